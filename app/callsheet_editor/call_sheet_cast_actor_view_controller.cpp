@@ -124,8 +124,10 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
 
 QLineEdit* CallSheetCastActorViewController::addTime(QGridLayout* grid, int row,
                                                      const QString& caption, int column) {
-    grid->addWidget(new QLabel(caption, this), row, column);
+    auto* label = new QLabel(caption, this);
+    grid->addWidget(label, row, column);
     auto* field = new QLineEdit(this);
+    m_labels.insert(field, label);
     watchTimeField(field);
     grid->addWidget(field, row, column + 1);
     auto* picker = new QPushButton(tr("Select"), this);
@@ -137,8 +139,13 @@ QLineEdit* CallSheetCastActorViewController::addTime(QGridLayout* grid, int row,
 
 QComboBox* CallSheetCastActorViewController::addPickups(QGridLayout* grid, int row,
                                                         const QString& caption) {
-    grid->addWidget(new QLabel(caption, this), row, 0);
+    auto* label = new QLabel(caption, this);
+    grid->addWidget(label, row, 0);
+    // The box takes text, as a place box does: emptying it chooses no place.
     auto* combo = new QComboBox(this);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    m_labels.insert(combo, label);
     for (const auto& place : m_times->reportPickups()) {
         combo->addItem(place->title());
     }
@@ -164,20 +171,16 @@ void CallSheetCastActorViewController::fill() {
     m_cmbDinnerPenalties->setCurrentIndex(form.dinnerPenalties);
     m_tfNotes->setText(form.notes);
     m_tfProductionNotes->setText(form.productionNotes);
+    // An actor cast as an extra has no calls of their own and no stand-in here; an actor without
+    // a stand-in has no stand-in box.
     if (m_times->castAsExtra()) {
         m_cmbActorPU->setEnabled(false);
-        m_cmbStandInPU->hide();
-        m_tfStandInTime->hide();
-        m_timeFields[size_t(Time::HairMakeup)]->hide();
-        m_timeFields[size_t(Time::Ready)]->hide();
-        for (QLineEdit* field : {m_tfStandInTime, m_timeFields[size_t(Time::HairMakeup)],
-                                 m_timeFields[size_t(Time::Ready)]}) {
-            m_timeButtons.value(field)->hide();
-        }
+        hideRow(m_timeFields[size_t(Time::HairMakeup)]);
+        hideRow(m_timeFields[size_t(Time::Ready)]);
     }
-    if (!m_times->hasStandIn()) {
-        m_cmbStandInPU->setEnabled(false);
-        m_tfStandInTime->setEnabled(false);
+    if (m_times->castAsExtra() || !m_times->hasStandIn()) {
+        hideRow(m_cmbStandInPU);
+        hideRow(m_tfStandInTime);
     }
     if (!m_times->canChangeBumps()) {
         m_cmdPickDate->hide();
@@ -194,14 +197,31 @@ void CallSheetCastActorViewController::fill() {
     reloadBumps();
 }
 
+void CallSheetCastActorViewController::hideRow(QWidget* control) {
+    control->hide();
+    if (QLabel* label = m_labels.value(control)) {
+        label->hide();
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        if (QPushButton* picker = m_timeButtons.value(field)) {
+            picker->hide();
+        }
+    }
+}
+
+int CallSheetCastActorViewController::chosenPickup(const QComboBox& box) {
+    const QString text = box.currentText();
+    return text.isEmpty() ? -1 : box.findText(text, Qt::MatchFixedString);
+}
+
 CallSheetActorTimes::Form CallSheetCastActorViewController::form() const {
     CallSheetActorTimes::Form form;
     form.payRate = m_tfPayRate->text();
     form.payHours = m_tfPayHours->text();
-    form.actorPickup = m_cmbActorPU->currentIndex();
+    form.actorPickup = chosenPickup(*m_cmbActorPU);
     form.pickupTime = m_tfPUTime->text();
     form.isStandIn = m_chkIsStandIn->isChecked();
-    form.standInPickup = m_cmbStandInPU->currentIndex();
+    form.standInPickup = chosenPickup(*m_cmbStandInPU);
     form.standInTime = m_tfStandInTime->text();
     for (int index = 0; index < CallSheetActorTimes::kTimeCount; ++index) {
         form.times[size_t(index)] = m_timeFields[size_t(index)]->text();

@@ -64,13 +64,21 @@ public:
     QPushButton* cmdPickDate() const { return m_cmdPickDate; }
     QLineEdit* tfContractSignedDate() const { return m_tfContractSignedDate; }
     QPushButton* timeButton(QLineEdit* field) const { return m_timeButtons.value(field); }
+    QLabel* captionOf(QWidget* control) const { return m_labels.value(control); }
+    QComboBox* cmbStandInPU() const { return m_cmbStandInPU; }
+    QLineEdit* tfStandInReadyTime() const { return m_tfStandInTime; }
 
 private:
     QLineEdit* addTime(QGridLayout* grid, int row, const QString& caption, int column = 0);
     QComboBox* addPickups(QGridLayout* grid, int row, const QString& caption);
+    // The place a box's text names (letter case aside), -1 for an empty box or no such place.
+    static int chosenPickup(const QComboBox& box);
     void fill();
+    // Hides a field or place box with its caption and its picker button.
+    void hideRow(QWidget* control);
 
     QHash<QLineEdit*, QPushButton*> m_timeButtons;
+    QHash<QWidget*, QLabel*> m_labels;
     QLineEdit* m_tfContractSignedDate = nullptr;
     QPushButton* m_cmdPickDate = nullptr;
     CallSheetCastActorViewDelegate* m_delegate = nullptr;

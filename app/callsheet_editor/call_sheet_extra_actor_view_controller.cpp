@@ -27,18 +27,17 @@ CallSheetExtraActorViewController::CallSheetExtraActorViewController(
         new QLabel(m_times->actor() ? kestrin::fullName(*m_times->actor()) : QString(), this);
     layout->addWidget(m_lblTitle);
     auto* form = new QFormLayout;
-    const bool mayChange = m_times->canChangeBumps();
+    // Whoever opens the editor keeps the times and the date; only the bumps ask for the right to
+    // change them.
     m_tfTimeIn = new QLineEdit(this);
     m_tfTimeOut = new QLineEdit(this);
     for (QLineEdit* field : {m_tfTimeIn, m_tfTimeOut}) {
-        field->setReadOnly(!mayChange);
         watchTimeField(field);
     }
-    const auto withButton = [this, mayChange](QLineEdit* field, QPushButton** button) {
+    const auto withButton = [this](QLineEdit* field, QPushButton** button) {
         auto* row = new QHBoxLayout;
         row->addWidget(field);
         *button = new QPushButton(tr("Select"), this);
-        (*button)->setVisible(mayChange);
         row->addWidget(*button);
         return row;
     };

@@ -3,8 +3,14 @@
 
 #include "app/callsheet_editor/call_sheet_set_call_time_view_controller.h"
 
+#include "app/callsheet_panels/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/scheduled_department.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -114,7 +120,7 @@ void CallSheetSetCallTimeViewController::selectTimeViewWantsToCancel(
 void CallSheetSetCallTimeViewController::setTime() {
     if (ownCall() || !m_tfTime->text().isEmpty()) {
         if (m_delegate) {
-            m_delegate->callSheetSetCallTimeViewWantsToSave(this);
+            m_delegate->callSheetSetCallTimeViewWantsToSave(this, ownCall(), m_selectedTime);
         }
         return;
     }
@@ -139,3 +145,23 @@ void CallSheetSetCallTimeViewController::cancel() {
 }
 
 }  // namespace tarvo
+
+// The scheduled department the crew pane hands over: the sheet offers the department's call and
+// the pane, which takes the answer, becomes its delegate.
+TARVO_CALL_SHEET_SEGUE("setDepartmentCallTime", [](tarvo::CallSheetPaneHost& window,
+                                                   tarvo::CallSheetPane* pane,
+                                                   const QVariant& sender) {
+    auto* delegate = dynamic_cast<tarvo::CallSheetSetCallTimeViewDelegate*>(pane);
+    kestrin::Production* production = window.production();
+    const auto department = sender.value<kestrin::ScheduledDepartmentPtr>();
+    if (!delegate || !production || !department) {
+        return false;
+    }
+    const auto record =
+        kestrin::getRecordForUUID<kestrin::Department>(*production, department->departmentUUID());
+    auto* sheet = new tarvo::CallSheetSetCallTimeViewController(
+        record ? record->title() : QString(), department->callTime());
+    sheet->setDelegate(delegate);
+    tarvo::SheetHost::presentAsSheet(sheet, window.callSheetWidget());
+    return true;
+})

@@ -1,9 +1,11 @@
 // The sheet that asks for one call time for all the people of a department on a call sheet:
-// they keep their own calls, or all get the time picked. It writes nothing; its delegate applies
-// the answer.
+// they keep their own calls, or all get the time picked. It writes nothing; its delegate (the
+// crew pane, which opens it through the window's segue "setDepartmentCallTime" with the
+// scheduled department) applies the answer.
 
 #pragma once
 
+#include "app/callsheet_panels/call_sheet_set_call_time_view_delegate.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 
@@ -16,16 +18,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace tarvo {
-
-class CallSheetSetCallTimeViewController;
-
-class CallSheetSetCallTimeViewDelegate {
-public:
-    virtual ~CallSheetSetCallTimeViewDelegate() = default;
-    virtual void callSheetSetCallTimeViewWantsToCancel(
-        CallSheetSetCallTimeViewController* sheet) = 0;
-    virtual void callSheetSetCallTimeViewWantsToSave(CallSheetSetCallTimeViewController* sheet) = 0;
-};
 
 class CallSheetSetCallTimeViewController : public QWidget, public SelectTimeViewDelegate {
     Q_OBJECT

@@ -54,6 +54,18 @@ void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
     endResetModel();
 }
 
+int CallSheetStripRowsModel::rowHeight(qint64 stripType, int ownHeight) {
+    switch (stripType) {
+        case kestrin::kSceneStrip:
+        case kestrin::kNonSceneStrip:
+            return kStripRowHeight;
+        case kestrin::kBannerStrip:
+            return kBannerRowHeight;
+        default:
+            return ownHeight;
+    }
+}
+
 void CallSheetStripRowsModel::clear() {
     beginResetModel();
     m_looks.clear();
@@ -78,8 +90,8 @@ QVariant CallSheetStripRowsModel::data(const QModelIndex& index, int role) const
         case Qt::DisplayRole:
             return m_looks[size_t(index.row())].title;
         case Qt::SizeHintRole:
-            // A strip row is as tall as its texts need, a banner row 30.
-            return QSize(0, m_looks[size_t(index.row())].height);
+            return QSize(0, rowHeight(m_stripTypes[size_t(index.row())],
+                                      m_looks[size_t(index.row())].height));
         default:
             return QVariant();
     }
@@ -91,8 +103,12 @@ CallSheetStripRowDelegate::CallSheetStripRowDelegate(const CallSheetStripRowsMod
 
 void CallSheetStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
+    // A strip's texts that need more than its row are cut at the row's edge.
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     ScheduleRowDelegate::paintRow(*painter, option, m_rows.look(index.row()),
                                   ScheduledEntity::Kind::Strip);
+    painter->restore();
 }
 
 QSize CallSheetStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,

@@ -21,6 +21,12 @@ class CallSheetStripRowsModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // Rows of scene and non-scene strips are 36 high, banner rows 30; a strip of another type
+    // keeps the height of its look.
+    static constexpr int kStripRowHeight = 36;
+    static constexpr int kBannerRowHeight = 30;
+    static int rowHeight(qint64 stripType, int ownHeight);
+
     // Works out the rows of the strips of the shoot day as shown on the board; a banner or
     // non-scene strip that follows the default colours takes them in memory. Without a board the
     // rows have no marks.

@@ -1,9 +1,6 @@
-// Version rows: the version's label, or for a version without one its number and moment in the
-// short date and time styles, over its colour.
+// Version rows: the version's label over its colour.
 
 #include "app/callsheet_editor/call_sheet_versions_model.h"
-
-#include "kestrin/core/date_display_texts.h"
 
 #include <QColor>
 
@@ -28,13 +25,7 @@ QVariant CallSheetVersionsModel::data(const QModelIndex& index, int role) const 
     }
     switch (role) {
         case Qt::DisplayRole:
-            if (!callSheet->version().isEmpty()) {
-                return callSheet->version();
-            }
-            return tr("Version %1 - %2")
-                .arg(index.row() + 1)
-                .arg(
-                    kestrin::localizedShortDateTimeStringForDateTime(callSheet->versionDateTime()));
+            return callSheet->version();
         case Qt::BackgroundRole:
             return colorFromStoredText(callSheet->versionColor());
         default:

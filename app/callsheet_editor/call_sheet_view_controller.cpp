@@ -11,6 +11,7 @@
 #include "app/callsheet_editor/call_sheet_versions.h"
 #include "app/callsheet_editor/call_sheet_versions_model.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_participants_view_controller.h"
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
@@ -669,7 +670,10 @@ bool CallSheetViewController::openVersionEditor(const kestrin::CallSheetPtr& cal
                                                         m_lblHeading->text(), addingNew,
                                                         numberInList, std::move(hooks));
     connect(m_versionSheet, &CallSheetVersionViewController::callSheetVersionViewWantsToBeDone,
-            this, [this] { refreshVersionRows(); });
+            this, [this] {
+                refreshVersionRows();
+                configureCallSheetButtons();
+            });
     if (addingNew) {
         connect(m_versionSheet,
                 &CallSheetVersionViewController::callSheetVersionViewWantsToCancelAddingVersion,
@@ -724,6 +728,9 @@ void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(
             if (writes.written) {
                 m_addedAdditionalCrew = writes.created;
             }
+            if (writes.written && !writes.created.empty()) {
+                showCrewMember(writes.created.front()->scheduledDepartmentParticipantUUID());
+            }
             return writes.written;
         });
     picker->setFinished([picker](bool saved) {
@@ -732,6 +739,15 @@ void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(
     });
     m_additionalCrewPicker = picker;
     SheetHost::presentAsSheet(picker, this);
+}
+
+void CallSheetViewController::showCrewMember(const QString& scheduledDepartmentParticipantUUID) {
+    for (CallSheetPane* pane : shownPanes()) {
+        if (auto* crew = qobject_cast<CallSheetParticipantsViewController*>(pane)) {
+            crew->refreshParticipantsForScheduledDepartmentParticipant(
+                scheduledDepartmentParticipantUUID);
+        }
+    }
 }
 
 void CallSheetViewController::deleteVersion() {
@@ -855,6 +871,11 @@ void CallSheetViewController::copyFromCallSheetDayViewWantsToProceed(
 void CallSheetViewController::reloadShownDay() {
     const int segment = m_shownSegment;
     const int notesSegment = m_shownNotesSegment;
+    // The copy wrote the day through the production's own copy of it; the window's copy, which
+    // its fields show and write back, reads the file again.
+    if (const kestrin::StripBoardDayPtr day = m_state.day()) {
+        day->loadFromPrimaryKey(day->stripBoardDayUUID(), m_production);
+    }
     showDay();
     tabSegmentChanged(segment);
     if (segment == kCallSheetProductionSegment && notesSegment >= 0) {

@@ -198,6 +198,8 @@ private:
     void showNotAvailable(const QString& identifier);
     void showMessage(const QString& title, const QString& message, QWidget* anchor);
     void openSendNotification(const NotificationRequest& request);
+    // The crew pane, when shown, reads its rows again and brings the member's row into view.
+    void showCrewMember(const QString& scheduledDepartmentParticipantUUID);
     QString unitUUID() const;
     // Shows the version sheet over the window; false when there is nothing to give it hooks.
     bool openVersionEditor(const kestrin::CallSheetPtr& callSheet, bool addingNew,

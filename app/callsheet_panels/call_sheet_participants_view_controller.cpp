@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tarvo {
 
@@ -297,6 +298,12 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
         m_selectingTimeForScheduledDepartment = crew->department;
         window->performSegue(QStringLiteral("editParticipant"), this,
                              QVariant::fromValue(crew->department));
+    } else if (button == QLatin1String(CrewRowsModel::kSetCallButton)) {
+        if (crew->kind == Kind::Department && canManageCallSheet()) {
+            m_selectingTimeForScheduledDepartment = crew->department;
+            window->performSegue(QStringLiteral("setDepartmentCallTime"), this,
+                                 QVariant::fromValue(crew->department));
+        }
     } else if (button == QLatin1String(CrewRowsModel::kAddCrewButton)) {
         if (crew->kind == Kind::Department) {
             auto line = std::make_shared<kestrin::ScheduledDepartmentAdditionalCrew>();
@@ -505,6 +512,29 @@ void CallSheetParticipantsViewController::callSheetParticipantViewWantsToSaveFor
     CallSheetParticipantViewController* editor) {
     SheetHost::dismissSheet(editor);
     m_selectingTimeForScheduledDepartment.reset();
+}
+
+void CallSheetParticipantsViewController::callSheetSetCallTimeViewWantsToCancel(QWidget* sheet) {
+    SheetHost::dismissSheet(sheet);
+    m_selectingTimeForScheduledDepartment.reset();
+}
+
+void CallSheetParticipantsViewController::callSheetSetCallTimeViewWantsToSave(
+    QWidget* sheet, bool ownCall, const QString& selectedTime) {
+    SheetHost::dismissSheet(sheet);
+    const kestrin::ScheduledDepartmentPtr department =
+        std::exchange(m_selectingTimeForScheduledDepartment, nullptr);
+    kestrin::Production* production = currentProduction();
+    if (!department || !production) {
+        return;
+    }
+    // The rows of the changed calls follow the stored calls; a refused write is told.
+    if (kestrin::setScheduledDepartmentCrewCallTime(
+            *production, department->scheduledDepartmentUUID(), ownCall, selectedTime) ==
+        kestrin::CrewCallEdit::Failed) {
+        tellEditRefused();
+        refreshParticipants();
+    }
 }
 
 void CallSheetParticipantsViewController::addEditAdditionalCrewViewWantsToCancel(

@@ -9,6 +9,7 @@
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
 #include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/callsheet_panels/call_sheet_participant_view_delegate.h"
+#include "app/callsheet_panels/call_sheet_set_call_time_view_delegate.h"
 #include "app/callsheet_panels/crew_row_delegate.h"
 #include "app/callsheet_panels/crew_rows.h"
 #include "app/callsheet_panels/crew_rows_model.h"
@@ -35,6 +36,7 @@ class RowButtonClicks;
 // Main thread only.
 class CallSheetParticipantsViewController : public CallSheetPane,
                                             public CallSheetParticipantViewDelegate,
+                                            public CallSheetSetCallTimeViewDelegate,
                                             public AddEditAdditionalCrewViewDelegate,
                                             public CallSheetNoteViewDelegate {
     Q_OBJECT
@@ -64,6 +66,10 @@ public:
     void callSheetParticipantViewWantsToSave(CallSheetParticipantViewController* editor) override;
     void callSheetParticipantViewWantsToSaveForScheduledDepartment(
         CallSheetParticipantViewController* editor) override;
+    // The department call-time sheet: its answer goes to everyone under the department asked for.
+    void callSheetSetCallTimeViewWantsToCancel(QWidget* sheet) override;
+    void callSheetSetCallTimeViewWantsToSave(QWidget* sheet, bool ownCall,
+                                             const QString& selectedTime) override;
     void addEditAdditionalCrewViewWantsToCancel(AddEditAdditionalCrewSheet* sheet) override;
     void addEditAdditionalCrewViewWantsToSaveScheduledDepartmentAdditionalCrew(
         AddEditAdditionalCrewSheet* sheet,

@@ -46,6 +46,7 @@ QColor fillOf(Kind kind) {
 QString CrewRowDelegate::caption(const QString& button) {
     static const QHash<QString, const char*> captions = {
         {QLatin1String(CrewRowsModel::kSetTimesButton), "Times"},
+        {QLatin1String(CrewRowsModel::kSetCallButton), "Call"},
         {QLatin1String(CrewRowsModel::kNotifyButton), "Notify"},
         {QLatin1String(CrewRowsModel::kAddCrewButton), "+ Crew"},
         {QLatin1String(CrewRowsModel::kAddNoteButton), "+ Note"},

@@ -207,7 +207,7 @@ QStringList CrewRowsModel::buttons(int row) const {
             }
             if (m_canManage && m_rows->at(row + 1) &&
                 m_rows->at(row + 1)->kind != Kind::Department) {
-                names << QLatin1String(kSetTimesButton);
+                names << QLatin1String(kSetTimesButton) << QLatin1String(kSetCallButton);
             }
             if (crew->sharesData) {
                 names << QLatin1String(kNotifyButton);

@@ -54,6 +54,8 @@ public:
     };
     // The buttons' names, as RowButtonClicks reports them.
     static constexpr char kSetTimesButton[] = "setDepartmentCallTime";
+    // The department call-time sheet: one call for everyone under the department.
+    static constexpr char kSetCallButton[] = "setCrewCallTime";
     static constexpr char kNotifyButton[] = "notify";
     static constexpr char kAddCrewButton[] = "addAdditionalCrew";
     static constexpr char kAddNoteButton[] = "addNote";

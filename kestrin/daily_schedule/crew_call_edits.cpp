@@ -604,6 +604,30 @@ CrewCallEdit setCrewColorCode(Production& production, const CrewCallKey& key,
     });
 }
 
+CrewCallEdit setScheduledDepartmentCrewCallTime(Production& production,
+                                                const QString& scheduledDepartmentUUID,
+                                                bool ownCall, const QString& time) {
+    if (!isCrewTimeText(time)) {
+        return CrewCallEdit::Refused;
+    }
+    const QString callTime = ownCall ? QString() : time;
+    return editKey(production, {CrewCallKey::Kind::Department, scheduledDepartmentUUID},
+                   [&](DayCrew& day, const Target&) {
+                       for (const auto& member : day.assignments()) {
+                           if (member->scheduledDepartmentUUID() != scheduledDepartmentUUID) {
+                               continue;
+                           }
+                           if (const auto call = day.call(member->scheduledParticipantUUID())) {
+                               day.change(call, [&](ScheduledParticipant& record) {
+                                   record.setOwnCallFlag(ownCall ? 1 : 0);
+                                   record.setCallTime(callTime);
+                               });
+                           }
+                       }
+                       return true;
+                   });
+}
+
 bool crewDropIsAcceptable(Production& production,
                           const QString& targetScheduledDepartmentParticipantUUID,
                           const QString& dragText) {

@@ -44,6 +44,14 @@ CrewCallEdit setCrewAsterisk(Production& production, const CrewCallKey& key,
 CrewCallEdit setCrewColorCode(Production& production, const CrewCallKey& key,
                               const QString& colorCodeUUID);
 
+// One call for everyone listed under a scheduled department (its crew and the crew filling its
+// lines): with `ownCall` each keeps an own call (OwnCallFlag 1, CallTime ""), otherwise each gets
+// `time` ("HH:mm:ss" or "") with OwnCallFlag 0. No call-time code changes, so the chain still
+// decides what a member whose code follows another level shows.
+CrewCallEdit setScheduledDepartmentCrewCallTime(Production& production,
+                                                const QString& scheduledDepartmentUUID,
+                                                bool ownCall, const QString& time);
+
 // A crew pane drag text dropped on the crew member of `targetScheduledDepartmentParticipantUUID`:
 // "ScheduledDepartmentParticipant:<assignment>:<day>:<call>" or
 // "ScheduledDepartmentAdditionalCrew:<line>:<day>". The dragged call or line takes code 21 and

@@ -74,8 +74,8 @@ void CallSheetScheduledTransportationPane::setStripBoardDay(
         connect(m_model.get(), &ScheduledTransportationModel::typeNotListed, this,
                 [this](int row, const QString& title) { offerType(row, title); });
     }
-    // Adding is the call-sheet managers' alone.
-    m_cmdAdd->setVisible(canManageCallSheet());
+    // The pane asks no permission: adding is open to whoever sees the tab, and each row's cell
+    // decides what its user may change.
     m_model->refresh(stripBoardDay->stripBoardDayUUID());
 }
 
@@ -86,7 +86,7 @@ void CallSheetScheduledTransportationPane::cleanHouse() {
 }
 
 void CallSheetScheduledTransportationPane::add(const QTime& now) {
-    if (!m_model || !canManageCallSheet()) {
+    if (!m_model) {
         return;
     }
     const QTime second(now.hour(), now.minute(), now.second());

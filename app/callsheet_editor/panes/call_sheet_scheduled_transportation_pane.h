@@ -1,5 +1,5 @@
 // The scheduled transportation of the "Transportation" tab: the day's general transportation
-// lines by time, a new line stamped with the time of adding (managers only), a delete after a
+// lines by time, a new line stamped with the time of adding, a delete after a
 // question about that line, and a line moved to its place when its time changes.
 
 #pragma once

@@ -4,6 +4,7 @@
 
 #include "app/callsheet_editor/call_sheet_additional_crew.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
+#include "app/callsheet_panels/call_sheet_participants_view_controller.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/production.h"
@@ -109,8 +110,20 @@ TEST(CallSheetAdditionalCrewTest, TheWindowsPickerInAdditionalCrewModeSavesThePi
     fixture.file().execute(
         "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, "
         "DepartmentUUID, Title) VALUES ('rigging', 'elec', 'Rigging Electric')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledDepartmentAdditionalCrew (ScheduledDepartmentAdditionalCrewUUID, "
+        "ScheduledDepartmentUUID, DepartmentParticipantTitleUUID, Quantity) VALUES ('line', "
+        "'sd-elec', 'rigging', 2)");
     CallSheetViewController window(fixture.production(), nullptr);
     window.setStripBoardDay(fixture.day);
+    window.tabSegmentChanged(2);  // "Cast/Crew"
+    CallSheetParticipantsViewController* crew = nullptr;
+    for (CallSheetPane* pane : window.shownPanes()) {
+        if (auto* shown = qobject_cast<CallSheetParticipantsViewController*>(pane)) {
+            crew = shown;
+        }
+    }
+    ASSERT_NE(crew, nullptr);
     window.callSheetParticipantsWantsToAddParticipants(QStringLiteral("rigging"),
                                                        QStringLiteral("sd-elec"));
     UnitSelectParticipantsViewController* picker = window.additionalCrewPicker();
@@ -128,6 +141,10 @@ TEST(CallSheetAdditionalCrewTest, TheWindowsPickerInAdditionalCrewModeSavesThePi
     EXPECT_EQ(window.addedAdditionalCrew()[0]->departmentParticipantTitleUUID(),
               QStringLiteral("rigging"));
     EXPECT_FALSE(picker->isVisible());
+    // The crew pane shows the new rows at once.
+    EXPECT_GE(crew->rows()->rowOfMember(
+                  window.addedAdditionalCrew()[0]->scheduledDepartmentParticipantUUID()),
+              0);
 }
 
 }  // namespace

@@ -109,6 +109,79 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editCastActor")));
 }
 
+TEST_P(CallSheetCastActorEditorTest, CallsAndTheStandInBoxShowOnlyWhereTheyApply) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, HasStandInFlag) VALUES ('ann', 'Ann', 1), "
+        "('bo', 'Bo', 0)");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType) VALUES ('cast', ?, 'ann', 1), ('plain', ?, 'bo', 1), "
+        "('extra', ?, 'ann', 2)",
+        {day->key(), day->key(), day->key()});
+    struct Case {
+        const char* scheduledActor;
+        bool callsShown, standInShown;
+    };
+    for (const Case& shown :
+         {Case{"cast", true, true}, Case{"plain", true, false}, Case{"extra", false, false}}) {
+        SCOPED_TRACE(shown.scheduledActor);
+        CallSheetCastActorViewController editor(
+            fixture.production(), kestrin::getRecordForUUID<kestrin::ScheduledActor>(
+                                      fixture.production(), QLatin1String(shown.scheduledActor)));
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 editor.timeField(CallSheetActorTimes::Time::HairMakeup),
+                 editor.timeField(CallSheetActorTimes::Time::Ready)}) {
+            EXPECT_EQ(control->isVisibleTo(&editor), shown.callsShown);
+            EXPECT_EQ(editor.captionOf(control)->isVisibleTo(&editor), shown.callsShown);
+        }
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{editor.cmbStandInPU(), editor.tfStandInReadyTime()}) {
+            EXPECT_EQ(control->isVisibleTo(&editor), shown.standInShown);
+            EXPECT_EQ(editor.captionOf(control)->isVisibleTo(&editor), shown.standInShown);
+        }
+        EXPECT_EQ(editor.timeButton(editor.tfStandInReadyTime())->isVisibleTo(&editor),
+                  shown.standInShown);
+        EXPECT_EQ(editor.cmbActorPU()->isEnabled(), shown.callsShown);
+    }
+}
+
+TEST_P(CallSheetCastActorEditorTest, APlaceBoxSavesThePlaceItsTextNamesAndEmptiedNone) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, HasStandInFlag) VALUES ('ann', 'Ann', 1)");
+    fixture.file().execute(
+        "INSERT INTO tblReportPickup (ReportPickupUUID, Title, SortOrder) VALUES "
+        "('hotel', 'Hotel', 2), ('base', 'Base Camp', 1)");
+    struct Case {
+        const char* actorText;
+        const char* standInText;
+        const char* actorPlace;
+        const char* standInPlace;
+    };
+    for (const Case& typed : {Case{"", "", "", ""}, Case{"base camp", "Hotel", "base", "hotel"},
+                              Case{"Nowhere", "", "", ""}}) {
+        SCOPED_TRACE(typed.actorText);
+        fixture.file().execute("DELETE FROM tblScheduledActor");
+        fixture.file().execute(
+            "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+            "ShootDayActorType, ReportPickupLeaveUUID, StandInReportPickupUUID) VALUES "
+            "('sa', ?, 'ann', 1, 'hotel', 'base')",
+            {day->key()});
+        const auto scheduled = kestrin::loadRecord<kestrin::ScheduledActor>(fixture.production(),
+                                                                            QStringLiteral("sa"));
+        CallSheetCastActorViewController editor(fixture.production(), scheduled);
+        EXPECT_EQ(editor.cmbActorPU()->currentText(), QStringLiteral("Hotel"));
+        editor.cmbActorPU()->setEditText(QLatin1String(typed.actorText));
+        editor.cmbStandInPU()->setEditText(QLatin1String(typed.standInText));
+        editor.save();
+        EXPECT_EQ(scheduled->reportPickupLeaveUUID(), QLatin1String(typed.actorPlace));
+        EXPECT_EQ(scheduled->standInReportPickupUUID(), QLatin1String(typed.standInPlace));
+    }
+}
+
 // A window whose content is a real widget, so editors open as sheets over it.
 struct SheetWindow : test::TestPaneHost {
     using TestPaneHost::TestPaneHost;
@@ -198,6 +271,13 @@ TEST_P(CallSheetExtraActorEditorTest, TimeInAndOutAreStoredAndNonsenseWritesNoth
     EXPECT_EQ(stored->readyTime(), QStringLiteral("07:00:00"));
     EXPECT_EQ(stored->timeOut(), QStringLiteral("19:15:00"));
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editExtraActor")));
+
+    // A schedule owner may not change bumps but keeps the times.
+    fixture.becomeParticipantWithRole(1);
+    CallSheetExtraActorViewController viewer(fixture.production(), scheduled);
+    EXPECT_FALSE(viewer.cmdAddBump()->isVisibleTo(&viewer));
+    EXPECT_FALSE(viewer.tfTimeIn()->isReadOnly());
+    EXPECT_TRUE(viewer.cmdTimeIn()->isVisibleTo(&viewer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CallSheetCastActorEditorTest,

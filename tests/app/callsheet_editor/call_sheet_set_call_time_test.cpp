@@ -14,11 +14,10 @@ namespace tarvo {
 namespace {
 
 struct Answers : CallSheetSetCallTimeViewDelegate {
-    void callSheetSetCallTimeViewWantsToCancel(CallSheetSetCallTimeViewController*) override {
-        ++cancels;
-    }
-    void callSheetSetCallTimeViewWantsToSave(CallSheetSetCallTimeViewController* sheet) override {
-        saves.push_back(sheet->ownCall() ? QStringLiteral("own") : sheet->selectedTime());
+    void callSheetSetCallTimeViewWantsToCancel(QWidget*) override { ++cancels; }
+    void callSheetSetCallTimeViewWantsToSave(QWidget*, bool ownCall,
+                                             const QString& selectedTime) override {
+        saves.push_back(ownCall ? QStringLiteral("own") : selectedTime);
     }
     int cancels = 0;
     QStringList saves;
@@ -47,6 +46,13 @@ TEST_P(CallSheetSetCallTimeTest, OwnCallOrTheOfferedTimeOrAPickedOne) {
     offered.ownCallChanged(true);
     EXPECT_EQ(offered.selectedTime(), QString());
     EXPECT_EQ(offered.tfTime()->text(), QString());
+
+    // Unticked again, the offered time shows as the picker reads it back and is the answer.
+    offered.ownCallChanged(false);
+    EXPECT_EQ(offered.tfTime()->text(), CallSheetTimeField::shownTime(QStringLiteral("06:30:00")));
+    EXPECT_EQ(CallSheetTimeField::storedTime(offered.tfTime()->text()), QStringLiteral("06:30:00"));
+    offered.setTime();
+    EXPECT_EQ(answers.saves.back(), QStringLiteral("06:30:00"));
 }
 
 TEST_P(CallSheetSetCallTimeTest, AnEmptyTimeWithoutOwnCallAsksForOne) {

@@ -73,6 +73,22 @@ TEST(CallSheetStripsTest, TheDaysStripsListInBoardOrderAndBannersOpenNothing) {
     EXPECT_TRUE(pane.strips().empty());
 }
 
+TEST(CallSheetStripsTest, RowHeightsGoByStripTypeHoweverLongTheTexts) {
+    StripsFixture fixture;
+    fixture.file().execute(
+        "UPDATE tblStrip SET Description = ? WHERE StripUUID = 'scene'",
+        {QString(QStringLiteral("A long description of the scene. ")).repeated(12)});
+    test::TestPaneHost host(&fixture.production());
+    CallSheetStripsViewController pane;
+    fixture.load(pane, host);
+    const auto& rows = static_cast<const CallSheetStripRowsModel&>(*pane.tvStrips()->model());
+    ASSERT_GT(rows.look(1).height, 36);  // what the stripboard would give it
+    EXPECT_EQ(rows.index(1, 0).data(Qt::SizeHintRole).toSize().height(), 36);
+    EXPECT_EQ(rows.index(2, 0).data(Qt::SizeHintRole).toSize().height(), 36);
+    // A type of no known kind keeps its own height.
+    EXPECT_EQ(CallSheetStripRowsModel::rowHeight(7, 44), 44);
+}
+
 TEST(CallSheetStripsTest, RowsTakeTheStripboardsCompactLookOfEachStrip) {
     StripsFixture fixture;
     fixture.file().execute(

@@ -13,6 +13,7 @@
 #include "app/callsheet_editor/panes/call_sheet_notes_pane.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/callsheet/call_sheet_changes.h"
@@ -606,6 +607,35 @@ TEST(CallSheetKeptPanesTest, EditsMadeWhileATabIsHiddenShowWhenItComesBack) {
               QStringLiteral("Quiet on set"));
 }
 
+TEST(CallSheetKeptPanesTest, ACopyFromTheDayBeforeShowsInThePaneShown) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
+    const kestrin::StripBoardDayPtr second = fixture.addDay(2, 2);
+    EXPECT_TRUE(first->setWeatherNotes(QStringLiteral("Rain")));
+    first->setTemperatureHigh(12);
+    ASSERT_TRUE(first->save());
+    CallSheetViewController window(fixture.production(), nullptr);
+    showOn(window, second);
+    clickTab(window, kHeaderFooterSegment);
+    auto* pane = qobject_cast<CallSheetHeaderFooterPane*>(window.shownPanes()[0]);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->tfWeatherNote()->text(), QString());
+
+    auto* sheet = new CopyFromCallSheetDayViewController(&window);
+    CallSheetCopyChoice ticks;
+    ticks.headerInformation = true;
+    sheet->tick(ticks);
+    window.copyFromCallSheetDayViewWantsToProceed(sheet);
+    // The field shows the copied value, so leaving it later writes that value, not the old one.
+    EXPECT_EQ(pane->tfWeatherNote()->text(), QStringLiteral("Rain"));
+    EXPECT_EQ(pane->tfHighTemperature()->text(), QStringLiteral("12"));
+    Q_EMIT pane->tfWeatherNote()->editingFinished();
+    EXPECT_EQ(fixture.file().queryText(
+                  "SELECT WeatherNotes FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
+                  {second->key()}),
+              QStringLiteral("Rain"));
+}
+
 // A note of `type` on the day, its text "Note <key>".
 void addDayNote(CallSheetEditorFixture& fixture, const kestrin::StripBoardDay& day,
                 const QString& key, int type) {
@@ -798,8 +828,8 @@ TEST(CallSheetVersionsWindowTest, TheVersionsModelHoldsThroughADeleteAndAnotherD
     kestrin::UserDefaults::setPathOverride(QString());
 }
 
-// Each version row shows one text, its cell's label (the version's label, or its number and moment
-// for a version without one), over the version's colour, and is as high as its cell's buttons.
+// Each version row shows one text, its cell's label (the version's label, empty for a version
+// without one), over the version's colour, and is as high as its cell's buttons.
 TEST(CallSheetVersionsWindowTest, EachVersionRowShowsOneLabelOverItsColour) {
     test::TempFolder folder;
     kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
@@ -819,10 +849,7 @@ TEST(CallSheetVersionsWindowTest, EachVersionRowShowsOneLabelOverItsColour) {
         QListView* list = window.tvVersions();
         ASSERT_TRUE(test::waitFor([&] { return list->isVisible(); }));
         ASSERT_EQ(window.versionsModel().rowCount(), 2);
-        const QString second =
-            QStringLiteral("Version 2 - %1")
-                .arg(kestrin::localizedShortDateTimeStringForDateTime("12/18/2026 07:05:00"));
-        const QStringList labels{QStringLiteral("V1 WHITE 12/17/26, 18:47"), second};
+        const QStringList labels{QStringLiteral("V1 WHITE 12/17/26, 18:47"), QString()};
         for (int row = 0; row < 2; ++row) {
             CallSheetVersionCellView* cell = window.versionCell(row);
             ASSERT_NE(cell, nullptr);

@@ -4,6 +4,7 @@
 // reordering, the times editor behind the rows' buttons, and a picture of every row kind.
 
 #include "app/callsheet_panels/call_sheet_participants_view_controller.h"
+#include "app/callsheet_editor/call_sheet_set_call_time_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_output/call_time_rules.h"
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -597,6 +599,75 @@ TEST(CallSheetCrewPane, TheDepartmentTimesEditorFillsItsCrewAndRefusesAnUnreadab
     EXPECT_EQ(crew.call(crew.annCall)->timeIn(), "06:00:00");
     EXPECT_EQ(crew.call(crew.danCall)->timeIn(), "06:30:00");
     EXPECT_EQ(crew.call(crew.benCall)->timeOut(), "");
+}
+
+TEST(CallSheetCrewPane, TheDepartmentCallSheetGivesEveryoneUnderTheDepartmentItsAnswer) {
+    CrewPane crew;
+    ASSERT_EQ(kestrin::setCrewCallType(crew.production(),
+                                       {kestrin::CrewCallKey::Kind::Member, crew.annIn},
+                                       kestrin::kCrewCallOwnTime),
+              kestrin::CrewCallEdit::Stored);
+    // The first time through the row's button as a user clicks it, then by its name.
+    bool clicked = false;
+    const auto openSheet = [&crew, &clicked]() -> CallSheetSetCallTimeViewController* {
+        const QString name = QLatin1String(CrewRowsModel::kSetCallButton);
+        if (clicked) {
+            crew.pane.rowButtonClicked(0, name);
+        } else if (!crew.clickRowButton(0, name)) {
+            return nullptr;
+        }
+        clicked = true;
+        for (auto* sheet : crew.host.callSheetWidget()
+                               ->window()
+                               ->findChildren<CallSheetSetCallTimeViewController*>()) {
+            if (sheet->isVisible()) {
+                return sheet;
+            }
+        }
+        return nullptr;
+    };
+    const qint64 catOwnCall = crew.call(crew.catCall)->ownCallFlag();
+    crew.host.mayManage = false;
+    crew.show();
+    crew.pane.resize(1300, 400);
+    crew.pane.show();
+    EXPECT_FALSE(crew.clickRowButton(0, QLatin1String(CrewRowsModel::kSetCallButton)));
+    crew.host.mayManage = true;
+    crew.pane.refreshParticipants();
+    QPointer<CallSheetSetCallTimeViewController> sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(crew.host.segues, QStringList({"setDepartmentCallTime"}));
+    EXPECT_EQ(sheet->lblTitle()->text(), "Camera");
+    EXPECT_TRUE(sheet->ownCall());  // the block holds no call of its own
+
+    // The picker wrote 06:15 into the field.
+    sheet->ownCallChanged(false);
+    sheet->tfTime()->setText(CallSheetTimeField::shownTime(QStringLiteral("06:15:00")));
+    sheet->selectTimeViewSelectedTimeForTextField(nullptr, sheet->tfTime());
+    sheet->setTime();
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
+    for (const QString& key : {crew.annCall, crew.benCall, crew.danCall}) {
+        EXPECT_EQ(crew.call(key)->ownCallFlag(), 0);
+    }
+    EXPECT_EQ(crew.call(crew.annCall)->callTime(), "06:15:00");
+    EXPECT_EQ(crew.text(crew.rowOf(crew.annIn), CrewRowsModel::CallColumn),
+              CallSheetTimeField::shownTime(QStringLiteral("06:15:00")));
+    EXPECT_EQ(crew.call(crew.catCall)->ownCallFlag(), catOwnCall);  // Grip's
+
+    // Own call; then a cancelled sheet that changes nobody.
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    sheet->setTime();
+    EXPECT_EQ(crew.call(crew.annCall)->callTime(), "");
+    EXPECT_EQ(crew.call(crew.annCall)->ownCallFlag(), 1);
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    sheet->ownCallChanged(false);
+    sheet->tfTime()->setText(CallSheetTimeField::shownTime(QStringLiteral("05:00:00")));
+    sheet->selectTimeViewSelectedTimeForTextField(nullptr, sheet->tfTime());
+    sheet->cancel();
+    EXPECT_EQ(crew.call(crew.annCall)->ownCallFlag(), 1);
+    EXPECT_EQ(crew.call(crew.annCall)->callTime(), "");
 }
 
 TEST(CallSheetCrewPane, ADoubleClickOpensAMembersTimesForManagersOnly) {

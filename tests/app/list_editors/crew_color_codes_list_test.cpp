@@ -14,6 +14,8 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace tarvo {
 namespace {
@@ -84,6 +86,55 @@ TEST(CrewColorCodesList, ANewCodesMasterTwinIsWhiteOnBlackWithNoOwnerAndFollowsR
     EXPECT_EQ(f.masterRow(QStringLiteral("grip")).right(1), QStringLiteral("1"));
     EXPECT_EQ(f.masterRow(QStringLiteral("old")).right(1), QStringLiteral("1"));
     EXPECT_EQ(f.masterRow(QStringLiteral("camera")).right(1), QStringLiteral("0"));
+}
+
+TEST(CrewColorCodesList, TheSheetNamesItsListAndTitlesAreAskedOfTheWholeTableByExactLetters) {
+    const ListEditorKind kind = crewColorCodesKind();
+    struct Heading {
+        bool master, adding;
+        const char* heading;
+    };
+    for (const Heading& c : {Heading{false, true, "Add Call Sheet Crew Color Code"},
+                             Heading{false, false, "Edit Call Sheet Crew Color Code"},
+                             Heading{true, true, "Add Master Call Sheet Crew Color Code"},
+                             Heading{true, false, "Edit Master Call Sheet Crew Color Code"}}) {
+        AddEditListEntryViewController sheet(kind, c.master, c.adding,
+                                             c.adding ? QString() : QStringLiteral("Camera"));
+        EXPECT_EQ(sheet.lblTitle()->text(), QLatin1String(c.heading));
+        EXPECT_EQ(sheet.tfTitle()->text(), c.adding ? QString() : QStringLiteral("Camera"));
+    }
+    EXPECT_EQ(kind.texts.saveTitle, QStringLiteral("Save Crew Color Code"));
+    EXPECT_EQ(kind.texts.blankTitleMessage, QStringLiteral("The title cannot be blank."));
+    EXPECT_EQ(kind.texts.takenTitleMessage, QStringLiteral("The title has already been used."));
+
+    ColorCodesFixture f;
+    f.file.execute(
+        "INSERT INTO tblCallSheetCrewColorCode (CallSheetCrewColorCodeUUID, Title, FillColor, "
+        "TextColor, SortOrder, DeletedFlag) VALUES ('gone', 'Gone', '1|1|1|255', '0|0|0|255', 2, "
+        "1)");
+    PickList list = f.list();
+    const QVariantMap white = colors("255|255|255|255", "0|0|0|255");
+    int row = -1;
+    EXPECT_EQ(list.add(QString(), white, &row), PickList::SaveResult::BlankTitle);
+    EXPECT_EQ(list.add(QStringLiteral("Camera"), white, &row), PickList::SaveResult::TitleInUse);
+    EXPECT_EQ(list.add(QStringLiteral("Gone"), white, &row), PickList::SaveResult::TitleInUse);
+    // Spaces are a title, and other letters are another title.
+    EXPECT_EQ(list.add(QStringLiteral("  "), white, &row), PickList::SaveResult::Saved);
+    ASSERT_EQ(list.add(QStringLiteral("camera"), white, &row), PickList::SaveResult::Saved);
+    const QString lower = list.keyAt(row);
+    // A code keeps its own title in other letters; another code's title is refused.
+    EXPECT_EQ(list.edit(QStringLiteral("camera"), QStringLiteral("CAMERA"), white),
+              PickList::SaveResult::Saved);
+    EXPECT_EQ(list.edit(lower, QStringLiteral("  "), white), PickList::SaveResult::TitleInUse);
+
+    // The master list asks the master table, its deleted codes too.
+    PickList masterList =
+        makePickList(kind, nullptr, &f.master.masterData(), QStringLiteral("u1"), true);
+    masterList.refresh();
+    EXPECT_EQ(masterList.add(QStringLiteral("GRIP"), white, &row),
+              PickList::SaveResult::TitleInUse);
+    EXPECT_EQ(masterList.edit(QStringLiteral("grip"), QStringLiteral("Grip"), white),
+              PickList::SaveResult::Saved);
 }
 
 TEST(CrewColorCodesList, TheSheetStoresPickedColoursAsRgbTextsAndRowsShowThem) {

@@ -411,6 +411,52 @@ TEST_F(CrewDrops, ADepartmentsTimesFillItsCrewAsTheEditorSays) {
     EXPECT_EQ(call(annCall)->notes(), "Left early");
 }
 
+TEST_F(CrewCalls, ADepartmentCallTimeReachesEveryoneUnderItAndKeepsTheirCodes) {
+    const QString grip = fixture.addBlock(fixture.addCodedDepartment("Grip", 2, 2), 10);
+    fixture.addLine(grip, title, kCrewCallOwnTime);
+    const QString annCall = fixture.addCall(ann, kCrewCallOwnTime);
+    const QString benCall = fixture.addCall(ben, kCrewCallAsLevelAbove);
+    const QString catCall = fixture.addCall(cat, kCrewCallOwnTime);
+    fixture.assign(grip, annCall, title);
+    fixture.assign(grip, benCall, title);
+    fixture.assign(grip, catCall, title, true);  // fills the line
+    const QString danCall =
+        fixture.addCall(fixture.addParticipant("Dan", "Dale"), kCrewCallOwnTime);
+    const QString danIn = fixture.assign(cameraBlock, danCall, title);
+    ASSERT_EQ(enterCrewCallTime(production(), member(danIn), "05:00:00"), CrewCallEdit::Stored);
+
+    SignalRecorder spy(production().changes<CrewCallChanges>(), &CrewCallChanges::crewCallsStored);
+    ASSERT_EQ(setScheduledDepartmentCrewCallTime(production(), grip, false, "06:15:00"),
+              CrewCallEdit::Stored);
+    for (const QString& key : {annCall, catCall}) {
+        EXPECT_EQ(call(key)->callTime(), "06:15:00");
+        EXPECT_EQ(call(key)->ownCallFlag(), 0);
+        EXPECT_EQ(call(key)->callSheetTimeType(), kCrewCallOwnTime);
+    }
+    // Ben follows the department as before.
+    EXPECT_EQ(call(benCall)->callSheetTimeType(), kCrewCallAsLevelAbove);
+    EXPECT_EQ(memberDisplay(benCall, grip).call.text, "07:00:00");
+    EXPECT_EQ(call(danCall)->callTime(), "05:00:00");
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_TRUE(std::get<1>(spy.emitted().back()).contains(annCall));
+    EXPECT_FALSE(std::get<1>(spy.emitted().back()).contains(danCall));
+
+    ASSERT_EQ(setScheduledDepartmentCrewCallTime(production(), grip, true, "06:15:00"),
+              CrewCallEdit::Stored);
+    for (const QString& key : {annCall, benCall, catCall}) {
+        EXPECT_EQ(call(key)->callTime(), "");
+        EXPECT_EQ(call(key)->ownCallFlag(), 1);
+    }
+    EXPECT_EQ(setScheduledDepartmentCrewCallTime(production(), grip, true, QString()),
+              CrewCallEdit::Unchanged);
+    EXPECT_EQ(setScheduledDepartmentCrewCallTime(production(), grip, false, "7 pm"),
+              CrewCallEdit::Refused);
+    EXPECT_EQ(setScheduledDepartmentCrewCallTime(production(), QStringLiteral("nobody"), false,
+                                                 "06:15:00"),
+              CrewCallEdit::NotFound);
+    EXPECT_EQ(call(danCall)->callTime(), "05:00:00");
+}
+
 TEST_F(CrewCalls, NotesOfAnEntityAreNumberedInTheGivenOrder) {
     const QString first = fixture.addNote(cameraBlock, "one", 1);
     const QString second = fixture.addNote(cameraBlock, "two", 2);

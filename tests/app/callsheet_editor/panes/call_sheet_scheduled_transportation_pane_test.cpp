@@ -54,7 +54,7 @@ struct TransportationFixture {
     test::PaneTestHost host;
 };
 
-TEST(CallSheetScheduledTransportationPane, ListsTheDaysGeneralLinesByTimeAndAddsForManagers) {
+TEST(CallSheetScheduledTransportationPane, ListsTheDaysGeneralLinesByTimeAndAddsForAnyone) {
     for (bool mayManage : {true, false}) {
         TransportationFixture f;
         f.host.mayManage = mayManage;
@@ -63,18 +63,17 @@ TEST(CallSheetScheduledTransportationPane, ListsTheDaysGeneralLinesByTimeAndAdds
         auto& transport = dynamic_cast<CallSheetScheduledTransportationPane&>(*pane);
         f.host.show(transport);
         EXPECT_EQ(keysOf(*transport.model()), QStringList({"seven", "eight", "nine"}));
-        EXPECT_EQ(transport.cmdAdd()->isVisibleTo(&transport), mayManage);
+        // The pane makes no permission test of its own.
+        EXPECT_TRUE(transport.cmdAdd()->isVisibleTo(&transport));
         transport.add(QTime(8, 30, 15, 400));
+        ASSERT_EQ(transport.model()->rowCount(), 4);
+        const auto added = transport.model()->lineAt(2);
+        EXPECT_EQ(added->time(), QStringLiteral("08:30:15"));
+        EXPECT_TRUE(added->entityUUID().isEmpty());
         if (mayManage) {
-            ASSERT_EQ(transport.model()->rowCount(), 4);
-            const auto added = transport.model()->lineAt(2);
-            EXPECT_EQ(added->time(), QStringLiteral("08:30:15"));
-            EXPECT_TRUE(added->entityUUID().isEmpty());
             const test::Screenshot shot = test::saveScreenshot(
                 &transport, QStringLiteral("callsheet_panes/scheduled_transportation_pane"));
             EXPECT_TRUE(shot.shows(CallSheetTimeField::shownTime(QStringLiteral("08:30:15"))));
-        } else {
-            EXPECT_EQ(transport.model()->rowCount(), 3);
         }
         transport.cleanHouse();
     }
