@@ -57,6 +57,9 @@ struct SharingJobUi {
     std::function<void(const QString& title, const QString& message)> modalAlert;
     std::function<void()> hideUploadIndicator;
     std::function<void()> hideDownloadIndicator;
+    // An update publish starts: the update timer stops for the job (it starts again when the job
+    // ends with `finished(true)`).
+    std::function<void()> stopUpdateTimer;
     // The job ended: Publish is enabled again, and the update timer started when `restartTimer`.
     std::function<void(bool restartTimer)> finished;
     // Downloaded changes were applied to the file: every view must read it again.

@@ -120,6 +120,7 @@ public:
     // --- opening, rights, menus and the update timer ---------------------------------------
     void configureForCurrentUser();
     void startCheckForUpdatesTimer();
+    void stopCheckForUpdatesTimer();
     void publishFrequencyChanged();
     // The indicators of a published production's shared changes (an unpublished one hides both).
     void checkForDataUpdates();

@@ -225,6 +225,7 @@ std::unique_ptr<SharingJob> ScenesWindow::makeSharingJob() {
     };
     ui.hideUploadIndicator = [this] { m_bxChangesToUpload->hide(); };
     ui.hideDownloadIndicator = [this] { m_bxChangesToDownload->hide(); };
+    ui.stopUpdateTimer = [this] { stopCheckForUpdatesTimer(); };
     ui.finished = [this](bool restartTimer) {
         m_cmdPublish->setEnabled(true);
         if (restartTimer) {
