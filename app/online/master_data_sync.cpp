@@ -256,8 +256,11 @@ void MasterDataSync::applyDownload() {
                    Tr::tr("Ok"));
         return;
     }
-    showProgress(Tr::tr("Processing %1 records.\nThis process could take several minutes.")
-                     .arg(m_download.file.records.size()));
+    // The apply runs at once, on this thread: the sheet shows it as done.
+    const qsizetype count = m_download.file.records.size();
+    showProgress(Tr::tr("Processing %1 of %2 records.\nThis process could take several minutes.")
+                     .arg(count)
+                     .arg(count));
     const kestrin::MasterChangeApplyResult result = kestrin::applyMasterChangeFile(
         *master, m_download.file, m_download.batchNumber, m_download.blobs);
     if (!result.ok()) {
