@@ -15,6 +15,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/network_probe.h"
 #include "app/shell/password_confirmation.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/change_log.h"
@@ -116,9 +117,7 @@ void ScenesWindow::publish() {
 
 void ScenesWindow::checkForNewVersionThenPublish() {
     if (!m_services.hasInternetConnection()) {
-        m_services.showMessage(tr("Tarvo Updates"),
-                               tr("Tarvo can't reach the Tarvo System. Please check your internet "
-                                  "connection."));
+        m_services.showMessage(tr("Tarvo Updates"), noInternetConnectionText());
         return;
     }
     m_cmdPublish->setEnabled(false);

@@ -769,8 +769,8 @@ TEST_F(ProductionInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNobodyIs
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
     flows.inviteParticipants();
     EXPECT_FALSE(flows.isRunning());
-    EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
-                               "Send Invitations: Please enter an email address for Alma Actor.")});
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u',').toStdString();
+    EXPECT_EQ(ui.opened, QStringList{QStringLiteral("actor ") + actor});
     EXPECT_EQ(ui.progressShown, 0);
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
     EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
@@ -789,9 +789,7 @@ TEST_F(ProductionInvitationsTest, AParticipantWithoutAnEmailAddressStopsTheActor
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
     flows.inviteParticipants();
     EXPECT_FALSE(flows.isRunning());
-    EXPECT_EQ(ui.messages,
-              QStringList{QStringLiteral(
-                  "Send Invitations: Please enter an email addresss for pia Person.")});
+    EXPECT_EQ(ui.opened, QStringList{QStringLiteral("participant ") + person});
     EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
     EXPECT_TRUE(
         invitationText("SELECT ParticipantUUID FROM tblInvitation WHERE ParticipantUUID = ?", actor)
@@ -875,6 +873,30 @@ TEST_F(ProductionInvitationsTest,
     flows.checkForAcceptedInvitations(true);
     finish(flows);
     EXPECT_EQ(newCopies, 1);
+}
+
+// The production's contact refresh copies an actor's account into the actor; the closing title
+// names actors when the last account listed (in the service's order) was the actor's.
+TEST_F(ProductionInvitationsTest, TheContactRefreshCopiesAnActorsAccount) {
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    const QString actor = acceptedActor(flows, QStringLiteral("alma"));
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    ASSERT_EQ(actorStatus(actor), kestrin::kDataSharingAccepted);
+
+    ui.credentials = std::pair{QStringLiteral("owner-login"), QStringLiteral("secret-owner-login")};
+    ui.messages.clear();
+    flows.updateParticipantContactInfo();
+    finish(flows);
+    EXPECT_EQ(a.file().queryText("SELECT LastName || '|' || EmailAddress || '|' || DataMethod FROM "
+                                 "tblActor WHERE ActorUUID = ?",
+                                 {actor}),
+              QStringLiteral("Account|alma-login@example.com|2"));
+    const bool actorLast = accountOf.value(actor).toLower() > ownerAccount.toLower();
+    EXPECT_EQ(ui.messages,
+              QStringList{(actorLast ? QStringLiteral("Check Participant/Actor Contact Info")
+                                     : QStringLiteral("Check Participant Contact Info")) +
+                          QStringLiteral(": Contact information updated for 2 participants.")});
 }
 
 TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChangesNobody) {

@@ -39,6 +39,7 @@ void ModalAlertDriver::poll() {
     }
     m_messages.append(alert->message());
     m_titles.append(alert->title());
+    m_defaultButtons.append(alert->defaultButton());
     const qint64 button = m_buttons.size() > 1 ? m_buttons.takeFirst() : m_buttons.value(0, 1);
     if (button == 0) {
         // Closed without a click.

@@ -25,6 +25,8 @@ public:
     explicit ModalAlertDriver(QList<qint64> buttons);
     const QStringList& messages() const { return m_messages; }
     const QStringList& titles() const { return m_titles; }
+    // The default button of each alert answered.
+    const QList<qint64>& defaultButtons() const { return m_defaultButtons; }
 
 private:
     void poll();
@@ -32,6 +34,7 @@ private:
     QList<qint64> m_buttons;
     QStringList m_messages;
     QStringList m_titles;
+    QList<qint64> m_defaultButtons;
 };
 
 }  // namespace tarvo::test

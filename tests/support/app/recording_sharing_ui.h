@@ -29,11 +29,16 @@ public:
     }
     std::optional<std::pair<QString, QString>> confirmPassword() override { return credentials; }
     void openOwnParticipantWithMissingEmailMessage() override { ++missingEmail; }
+    void openInviteeWithMissingEmailMessage(const QString& uuid, bool actor) override {
+        opened.append((actor ? QStringLiteral("actor ") : QStringLiteral("participant ")) + uuid);
+    }
     void participantChanged(const QString& uuid) override { changed.append(uuid); }
     void refreshParticipantList() override { ++refreshed; }
 
     QStringList messages;
     QStringList changed;
+    // The people opened for their missing e-mail address, "actor <uuid>" or "participant <uuid>".
+    QStringList opened;
     int progressShown = 0;
     int progressClosed = 0;
     int remindersAsked = 0;
