@@ -675,6 +675,10 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
                 QStringLiteral("Contact information updated for %1 participants.").arg(*named));
         }
     });
+    // The production's commands say what the sheet waits for; the participants window shows none.
+    if (m_invitees == Invitees::ParticipantsAndActors) {
+        m_ui.updateSharingProgress(QStringLiteral("Requesting list of updated contacts..."));
+    }
     kestrin::RequestDictionary values{
         {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
         {key(kestrin::TRSOAPProductionUUID), production.productionUUID()},

@@ -256,13 +256,19 @@ void MasterDataSync::applyDownload() {
                    Tr::tr("Ok"));
         return;
     }
-    // The apply runs at once, on this thread: the sheet shows it as done.
+    // The apply holds this thread: each record's count is drawn at once.
     const qsizetype count = m_download.file.records.size();
-    showProgress(Tr::tr("Processing %1 of %2 records.\nThis process could take several minutes.")
-                     .arg(count)
-                     .arg(count));
     const kestrin::MasterChangeApplyResult result = kestrin::applyMasterChangeFile(
-        *master, m_download.file, m_download.batchNumber, m_download.blobs);
+        *master, m_download.file, m_download.batchNumber, m_download.blobs,
+        [this, count](qint64 number) {
+            if (m_progress) {
+                m_progress->showMessageNow(
+                    Tr::tr("Processing %1 of %2 records.\nThis process could take several "
+                           "minutes.")
+                        .arg(number)
+                        .arg(count));
+            }
+        });
     if (!result.ok()) {
         endTelling(downloadTitle(), result.error, Tr::tr("Ok"));
         return;
