@@ -99,13 +99,12 @@ void ScenesWindow::publish() {
         return;
     }
     const auto* current = user();
+    // Someone else's production never published: the question stands without a message.
     QString message;
     if (!m_production->publishedDate().isEmpty()) {
         message = tr("Are you sure you want to upload your changes and download updates?");
     } else if (current && current->fileCreatorFlag() == 1) {
         message = tr("Are you sure you want to upload this project?");
-    } else {
-        return;
     }
     AlertViewController question(AlertViewController::kMessageOnly, tr("Publish"), message,
                                  tr("Yes"), tr("No"), QString(), 1, 0);

@@ -137,6 +137,21 @@ TEST_F(ScenesPublishingTest, CancellingTheLogInSendsNothingAndLeavesPublishEnabl
     EXPECT_EQ(test::fileHash(path), before);
 }
 
+// Someone who did not create a production never published is asked without a message; "No"
+// sends nothing.
+TEST_F(ScenesPublishingTest, ANonCreatorIsAskedWithoutAMessage) {
+    window->production()->currentUser()->setFileCreatorFlag(0);
+    LoginCanceller canceller;
+    {
+        test::ModalAlertDriver no(2);
+        window->cmdPublish()->click();
+        EXPECT_EQ(no.titles(), QStringList{QStringLiteral("Publish")});
+        EXPECT_EQ(no.messages(), QStringList{QString()});
+    }
+    EXPECT_EQ(canceller.shown(), 0);
+    EXPECT_EQ(window->sharingJob(), nullptr);
+}
+
 // Types the password into the log-in window as soon as it runs and logs in.
 class LoginFiller : public QObject {
 public:
