@@ -72,10 +72,12 @@ private:
     ServiceTransport& m_configured;
 };
 
-// A service whose every answer is read but says neither SUCCESS nor FAILURE.
+// A service whose every answer is read but says neither SUCCESS nor FAILURE, or says `answer`.
 class UnclearTransport : public ServiceTransport {
 public:
-    explicit UnclearTransport(ServiceTransport& configured) : m_configured(configured) {}
+    explicit UnclearTransport(ServiceTransport& configured,
+                              QString answer = QStringLiteral("Pending|x"))
+        : m_configured(configured), m_answer(std::move(answer)) {}
     kestrin::ServiceConfiguration configuration() const override {
         return m_configured.configuration();
     }
@@ -88,8 +90,7 @@ public:
 
 private:
     ServiceReply reply() const {
-        const QString text = kestrin::stringWithEncryption(QStringLiteral("Pending|x"),
-                                                           configuration().scramblerKey);
+        const QString text = kestrin::stringWithEncryption(m_answer, configuration().scramblerKey);
         QByteArray body;
         for (const kestrin::SoapOperationId operation :
              {kestrin::SoapOperationId::inviteParticipant,
@@ -101,6 +102,7 @@ private:
     }
 
     ServiceTransport& m_configured;
+    QString m_answer;
 };
 
 class ParticipantSharingTest : public ::testing::Test {
@@ -897,6 +899,28 @@ TEST_F(ProductionInvitationsTest, TheContactRefreshCopiesAnActorsAccount) {
               QStringList{(actorLast ? QStringLiteral("Check Participant/Actor Contact Info")
                                      : QStringLiteral("Check Participant Contact Info")) +
                           QStringLiteral(": Contact information updated for 2 participants.")});
+}
+
+// The production's commands title the service's refusal of an address by the person refused.
+TEST_F(ProductionInvitationsTest, ARefusedAddressIsTitledByThePerson) {
+    UnclearTransport refusing(transport, QStringLiteral("FAILURE|-60020"));
+    ParticipantSharingFlows flows(refusing, &a.production(), nullptr, ui, both);
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participant Error: Please enter an "
+                                                      "email addresss for pia Person.")});
+    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = 0 WHERE ParticipantUUID = ?",
+                     {person});
+    addActor(QStringLiteral("Alma"), QStringLiteral("alma@example.com"),
+             kestrin::kDataSharingInvitationPending);
+    ui.messages.clear();
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Actor Error: Please enter an email "
+                                                      "address for Alma Actor.")});
+    EXPECT_EQ(status(a, person), 0);
 }
 
 TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChangesNobody) {
