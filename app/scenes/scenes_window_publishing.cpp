@@ -147,8 +147,8 @@ void ScenesWindow::checkForNewVersionThenPublish() {
                 window->m_services.showMessage(
                     tr("Tarvo Updates"), tr("There is an update available for Tarvo. You must "
                                             "update before publishing your file/updates."));
-                const QUrl page(storedDefault(kProductVersionPageURLKey));
-                if (page.isValid() && !page.isEmpty()) {
+                const QUrl page = productVersionPage(storedDefault(kProductVersionPageURLKey));
+                if (!page.isEmpty()) {
                     QDesktopServices::openUrl(page);
                 }
                 window->m_cmdPublish->setEnabled(true);
