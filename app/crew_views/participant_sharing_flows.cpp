@@ -151,8 +151,13 @@ struct ParticipantSharingFlows::Run {
     // Requests that failed: their messages, and whether one ended without any reply text.
     QStringList failures;
     bool anyWithoutText = false;
+    // The title of the first failure when it has one of its own (an invitee without an e-mail
+    // address, for the production's commands), its message then standing alone.
+    QString firstFailureTitle;
     // What the run counted (invitations sent, acceptances read).
     int counted = 0;
+    // The last account of a contact list went to an actor.
+    bool lastListedWasActor = false;
     std::function<void(Run&)> finish;
 };
 
@@ -325,20 +330,25 @@ void ParticipantSharingFlows::inviteParticipants() {
         }
         return;
     }
-    // The production's command invites nobody while someone has no address to be invited at.
+    // The production's command invites nobody while someone has no address to be invited at: the
+    // first such participant, else actor, is opened to be given one.
     if (m_invitees == Invitees::ParticipantsAndActors) {
         const auto missing = std::find_if(
             candidates.begin(), candidates.end(),
             [](const Invitee& invitee) { return invitee.emailAddress().trimmed().isEmpty(); });
         if (missing != candidates.end()) {
-            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Send Invitations"),
-                                    missing->missingEmailMessage());
+            m_ui.openInviteeWithMissingEmailMessage(missing->uuid(), missing->actor != nullptr);
             return;
         }
     }
     const QString sentDate = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
     startRun(Tr::tr("Inviting Participant"), [this](Run& run) {
         if (!run.failures.isEmpty()) {
+            if (!run.firstFailureTitle.isEmpty()) {
+                m_ui.showSharingMessage(Anchor::Invite, run.firstFailureTitle,
+                                        run.failures.front());
+                return;
+            }
             m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants Error"),
                                     Tr::tr("Error: %1").arg(run.failures.front()));
         } else if (run.counted > 0) {
@@ -376,35 +386,40 @@ void ParticipantSharingFlows::inviteParticipants() {
 void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
                                              kestrin::RequestDictionary values,
                                              const QString& sentDate) {
-    sendInRun(SoapOperationId::inviteParticipant, values,
-              [this, invitee, sentDate](const CrewServiceReply& reply, Run& run) {
-                  if (!reply.hasText) {
-                      return;
-                  }
-                  if (reply.isFailure()) {
-                      const qint64 code = reply.fields.value(1).toLongLong();
-                      if (code == kAlreadySharingCode) {
-                          // The write announces the new status; the rows follow it.
-                          if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
-                              run.failures.append(notSavedFailure());
-                          }
-                      } else if (code == kMissingEmailCode) {
-                          run.failures.append(invitee.missingEmailMessage());
-                      } else {
-                          run.failures.append(reply.fields.value(1));
-                      }
-                      return;
-                  }
-                  if (!reply.isSuccess()) {
-                      run.failures.append(unreadAnswerFailure());
-                      return;
-                  }
-                  if (!invitee.saveStatus(kestrin::kDataSharingInvited, sentDate)) {
-                      run.failures.append(notSavedFailure());
-                      return;
-                  }
-                  ++run.counted;
-              });
+    sendInRun(
+        SoapOperationId::inviteParticipant, values,
+        [this, invitee, sentDate](const CrewServiceReply& reply, Run& run) {
+            if (!reply.hasText) {
+                return;
+            }
+            if (reply.isFailure()) {
+                const qint64 code = reply.fields.value(1).toLongLong();
+                if (code == kAlreadySharingCode) {
+                    // The write announces the new status; the rows follow it.
+                    if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
+                        run.failures.append(notSavedFailure());
+                    }
+                } else if (code == kMissingEmailCode) {
+                    if (run.failures.isEmpty() && m_invitees == Invitees::ParticipantsAndActors) {
+                        run.firstFailureTitle = invitee.actor ? Tr::tr("Invite Actor Error")
+                                                              : Tr::tr("Invite Participant Error");
+                    }
+                    run.failures.append(invitee.missingEmailMessage());
+                } else {
+                    run.failures.append(reply.fields.value(1));
+                }
+                return;
+            }
+            if (!reply.isSuccess()) {
+                run.failures.append(unreadAnswerFailure());
+                return;
+            }
+            if (!invitee.saveStatus(kestrin::kDataSharingInvited, sentDate)) {
+                run.failures.append(notSavedFailure());
+                return;
+            }
+            ++run.counted;
+        });
 }
 
 // --- accepted invitations ---------------------------------------------------------------------
@@ -564,6 +579,18 @@ bool ParticipantSharingFlows::applyAccountInformation(kestrin::MasterParticipant
     return applyAccountReply(participant, participant.masterParticipantUUID(), reply);
 }
 
+bool ParticipantSharingFlows::applyAccountInformation(kestrin::Actor& actor,
+                                                      const CrewServiceReply& reply) {
+    if (!accountReplyFits(reply, actor.tarvoSystemUserUUID()) ||
+        !kestrin::applyAccountNamesAndContact(actor, reply.fields)) {
+        return false;
+    }
+    if (kestrin::DatabaseObject* owner = actor.owner()) {
+        Q_EMIT owner->changes<kestrin::CrewChanges>().contactDataChanged(actor.actorUUID());
+    }
+    return true;
+}
+
 kestrin::RequestDictionary ParticipantSharingFlows::accountInformationValues(
     const QString& accountUUID) const {
     return {{key(kestrin::TRSOAPLogin), m_login},
@@ -642,10 +669,16 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
                                     Tr::tr("All participant contact info is up to date."));
         } else {
             m_ui.showSharingMessage(
-                Anchor::UpdateContactInfo, Tr::tr("Check Participant Contact Info"),
+                Anchor::UpdateContactInfo,
+                run.lastListedWasActor ? Tr::tr("Check Participant/Actor Contact Info")
+                                       : Tr::tr("Check Participant Contact Info"),
                 QStringLiteral("Contact information updated for %1 participants.").arg(*named));
         }
     });
+    // The production's commands say what the sheet waits for; the participants window shows none.
+    if (m_invitees == Invitees::ParticipantsAndActors) {
+        m_ui.updateSharingProgress(QStringLiteral("Requesting list of updated contacts..."));
+    }
     kestrin::RequestDictionary values{
         {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
         {key(kestrin::TRSOAPProductionUUID), production.productionUUID()},
@@ -689,6 +722,10 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
                         ? nullptr
                         : kestrin::getParticipantForTarvoSystemUserUUID(*m_production, account);
                 if (!participant) {
+                    if (!account.isEmpty() && m_invitees == Invitees::ParticipantsAndActors &&
+                        updateActorContactInfo(account) && i == reply.fields.size() - 1) {
+                        run.lastListedWasActor = true;
+                    }
                     continue;
                 }
                 const auto saved = m_masterData
@@ -711,6 +748,23 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
         });
     m_run->sending = false;
     finishRunIfDone();
+}
+
+bool ParticipantSharingFlows::updateActorContactInfo(const QString& account) {
+    // Only an account that one actor alone stands for.
+    kestrin::RetainedRecords<kestrin::Actor> actors(*m_production);
+    kestrin::retainActorsForTarvoSystemUserUUID(*m_production, actors.list(), account);
+    if (actors.list().size() != 1) {
+        return false;
+    }
+    const kestrin::ActorPtr actor = actors.list().front();
+    m_ui.updateSharingProgress(QStringLiteral("Updating %1...").arg(kestrin::fullName(*actor)));
+    sendInRun(SoapOperationId::getTarvoSystemAccountInfo,
+              accountInformationValues(actor->tarvoSystemUserUUID()),
+              [actor](const CrewServiceReply& accountReply, Run&) {
+                  applyAccountInformation(*actor, accountReply);
+              });
+    return true;
 }
 
 // --- removal -----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "app/crew_views/crew_service_client.h"
 #include "app/shell/dialogs/alert_answer.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/master_participant.h"
 #include "kestrin/records/participant.h"
 
@@ -50,6 +51,9 @@ public:
     virtual std::optional<std::pair<QString, QString>> confirmPassword() = 0;
     // The user's own participant opened in the editor with the missing e-mail message.
     virtual void openOwnParticipantWithMissingEmailMessage() = 0;
+    // A person to invite has no e-mail address: the participant's editor, or the actor's window,
+    // opens with the missing e-mail message. Asked by the production's commands only.
+    virtual void openInviteeWithMissingEmailMessage(const QString& /*uuid*/, bool /*actor*/) {}
     // A row's record changed: redraw it (a sharing status is announced by its write instead).
     // The list is rebuilt.
     virtual void participantChanged(const QString& participantUUID) = 0;
@@ -116,6 +120,7 @@ public:
                                         const CrewServiceReply& reply);
     static bool applyAccountInformation(kestrin::MasterParticipant& participant,
                                         const CrewServiceReply& reply);
+    static bool applyAccountInformation(kestrin::Actor& actor, const CrewServiceReply& reply);
     // "Unable to cancel data sharing due to:\n\n<reason>": the reason is field 2 of a reply
     // holding "Failure", or its whole text when it has fewer fields.
     static QString removalFailureMessage(const CrewServiceReply& reply);
@@ -138,6 +143,9 @@ private:
     void finishRunIfDone();
     kestrin::RequestDictionary accountInformationValues(const QString& accountUUID) const;
     void updateProductionContactInfo();
+    // Asks for the account of the one actor who stands for `account` (the production's commands);
+    // false when no actor or several do, and nothing is sent.
+    bool updateActorContactInfo(const QString& account);
     void updateSavedContactInfo(const std::vector<kestrin::MasterParticipantPtr>& shownSaved);
     QString deviceID() const;
 

@@ -283,12 +283,12 @@ void TarvoSystemLoginWindow::createNewAccount() {
 
 void TarvoSystemLoginWindow::help() {
     showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
-              tr("Creating a Tarvo System login will allow you to maintain the security of the "
-                 "production files you create.\n\nYou can then add users to your production and "
-                 "assign their permissions.\n\nWhen you want to share a file with another user, "
-                 "their login will allow them to open the file and perform the functionality for "
-                 "which they have permission.\n\nYou can send them the file in which case there "
-                 "will be no data syncing to the original file."),
+              tr("Creating an Tarvo System login will allow you to maintain the security of the "
+                 "project files you create.\n\nYou can then add users to your project and assign "
+                 "their permissions.\n\nWhen you want to share a file with another user, their "
+                 "login will allow them to open the file and perform the functionality for which "
+                 "they have permission.\n\nYou can send them the file in which case there will be "
+                 "no data syncing to the original file."),
               m_cmdLogin);
 }
 

@@ -256,10 +256,19 @@ void MasterDataSync::applyDownload() {
                    Tr::tr("Ok"));
         return;
     }
-    showProgress(Tr::tr("Processing %1 records.\nThis process could take several minutes.")
-                     .arg(m_download.file.records.size()));
+    // The apply holds this thread: each record's count is drawn at once.
+    const qsizetype count = m_download.file.records.size();
     const kestrin::MasterChangeApplyResult result = kestrin::applyMasterChangeFile(
-        *master, m_download.file, m_download.batchNumber, m_download.blobs);
+        *master, m_download.file, m_download.batchNumber, m_download.blobs,
+        [this, count](qint64 number) {
+            if (m_progress) {
+                m_progress->showMessageNow(
+                    Tr::tr("Processing %1 of %2 records.\nThis process could take several "
+                           "minutes.")
+                        .arg(number)
+                        .arg(count));
+            }
+        });
     if (!result.ok()) {
         endTelling(downloadTitle(), result.error, Tr::tr("Ok"));
         return;

@@ -16,6 +16,7 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/network_probe.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/platform/user_defaults.h"
@@ -72,8 +73,7 @@ void logInOrOut(ApplicationServices& services) {
 
 void updateAccount(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(Tr::tr("Update Account"),
-                             Tr::tr("There is no connection to the Tarvo System."));
+        services.showMessage(Tr::tr("Update Account"), noInternetConnectionText());
         return;
     }
     QWidget* made =
@@ -93,8 +93,7 @@ void updateAccount(ApplicationServices& services) {
 
 void showProjects(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(Tr::tr("My Projects"),
-                             Tr::tr("There is no connection to the Tarvo System."));
+        services.showMessage(Tr::tr("My Projects"), noInternetConnectionText());
         return;
     }
     QWidget* made =

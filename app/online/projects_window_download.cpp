@@ -7,8 +7,12 @@
 #include "app/online/project_download.h"
 #include "app/online/projects_window.h"
 #include "app/service_client/account_client.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
+#include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 
 #include <QDir>
@@ -17,17 +21,11 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace tarvo {
 
 QString TarvoSystemProjectsWindow::defaultFileName(const QString& title) {
-    QString name = title;
-    name.replace(QLatin1Char(':'), QLatin1Char('-'));
-    for (const QChar illegal : QStringLiteral("/\\?%*|\"<>")) {
-        name.remove(illegal);
-    }
-    return name.trimmed() + QStringLiteral(".tarvo");
+    return kestrin::stringByStrippingIllegalFileNameCharacters(title) + QStringLiteral(".tarvo");
 }
 
 void TarvoSystemProjectsWindow::download() {
@@ -35,14 +33,25 @@ void TarvoSystemProjectsWindow::download() {
     if (rows.isEmpty()) {
         return;
     }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString target = QFileDialog::getSaveFileName(
-        this, tr("New Production"),
-        QDir(folder).filePath(defaultFileName(m_projects->projects().at(rows.front().row()).title)),
-        tr("Tarvo productions (*.tarvo)"));
-    if (!target.isEmpty()) {
-        downloadProduction(target);
+    QString folder =
+        kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRLastSavePath));
+    if (folder.isEmpty()) {
+        folder = kestrin::documentsFolder();
     }
+    QFileDialog panel(
+        this, startNewFileTitle(),
+        QDir(folder).filePath(defaultFileName(m_projects->projects().at(rows.front().row()).title)),
+        tr("Tarvo Productions (*.tarvo)"));
+    panel.setObjectName(QStringLiteral("downloadProjectPanel"));
+    panel.setAcceptMode(QFileDialog::AcceptSave);
+    panel.setDefaultSuffix(QStringLiteral("tarvo"));
+    // The label of the name field is the platform panel's own unless Qt draws the panel.
+    panel.setOption(QFileDialog::DontUseNativeDialog);
+    panel.setLabelText(QFileDialog::FileName, tr("Select a location on your local hard drive."));
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty()) {
+        return;
+    }
+    downloadProduction(panel.selectedFiles().front());
 }
 
 void TarvoSystemProjectsWindow::downloadProduction(const QString& targetPath) {

@@ -212,6 +212,9 @@ void SharingJob::endWithAlert(const QString& title, const QString& message, Shar
 // --- update publish ----------------------------------------------------------------------------
 
 void SharingJob::startUpdatePublish() {
+    if (m_ui.stopUpdateTimer) {
+        m_ui.stopUpdateTimer();
+    }
     m_ui.dismissProgress();
     m_ui.showProgress(Tr::tr("Publish Updates"));
     m_ui.setProgressMessage(untilDone("Preparing updates for uploading."));

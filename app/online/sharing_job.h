@@ -57,6 +57,9 @@ struct SharingJobUi {
     std::function<void(const QString& title, const QString& message)> modalAlert;
     std::function<void()> hideUploadIndicator;
     std::function<void()> hideDownloadIndicator;
+    // An update publish starts: the update timer stops for the job (it starts again when the job
+    // ends with `finished(true)`).
+    std::function<void()> stopUpdateTimer;
     // The job ended: Publish is enabled again, and the update timer started when `restartTimer`.
     std::function<void(bool restartTimer)> finished;
     // Downloaded changes were applied to the file: every view must read it again.
@@ -110,13 +113,15 @@ private:
                     std::shared_ptr<std::vector<kestrin::ChangeFileBlob>> blobs, int next);
     void applyDownloaded(std::shared_ptr<kestrin::ParsedChangeFile> file, qint64 batchNumber,
                          QString container, std::vector<kestrin::ChangeFileBlob> blobs);
+    // `recordsRead`: the records of the file, whether or not they changed a row.
     void downloadApplied(const kestrin::ChangeApplyResult& result, const QString& container,
-                         qint64 batchNumber);
+                         qint64 batchNumber, qint64 recordsRead);
     void downloadFailed(const QString& message);
 
     void startCopyUpload();
-    // The copy's upload ended: the notification with the last answer's text, then the job ends.
-    void copyUploadEnded(const QString& resultText);
+    // The copy's upload ended: the notification with the last answer's text (none when nothing
+    // was asked), then the job ends.
+    void copyUploadEnded(const std::optional<QString>& resultText);
     // Tells the service who of the accepted now holds a copy and marks them sharing; `then` runs
     // once that is over, whichever way (nothing is sent when no one waits).
     void reportAcceptedParticipants(std::function<void()> then);

@@ -20,6 +20,7 @@
 
 #include <QMetaObject>
 #include <QThread>
+#include <atomic>
 
 namespace tarvo {
 
@@ -150,26 +151,40 @@ void SharingJob::fetchBlobs(std::shared_ptr<kestrin::ParsedChangeFile> file, QUr
 void SharingJob::applyDownloaded(std::shared_ptr<kestrin::ParsedChangeFile> file,
                                  qint64 batchNumber, QString container,
                                  std::vector<kestrin::ChangeFileBlob> blobs) {
-    const qsizetype count = qsizetype(file->records.size());
-    m_ui.setProgressMessage(
-        Tr::tr("Processing %1 of %2 records.\nThis process could take several minutes.")
-            .arg(count)
-            .arg(count));
+    const qint64 count = qint64(file->records.size());
+    // The count the worker reached; the sheet shows the latest one, one message waiting at most.
+    struct Processing {
+        std::atomic<qint64> number{0};
+        std::atomic<bool> waiting{false};
+    };
+    auto processing = std::make_shared<Processing>();
+    const auto showProcessing = [this, processing, count] {
+        processing->waiting = false;
+        m_ui.setProgressMessage(
+            Tr::tr("Processing %1 of %2 records.\nThis process could take several minutes.")
+                .arg(processing->number.load())
+                .arg(count));
+    };
     auto result = std::make_shared<kestrin::ChangeApplyResult>();
-    m_worker = QThread::create(
-        [path = m_productionPath, file, batchNumber, blobs = std::move(blobs), result] {
-            *result = kestrin::applyChangeFile(path, *file, batchNumber, blobs);
+    m_worker = QThread::create([this, path = m_productionPath, file, batchNumber,
+                                blobs = std::move(blobs), result, processing, showProcessing] {
+        *result = kestrin::applyChangeFile(path, *file, batchNumber, blobs, [&](qint64 number) {
+            processing->number = number;
+            if (!processing->waiting.exchange(true)) {
+                QMetaObject::invokeMethod(this, showProcessing, Qt::QueuedConnection);
+            }
         });
-    connect(m_worker, &QThread::finished, this, [this, result, container, batchNumber] {
+    });
+    connect(m_worker, &QThread::finished, this, [this, result, container, batchNumber, count] {
         m_worker->deleteLater();
         m_worker = nullptr;
-        downloadApplied(*result, container, batchNumber);
+        downloadApplied(*result, container, batchNumber, count);
     });
     m_worker->start();
 }
 
 void SharingJob::downloadApplied(const kestrin::ChangeApplyResult& result, const QString& container,
-                                 qint64 batchNumber) {
+                                 qint64 batchNumber, qint64 recordsRead) {
     if (!result.ok()) {
         downloadFailed(result.error);
         return;
@@ -182,7 +197,7 @@ void SharingJob::downloadApplied(const kestrin::ChangeApplyResult& result, const
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .doneDownloadingUpdates({{key(kestrin::TRSOAPContainerName), container}}),
          kestrin::SoapOperationId::doneDownloadingUpdates, 240,
-         [this, applied = result.recordsApplied](const Answer& answer) {
+         [this, recordsRead](const Answer& answer) {
              m_ui.dismissProgress();
              if (answer.failed) {
                  m_ui.alert(Tr::tr("Download Updates"),
@@ -190,7 +205,7 @@ void SharingJob::downloadApplied(const kestrin::ChangeApplyResult& result, const
                                                      "file has been successfully downloaded."),
                                               Tr::tr("Server cleanup"), answer.told()),
                             SharingAlertPlace::Publish, QString());
-             } else if (applied > 0 && !m_uploadCopyAfterDownload) {
+             } else if (recordsRead > 0 && !m_uploadCopyAfterDownload) {
                  m_ui.alert(Tr::tr("Download Updates"),
                             Tr::tr("Updates have been downloaded. The file will be reopened."),
                             SharingAlertPlace::Publish, QStringLiteral("reopenFile"));
@@ -218,7 +233,8 @@ void SharingJob::startCopyUpload() {
     m_blobName = newUUID();
     m_container = newUUID();
     if (!kestrin::writeSharingSnapshot(m_production, m_folder->filePath(m_blobName))) {
-        copyUploadEnded(QString());
+        // No copy, nothing asked: nothing to announce.
+        copyUploadEnded(std::nullopt);
         return;
     }
     send(kestrin::TRScheduleRequests(m_transport.configuration())
@@ -256,12 +272,14 @@ void SharingJob::startCopyUpload() {
          });
 }
 
-void SharingJob::copyUploadEnded(const QString& resultText) {
+void SharingJob::copyUploadEnded(const std::optional<QString>& resultText) {
     m_ui.dismissProgress();
-    // Emitted on the thread of the production's events (the main thread, where the job runs).
-    auto& sharing = m_production.changes<kestrin::SharingChanges>();
-    QMetaObject::invokeMethod(
-        &sharing, [&sharing, resultText] { Q_EMIT sharing.fileUploadedToCloud(resultText); });
+    if (resultText) {
+        // Emitted on the thread of the production's events (the main thread, where the job runs).
+        auto& sharing = m_production.changes<kestrin::SharingChanges>();
+        QMetaObject::invokeMethod(
+            &sharing, [&sharing, text = *resultText] { Q_EMIT sharing.fileUploadedToCloud(text); });
+    }
     finish(true);
 }
 

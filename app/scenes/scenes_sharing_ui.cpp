@@ -1,10 +1,15 @@
 #include "app/scenes/scenes_sharing_ui.h"
 
+#include "app/actors/actor_window_route.h"
+#include "app/crew_views/crew_windows.h"
 #include "app/scenes/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/password_confirmation.h"
+#include "app/shell/window_route.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/participant.h"
 
 #include <QWidget>
 
@@ -16,15 +21,21 @@ using scenes::Tr;
 
 }  // namespace
 
-ScenesSharingUi::ScenesSharingUi(ApplicationServices& services, QWidget* window, Tell tell)
-    : m_services(services), m_window(window), m_tell(std::move(tell)) {}
+ScenesSharingUi::ScenesSharingUi(ApplicationServices& services, kestrin::Production& production,
+                                 QWidget* window, Open open)
+    : m_services(services), m_production(production), m_window(window), m_open(std::move(open)) {}
 
 ScenesSharingUi::~ScenesSharingUi() {
     closeSharingProgress();
 }
 
 void ScenesSharingUi::showSharingMessage(Anchor, const QString& title, const QString& message) {
-    m_tell(title, message);
+    // The acceptances' message has its "OK"; the exchanges' other messages their "Ok".
+    const QString button =
+        title == QLatin1String("Invitaions Accepted") ? Tr::tr("OK") : Tr::tr("Ok");
+    AlertViewController alert(AlertViewController::kMessageOnly, title, message, button, QString(),
+                              QString(), 1, 0);
+    m_services.showModalAlert(&alert);
 }
 
 void ScenesSharingUi::showSharingProgress(const QString& title) {
@@ -61,7 +72,7 @@ AlertAnswer ScenesSharingUi::askIncludeUnAcceptedInvitees() {
 }
 
 void ScenesSharingUi::askUpdateContactInfo(const QString& title, const QString& message) {
-    m_tell(title, message);
+    showSharingMessage(Anchor::CheckAccepted, title, message);
 }
 
 std::optional<std::pair<QString, QString>> ScenesSharingUi::confirmPassword() {
@@ -69,9 +80,15 @@ std::optional<std::pair<QString, QString>> ScenesSharingUi::confirmPassword() {
 }
 
 void ScenesSharingUi::openOwnParticipantWithMissingEmailMessage() {
-    m_tell(Tr::tr("Send Invitations"),
-           Tr::tr("Please enter your email address in your participant record before sending "
-                  "invitations."));
+    if (const auto user = m_production.currentUser()) {
+        openInviteeWithMissingEmailMessage(user->participantUUID(), false);
+    }
+}
+
+void ScenesSharingUi::openInviteeWithMissingEmailMessage(const QString& uuid, bool actor) {
+    if (m_open) {
+        m_open(actor ? actorWindowRoute(uuid, true) : participantWindowRoute(uuid, true));
+    }
 }
 
 }  // namespace tarvo

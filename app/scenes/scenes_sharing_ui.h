@@ -1,6 +1,6 @@
-// The scenes window as the crew's sharing exchanges see it, for the production's invitation
-// commands: messages beside the Publish button, the progress as a sheet of the window, the
-// reminder question run application-modally.
+// The scenes window as the crew's sharing exchanges see it, for the production's invitation and
+// contact commands: messages and questions run application-modally, the progress as a sheet of the
+// window, and a person without an e-mail address opened in their own window.
 
 #pragma once
 
@@ -13,17 +13,24 @@
 
 class QWidget;
 
+namespace kestrin {
+class Production;
+}
+
 namespace tarvo {
 
 class ApplicationServices;
 class ProgressViewController;
+struct WindowRoute;
 
 class ScenesSharingUi : public ParticipantSharingUi {
 public:
-    using Tell = std::function<void(const QString& title, const QString& message)>;
+    using Open = std::function<void(const WindowRoute& route)>;
 
-    // `window` carries the progress sheet; `tell` shows a one-button message.
-    ScenesSharingUi(ApplicationServices& services, QWidget* window, Tell tell);
+    // `window` carries the progress sheet; `open` opens a window of `production`, which outlives
+    // this.
+    ScenesSharingUi(ApplicationServices& services, kestrin::Production& production, QWidget* window,
+                    Open open);
     ~ScenesSharingUi() override;
 
     void showSharingMessage(Anchor anchor, const QString& title, const QString& message) override;
@@ -34,6 +41,7 @@ public:
     void askUpdateContactInfo(const QString& title, const QString& message) override;
     std::optional<std::pair<QString, QString>> confirmPassword() override;
     void openOwnParticipantWithMissingEmailMessage() override;
+    void openInviteeWithMissingEmailMessage(const QString& uuid, bool actor) override;
     // The windows of the people follow the file: nothing to redraw here.
     void participantChanged(const QString&) override {}
     void refreshParticipantList() override {}
@@ -43,8 +51,9 @@ public:
 
 private:
     ApplicationServices& m_services;
+    kestrin::Production& m_production;
     QPointer<QWidget> m_window;
-    Tell m_tell;
+    Open m_open;
     std::unique_ptr<ProgressViewController> m_progress;
 };
 

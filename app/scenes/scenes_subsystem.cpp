@@ -103,6 +103,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
          "cancelDataSharingClicked", Tr::tr("Cancel Data Sharing…")},
         {G::ProductionBreakdown, 96, "mnuPResetForPublication", "resetForPublication",
          Tr::tr("Reset for Publication…")},
+        {G::ProductionBreakdown, 97, "menuRetrieveContactInformation", "updateContactInfo",
+         Tr::tr("Retrieve Contact Information…")},
     });
 
     // After the owner sheet of a new production: its registration with the Tarvo System.
@@ -122,6 +124,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     addWindowItem(shell, QStringLiteral("cancelDataSharingClicked"),
                   &ScenesWindow::cancelDataSharingClicked, true);
     addWindowItem(shell, QStringLiteral("resetForPublication"), &ScenesWindow::resetForPublication,
+                  true);
+    addWindowItem(shell, QStringLiteral("updateContactInfo"), &ScenesWindow::updateContactInfo,
                   true);
     addWindowItem(shell, QStringLiteral("publishProduction"), &ScenesWindow::publish, true);
     addWindowItem(shell, QStringLiteral("scenesForCommercialClicked"),

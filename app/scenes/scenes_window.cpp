@@ -386,7 +386,7 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     }
     configureForCurrentUser();
     showReadyToImportHint();
-    m_dataUpdatesTimer.reset();
+    stopCheckForUpdatesTimer();
     checkForDataUpdates();
     startCheckForUpdatesTimer();
     QTimer::singleShot(1000, this, &ScenesWindow::shouldUpdatesBeDownloaded);
@@ -397,7 +397,7 @@ void ScenesWindow::closeProduction() {
     if (!m_production) {
         return;
     }
-    m_dataUpdatesTimer.reset();
+    stopCheckForUpdatesTimer();
     // A cancellation under way belongs to the production that goes: its answers are dropped.
     m_cancellation.reset();
     m_invitations.reset();
@@ -494,15 +494,23 @@ void ScenesWindow::startCheckForUpdatesTimer() {
     m_dataUpdatesTimer->start();
 }
 
+void ScenesWindow::stopCheckForUpdatesTimer() {
+    // The timer may be the sender of the call that stops it: it goes once that call is done.
+    if (QTimer* timer = m_dataUpdatesTimer.release()) {
+        timer->stop();
+        timer->deleteLater();
+    }
+}
+
 void ScenesWindow::publishFrequencyChanged() {
-    m_dataUpdatesTimer.reset();
+    stopCheckForUpdatesTimer();
     startCheckForUpdatesTimer();
 }
 
 void ScenesWindow::clearDataSharingIndicators() {
+    // A running timer stays: its ticks find the production unpublished.
     m_bxChangesToDownload->hide();
     m_bxChangesToUpload->hide();
-    m_dataUpdatesTimer.reset();
 }
 
 void ScenesWindow::segTab(int segment) {

@@ -120,6 +120,7 @@ public:
     // --- opening, rights, menus and the update timer ---------------------------------------
     void configureForCurrentUser();
     void startCheckForUpdatesTimer();
+    void stopCheckForUpdatesTimer();
     void publishFrequencyChanged();
     // The indicators of a published production's shared changes (an unpublished one hides both).
     void checkForDataUpdates();
@@ -153,6 +154,9 @@ public:
     // Which invitations were accepted; when a published production gained people, it publishes at
     // once so that they get a copy.
     void checkForAcceptedInvitations();
+    // The contact details of the production's participants and actors whose online accounts
+    // changed, after the password.
+    void updateContactInfo();
     // The exchanges of the two invitation commands and what they show (tests); null before the
     // first command.
     ParticipantSharingFlows* invitationExchanges() const { return m_invitations.get(); }

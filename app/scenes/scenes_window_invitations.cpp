@@ -8,6 +8,8 @@
 #include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/network_probe.h"
 
 #include <QPushButton>
 #include <functional>
@@ -16,11 +18,12 @@ namespace tarvo {
 
 ParticipantSharingFlows& ScenesWindow::invitations() {
     if (!m_invitations) {
-        m_invitationUi = std::make_unique<ScenesSharingUi>(
-            m_services, this, [this](const QString& title, const QString& message) {
-                showAlert(AlertViewController::kMessageOnly, title, message, tr("Ok"), QString(),
-                          m_cmdPublish);
-            });
+        m_invitationUi = std::make_unique<ScenesSharingUi>(m_services, *m_production, this,
+                                                           [this](const WindowRoute& route) {
+                                                               if (m_document) {
+                                                                   m_document->openWindow(route);
+                                                               }
+                                                           });
         m_invitations = std::make_unique<ParticipantSharingFlows>(
             m_services.accountClient().transport(), m_production, m_services.masterData(),
             *m_invitationUi, ParticipantSharingFlows::Invitees::ParticipantsAndActors);
@@ -32,6 +35,13 @@ ParticipantSharingFlows& ScenesWindow::invitations() {
 void ScenesWindow::sendDataSharingInvitations() {
     runInvitationCommand(tr("Send Invitations"),
                          [](ParticipantSharingFlows& flows) { flows.inviteParticipants(); });
+}
+
+void ScenesWindow::updateContactInfo() {
+    // The log-in window that the refresh opens first stands for a connection test.
+    if (m_production) {
+        invitations().updateParticipantContactInfo();
+    }
 }
 
 void ScenesWindow::checkForAcceptedInvitations() {
@@ -46,9 +56,7 @@ void ScenesWindow::runInvitationCommand(const QString& title,
         return;
     }
     if (!m_services.hasInternetConnection()) {
-        showAlert(AlertViewController::kMessageOnly, title,
-                  tr("There is no connection to the Tarvo System."), tr("OK"), QString(),
-                  m_cmdPublish);
+        m_services.showMessage(title, noInternetConnectionText());
         return;
     }
     run(invitations());

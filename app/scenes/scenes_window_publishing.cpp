@@ -15,6 +15,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/network_probe.h"
 #include "app/shell/password_confirmation.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/change_log.h"
@@ -98,13 +99,12 @@ void ScenesWindow::publish() {
         return;
     }
     const auto* current = user();
+    // Someone else's production never published: the question stands without a message.
     QString message;
     if (!m_production->publishedDate().isEmpty()) {
         message = tr("Are you sure you want to upload your changes and download updates?");
     } else if (current && current->fileCreatorFlag() == 1) {
         message = tr("Are you sure you want to upload this project?");
-    } else {
-        return;
     }
     AlertViewController question(AlertViewController::kMessageOnly, tr("Publish"), message,
                                  tr("Yes"), tr("No"), QString(), 1, 0);
@@ -116,9 +116,7 @@ void ScenesWindow::publish() {
 
 void ScenesWindow::checkForNewVersionThenPublish() {
     if (!m_services.hasInternetConnection()) {
-        m_services.showMessage(tr("Tarvo Updates"),
-                               tr("Tarvo can't reach the Tarvo System. Please check your internet "
-                                  "connection."));
+        m_services.showMessage(tr("Tarvo Updates"), noInternetConnectionText());
         return;
     }
     m_cmdPublish->setEnabled(false);
@@ -149,8 +147,8 @@ void ScenesWindow::checkForNewVersionThenPublish() {
                 window->m_services.showMessage(
                     tr("Tarvo Updates"), tr("There is an update available for Tarvo. You must "
                                             "update before publishing your file/updates."));
-                const QUrl page(storedDefault(kProductVersionPageURLKey));
-                if (page.isValid() && !page.isEmpty()) {
+                const QUrl page = productVersionPage(storedDefault(kProductVersionPageURLKey));
+                if (!page.isEmpty()) {
                     QDesktopServices::openUrl(page);
                 }
                 window->m_cmdPublish->setEnabled(true);
@@ -225,6 +223,7 @@ std::unique_ptr<SharingJob> ScenesWindow::makeSharingJob() {
     };
     ui.hideUploadIndicator = [this] { m_bxChangesToUpload->hide(); };
     ui.hideDownloadIndicator = [this] { m_bxChangesToDownload->hide(); };
+    ui.stopUpdateTimer = [this] { stopCheckForUpdatesTimer(); };
     ui.finished = [this](bool restartTimer) {
         m_cmdPublish->setEnabled(true);
         if (restartTimer) {

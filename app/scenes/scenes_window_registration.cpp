@@ -99,13 +99,12 @@ void ScenesWindow::resetForPublication() {
     if (!m_production) {
         return;
     }
-    // The safe answer is the default, as in every question of the application.
     AlertViewController question(
         QStringLiteral("resetForPublication"), tr("Reset for Publication"),
         tr("Are you sure you want to reset the project for publication? If you have shared the "
            "file with anyone else, their files will become obsolete and any changes they have "
            "made will be lost."),
-        tr("YES"), tr("NO"), QString(), 2, 2);
+        tr("YES"), tr("NO"), QString(), 1, 2);
     if (m_services.showModalAlert(&question) != AlertAnswer::First) {
         return;
     }

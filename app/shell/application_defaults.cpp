@@ -56,6 +56,19 @@ QString storedDefault(const char* key) {
     return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
 }
 
+QUrl productVersionPage(const QString& setting) {
+    const QString text = setting.trimmed();
+    QUrl page(text.contains(QLatin1String("://")) ? text : QStringLiteral("https://") + text);
+    if (text.isEmpty() || !page.isValid() || page.host().isEmpty()) {
+        return {};
+    }
+    page.setUserInfo(QString());
+    page.setPath(QStringLiteral("/oskelarproductversion.aspx"));
+    page.setQuery(QStringLiteral("Product=TARVO"));
+    page.setFragment(QString());
+    return page;
+}
+
 void storeDefault(const char* key, const QString& value) {
     kestrin::UserDefaults::standard().setString(QString::fromLatin1(key), value);
     kestrin::UserDefaults::standard().synchronize();

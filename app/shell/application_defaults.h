@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <QUrl>
 
 #include "kestrin/online/application_version.h"
 #include "kestrin/online/soap_keys.h"
@@ -79,6 +80,10 @@ void registerApplicationDefaults(kestrin::UserDefaults& defaults);
 
 // The text stored under the key in the standard user defaults; empty when none.
 QString storedDefault(const char* key);
+// The service's product-version page on the host that `setting` (the text of
+// kProductVersionPageURLKey, an address or a bare host) names: its path
+// "/oskelarproductversion.aspx" and query "Product=TARVO" are fixed. Empty when no host is named.
+QUrl productVersionPage(const QString& setting);
 // Stores the text under the key in the standard user defaults and writes them out.
 void storeDefault(const char* key, const QString& value);
 

@@ -709,13 +709,17 @@ bool Document::makeWindowControllers() {
     return true;
 }
 
+QString startNewFileTitle() {
+    return Document::tr("Start a New Production");
+}
+
 void Document::getFileNameForNewFile() {
     QWidget* window = mainWindow();
     if (window) {
         window->show();
         window->raise();
     }
-    auto* panel = new QFileDialog(window, tr("Start a New Production"));
+    auto* panel = new QFileDialog(window, startNewFileTitle());
     panel->setObjectName(QStringLiteral("newProductionPanel"));
     panel->setAcceptMode(QFileDialog::AcceptSave);
     panel->setFileMode(QFileDialog::AnyFile);

@@ -34,6 +34,9 @@ namespace tarvo {
 
 class ApplicationServices;
 
+// The title of a save panel that starts a production file.
+QString startNewFileTitle();
+
 // Main thread only; owned by the DocumentController. Owns the Production and the windows added to
 // it (the main window first); every window of the production goes through openWindow(), and every
 // window it opens implements RoutedWindow.

@@ -2,12 +2,18 @@
 
 #include "app/shell/network_probe.h"
 
+#include "app/shell/tr.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 
 namespace tarvo {
+
+QString noInternetConnectionText() {
+    return shell::Tr::tr("There is no connection to the Tarvo System.");
+}
 
 NetworkProbe::NetworkProbe(QObject* parent)
     : QObject(parent), m_network(new QNetworkAccessManager(this)) {}

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QUrl>
 #include <functional>
 
 class QNetworkAccessManager;
 
 namespace tarvo {
+
+// What a command that needs the Tarvo System says when the start-up test found no connection.
+QString noInternetConnectionText();
 
 // Main thread only; owned by AppController. One probe at a time.
 class NetworkProbe : public QObject {

@@ -51,6 +51,17 @@ bool setInvitationAccepted(Person& person, const QString& today, const QString& 
     });
 }
 
+// The names, phone, e-mail address and communication method of an account-information reply,
+// which a participant and an actor both keep.
+template <class Person>
+void setAccountNamesAndContact(Person& record, const QStringList& f) {
+    record.setFirstName(f.at(4));
+    record.setLastName(f.at(5));
+    record.setPhone(f.at(6));
+    record.setEmailAddress(f.at(7));
+    record.setDataMethod(f.at(15).toLongLong());
+}
+
 // The contact data of an account-information reply, read by position from its fields (at least
 // 21; the caller checks that the reply names the person's account).
 template <class Person>
@@ -59,10 +70,7 @@ bool applyAccountContactFields(Person& person, const QStringList& f) {
         return false;
     }
     return changeHeldAlone(person, [&](Person& record) {
-        record.setFirstName(f.at(4));
-        record.setLastName(f.at(5));
-        record.setPhone(f.at(6));
-        record.setEmailAddress(f.at(7));
+        setAccountNamesAndContact(record, f);
         record.setAddress1(f.at(8));
         record.setAddress2(f.at(9));
         record.setAddress3(f.at(10));
@@ -70,11 +78,19 @@ bool applyAccountContactFields(Person& person, const QStringList& f) {
         record.setState(f.at(12));
         record.setPostalCode(f.at(13));
         record.setMasterCountryUUID(f.at(14));
-        record.setDataMethod(f.at(15).toLongLong());
         record.setNameForSignature(f.at(18));
         record.setSignatureFont(f.at(19));
         record.setSignatureFontSize(f.at(20).toLongLong());
     });
+}
+
+// What an actor keeps of such a reply (an actor has no address or signature).
+template <class Person>
+bool applyAccountNamesAndContact(Person& person, const QStringList& f) {
+    if (f.size() < 21) {
+        return false;
+    }
+    return changeHeldAlone(person, [&](Person& record) { setAccountNamesAndContact(record, f); });
 }
 
 }  // namespace kestrin

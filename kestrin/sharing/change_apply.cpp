@@ -23,7 +23,8 @@ constexpr char kRecordBatch[] =
 }  // namespace
 
 ChangeApplyResult applyChangeFile(const QString& productionPath, const ParsedChangeFile& file,
-                                  qint64 batchNumber, const std::vector<ChangeFileBlob>& blobs) {
+                                  qint64 batchNumber, const std::vector<ChangeFileBlob>& blobs,
+                                  const std::function<void(qint64 number)>& processing) {
     ChangeApplyResult result;
     if (!file.ok()) {
         result.error = file.error;
@@ -62,7 +63,8 @@ ChangeApplyResult applyChangeFile(const QString& productionPath, const ParsedCha
         [&result](const ChangeRecord& record) {
             result.scriptRevisionArrived |= record.kind == ChangeKind::Insert &&
                                             record.tableNumber == ScriptRevision::tableDef().number;
-        });
+        },
+        processing);
     result.recordsApplied = changes.records;
     result.changedTables = changes.tables;
     if (work.ok() && result.scriptRevisionArrived) {

@@ -14,6 +14,7 @@
 #include "kestrin/sharing/change_file.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace kestrin {
@@ -30,9 +31,10 @@ struct ChangeApplyResult {
 
 // Applies the parsed file to the production file at the path and records `batchNumber` as its
 // last downloaded batch. `blobs` holds the fetched blob of every name the file's blob updates
-// carry (ParsedChangeFile::blobNames); an empty blob is stored as none.
+// carry (ParsedChangeFile::blobNames); an empty blob is stored as none. `processing` hears, on
+// the calling thread, the number (from 1) of each record before it is written.
 ChangeApplyResult applyChangeFile(const QString& productionPath, const ParsedChangeFile& file,
-                                  qint64 batchNumber,
-                                  const std::vector<ChangeFileBlob>& blobs = {});
+                                  qint64 batchNumber, const std::vector<ChangeFileBlob>& blobs = {},
+                                  const std::function<void(qint64 number)>& processing = {});
 
 }  // namespace kestrin

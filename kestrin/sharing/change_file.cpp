@@ -3,6 +3,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_scrambler.h"
 
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
@@ -11,6 +12,10 @@
 namespace kestrin {
 
 namespace {
+
+// The records of an upload file, plain and scrambled, at debug level only: they hold the
+// production's data.
+Q_LOGGING_CATEGORY(lcChangeFile, "tarvo.kestrin.sharing", QtInfoMsg)
 
 constexpr int kTokenCharacterCount = sizeof(kChangeFileTokenCharacters) - 1;
 constexpr int kTokenCount = kTokenCharacterCount * kTokenCharacterCount;
@@ -68,7 +73,8 @@ QStringList valueTexts(const std::vector<ChangeRecord>& records) {
     return texts;
 }
 
-QString uploadRecordText(const ChangeRecord& record, const QString& token) {
+// The record's text before it is scrambled.
+QString plainUploadRecordText(const ChangeRecord& record, const QString& token) {
     const QString fieldEnd = fieldEndMarker(token);
     QString text = kindText(record.kind) + fieldEnd + record.utcDateTime + fieldEnd +
                    QString::number(record.tableNumber) + fieldEnd + record.recordUUID + fieldEnd;
@@ -89,7 +95,24 @@ QString uploadRecordText(const ChangeRecord& record, const QString& token) {
     if (text.endsWith(fieldEnd)) {
         text += fieldEnd;
     }
-    return stringWithEncryption(text);
+    return text;
+}
+
+QString uploadRecordText(const ChangeRecord& record, const QString& token) {
+    return stringWithEncryption(plainUploadRecordText(record, token));
+}
+
+void logUploadRecords(const std::vector<ChangeRecord>& records, const QString& token) {
+    if (!lcChangeFile().isDebugEnabled()) {
+        return;
+    }
+    qsizetype number = 0;
+    for (const ChangeRecord& record : records) {
+        const QString text = plainUploadRecordText(record, token);
+        qCDebug(lcChangeFile).noquote() << QStringLiteral("Record %1:  %2   Encrypted: %3")
+                                               .arg(++number)
+                                               .arg(text, stringWithEncryption(text));
+    }
 }
 
 QString serverRecordText(const ChangeRecord& record, const QString& token) {
@@ -309,6 +332,9 @@ WrittenChangeFile writeChangeFile(ChangeFileForm form, const std::vector<ChangeR
     QSet<QString> refused;
     while (const std::optional<QString> token = chooseTokenOtherThan(texts, refused)) {
         if (const std::optional<QString> body = renderedBody(form, records, *token)) {
+            if (form == ChangeFileForm::Upload) {
+                logUploadRecords(records, *token);
+            }
             return {body->toUtf8(), *token, {}};
         }
         refused.insert(*token);

@@ -101,9 +101,14 @@ bool ChangeRecordWriter::apply(const TableDef& table, const ChangeRecord& record
 ChangeRecordWriter::Changes ChangeRecordWriter::applyAll(
     UnitOfWork& work, const std::vector<ChangeRecord>& records,
     const std::function<const TableDef&(qint64 tableNumber)>& tableFor,
-    const std::function<void(const ChangeRecord&)>& changed) {
+    const std::function<void(const ChangeRecord&)>& changed,
+    const std::function<void(qint64 number)>& reading) {
     Changes changes;
+    qint64 number = 0;
     for (const ChangeRecord& record : records) {
+        if (reading) {
+            reading(++number);
+        }
         const TableDef& table = tableFor(record.tableNumber);
         bool rowChanged = false;
         if (!work.check(apply(table, record, &rowChanged))) {

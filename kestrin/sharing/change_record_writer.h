@@ -51,10 +51,12 @@ public:
         QStringList tables;  // the tables written, each once, in file order
     };
     // Writes the records in order, each into the table `tableFor` gives for its number, until a
-    // statement fails (which dooms `work`); `changed` hears of each record that changed a row.
+    // statement fails (which dooms `work`); `changed` hears of each record that changed a row,
+    // `reading` of the number (from 1) of each record before it is written.
     Changes applyAll(UnitOfWork& work, const std::vector<ChangeRecord>& records,
                      const std::function<const TableDef&(qint64 tableNumber)>& tableFor,
-                     const std::function<void(const ChangeRecord&)>& changed = {});
+                     const std::function<void(const ChangeRecord&)>& changed = {},
+                     const std::function<void(qint64 number)>& reading = {});
 
 private:
     Statement* prepared(const std::string& sql);

@@ -43,9 +43,10 @@ QString masterChangeRecordsRefusal(const std::vector<ChangeRecord>& records) {
     return {};
 }
 
-MasterChangeApplyResult applyMasterChangeFile(MasterData& openMaster, const ParsedChangeFile& file,
-                                              qint64 batchNumber,
-                                              const std::vector<ChangeFileBlob>& blobs) {
+MasterChangeApplyResult applyMasterChangeFile(
+    MasterData& openMaster, const ParsedChangeFile& file, qint64 batchNumber,
+    const std::vector<ChangeFileBlob>& blobs,
+    const std::function<void(qint64 number)>& processing) {
     MasterChangeApplyResult result;
     if (!file.ok()) {
         result.error = file.error;
@@ -70,7 +71,8 @@ MasterChangeApplyResult applyMasterChangeFile(MasterData& openMaster, const Pars
         ChangeRecordWriter writer(database, blobsByName);
         const ChangeRecordWriter::Changes changes = writer.applyAll(
             work, file.records,
-            [](qint64 number) -> const TableDef& { return *changeableMasterTable(number); });
+            [](qint64 number) -> const TableDef& { return *changeableMasterTable(number); }, {},
+            processing);
         result.recordsApplied = changes.records;
         result.changedTables = changes.tables;
         if (work.ok()) {

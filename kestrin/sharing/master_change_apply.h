@@ -15,6 +15,7 @@
 #include "kestrin/sharing/change_file.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace kestrin {
@@ -32,9 +33,11 @@ QString masterChangeRecordsRefusal(const std::vector<ChangeRecord>& records);
 
 // Applies the parsed file to the file of the open master database and records `batchNumber` as
 // the last master-data batch downloaded. `blobs` holds the fetched blob of every name the file's
-// blob updates carry (ParsedChangeFile::blobNames); an empty blob is stored as none.
-MasterChangeApplyResult applyMasterChangeFile(MasterData& openMaster, const ParsedChangeFile& file,
-                                              qint64 batchNumber,
-                                              const std::vector<ChangeFileBlob>& blobs = {});
+// blob updates carry (ParsedChangeFile::blobNames); an empty blob is stored as none. `processing`
+// hears the number (from 1) of each record as its turn comes.
+MasterChangeApplyResult applyMasterChangeFile(
+    MasterData& openMaster, const ParsedChangeFile& file, qint64 batchNumber,
+    const std::vector<ChangeFileBlob>& blobs = {},
+    const std::function<void(qint64 number)>& processing = {});
 
 }  // namespace kestrin

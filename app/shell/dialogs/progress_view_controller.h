@@ -38,6 +38,9 @@ public:
     // Any thread: queues on the main thread the replacement of the message and an immediate
     // repaint. Calls from one thread take effect in the order made.
     void updateMessage(const QString& message);
+    // Main thread only: replaces the message and repaints at once, for work that holds the main
+    // thread until it ends.
+    void showMessageNow(const QString& message) { applyMessage(message); }
     // Any thread: queues on the main thread the stop of the indicator (which then hides), an
     // immediate repaint, and up to one second of event processing so the final state is drawn.
     void stopProgress();

@@ -74,10 +74,12 @@ private:
     ServiceTransport& m_configured;
 };
 
-// A service whose every answer is read but says neither SUCCESS nor FAILURE.
+// A service whose every answer is read but says neither SUCCESS nor FAILURE, or says `answer`.
 class UnclearTransport : public ServiceTransport {
 public:
-    explicit UnclearTransport(ServiceTransport& configured) : m_configured(configured) {}
+    explicit UnclearTransport(ServiceTransport& configured,
+                              QString answer = QStringLiteral("Pending|x"))
+        : m_configured(configured), m_answer(std::move(answer)) {}
     kestrin::ServiceConfiguration configuration() const override {
         return m_configured.configuration();
     }
@@ -90,8 +92,7 @@ public:
 
 private:
     ServiceReply reply() const {
-        const QString text = kestrin::stringWithEncryption(QStringLiteral("Pending|x"),
-                                                           configuration().scramblerKey);
+        const QString text = kestrin::stringWithEncryption(m_answer, configuration().scramblerKey);
         QByteArray body;
         for (const kestrin::SoapOperationId operation :
              {kestrin::SoapOperationId::inviteParticipant,
@@ -103,6 +104,7 @@ private:
     }
 
     ServiceTransport& m_configured;
+    QString m_answer;
 };
 
 class ParticipantSharingTest : public ::testing::Test {
@@ -805,8 +807,8 @@ TEST_F(ProductionInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNobodyIs
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
     flows.inviteParticipants();
     EXPECT_FALSE(flows.isRunning());
-    EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
-                               "Send Invitations: Please enter an email address for Alma Actor.")});
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u',').toStdString();
+    EXPECT_EQ(ui.opened, QStringList{QStringLiteral("actor ") + actor});
     EXPECT_EQ(ui.progressShown, 0);
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
     EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
@@ -825,9 +827,7 @@ TEST_F(ProductionInvitationsTest, AParticipantWithoutAnEmailAddressStopsTheActor
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
     flows.inviteParticipants();
     EXPECT_FALSE(flows.isRunning());
-    EXPECT_EQ(ui.messages,
-              QStringList{QStringLiteral(
-                  "Send Invitations: Please enter an email addresss for pia Person.")});
+    EXPECT_EQ(ui.opened, QStringList{QStringLiteral("participant ") + person});
     EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
     EXPECT_TRUE(
         invitationText("SELECT ParticipantUUID FROM tblInvitation WHERE ParticipantUUID = ?", actor)
@@ -911,6 +911,52 @@ TEST_F(ProductionInvitationsTest,
     flows.checkForAcceptedInvitations(true);
     finish(flows);
     EXPECT_EQ(newCopies, 1);
+}
+
+// The production's contact refresh copies an actor's account into the actor; the closing title
+// names actors when the last account listed (in the service's order) was the actor's.
+TEST_F(ProductionInvitationsTest, TheContactRefreshCopiesAnActorsAccount) {
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    const QString actor = acceptedActor(flows, QStringLiteral("alma"));
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    ASSERT_EQ(actorStatus(actor), kestrin::kDataSharingAccepted);
+
+    ui.credentials = std::pair{QStringLiteral("owner-login"), QStringLiteral("secret-owner-login")};
+    ui.messages.clear();
+    flows.updateParticipantContactInfo();
+    finish(flows);
+    EXPECT_EQ(a.file().queryText("SELECT LastName || '|' || EmailAddress || '|' || DataMethod FROM "
+                                 "tblActor WHERE ActorUUID = ?",
+                                 {actor}),
+              QStringLiteral("Account|alma-login@example.com|2"));
+    const bool actorLast = accountOf.value(actor).toLower() > ownerAccount.toLower();
+    EXPECT_EQ(ui.messages,
+              QStringList{(actorLast ? QStringLiteral("Check Participant/Actor Contact Info")
+                                     : QStringLiteral("Check Participant Contact Info")) +
+                          QStringLiteral(": Contact information updated for 2 participants.")});
+}
+
+// The production's commands title the service's refusal of an address by the person refused.
+TEST_F(ProductionInvitationsTest, ARefusedAddressIsTitledByThePerson) {
+    UnclearTransport refusing(transport, QStringLiteral("FAILURE|-60020"));
+    ParticipantSharingFlows flows(refusing, &a.production(), nullptr, ui, both);
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participant Error: Please enter an "
+                                                      "email addresss for pia Person.")});
+    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = 0 WHERE ParticipantUUID = ?",
+                     {person});
+    addActor(QStringLiteral("Alma"), QStringLiteral("alma@example.com"),
+             kestrin::kDataSharingInvitationPending);
+    ui.messages.clear();
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Actor Error: Please enter an email "
+                                                      "address for Alma Actor.")});
+    EXPECT_EQ(status(a, person), 0);
 }
 
 TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChangesNobody) {

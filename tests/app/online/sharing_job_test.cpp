@@ -24,6 +24,7 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <functional>
 #include <vector>
@@ -61,7 +62,8 @@ struct Copy {
     QString m_path;
     std::unique_ptr<ProductionFile> made;
     std::unique_ptr<kestrin::Production> opened;
-    QStringList alerts;  // "title: message"
+    QStringList alerts;    // "title: message"
+    QStringList progress;  // the progress sheet's messages
     int reopened = 0;
     std::unique_ptr<SharingJob> job;
 
@@ -84,6 +86,7 @@ struct Copy {
     void makeJob(test::SharingStandIn& service) {
         SharingJobUi ui = test::recordingJobUi(alerts);
         ui.reopen = [this] { ++reopened; };
+        ui.setProgressMessage = [this](const QString& message) { progress.append(message); };
         job = std::make_unique<SharingJob>(service, production(), path(),
                                            service.configuration().blobStorageURL, ui);
     }
@@ -92,6 +95,7 @@ struct Copy {
     // `uploadCopy`: a new copy of the file goes up after the download.
     void publish(const std::function<void()>& meanwhile = {}, bool uploadCopy = false) {
         alerts.clear();
+        progress.clear();
         QSignalSpy ended(job.get(), &SharingJob::ended);
         ASSERT_TRUE(job->publish(
             {QStringLiteral("login"), QStringLiteral("secret"), QStringLiteral("user")},
@@ -328,6 +332,35 @@ TEST_F(SharingJobTest, ACutDownloadAppliesNothingAndKeepsTheBatchNumber) {
 
     b->publish();  // whole this time
     EXPECT_EQ(b->count("SELECT COUNT(*) FROM tblNote WHERE NoteUUID=?", {note}), 1);
+}
+
+// The apply counts the file's records on the progress sheet as it goes, up to all of them before
+// the clean-up is asked for.
+TEST_F(SharingJobTest, TheApplyCountsTheRecordsOfTheDownloadedFile) {
+    publishFirst();
+    for (int note = 0; note < 3; ++note) {
+        addNote(*b, QStringLiteral("note %1").arg(note));
+    }
+    b->publish();
+    a.publish();
+    const qsizetype cleanup = a.progress.indexOf(QStringLiteral("Requesting server cleanup."));
+    ASSERT_GT(cleanup, 0) << a.progress.join(u'|').toStdString();
+    const QRegularExpression counting(
+        QStringLiteral("^Processing (\\d+) of (\\d+) records.\nThis process could take "
+                       "several minutes.$"));
+    const QRegularExpressionMatch last = counting.match(a.progress.at(cleanup - 1));
+    ASSERT_TRUE(last.hasMatch()) << a.progress.join(u'|').toStdString();
+    EXPECT_EQ(last.captured(1), last.captured(2));
+    EXPECT_GE(last.captured(2).toInt(), 3);
+    for (const QString& message : a.progress) {
+        const QRegularExpressionMatch shown = counting.match(message);
+        if (shown.hasMatch()) {
+            EXPECT_GE(shown.captured(1).toInt(), 1) << message.toStdString();
+        }
+    }
+    EXPECT_EQ(a.alerts, QStringList{QStringLiteral(
+                            "Download Updates: Updates have been downloaded. The file will be "
+                            "reopened.")});
 }
 
 TEST_F(SharingJobTest, NothingToDownloadRecordsTheBatchJustSent) {

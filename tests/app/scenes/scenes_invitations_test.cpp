@@ -1,7 +1,9 @@
 // The Production menu's invitation commands of an open production, chosen from the scenes window's
 // menu bar against the local Tarvo System: participants and actors are invited, an actor without
-// an e-mail address is named and stops the sending, and accepted invitations are read back.
+// an e-mail address has its window opened and stops the sending, and accepted invitations are read
+// back; the messages run application-modally.
 
+#include "app/actors/actor_view_controller.h"
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/scenes/scenes_window.h"
 #include "app/service_client/account_client.h"
@@ -17,6 +19,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/participant.h"
+#include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/service_accounts.h"
@@ -119,12 +122,12 @@ protected:
     bool choose(const char* outlet) {
         return test::chooseFromMenuBar(window, test::kProductionMenu, QString::fromLatin1(outlet));
     }
-    // The exchanges have ended and their message, beginning so, stands beside Publish.
-    void finishExchanges(const QString& messageStart) {
+    // The exchanges have ended and `answers` answered their message, beginning so.
+    void finishExchanges(const test::ModalAlertDriver& answers, const QString& messageStart) {
         ASSERT_TRUE(test::waitFor([&] {
             return window->invitationExchanges() && !window->invitationExchanges()->isRunning() &&
-                   window->popoverAlert() &&
-                   window->popoverAlert()->message().startsWith(messageStart);
+                   !answers.messages().isEmpty() &&
+                   answers.messages().back().startsWith(messageStart);
         }));
     }
     InProcessTransport& service() {
@@ -154,16 +157,14 @@ TEST_F(ScenesInvitationsTest, TheMenuInvitesParticipantsAndActorsAndReadsTheirAc
         test::saveScreenshot(menu, QStringLiteral("scenes/invitations_menu")).path.isEmpty());
     menu->close();
 
-    ASSERT_TRUE(choose(kSend));
-    finishExchanges(QStringLiteral("The invitations have been sent."));
+    {
+        test::ModalAlertDriver sent(1);
+        ASSERT_TRUE(choose(kSend));
+        finishExchanges(sent, QStringLiteral("The invitations have been sent."));
+        EXPECT_EQ(sent.titles(), QStringList{QStringLiteral("Invitations Sent")});
+    }
     EXPECT_EQ(participantStatus(person), 2);
     EXPECT_EQ(actorStatus(actor), 2);
-    ASSERT_NE(window->popoverAlert(), nullptr);
-    EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("The invitations have been sent."));
-    const test::Screenshot sent =
-        test::saveScreenshot(window->popoverAlert(), QStringLiteral("scenes/invitations_sent"));
-    EXPECT_TRUE(sent.shows(QStringLiteral("Invitations Sent")));
-    window->popoverAlert()->button(1)->click();
 
     // The actor accepts; the check of the unpublished file says it must be published.
     const CreateAccountResult alma =
@@ -171,19 +172,16 @@ TEST_F(ScenesInvitationsTest, TheMenuInvitesParticipantsAndActorsAndReadsTheirAc
     ASSERT_TRUE(alma.succeeded());
     ASSERT_TRUE(
         service().service().acceptInvitation(production().productionUUID(), actor, alma.userUUID));
+    test::ModalAlertDriver accepted(1);
     ASSERT_TRUE(choose(kCheck));
-    finishExchanges(QStringLiteral("1 participant accepted the invitation to join the project."));
+    finishExchanges(accepted,
+                    QStringLiteral("1 participant accepted the invitation to join the project."));
+    EXPECT_EQ(accepted.titles(), QStringList{QStringLiteral("Invitaions Accepted")});
     EXPECT_EQ(actorStatus(actor), 99);
     EXPECT_EQ(participantStatus(person), 2);
-    ASSERT_NE(window->popoverAlert(), nullptr);
-    const test::Screenshot accepted =
-        test::saveScreenshot(window->popoverAlert(), QStringLiteral("scenes/invitations_accepted"));
-    EXPECT_TRUE(accepted.shows(QStringLiteral("Invitaions Accepted")));
-    EXPECT_TRUE(window->popoverAlert()->message().startsWith(
-        QStringLiteral("1 participant accepted the invitation to join the project.")));
 }
 
-TEST_F(ScenesInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNothingIsSent) {
+TEST_F(ScenesInvitationsTest, AnActorWithoutAnEmailAddressHasItsWindowOpenedAndNothingIsSent) {
     const QString person = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001");
     const QString actor = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000003");
     addParticipant(person, QStringLiteral("pia@example.com"));
@@ -191,21 +189,26 @@ TEST_F(ScenesInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNothingIsSen
     open();
     // Without a connection nothing is tried.
     shell.app().setHasInternetConnection(false);
-    ASSERT_TRUE(choose(kSend));
-    ASSERT_NE(window->popoverAlert(), nullptr);
-    EXPECT_EQ(window->popoverAlert()->message(),
-              QStringLiteral("There is no connection to the Tarvo System."));
+    {
+        test::ModalAlertDriver told(1);
+        ASSERT_TRUE(choose(kSend));
+        EXPECT_EQ(told.titles(), QStringList{QStringLiteral("Send Invitations")});
+        EXPECT_EQ(told.messages(),
+                  QStringList{QStringLiteral("There is no connection to the Tarvo System.")});
+    }
     EXPECT_EQ(window->invitationExchanges(), nullptr);
-    window->popoverAlert()->button(1)->click();
 
     shell.app().setHasInternetConnection(true);
     ASSERT_TRUE(choose(kSend));
-    ASSERT_NE(window->popoverAlert(), nullptr);
-    EXPECT_EQ(window->popoverAlert()->message(),
-              QStringLiteral("Please enter an email address for Aku Actor."));
+    QApplication::processEvents();
+    const auto editors = test::openWindowsOf<ActorViewController>(*document);
+    ASSERT_EQ(editors.size(), 1u);
+    ASSERT_NE(editors.front()->popoverAlert(), nullptr);
+    EXPECT_EQ(editors.front()->popoverAlert()->title(),
+              QStringLiteral("Invite Data Sharing Participants"));
     const test::Screenshot named =
-        test::saveScreenshot(window->popoverAlert(), QStringLiteral("scenes/invitation_no_email"));
-    EXPECT_TRUE(named.shows(QStringLiteral("Send Invitations")));
+        test::saveScreenshot(editors.front(), QStringLiteral("scenes/invitation_no_email"));
+    EXPECT_FALSE(named.path.isEmpty());
     ASSERT_NE(window->invitationExchanges(), nullptr);
     EXPECT_FALSE(window->invitationExchanges()->isRunning());
     EXPECT_EQ(participantStatus(person), 1);
@@ -221,9 +224,11 @@ TEST_F(ScenesInvitationsTest, AcceptancesOfAPublishedProductionPublishWithoutThe
     const QString person = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001");
     addParticipant(person, QStringLiteral("pia@example.com"));
     open();
-    ASSERT_TRUE(choose(kSend));
-    finishExchanges(QStringLiteral("The invitations have been sent."));
-    window->popoverAlert()->button(1)->click();
+    {
+        test::ModalAlertDriver sent(1);
+        ASSERT_TRUE(choose(kSend));
+        finishExchanges(sent, QStringLiteral("The invitations have been sent."));
+    }
     ASSERT_EQ(participantStatus(person), 2);
     ASSERT_TRUE(production().setPublishedDate(QStringLiteral("03/03/2025")));
     const CreateAccountResult pia =

@@ -23,6 +23,7 @@
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "support/app/modal_alert_driver.h"
+#include "support/app/recording_job_ui.h"
 #include "support/app/service_accounts.h"
 #include "support/app/sharing_stand_in.h"
 #include "support/app/shell_fixture.h"
@@ -136,6 +137,21 @@ TEST_F(ScenesPublishingTest, CancellingTheLogInSendsNothingAndLeavesPublishEnabl
     EXPECT_EQ(test::fileHash(path), before);
 }
 
+// Someone who did not create a production never published is asked without a message; "No"
+// sends nothing.
+TEST_F(ScenesPublishingTest, ANonCreatorIsAskedWithoutAMessage) {
+    window->production()->currentUser()->setFileCreatorFlag(0);
+    LoginCanceller canceller;
+    {
+        test::ModalAlertDriver no(2);
+        window->cmdPublish()->click();
+        EXPECT_EQ(no.titles(), QStringList{QStringLiteral("Publish")});
+        EXPECT_EQ(no.messages(), QStringList{QString()});
+    }
+    EXPECT_EQ(canceller.shown(), 0);
+    EXPECT_EQ(window->sharingJob(), nullptr);
+}
+
 // Types the password into the log-in window as soon as it runs and logs in.
 class LoginFiller : public QObject {
 public:
@@ -230,15 +246,8 @@ TEST_F(ScenesPublishingTest, PublishDownloadsAnotherCopysChangeAndReopensTheFile
         ASSERT_TRUE(work.commit());
     }
     {
-        SharingJobUi quiet{[](const QString&) {},
-                           [](const QString&) {},
-                           [] {},
-                           [](const QString&, const QString&, SharingAlertPlace, const QString&) {},
-                           [](const QString&, const QString&) {},
-                           [] {},
-                           [] {},
-                           [](bool) {},
-                           [] {}};
+        QStringList unread;
+        const SharingJobUi quiet = test::recordingJobUi(unread);
         SharingJob job(service, *other, copyPath, service.configuration().blobStorageURL, quiet);
         QSignalSpy ended(&job, &SharingJob::ended);
         ASSERT_TRUE(job.publish(
@@ -323,6 +332,61 @@ TEST_F(ScenesPublishingTest, APublishUploadsACopyForAnAcceptedParticipantWithout
         },
         20000))
         << service.answered().join(u',').toStdString();
+}
+
+// An update publish stops the update timer while it runs; one that fails leaves it stopped, one
+// that ends with its download starts it again.
+TEST_F(ScenesPublishingTest, AnUpdatePublishStopsTheUpdateTimerAndOnlyASuccessfulOneRestartsIt) {
+    auto owned = std::make_unique<test::SharingStandIn>(system::SystemServiceOptions{
+        .databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = {"1.0.0"}});
+    test::SharingStandIn& service = *owned;
+    ASSERT_TRUE(service.isReady());
+    shellFixture->app().setTransport(std::move(owned));
+    openAsLoggedInCreator(QStringLiteral("Timer.tarvo"));
+    ASSERT_TRUE(window);
+    window->production()->setFileCreatorRegisteredFlag(1);
+    ASSERT_TRUE(window->production()->save());
+    LoginFiller login(QStringLiteral("secret-aino-login"));
+    test::ModalAlertDriver yes(1);
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor([&] { return !popoverMessages().isEmpty(); }, 20000));
+    ASSERT_FALSE(window->production()->publishedDate().isEmpty());
+    // The first publish starts no timer; the production's next opening would.
+    EXPECT_EQ(window->dataUpdatesTimer(), nullptr);
+    window->startCheckForUpdatesTimer();
+    ASSERT_NE(window->dataUpdatesTimer(), nullptr);
+    const auto addNote = [&](const QString& text) {
+        auto note = std::make_shared<kestrin::Note>();
+        note->setEntityUUID(QStringLiteral("entity-1"));
+        note->setNote(text);
+        kestrin::UnitOfWork work(*window->production());
+        ASSERT_TRUE(work.insert(note));
+        ASSERT_TRUE(work.commit());
+    };
+
+    addNote(QStringLiteral("refused"));
+    service.setGrantsReadOnly(true);
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            return yes.messages().size() == 3 && !window->sharingJobRunning() &&
+                   window->cmdPublish()->isEnabled();
+        },
+        20000))
+        << yes.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(yes.messages().last().startsWith(QStringLiteral("The updates could not be")));
+    EXPECT_EQ(window->dataUpdatesTimer(), nullptr);
+
+    service.setGrantsReadOnly(false);
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            return yes.messages().size() == 4 && !window->sharingJobRunning() &&
+                   window->cmdPublish()->isEnabled();
+        },
+        20000));
+    ASSERT_NE(window->dataUpdatesTimer(), nullptr);
+    EXPECT_TRUE(window->dataUpdatesTimer()->isActive());
 }
 
 TEST_F(ScenesPublishingTest, AnsweringNoToTheQuestionStartsNothing) {

@@ -1048,7 +1048,7 @@ TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheSto
 namespace tarvo {
 namespace {
 
-// Reset for publication: "NO" (the default) changes nothing; "YES" empties the change log and
+// Reset for publication: "NO" changes nothing; "YES" (the default) empties the change log and
 // unpublishes the production in one unit of work.
 TEST_F(ScenesWindowTest, ResetForPublicationUnpublishesOnlyOnYes) {
     ASSERT_TRUE(data.production().setPublishedDate(QStringLiteral("01/09/2026")));
@@ -1062,6 +1062,7 @@ TEST_F(ScenesWindowTest, ResetForPublicationUnpublishesOnlyOnYes) {
         test::ModalAlertDriver no(2);
         window->resetForPublication();
         EXPECT_EQ(no.titles(), QStringList{QStringLiteral("Reset for Publication")});
+        EXPECT_EQ(no.defaultButtons(), QList<qint64>{1});
     }
     EXPECT_EQ(data.file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), logged);
     EXPECT_FALSE(data.production().publishedDate().isEmpty());

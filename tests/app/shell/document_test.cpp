@@ -1059,6 +1059,7 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
           "Check for Accepted Invitations",
           "Cancel Data Sharing…",
           "Reset for Publication…",
+          "Retrieve Contact Information…",
           "-",
           "Production Reports",
           "-",

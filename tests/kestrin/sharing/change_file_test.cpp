@@ -4,6 +4,9 @@
 
 #include "kestrin/sharing/change_file.h"
 #include "kestrin/core/text_scrambler.h"
+#include "support/log_capture.h"
+
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,31 @@ TEST(ChangeFile, AnUploadRecordWithAnEmptyLastFieldEndsWithTwoFieldMarkers) {
     const QString record = stringWithDecryption(text.mid(2, text.size() - 2 - recordEnd.size()));
     EXPECT_EQ(record,
               QStringLiteral("D<e%1>12/03/2026 09:30:00<e%1>12<e%1>i2<e%1><e%1>").arg(file.token));
+}
+
+// The records of an upload file go to the debug log, numbered from 1, plain and scrambled; the
+// other forms and the default log level write nothing.
+TEST(ChangeFile, AnUploadFileLogsEachRecordPlainAndScrambledAtDebugLevel) {
+    const std::vector<ChangeRecord> records{
+        removal(12, QStringLiteral("i2"), QString()),
+        update(55, QStringLiteral("n1"), 5, QStringLiteral("A"))};
+    {
+        tarvo::test::LogCapture log;
+        writeChangeFile(ChangeFileForm::Upload, records);
+        EXPECT_EQ(log.count(QStringLiteral("Record 1:")), 0);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.kestrin.sharing.debug=true"));
+    tarvo::test::LogCapture log;
+    const WrittenChangeFile file = writeChangeFile(ChangeFileForm::Upload, records);
+    writeChangeFile(ChangeFileForm::Server, records);
+    QLoggingCategory::setFilterRules(QString());
+    const QString first =
+        QStringLiteral("D<e%1>12/03/2026 09:30:00<e%1>12<e%1>i2<e%1><e%1>").arg(file.token);
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Record 1:  %1   Encrypted: %2").arg(first, stringWithEncryption(first))))
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Record 2:  U<e")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Encrypted: ")), 2);
 }
 
 TEST(ChangeFile, AServerInsertIsReadWithItsOwnToken) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kestrin {
 namespace {
 
@@ -87,11 +89,14 @@ TEST_F(MasterChanges, QueuedChangesReachTheRowsAndTheBatchNumberAnnouncedOnce) {
 
     tarvo::test::SignalRecorder announced(master.masterData().changes<SharingChanges>(),
                                           &SharingChanges::masterDataChangesApplied);
+    std::vector<qint64> processed;
     const MasterChangeApplyResult result = applyMasterChangeFile(
-        master.masterData(), file, 11, {{QLatin1String(kBlobName), QByteArray("PNG")}});
+        master.masterData(), file, 11, {{QLatin1String(kBlobName), QByteArray("PNG")}},
+        [&processed](qint64 number) { processed.push_back(number); });
 
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.recordsApplied, 5);
+    EXPECT_EQ(processed, (std::vector<qint64>{1, 2, 3, 4, 5}));
     EXPECT_EQ(result.changedTables, (QStringList{QStringLiteral("tblMasterNote"),
                                                  QStringLiteral("tblMasterAttachment")}));
     EXPECT_EQ(master.queryText("SELECT Note FROM tblMasterNote WHERE MasterNoteUUID=?",

@@ -28,6 +28,8 @@ public:
     const QStringList& names() const { return m_names; }
     // The caption of each alert's first button.
     const QStringList& firstButtons() const { return m_firstButtons; }
+    // The default button of each alert answered.
+    const QList<qint64>& defaultButtons() const { return m_defaultButtons; }
 
 private:
     void poll();
@@ -37,6 +39,7 @@ private:
     QStringList m_titles;
     QStringList m_names;
     QStringList m_firstButtons;
+    QList<qint64> m_defaultButtons;
 };
 
 }  // namespace tarvo::test

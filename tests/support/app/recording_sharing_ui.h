@@ -31,6 +31,9 @@ public:
     }
     std::optional<std::pair<QString, QString>> confirmPassword() override { return credentials; }
     void openOwnParticipantWithMissingEmailMessage() override { ++missingEmail; }
+    void openInviteeWithMissingEmailMessage(const QString& uuid, bool actor) override {
+        opened.append((actor ? QStringLiteral("actor ") : QStringLiteral("participant ")) + uuid);
+    }
     void participantChanged(const QString& uuid) override { changed.append(uuid); }
     void refreshParticipantList() override { ++refreshed; }
 
@@ -38,6 +41,8 @@ public:
     // The button each message was shown at.
     QList<Anchor> anchors;
     QStringList changed;
+    // The people opened for their missing e-mail address, "actor <uuid>" or "participant <uuid>".
+    QStringList opened;
     int progressShown = 0;
     int progressClosed = 0;
     int remindersAsked = 0;
