@@ -97,7 +97,8 @@ TEST_F(DocumentWindowFramesTest, AWindowReopensAtTheSizeAndPlaceItClosedAtOnTheS
     EXPECT_TRUE(room.contains(window->frameGeometry()));
     EXPECT_LE(std::abs(window->frameGeometry().center().x() - room.center().x()), 2);
 
-    const QRect moved(room.left() + 100, room.top() + 80, 700, 500);
+    const QRect moved(QPoint(room.left() + 100, room.top() + 80),
+                      QSize(700, 500).expandedTo(window->minimumSize()));
     window->setGeometry(moved);
     closeAndWait(window);
     window = openByCommand<QWidget>("unitsMenuClicked");
