@@ -74,7 +74,7 @@ ActorScriptOutcome ActorScriptReport::reportScriptForActor(kestrin::Production& 
     } else if (type == kestrin::kFilmProductionType || type == kestrin::kSeriesProductionType) {
         outcome = installedProducer()(production, actor, path,
                                       kestrin::actorScriptWatermark(production, actor),
-                                      episodeUUID(production));
+                                      episodeUUID(production), anchor);
     }
     if (outcome == ActorScriptOutcome::Written) {
         ReportPipeline::open(path);
@@ -105,8 +105,8 @@ int ActorScriptReport::writeScriptsForCast(kestrin::Production& production,
     for (const auto& actor : actors) {
         if (actor &&
             installedProducer()(production, *actor, QDir(folder).filePath(fileNameForActor(*actor)),
-                                kestrin::castScriptWatermark(production, *actor),
-                                episode) == ActorScriptOutcome::Written) {
+                                kestrin::castScriptWatermark(production, *actor), episode,
+                                nullptr) == ActorScriptOutcome::Written) {
             ++written;
         }
     }

@@ -28,10 +28,10 @@ enum class ActorScriptOutcome {
 };
 
 // Writes the actor's script to `file` (replacing it) with the one watermark, of the episode when
-// one is given.
+// one is given; its progress shows over `parent`'s window (none without a parent).
 using ActorScriptProducer = std::function<ActorScriptOutcome(
     kestrin::Production& production, const kestrin::Actor& actor, const QString& file,
-    const QString& watermark, const QString& episodeUUID)>;
+    const QString& watermark, const QString& episodeUUID, QWidget* parent)>;
 
 // Main thread only.
 class ActorScriptReport {

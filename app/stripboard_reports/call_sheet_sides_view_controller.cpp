@@ -12,6 +12,7 @@
 #include "app/stripboard_reports/select_sides_view_controller.h"
 #include "app/stripboard_reports/sides_log_model.h"
 #include "app/stripboard_reports/sides_log_row_delegate.h"
+#include "app/stripboard_reports/sides_progress.h"
 #include "app/stripboard_reports/tr.h"
 #include "kestrin/calendar/day_call_sheets.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -213,8 +214,11 @@ void CallSheetSidesViewController::generateSides(QPushButton* sender) {
         const QString watermark = crewWatermark && production->currentUser()
                                       ? kestrin::fullName(*production->currentUser())
                                       : QString();
-        const SidesRunResult result =
-            SidesRun::oneOff(*production, run, sender == m_cmdOneOffFullSize, watermark);
+        const SidesRunResult result = [&] {
+            const SidesProgress progress(this,
+                                         ProduceSides::dayLabel(*production, *stripBoardDay()));
+            return SidesRun::oneOff(*production, run, sender == m_cmdOneOffFullSize, watermark);
+        }();
         openFiles(result.files);
         refreshSidesLog();
         if (result.failed) {
@@ -260,16 +264,15 @@ void CallSheetSidesViewController::proceedWithChosenSides() {
         newestCallSheet(*production, stripBoardDay()->stripBoardDayUUID());
     const SidesRunRequest run = requestWithCallSheet(version);
     ApplicationServices* shell = services();
-    const SidesRunResult result = SidesRun::forRecipients(*production, run, crew, cast);
+    const SidesRunResult result = [&] {
+        const SidesProgress progress(this, ProduceSides::dayLabel(*production, *stripBoardDay()));
+        return SidesRun::forRecipients(*production, run, crew, cast);
+    }();
     openFiles(result.files);
 
     QString message = Tr::tr("Sides have been prepared for %1 crew members and %2 actors.")
-                          .arg(result.crewCopies)
-                          .arg(result.castCopies);
-    if (!result.withoutSize.isEmpty()) {
-        message += QStringLiteral("\n\n") + Tr::tr("No sides size is set for: %1.")
-                                                .arg(result.withoutSize.join(QStringLiteral(", ")));
-    }
+                          .arg(result.crewMembers)
+                          .arg(result.actors);
     if (result.failed) {
         message += QStringLiteral("\n\n") + Tr::tr("Some of the sides could not be written.");
     }

@@ -110,7 +110,7 @@ SidesRunResult SidesRun::oneOff(kestrin::Production& production, const SidesRunR
     Group group{
         QString(), fullPage, {watermark}, {{QString(), kestrin::kSidesRecipientCrew, 1, {}}}};
     if (produceGroup(production, request, path, group, result)) {
-        result.crewCopies = 1;
+        result.crewMembers = 1;
         logCopies(production, request, group.entries, result);
     }
     return result;
@@ -131,18 +131,23 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
     Group halfCrew{Tr::tr("%1 Half Page Sides for Crew").arg(base), false, {}, {}};
     Group fullCast{Tr::tr("%1 Full Page Sides for Cast").arg(base), true, {}, {}};
     Group halfCast{Tr::tr("%1 Half Page Sides for Cast").arg(base), false, {}, {}};
+    // The log rows: people without a sides size at once, each group's once its file is written.
+    std::vector<kestrin::SidesLogEntry> logRows;
     for (const auto& person : crew) {
         if (!person || !person->selected()) {
             continue;
         }
+        ++result.crewMembers;
+        const kestrin::SidesLogEntry logEntry{
+            person->participantUUID(), kestrin::kSidesRecipientCrew, 1, {}};
         const qint64 size = person->sidesSize();
         Group* group = size == kFullPage ? &fullCrew : (size == kHalfPage ? &halfCrew : nullptr);
         if (!group) {
-            result.withoutSize.append(kestrin::fullName(*person));
+            logRows.push_back(logEntry);
             continue;
         }
         group->watermarks.append(kestrin::fullName(*person));
-        group->entries.push_back({person->participantUUID(), kestrin::kSidesRecipientCrew, 1, {}});
+        group->entries.push_back(logEntry);
     }
     for (const auto& entry : cast) {
         if (!entry || !entry->selected()) {
@@ -150,34 +155,32 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
         }
         const auto actor =
             kestrin::getRecordForUUID<kestrin::Actor>(production, entry->actorUUID());
+        ++result.actors;
+        const kestrin::SidesLogEntry logEntry{entry->actorUUID(),
+                                              entry->sidesForStandIn()
+                                                  ? kestrin::kSidesRecipientStandIn
+                                                  : kestrin::kSidesRecipientCast,
+                                              1, entry->lowestCharacterNumberInStripBoardDay()};
         const qint64 size = actor ? actor->sidesSize() : 0;
         Group* group = size == kFullPage ? &fullCast : (size == kHalfPage ? &halfCast : nullptr);
         if (!group) {
-            result.withoutSize.append(actor ? kestrin::fullName(*actor) : QString());
+            logRows.push_back(logEntry);
             continue;
         }
         group->watermarks.append(kestrin::sidesWatermarkForScheduledActor(production, *entry));
-        group->entries.push_back({entry->actorUUID(),
-                                  entry->sidesForStandIn() ? kestrin::kSidesRecipientStandIn
-                                                           : kestrin::kSidesRecipientCast,
-                                  1, entry->lowestCharacterNumberInStripBoardDay()});
+        group->entries.push_back(logEntry);
     }
-    std::vector<kestrin::SidesLogEntry> produced;
     int lastNumber = 0;
     for (Group* group : {&fullCrew, &halfCrew, &fullCast, &halfCast}) {
         if (group->watermarks.isEmpty()) {
             continue;
         }
         const QString path = freeFilePath(folder, group->title, lastNumber);
-        if (!produceGroup(production, request, path, *group, result)) {
-            continue;
+        if (produceGroup(production, request, path, *group, result)) {
+            logRows.insert(logRows.end(), group->entries.begin(), group->entries.end());
         }
-        const qint64 copies = qint64(group->entries.size());
-        (group == &fullCrew || group == &halfCrew ? result.crewCopies : result.castCopies) +=
-            copies;
-        produced.insert(produced.end(), group->entries.begin(), group->entries.end());
     }
-    logCopies(production, request, produced, result);
+    logCopies(production, request, logRows, result);
     return result;
 }
 

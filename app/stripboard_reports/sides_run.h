@@ -1,7 +1,7 @@
 // A run of the call sheet's sides tab: one-off sides for the user, or a copy for each chosen crew
 // member and actor in the size set on their record, written into a folder of the run's own in the
-// private report folder. Only copies that were written are logged and counted; a person without a
-// sides size gets no copy and is named instead.
+// private report folder. Every chosen person is counted and logged, a person without a sides size
+// too (they get no copy); the people of a file that could not be written are not logged.
 
 #pragma once
 
@@ -28,13 +28,12 @@ struct SidesRunRequest {
 };
 
 struct SidesRunResult {
-    QStringList files;  // written, in the order they were made
-    qint64 crewCopies = 0;
-    qint64 castCopies = 0;
-    QStringList withoutSize;  // people who got no copy: no sides size on their record
-    bool noScenes = false;    // the day has no scenes (or none with script text)
-    bool failed = false;      // a file that should have been written was not
-    bool logged = false;      // the copies' log rows were written
+    QStringList files;       // written, in the order they were made
+    qint64 crewMembers = 0;  // the chosen crew members, with a sides size or not
+    qint64 actors = 0;       // the chosen actors and stand-ins, with a sides size or not
+    bool noScenes = false;   // the day has no scenes (or none with script text)
+    bool failed = false;     // a file that should have been written was not
+    bool logged = false;     // the copies' log rows were written
 };
 
 // Main thread only.
@@ -44,7 +43,8 @@ public:
     // one-off sides.
     static SidesRunResult oneOff(kestrin::Production& production, const SidesRunRequest& request,
                                  bool fullPage, const QString& watermark);
-    // A copy for each selected crew member and actor (unselected entries are skipped).
+    // A copy for each selected crew member and actor in their sides size (unselected entries are
+    // skipped); the selected are counted and logged whether or not their size gets a copy.
     static SidesRunResult forRecipients(kestrin::Production& production,
                                         const SidesRunRequest& request,
                                         const kestrin::RecordList<kestrin::Participant>& crew,

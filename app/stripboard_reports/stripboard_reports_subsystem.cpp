@@ -4,6 +4,8 @@
 #include "app/actors/actor_script_report.h"
 #include "app/shell/subsystems.h"
 #include "app/stripboard_reports/produce_sides.h"
+#include "app/stripboard_reports/sides_progress.h"
+#include "kestrin/cast/actor_record.h"
 
 namespace tarvo {
 
@@ -11,7 +13,8 @@ namespace {
 
 ActorScriptOutcome produceActorScript(kestrin::Production& production, const kestrin::Actor& actor,
                                       const QString& file, const QString& watermark,
-                                      const QString& episodeUUID) {
+                                      const QString& episodeUUID, QWidget* parent) {
+    const SidesProgress progress(parent, kestrin::fullName(actor));
     switch (ProduceSides::createScriptForSelectedActor(production, actor, file, watermark,
                                                        episodeUUID)) {
         case SidesOutcome::Written:

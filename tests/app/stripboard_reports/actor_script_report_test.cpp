@@ -121,7 +121,7 @@ TEST_F(ActorScriptReportTest, ASeriesScriptCoversTheRememberedEpisodeUnderTheSet
     QStringList asked;
     ActorScriptReport::installProducer([&](kestrin::Production&, const kestrin::Actor&,
                                            const QString&, const QString& watermark,
-                                           const QString& episodeUUID) {
+                                           const QString& episodeUUID, QWidget*) {
         asked << watermark + QLatin1Char('|') + episodeUUID;
         return ActorScriptOutcome::NotInScenes;
     });
@@ -183,7 +183,7 @@ TEST(ActorScriptMenu, ScriptsForEntireCastWriteTheShownTabsActorsIntoTheChosenFo
     QStringList written;
     ActorScriptReport::installProducer([&](kestrin::Production&, const kestrin::Actor&,
                                            const QString& file, const QString& watermark,
-                                           const QString&) {
+                                           const QString&, QWidget*) {
         written << QFileInfo(file).absoluteFilePath() + QLatin1Char('|') + watermark;
         return ActorScriptOutcome::Written;
     });

@@ -1,14 +1,17 @@
 // Tests of sides production on a real file: pages in the day's or the script's order, each page
 // once, one run of sheets per two recipients, pieces printed only in the private report folder,
-// and a run that fails leaving no file; the two-up call sheet on one half or both; a tab's run of
-// chosen people, each copy in its size, logging only the copies made.
+// and a run that fails leaving no file; the progress sheet while they are made; the two-up call
+// sheet on one half or both; a tab's run of chosen people, each copy in its size, counting and
+// logging everyone chosen.
 
 #include "app/stripboard_reports/produce_sides.h"
+#include "app/stripboard_reports/sides_progress.h"
 #include "app/stripboard_reports/sides_run.h"
 
 #include "app/reports/report_output_folder.h"
 #include "app/reports/report_test_support.h"
 #include "app/reports/two_up_report.h"
+#include "app/shell/dialogs/progress_view_controller.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/actor.h"
@@ -19,6 +22,7 @@
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/scene_ordering.h"
 #include "sides_fixture.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -135,7 +139,7 @@ kestrin::ParticipantPtr crewMember(kestrin::Production& production, const QStrin
     return person;
 }
 
-TEST_F(ProduceSidesTest, ARunGivesEachChosenPersonACopyOfTheirSizeAndLogsOnlyCopiesMade) {
+TEST_F(ProduceSidesTest, ARunGivesEachChosenPersonACopyOfTheirSizeAndLogsEveryoneChosen) {
     shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 1);
     kestrin::Production& production = m_file.production();
     const kestrin::RecordList<kestrin::Participant> crew{
@@ -172,15 +176,15 @@ TEST_F(ProduceSidesTest, ARunGivesEachChosenPersonACopyOfTheirSizeAndLogsOnlyCop
         test::readPdf(result.files[1], QStringLiteral("sides-crew-half"));
     EXPECT_EQ(half.pages, 1);
     EXPECT_EQ(half.text.count(QStringLiteral("Words of scene 3.")), 1);
-    EXPECT_EQ(result.crewCopies, 3);
-    EXPECT_EQ(result.castCopies, 1);
-    EXPECT_EQ(result.withoutSize, QStringList{QStringLiteral("Dan")});
+    // Dan has no sides size: no copy, but counted and logged.
+    EXPECT_EQ(result.crewMembers, 4);
+    EXPECT_EQ(result.actors, 1);
     EXPECT_TRUE(result.logged);
 
     kestrin::RetainedRecords<kestrin::SidesLog> crewLog(production);
     kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
         production, crewLog.list(), m_day->key(), kestrin::kSidesRecipientCrew);
-    EXPECT_EQ(crewLog.size(), 3u);
+    EXPECT_EQ(crewLog.size(), 4u);
     kestrin::RetainedRecords<kestrin::SidesLog> standInLog(production);
     kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
         production, standInLog.list(), m_day->key(), kestrin::kSidesRecipientStandIn);
@@ -189,29 +193,59 @@ TEST_F(ProduceSidesTest, ARunGivesEachChosenPersonACopyOfTheirSizeAndLogsOnlyCop
     EXPECT_EQ(standInLog.front()->characterNumber(), QStringLiteral("4"));
 }
 
-TEST_F(ProduceSidesTest, ARunOfPeopleWithoutASizeWritesAndLogsNothing) {
+TEST_F(ProduceSidesTest, ARunOfPeopleWithoutASizeWritesNothingButCountsAndLogsThem) {
     shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 1);
     kestrin::Production& production = m_file.production();
     SidesRunRequest request;
     request.board =
         kestrin::getRecordForUUID<kestrin::StripBoard>(production, m_day->stripBoardUUID());
     request.day = m_day;
-    const SidesRunResult result = SidesRun::forRecipients(
-        production, request, {crewMember(production, QStringLiteral("Dan"), 0)}, {});
+    kestrin::Actor actor;
+    actor.setFirstName(QStringLiteral("Emma"));
+    ASSERT_TRUE(actor.insertIntoDatabase(production, true));
+    auto cast = std::make_shared<kestrin::ScheduledActor>();
+    cast->setActorUUID(actor.key());
+    cast->setLowestCharacterNumberInStripBoardDay(QStringLiteral("2"));
+    cast->setSelected(true);
+    const kestrin::ParticipantPtr dan = crewMember(production, QStringLiteral("Dan"), 0);
+    const SidesRunResult result = SidesRun::forRecipients(production, request, {dan}, {cast});
     EXPECT_TRUE(result.files.isEmpty());
-    EXPECT_EQ(result.crewCopies, 0);
-    EXPECT_EQ(result.withoutSize, QStringList{QStringLiteral("Dan")});
-    EXPECT_FALSE(result.logged);
+    EXPECT_EQ(result.crewMembers, 1);
+    EXPECT_EQ(result.actors, 1);
+    EXPECT_TRUE(result.logged);
     kestrin::RetainedRecords<kestrin::SidesLog> log(production);
     kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
         production, log.list(), m_day->key(), kestrin::kSidesRecipientCrew);
-    EXPECT_TRUE(log.empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.front()->receipientUUID(), dan->participantUUID());
+    kestrin::RetainedRecords<kestrin::SidesLog> castLog(production);
+    kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
+        production, castLog.list(), m_day->key(), kestrin::kSidesRecipientCast);
+    ASSERT_EQ(castLog.size(), 1u);
+    EXPECT_EQ(castLog.front()->characterNumber(), QStringLiteral("2"));
 
     // One-off sides: one copy, logged without a recipient.
     const SidesRunResult oneOff = SidesRun::oneOff(production, request, false, QString());
     ASSERT_EQ(oneOff.files.size(), 1);
     EXPECT_TRUE(oneOff.files[0].endsWith(QStringLiteral("Main - Harbour Day Sides.pdf")));
     EXPECT_TRUE(oneOff.logged);
+}
+
+TEST(SidesProgressTest, TheSheetShowsOverTheWindowWhileTheSidesAreMade) {
+    QWidget window;
+    window.show();
+    {
+        const SidesProgress progress(&window, QStringLiteral("Harbour Day"));
+        ASSERT_NE(progress.view(), nullptr);
+        EXPECT_EQ(progress.view()->title(), QStringLiteral("Generating Script"));
+        EXPECT_EQ(progress.view()->message(),
+                  QStringLiteral("Preparing script for Harbour Day..."));
+        EXPECT_TRUE(progress.view()->isVisible());
+        const test::Screenshot shot = test::saveScreenshot(
+            progress.view(), QStringLiteral("stripboard_reports/sides-progress"));
+        EXPECT_TRUE(shot.texts.contains(QStringLiteral("Preparing script for Harbour Day...")));
+    }
+    EXPECT_EQ(SidesProgress(nullptr, QStringLiteral("Anna")).view(), nullptr);
 }
 
 // A page that is black all over, to see where the two-up sheet puts it.
