@@ -275,6 +275,9 @@ void CallSheetSidesViewController::proceedWithChosenSides() {
                           .arg(result.actors);
     if (result.failed) {
         message += QStringLiteral("\n\n") + Tr::tr("Some of the sides could not be written.");
+    } else if (result.noScenes) {
+        message +=
+            QStringLiteral("\n\n") + Tr::tr("This day has no scenes with script pages for sides.");
     }
     message += QStringLiteral("\n\n") + Tr::tr("A distribution list will now be prepared.");
     if (shell) {

@@ -231,6 +231,28 @@ TEST_F(ProduceSidesTest, ARunOfPeopleWithoutASizeWritesNothingButCountsAndLogsTh
     EXPECT_TRUE(oneOff.logged);
 }
 
+TEST_F(ProduceSidesTest, ADayWithoutScenesWritesNoSidesAndLogsNoCopy) {
+    kestrin::Production& production = m_file.production();
+    SidesRunRequest request;
+    request.board =
+        kestrin::getRecordForUUID<kestrin::StripBoard>(production, m_day->stripBoardUUID());
+    request.day = m_day;
+    const SidesRunResult oneOff = SidesRun::oneOff(production, request, true, QString());
+    EXPECT_TRUE(oneOff.noScenes);
+    EXPECT_TRUE(oneOff.files.isEmpty());
+    EXPECT_FALSE(oneOff.logged);
+    const SidesRunResult chosen = SidesRun::forRecipients(
+        production, request, {crewMember(production, QStringLiteral("Anna"), 1)}, {});
+    EXPECT_TRUE(chosen.noScenes);
+    EXPECT_TRUE(chosen.files.isEmpty());
+    EXPECT_EQ(chosen.crewMembers, 1);
+    EXPECT_FALSE(chosen.logged);
+    kestrin::RetainedRecords<kestrin::SidesLog> log(production);
+    kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
+        production, log.list(), m_day->key(), kestrin::kSidesRecipientCrew);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(SidesProgressTest, TheSheetShowsOverTheWindowWhileTheSidesAreMade) {
     QWidget window;
     window.show();
