@@ -228,7 +228,9 @@ const ReportScriptPage::Element& ReportScriptPage::placementElement(std::size_t 
         case kPartTransition:
             return m_transition;
         case kPartGeneral:
-            if (index > 0 && m_parts[index - 1].sceneUUID == m_parts[index].sceneUUID) {
+            // Two-up sheets set a general part as action; a full page as the part before it.
+            if (!m_look.twoUp && index > 0 &&
+                m_parts[index - 1].sceneUUID == m_parts[index].sceneUUID) {
                 return placementElement(index - 1);
             }
             return m_action;

@@ -1,6 +1,7 @@
 // Tests of two-up sides on a real file: the page printed in both halves of a landscape sheet under
 // each half's watermark, the last recipient of an odd number alone in the left half, a scene not
-// chosen crossed out in each copy, and a part taller than a half sheet alone on its sheet.
+// chosen crossed out in each copy, a general part set as action, and a part taller than a half
+// sheet alone on its sheet.
 
 #include "app/stripboard_reports/report_sides.h"
 
@@ -84,6 +85,19 @@ TEST_F(ReportSidesTest, TheLastOfAnOddNumberLeavesTheRightHalfToItsPageNumber) {
     const ReportSides plain = sides({scene}, QString(), QString());
     EXPECT_EQ(halvesOf(plain, QStringLiteral("The owls wait.")), std::make_pair(1, 1));
     EXPECT_EQ(watermarksIn(plain), 0);
+}
+
+TEST_F(ReportSidesTest, AGeneralPartAfterDialogueIsSetAsAction) {
+    const kestrin::ScenePtr scene = addScene(QStringLiteral("7"), 1);
+    addPart(*scene, kestrin::kPartSceneHeading, QStringLiteral("INT. BARN - NIGHT"));
+    addPart(*scene, kestrin::kPartAction, QStringLiteral("The owls wait."));
+    addPart(*scene, kestrin::kPartDialogue, QStringLiteral("Quiet now."));
+    addPart(*scene, kestrin::kPartGeneral, QStringLiteral("They listen."));
+    const ReportSides report = sides({scene}, QStringLiteral("MAIJA"), QStringLiteral("OLLI"));
+    ASSERT_EQ(report.placedParts().size(), 4u);
+    EXPECT_NE(report.placedParts()[2].box.left(), report.placedParts()[1].box.left());
+    EXPECT_DOUBLE_EQ(report.placedParts()[3].box.left(), report.placedParts()[1].box.left());
+    EXPECT_DOUBLE_EQ(report.placedParts()[3].box.width(), report.placedParts()[1].box.width());
 }
 
 TEST_F(ReportSidesTest, ADialogueTallerThanAHalfSheetEndsAloneOnItsSheet) {
