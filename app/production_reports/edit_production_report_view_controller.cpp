@@ -233,6 +233,7 @@ void EditProductionReportViewController::selectDate() {
     m_popover = new Popover(this);
     m_popover->setContentWidget(picker);
     m_popover->showRelativeToWidget(button("cmdEditDate"));
+    field("tfReportDate")->setFocus();
 }
 
 void EditProductionReportViewController::selectDateViewWantsToSelectDate(

@@ -52,7 +52,7 @@ void ReportProductionReportAllUnits::addFooterForPage(ReportLayout& layout, qint
 }
 
 qint64 ReportProductionReportAllUnits::layOutBody(ReportLayout& layout) {
-    ProductionReportPage page(*this, layout);
+    ProductionReportPage page(*this, layout, ProductionReportPage::Kind::AllUnits);
     addHeaderBlock(page);
     page.addFiguresTable(*production(), m_totals, true);
     page.addSceneLists(m_totals.lists);

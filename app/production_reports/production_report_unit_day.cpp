@@ -227,7 +227,7 @@ void ReportProductionReport::addFooterForPage(ReportLayout& layout, qint64 page)
 }
 
 qint64 ReportProductionReport::layOutBody(ReportLayout& layout) {
-    ProductionReportPage page(*this, layout);
+    ProductionReportPage page(*this, layout, ProductionReportPage::Kind::UnitDay);
     addHeaderBlock(page);
     addTimesBlock(page);
     page.addFiguresTable(*production(), m_totals, m_showSummaryInfo);

@@ -104,7 +104,7 @@ void ReportProductionReport::addCrewEntry(ProductionReportPage& page, const Crew
         page.text(QRectF(X + 2, y + 1, w, 9), text, page.fitted(title->title(), 7, w));
     }
     const QString name = person.participant ? kestrin::fullName(*person.participant) : QString();
-    page.text(QRectF(X + 2, y + 10, w, 9), name, page.fitted(name, 7, w, false, true));
+    page.text(QRectF(X + 2, y + 10, w, 9), name, page.fitted(name, 7, w, true, true));
     for (const qreal x : {X, X + w, X + w + 20, X + w + 20 + T, X + w + 20 + 2 * T,
                           X + w + 20 + 3 * T, X + w + 20 + 3 * T + 10, X + half}) {
         page.verticalLine(x, y, height);

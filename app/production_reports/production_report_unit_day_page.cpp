@@ -142,8 +142,10 @@ void ProductionReportPage::addFooterCrewLine(
                    Qt::AlignHCenter);
 }
 
-ProductionReportPage::ProductionReportPage(const BaseReport& report, ReportLayout& layout)
+ProductionReportPage::ProductionReportPage(const BaseReport& report, ReportLayout& layout,
+                                           Kind kind)
     : m_layout(layout),
+      m_kind(kind),
       m_left(report.leftMargin()),
       m_width(report.printableWidth()),
       m_paperWidth(report.paperWidth()),
@@ -234,8 +236,10 @@ void ProductionReportPage::addFiguresTable(const kestrin::Production& production
     for (qint64 k = 1; k <= rows; ++k) {
         fullWidthLine(std::trunc(Y + 15 * qreal(k)));
     }
-    verticalLine(L, Y, qreal(rows) * 15);
-    verticalLine(L + 100, Y, qreal(rows) * 15);
+    const bool allUnits = m_kind == Kind::AllUnits;
+    const qreal labelLinesTop = allUnits ? Y - 2 : Y;
+    verticalLine(L, labelLinesTop, qreal(rows) * 15 + (Y - labelLinesTop));
+    verticalLine(L + 100, labelLinesTop, qreal(rows) * 15 + (Y - labelLinesTop));
     qreal x = L + 100;
     for (int k = 0; k < 4; ++k) {
         x = std::trunc(x + s);
@@ -273,13 +277,14 @@ void ProductionReportPage::addFiguresTable(const kestrin::Production& production
         table.push_back(
             {"Current", {count(currentScenes), kestrin::stringWithPages(currentEighths)}, 1});
     }
-    table.push_back({"Today", shot(totals.today), 0});
-    table.push_back({"Previous", shot(totals.previous), 0});
-    table.push_back({"Total to Date", shot(toDate), 0});
+    const qreal shotOffset = allUnits ? 1 : 0;
+    table.push_back({"Today", shot(totals.today), shotOffset});
+    table.push_back({"Previous", shot(totals.previous), shotOffset});
+    table.push_back({"Total to Date", shot(toDate), shotOffset});
     table.push_back({"To Be Shot",
                      {count(currentScenes - toDate.scenes),
                       kestrin::stringWithPages(currentEighths - toDate.eighths)},
-                     0});
+                     shotOffset});
     for (std::size_t r = 0; r < table.size(); ++r) {
         const qreal rowTop = Y + 15 * qreal(r + 1);
         label(QRectF(L + 2, rowTop + 1, 100, 15), table[r].label, 8);
@@ -314,7 +319,7 @@ void ProductionReportPage::addSceneLists(const kestrin::ProductionReportSceneLis
         verticalLine(L + W, Y, height);
         label(QRectF(L + 2, Y + 1, W * 0.3, 15), heading, 8);
         text(QRectF(xt + 2, Y + 1, wt, height), *list, regular);
-        fullWidthLine(Y + height);
+        fullWidthLine(m_kind == Kind::AllUnits ? std::trunc(Y + 15) : Y + height);
         startPos += height;
         spaceLeft -= height;
     }
@@ -333,6 +338,9 @@ void ProductionReportPage::addNotesBox(const char* heading, const QStringList& n
         const qreal height = std::trunc(textHeight(note, W - 4, regular));
         if (height > spaceLeft) {
             pageBreak(true);
+            if (m_kind == Kind::AllUnits) {
+                startPos += 5;
+            }
         }
         text(QRectF(L + 2, startPos, W, height), note, regular);
         verticalLine(L, startPos, height + 2);
@@ -402,11 +410,17 @@ void ProductionReportPage::addStripTable(kestrin::Production& production,
         pageBreak(false);
     }
     const qreal y0 = startPos - 2;
+    const bool allUnits = m_kind == Kind::AllUnits;
+    if (allUnits) {
+        cellHeight = 12;
+    }
     label(QRectF(L + 72 + heading, y0, 72, cellHeight), "Total Pages:", 8);
     text(QRectF(L + 144 + heading, y0, 36, cellHeight), kestrin::stringWithPages(totalEighths),
          font(8, true), Qt::AlignHCenter);
-    verticalLine(L, startPos, 15);
-    verticalLine(L + PW, startPos, 15);
+    const qreal sideTop = allUnits ? y0 : startPos;
+    const qreal sideHeight = allUnits ? 14 : 15;
+    verticalLine(L, sideTop, sideHeight);
+    verticalLine(L + PW, sideTop, sideHeight);
     startPos += 12;
     spaceLeft -= 12;
 }

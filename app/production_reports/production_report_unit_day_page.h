@@ -60,7 +60,13 @@ public:
         const kestrin::RecordList<kestrin::DepartmentParticipantTitle>& titles,
         const std::function<QString(const QString& titleUUID)>& namesOf);
 
-    ProductionReportPage(const BaseReport& report, ReportLayout& layout);
+    // The two reports frame the blocks they share a little differently: the all-units report's
+    // figures stand 1 below every row's top and its label lines start 2 above the table; its scene
+    // lists are underlined 15 below their tops; a note it moves to a new page starts 5 lower; and
+    // its "Total Pages:" cells are 12 high with side lines from their top, 14 high.
+    enum class Kind { UnitDay, AllUnits };
+
+    ProductionReportPage(const BaseReport& report, ReportLayout& layout, Kind kind);
 
     // The cursor.
     qreal startPos = 0.0;
@@ -119,6 +125,7 @@ public:
 
 private:
     ReportLayout& m_layout;
+    Kind m_kind;
     kestrin::FontSizeFitMemo m_fits;
     QHash<QString, QString> m_compressedTimes;
     std::map<std::pair<qreal, bool>, QFont> m_fonts;

@@ -7,12 +7,15 @@
 #include "app/production_reports/production_report_unit_day.h"
 #include "app/reports/report_test_support.h"
 #include "kestrin/core/bundled_fonts.h"
+#include "kestrin/records/call_sheet_production_note.h"
+#include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "production_report_print_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <algorithm>
 
 namespace tarvo::test {
 namespace {
@@ -88,6 +91,108 @@ TEST_F(ProductionReportAllUnitsTest, MoreShotThanScriptedKeepsTheMinusSign) {
     ASSERT_TRUE(f.production().save());
     f.addReportDay(f.report, f.boardA, 13);
     EXPECT_EQ(row(*makeReport(), "To Be Shot", 1), QStringList{"-3"});
+}
+
+// The blocks both reports print, framed as each report frames them: the all-units report's
+// figures stand 1 below every row's top and its label lines start 2 above the table, its scene
+// lists are underlined 15 below their tops however long, a note it moves to a new page starts 5
+// below the header, and its "Total Pages:" cells are 12 high with side lines from their top, 14
+// high; the unit-day report's shot figures stand at their rows' tops, a list is underlined at its
+// foot, a moved note starts right below the header, and its total cells keep the heading's 9 (no
+// scene strip) with side lines from 2 below them, 15 high.
+TEST_F(ProductionReportAllUnitsTest, EachReportFramesTheSharedBlocksItsOwnWay) {
+    const QString reportDay = f.addReportDay(f.report, f.boardA, 4);
+    const auto shootDay =
+        kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), f.shootDayOf(reportDay));
+    ASSERT_NE(shootDay, nullptr);
+    shootDay->setScenesShotList(QStringList(60, QStringLiteral("12A")).join(QStringLiteral(", ")));
+    ASSERT_TRUE(shootDay->save());
+    QStringList notes;
+    for (int k = 0; k < 60; ++k) {
+        notes << QStringLiteral(
+                     "Production note %1: the water truck arrives late and the "
+                     "generator moves to the north lot by the gate.")
+                     .arg(k);
+        insertRow<kestrin::CallSheetProductionNote>(
+            f.production(), [&](kestrin::CallSheetProductionNote& note) {
+                note.setStripBoardDayUUID(shootDay->stripBoardDayUUID());
+                note.setNotes(notes.back());
+                note.setSortOrder(k);
+            });
+    }
+    const auto allUnits = makeReport();
+    const ReportProductionReport unitDay(f.production(), letterSettings(), f.report, reportDay,
+                                         f.version, QStringLiteral("Main Unit"), true);
+    struct Case {
+        const BaseReport* report;
+        qreal todayBelowLabel;    // the Today row's first figure against its label
+        qreal labelLinesAbove;    // the table's left line above the table's top
+        bool listUnderlinedAt15;  // the long scene list underlined 15 below its top
+        qreal movedNoteBelowHeader;
+        qreal totalCellHeight;
+        qreal totalSidesBelowCell;
+        qreal totalSidesHeight;
+    };
+    const auto nextLine = [](const BaseReport& report, const ReportItem* from, auto&& wanted) {
+        const std::vector<ReportItem>& items = report.layout().items();
+        return std::find_if(items.begin() + (from - items.data()), items.end(),
+                            [&wanted](const ReportItem& item) {
+                                return item.kind == ReportItem::Kind::Line && wanted(item.line);
+                            });
+    };
+    for (const Case& c : {Case{allUnits.get(), 0, 2, true, 5, 12, 0, 14},
+                          Case{&unitDay, -1, 0, false, 0, 9, 2, 15}}) {
+        const BaseReport& report = *c.report;
+        const qreal left = report.leftMargin();
+        const auto vertical = [left](const QLineF& line) {
+            return line.x1() == left && line.x2() == left;
+        };
+        const auto horizontal = [](const QLineF& line) { return line.y1() == line.y2(); };
+
+        const ReportItem* heading = report.layout().findText(QStringLiteral("Scenes"));
+        ASSERT_NE(heading, nullptr);
+        const qreal tableTop = heading->rect.top() - 2;
+        const auto tableLeft =
+            std::find_if(report.layout().items().begin(), report.layout().items().end(),
+                         [&](const ReportItem& item) {
+                             return item.kind == ReportItem::Kind::Line && vertical(item.line) &&
+                                    item.line.y1() <= tableTop && item.line.y2() > tableTop + 100;
+                         });
+        ASSERT_NE(tableLeft, report.layout().items().end());
+        EXPECT_EQ(tableLeft->line.y1(), tableTop - c.labelLinesAbove);
+
+        const ReportItem* today = report.layout().findText(QStringLiteral("Today"));
+        const ReportItem* todayScenes = report.layout().findText(QStringLiteral("4"));
+        ASSERT_NE(today, nullptr);
+        ASSERT_NE(todayScenes, nullptr);
+        EXPECT_EQ(todayScenes->rect.top() - today->rect.top(), c.todayBelowLabel);
+
+        const ReportItem* list = report.layout().findText(QStringLiteral("Scenes Shot Today"));
+        ASSERT_NE(list, nullptr);
+        const auto underline = nextLine(report, list, horizontal);
+        ASSERT_NE(underline, report.layout().items().end());
+        const qreal listTop = list->rect.top() - 1;
+        EXPECT_EQ(underline->line.y1() == std::trunc(listTop + 15), c.listUnderlinedAt15);
+        EXPECT_GT(underline->line.y1(), listTop + 14);
+
+        const qreal pageHeight = report.paperHeight();
+        const auto moved = std::find_if(notes.begin(), notes.end(), [&](const QString& note) {
+            const ReportItem* item = report.layout().findText(note);
+            return item && item->rect.top() >= pageHeight;
+        });
+        ASSERT_NE(moved, notes.end());
+        EXPECT_EQ(report.layout().findText(*moved)->rect.top(),
+                  report.topMargin() + pageHeight + qreal(report.totalHeaderHeight()) +
+                      c.movedNoteBelowHeader);
+
+        const ReportItem* total = report.layout().findText(QStringLiteral("Total Pages:"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->rect.height(), c.totalCellHeight);
+        const auto side = nextLine(report, total, vertical);
+        ASSERT_NE(side, report.layout().items().end());
+        EXPECT_EQ(side->line.y1(), total->rect.top() + c.totalSidesBelowCell);
+        EXPECT_EQ(side->line.length(), c.totalSidesHeight);
+    }
 }
 
 class ProductionReportVersionPdfTest : public ProductionReportAllUnitsTest {

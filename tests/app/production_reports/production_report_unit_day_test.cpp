@@ -10,6 +10,7 @@
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/call_sheet_production_note.h"
 #include "kestrin/records/call_sheet_scene_note.h"
@@ -26,6 +27,7 @@
 #include "production_report_print_fixture.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -260,6 +262,24 @@ TEST_F(ProductionReportUnitDayTest, AStripsHeadingIsThatOfTheSceneOfItsFirstLink
     for (const QString& text : {kitchenHeading, gardenHeading}) {
         EXPECT_TRUE(printed.pageText(1).contains(text)) << text.toStdString();
     }
+}
+
+// A crew member's name is drawn bold at the size its bold face fits the title and name column.
+TEST_F(ProductionReportUnitDayTest, ACrewNameIsFittedInItsBoldFace) {
+    const QString department = f.addDepartment(QStringLiteral("Grip"), 1);
+    const QString title = f.addTitle(department, QStringLiteral("Grip"));
+    const QString block = f.addScheduledDepartment(day, department);
+    const QString last = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff-Featherstonehaugh");
+    f.addCrewMember(day, block, title, QStringLiteral("Bartholomew"), last);
+    const auto report = makeReport();
+    const QString name = QStringLiteral("Bartholomew ") + last;
+    const int w = int(std::trunc(report->printableWidth() * 0.5 - 3 * 27 - 20 - 20));
+    const int bold = kestrin::fitFontSizeStartingWithFontSize(name, 7, w, true);
+    ASSERT_NE(bold, kestrin::fitFontSizeStartingWithFontSize(name, 7, w, false));
+    const ReportItem* item = report->layout().findText(name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->font.bold());
+    EXPECT_EQ(item->font.pointSizeF(), qreal(bold));
 }
 
 // Each department lists its own people by title order, then by name, whatever order they were
