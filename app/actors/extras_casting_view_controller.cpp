@@ -5,6 +5,7 @@
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/tr.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/calendar/additional_crew_days.h"
@@ -203,6 +204,7 @@ void ExtrasCastingViewController::refreshStripBoards() {
     m_stripBoards.clear();
     kestrin::retainActiveAndApprovedStripBoards(m_production, m_stripBoards);
     kestrin::retainActiveNotApprovedStripBoards(m_production, m_stripBoards);
+    qCInfo(lcTarvo).noquote() << QStringLiteral("production %1").arg(m_production.productionUUID());
     m_filling = true;
     m_cmbStripBoard->clear();
     for (const auto& board : m_stripBoards) {

@@ -25,6 +25,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,13 @@ TEST_F(ExtrasCastingWindow, EachDayListsItsTypesByTheirEarliestStripWithTheirHei
     ASSERT_EQ(window->neededRows().size(), 1U);
     EXPECT_EQ(window->neededRows().front().extraTypeUUID, crowd);
     EXPECT_EQ(window->shownNeededRow(0).needed, 4);
+}
+
+TEST_F(ExtrasCastingWindow, ReadingTheBoardsLogsTheProduction) {
+    test::LogCapture log;
+    window->refreshStripBoards();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("production %1").arg(fixture.production().productionUUID())));
 }
 
 TEST_F(ExtrasCastingWindow, APickBooksTheDayAndTypeItWasOpenedForAfterARebuild) {
