@@ -163,9 +163,10 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
     connect(m_neededClicks, &RowButtonClicks::clicked, this,
             &ExtrasCastingViewController::neededButtonClicked);
     connect(m_tvCast, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openCastRow(index.row()); });
-    connect(m_tvNeeded, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openNeededRow(index.row()); });
+            [this](const QModelIndex& index) { openCastRow(index.row(), OpenedBy::DoubleClick); });
+    connect(m_tvNeeded, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        openNeededRow(index.row(), OpenedBy::DoubleClick);
+    });
     m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
                           &kestrin::ActorChanges::actorSAGChanged, this,
                           &ExtrasCastingViewController::actorSAGChanged));
@@ -449,7 +450,7 @@ void ExtrasCastingViewController::askRemoveActor(int row) {
                  });
 }
 
-void ExtrasCastingViewController::openCastRow(int row) {
+void ExtrasCastingViewController::openCastRow(int row, OpenedBy by) {
     if (row < 0 || static_cast<size_t>(row) >= m_castRows.size()) {
         return;
     }
@@ -462,7 +463,8 @@ void ExtrasCastingViewController::openCastRow(int row) {
         // The actors of the type's bookings, in row order.
         QStringList group;
         for (const auto& other : m_castRows) {
-            if (other.kind == Kind::Booking && other.stripBoardDayUUID == entry.stripBoardDayUUID &&
+            if (by == OpenedBy::DoubleClick && other.kind == Kind::Booking &&
+                other.stripBoardDayUUID == entry.stripBoardDayUUID &&
                 other.extraTypeUUID == entry.extraTypeUUID) {
                 group.append(other.actorUUID);
             }
@@ -535,7 +537,7 @@ void ExtrasCastingViewController::addEditAdditionalCrewViewWantsToSaveAdditional
     refreshCast();
 }
 
-void ExtrasCastingViewController::openNeededRow(int row) {
+void ExtrasCastingViewController::openNeededRow(int row, OpenedBy by) {
     if (row < 0 || static_cast<size_t>(row) >= m_neededRows.size()) {
         return;
     }
@@ -545,7 +547,8 @@ void ExtrasCastingViewController::openNeededRow(int row) {
     } else if (entry.kind == Kind::NeededActor && m_openers.actor) {
         QStringList group;
         for (const auto& other : m_neededRows) {
-            if (other.kind == Kind::NeededActor && other.extraTypeUUID == entry.extraTypeUUID) {
+            if (by == OpenedBy::DoubleClick && other.kind == Kind::NeededActor &&
+                other.extraTypeUUID == entry.extraTypeUUID) {
                 group.append(other.key);
             }
         }
