@@ -68,11 +68,13 @@ ActorWorkPanes::ActorWorkPanes(kestrin::Production& production, std::function<bo
             &ActorWorkPanes::deleteCharacterRole);
     connect(m_tvCharacterRoles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ActorWorkPanes::configureCharacterRoleButtons);
-    connect(m_tvCharacterRoles, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openRoleRow(index.row()); });
+    connect(m_tvCharacterRoles, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        openRoleRow(index.row(), Tr::tr("for %1").arg(m_fullName));
+    });
     connect(m_tvStrips, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openStripRow(index.row()); });
-    onCastingRowOpened(m_tvCharacterRoles, this, [this](int row) { openRoleRow(row); });
+    // A role row's own button names the actor alone.
+    onCastingRowOpened(m_tvCharacterRoles, this, [this](int row) { openRoleRow(row, m_fullName); });
     onCastingRowOpened(m_tvStrips, this, [this](int row) { openStripRow(row); });
     onCastingRowOpened(m_tvLocations, this, [this](int row) { openLocationRow(row); });
     m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
@@ -231,7 +233,7 @@ AlertViewController* ActorWorkPanes::popoverAlert() const {
     return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
 }
 
-void ActorWorkPanes::openRoleRow(int row) {
+void ActorWorkPanes::openRoleRow(int row, const QString& title) {
     if (row < 0 || row >= static_cast<int>(m_roles->rows().size())) {
         return;
     }
@@ -239,7 +241,7 @@ void ActorWorkPanes::openRoleRow(int row) {
     for (const CastingRow& role : m_roles->rows()) {
         keys.append(role.key);
     }
-    Q_EMIT openCharacterAsked(keys.at(row), keys, Tr::tr("for %1").arg(m_fullName));
+    Q_EMIT openCharacterAsked(keys.at(row), keys, title);
 }
 
 void ActorWorkPanes::openStripRow(int row) {

@@ -72,7 +72,8 @@ public:
     AlertViewController* popoverAlert() const;
 
 Q_SIGNALS:
-    // The character (of the roles list, titled for the actor) asked to be opened.
+    // The character (of the roles list, titled for the actor: "for <name>" from a double click,
+    // the name alone from the row's button) asked to be opened.
     void openCharacterAsked(const QString& characterUUID, const QStringList& characterUUIDs,
                             const QString& title);
     // The strip, with the listed strips of its type, asked to be opened.
@@ -83,7 +84,8 @@ Q_SIGNALS:
 private:
     void openStripRow(int row);
     void openLocationRow(int row);
-    void openRoleRow(int row);
+    // The role's character with the roles list, under the title.
+    void openRoleRow(int row, const QString& title);
 
     kestrin::Production& m_production;
     std::function<bool()> m_mayManage;

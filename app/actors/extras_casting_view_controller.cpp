@@ -5,6 +5,7 @@
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/tr.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/calendar/additional_crew_days.h"
@@ -162,9 +163,10 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
     connect(m_neededClicks, &RowButtonClicks::clicked, this,
             &ExtrasCastingViewController::neededButtonClicked);
     connect(m_tvCast, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openCastRow(index.row()); });
-    connect(m_tvNeeded, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openNeededRow(index.row()); });
+            [this](const QModelIndex& index) { openCastRow(index.row(), OpenedBy::DoubleClick); });
+    connect(m_tvNeeded, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        openNeededRow(index.row(), OpenedBy::DoubleClick);
+    });
     m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
                           &kestrin::ActorChanges::actorSAGChanged, this,
                           &ExtrasCastingViewController::actorSAGChanged));
@@ -203,6 +205,7 @@ void ExtrasCastingViewController::refreshStripBoards() {
     m_stripBoards.clear();
     kestrin::retainActiveAndApprovedStripBoards(m_production, m_stripBoards);
     kestrin::retainActiveNotApprovedStripBoards(m_production, m_stripBoards);
+    qCInfo(lcTarvo).noquote() << QStringLiteral("production %1").arg(m_production.productionUUID());
     m_filling = true;
     m_cmbStripBoard->clear();
     for (const auto& board : m_stripBoards) {
@@ -447,7 +450,7 @@ void ExtrasCastingViewController::askRemoveActor(int row) {
                  });
 }
 
-void ExtrasCastingViewController::openCastRow(int row) {
+void ExtrasCastingViewController::openCastRow(int row, OpenedBy by) {
     if (row < 0 || static_cast<size_t>(row) >= m_castRows.size()) {
         return;
     }
@@ -460,7 +463,8 @@ void ExtrasCastingViewController::openCastRow(int row) {
         // The actors of the type's bookings, in row order.
         QStringList group;
         for (const auto& other : m_castRows) {
-            if (other.kind == Kind::Booking && other.stripBoardDayUUID == entry.stripBoardDayUUID &&
+            if (by == OpenedBy::DoubleClick && other.kind == Kind::Booking &&
+                other.stripBoardDayUUID == entry.stripBoardDayUUID &&
                 other.extraTypeUUID == entry.extraTypeUUID) {
                 group.append(other.actorUUID);
             }
@@ -533,7 +537,7 @@ void ExtrasCastingViewController::addEditAdditionalCrewViewWantsToSaveAdditional
     refreshCast();
 }
 
-void ExtrasCastingViewController::openNeededRow(int row) {
+void ExtrasCastingViewController::openNeededRow(int row, OpenedBy by) {
     if (row < 0 || static_cast<size_t>(row) >= m_neededRows.size()) {
         return;
     }
@@ -543,7 +547,8 @@ void ExtrasCastingViewController::openNeededRow(int row) {
     } else if (entry.kind == Kind::NeededActor && m_openers.actor) {
         QStringList group;
         for (const auto& other : m_neededRows) {
-            if (other.kind == Kind::NeededActor && other.extraTypeUUID == entry.extraTypeUUID) {
+            if (by == OpenedBy::DoubleClick && other.kind == Kind::NeededActor &&
+                other.extraTypeUUID == entry.extraTypeUUID) {
                 group.append(other.key);
             }
         }

@@ -78,12 +78,15 @@ public:
     void askRemoveAllActors(int row);
     void askClearLinks(int row);
     void askRemoveActor(int row);
-    void openCastRow(int row);
+    // A row's own open button opens an actor alone; a double click opens it with the actors of
+    // its group (its type's rows) to step through.
+    enum class OpenedBy { Button, DoubleClick };
+    void openCastRow(int row, OpenedBy by = OpenedBy::Button);
     // A day's additional crew: a new line of the heading's day, or the line of the row.
     AddEditAdditionalCrewSheet* addAdditionalCrew(int row);
     AddEditAdditionalCrewSheet* editAdditionalCrew(int row);
     void askDeleteAdditionalCrew(int row);
-    void openNeededRow(int row);
+    void openNeededRow(int row, OpenedBy by = OpenedBy::Button);
     void openStripOfRow(int row, int line);
 
     // A drag of a type's row starts: its text, with the row's day and type kept for the drop.

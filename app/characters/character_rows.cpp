@@ -78,8 +78,9 @@ void CharacterRows::refresh(const QString& searchText, const QString& exceptChar
             appendCharacters(groups, type->characterTypeUUID(), QString(), shown);
         }
         kestrin::retainRecordsAll(m_production, m_episodes);
-        kestrin::mergeSort(m_episodes, [](const EpisodePtr& later, const EpisodePtr& earlier) {
-            return kestrin::sortByEpisodeNumber(*later, *earlier) < 0;
+        kestrin::mergeSort(m_episodes, [this](const EpisodePtr& later, const EpisodePtr& earlier) {
+            return (m_episodesBySortOrder ? kestrin::sortEpisodesBySortOrder(*later, *earlier)
+                                          : kestrin::sortByEpisodeNumber(*later, *earlier)) < 0;
         });
         for (const auto& episode : m_episodes) {
             m_rows.emplace_back(episode);

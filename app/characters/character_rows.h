@@ -1,6 +1,7 @@
 // The row list of the characters window and of the merge picker: character types with their
 // characters sorted by number, in a series under the series-wide heading and each episode's
-// heading; every type row shows in every section. A search keeps the characters whose name
+// heading (episodes by number; the merge picker's by sort order); every type row shows in every
+// section. A search keeps the characters whose name
 // begins with the text (ignoring case). The list holds one use of every character and episode it
 // shows and of the types it fetched, and gives them back when it is cleaned or goes away.
 
@@ -35,6 +36,9 @@ public:
 
     kestrin::Production& production() const { return m_production; }
     bool isSeries() const { return m_production.productionType() == 2; }
+
+    // Episode sections by the episodes' sort order instead of their numbers (the merge picker).
+    void setEpisodesBySortOrder(bool bySortOrder) { m_episodesBySortOrder = bySortOrder; }
 
     // Gives every row back and builds the list again. The types are fetched at the first refresh
     // and kept: a type added later shows in a new list only. `exceptCharacterUUID` is never a row.
@@ -79,6 +83,7 @@ private:
     QString m_searchText;
     QString m_exceptCharacterUUID;
     bool m_typesFetched = false;
+    bool m_episodesBySortOrder = false;
 };
 
 }  // namespace tarvo

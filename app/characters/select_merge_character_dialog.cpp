@@ -26,6 +26,7 @@ SelectMergeCharacterDialog::SelectMergeCharacterDialog(kestrin::Production& prod
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Tr::tr("Select Character"));
     resize(420, 520);
+    m_rows.setEpisodesBySortOrder(true);
     m_rows.refresh(QString(), m_except ? m_except->characterUUID() : QString());
     m_model = std::make_unique<CharactersModel>(m_rows);
     m_model->reload();

@@ -1,6 +1,7 @@
 // The merge picker of the character editor: the production's characters under their types (in a
-// series by section) without the edited character; choosing one asks "Are you sure you want to
-// merge ... with ...?" and, on "Yes", hands the chosen character to the editor.
+// series by section, the episodes by sort order) without the edited character; choosing one asks
+// "Are you sure you want to merge ... with ...?" and, on "Yes", hands the chosen character to the
+// editor.
 
 #pragma once
 

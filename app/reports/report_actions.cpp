@@ -10,6 +10,7 @@
 #include "app/reports/report_dood_department_elements.h"
 #include "app/reports/report_dood_locations.h"
 #include "app/reports/report_extras_breakdown.h"
+#include "app/reports/report_output_folder.h"
 #include "app/reports/report_pipeline.h"
 #include "app/reports/report_scenes_schedule.h"
 #include "app/reports/report_shooting_schedule.h"
@@ -152,18 +153,18 @@ QString ReportActions::printLocationsDayOutOfDays(ApplicationServices& services,
 QString ReportActions::printActorSchedule(ApplicationServices& services,
                                           kestrin::Production& production,
                                           const kestrin::Actor& actor) {
+    const QString fileName = QStringLiteral("Schedule for %1.pdf").arg(kestrin::fullName(actor));
     {
         kestrin::RetainedRecords<kestrin::StripBoard> boards(production);
         kestrin::retainStripBoardsForActorUUID(production, boards.list(), actor.actorUUID());
         if (boards.empty()) {
+            // No schedule, and no older one of the actor left beside the reports.
+            ReportOutputFolder::pathForFile(fileName);
             return {};
         }
     }
     return ReportPipeline::run(
-        services,
-        runOf(TRReportSchedule,
-              QStringLiteral("Schedule for %1.pdf").arg(kestrin::fullName(actor))),
-        [&](const Settings& settings) {
+        services, runOf(TRReportSchedule, fileName), [&](const Settings& settings) {
             return std::make_unique<ReportActorSchedule>(production, actor, settings);
         });
 }

@@ -216,6 +216,14 @@ TEST_F(ActorEditor, TheButtonsStepThroughTheList) {
     EXPECT_EQ(editor->tfFirstName()->text(), QStringLiteral("Anna"));
 }
 
+TEST_F(ActorEditor, TheWindowTitleNamesTheActorShownAfterAStepAndANameEdit) {
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smith, Anna")));
+    editor->cmdNext()->click();
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smeds, Olli")));
+    typeInto(editor->tfLastName(), QStringLiteral("Smedberg"));
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smedberg, Olli")));
+}
+
 TEST_F(ActorEditor, ASavedActorHasNoProductionFields) {
     master.execute(
         "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, SAGFlag, "

@@ -7,8 +7,10 @@
 
 #include "app/actors/actor_work_panes.h"
 #include "app/actors/actor_view_controller.h"
+#include "app/actors/casting_row_delegate.h"
 #include "app/actors/casting_rows_model.h"
 #include "app/actors/select_character_sheet.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/actor_changes.h"
 #include "kestrin/core/repository.h"
@@ -120,6 +122,21 @@ TEST_F(ActorWorkPanesTest, TheListsShowTheActorsWorkByBoard) {
     EXPECT_EQ(extras[0].kind, CastingRow::Kind::Day);
     EXPECT_EQ(extras[1].title, QStringLiteral("Crowd"));
     EXPECT_EQ(titles(panes->rolesModel()).size(), 1);
+}
+
+TEST_F(ActorWorkPanesTest, ARoleOpensForTheActorFromADoubleClickAndByNameFromItsButton) {
+    test::SignalRecorder opened(*panes, &ActorWorkPanes::openCharacterAsked);
+    auto* roles = editor->findChild<QListView*>(QStringLiteral("tvCharacterRoles"));
+    ASSERT_TRUE(roles);
+    const QModelIndex first = roles->model()->index(0, 0);
+    Q_EMIT roles->doubleClicked(first);
+    auto* clicks = roles->findChild<RowButtonClicks*>();
+    ASSERT_TRUE(clicks);
+    Q_EMIT clicks->clicked(first, QString::fromLatin1(CastingRowDelegate::kOpenButton));
+    ASSERT_EQ(opened.count(), 2);
+    EXPECT_EQ(std::get<2>(opened.emitted()[0]), QStringLiteral("for Anna Smith"));
+    EXPECT_EQ(std::get<2>(opened.emitted()[1]), QStringLiteral("Anna Smith"));
+    EXPECT_EQ(std::get<0>(opened.emitted()[1]), QStringLiteral("c1"));
 }
 
 TEST_F(ActorWorkPanesTest, ARoleRemovedAfterItsQuestionLeavesTheStripsAndOffersItAgain) {

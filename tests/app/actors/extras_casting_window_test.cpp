@@ -25,6 +25,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,34 @@ TEST_F(ExtrasCastingWindow, EachDayListsItsTypesByTheirEarliestStripWithTheirHei
     ASSERT_EQ(window->neededRows().size(), 1U);
     EXPECT_EQ(window->neededRows().front().extraTypeUUID, crowd);
     EXPECT_EQ(window->shownNeededRow(0).needed, 4);
+}
+
+TEST_F(ExtrasCastingWindow, ReadingTheBoardsLogsTheProduction) {
+    test::LogCapture log;
+    window->refreshStripBoards();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("production %1").arg(fixture.production().productionUUID())));
+}
+
+TEST_F(ExtrasCastingWindow, AnActorOpensAloneFromItsButtonAndWithItsGroupOnADoubleClick) {
+    book(crowd, ada->actorUUID(), day1);
+    book(crowd, ben->actorUUID(), day1);
+    window->refreshCast();
+    window->refreshNeeded();
+    std::vector<std::pair<QString, QStringList>> opened;
+    ExtrasCastingViewController::Openers openers;
+    openers.actor = [&opened](const QString& actor, const QStringList& actors) {
+        opened.emplace_back(actor, actors);
+    };
+    window->setOpeners(std::move(openers));
+    const int booking = castRow(Entry::Kind::Booking, day1, crowd);
+    ASSERT_GE(booking, 0);
+    clickCast(booking, CastingRowDelegate::kOpenButton);
+    Q_EMIT window->tvCast()->doubleClicked(window->tvCast()->model()->index(booking, 0));
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_TRUE(opened[0].second.isEmpty());
+    EXPECT_EQ(opened[1].second.size(), 2);
+    EXPECT_EQ(opened[1].first, opened[0].first);
 }
 
 TEST_F(ExtrasCastingWindow, APickBooksTheDayAndTypeItWasOpenedForAfterARebuild) {

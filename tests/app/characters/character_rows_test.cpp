@@ -5,6 +5,7 @@
 #include "app/characters/character_rows.h"
 #include "app/characters/character_number_lock.h"
 #include "app/characters/character_rights.h"
+#include "app/characters/select_merge_character_dialog.h"
 #include "characters_test_file.h"
 #include "kestrin/cast/character_numbers_lock.h"
 #include "kestrin/core/repository.h"
@@ -80,6 +81,31 @@ TEST(CharacterRows, ASeriesShowsEveryTypeInEverySection) {
     EXPECT_TRUE(rows.isGroupRow(4));
     EXPECT_FALSE(rows.isGroupRow(5));
     EXPECT_EQ(rows.episodeAbove(10)->episodeUUID(), QStringLiteral("e2"));
+}
+
+TEST(CharacterRows, TheMergePickerTakesTheEpisodesBySortOrderAndLeavesOutTheMergedOne) {
+    CharactersTestFile test(2);
+    test.addType(QStringLiteral("t1"), QStringLiteral("Principal"), 1);
+    test.addEpisode(QStringLiteral("e1"), QStringLiteral("101"), 2);
+    test.addEpisode(QStringLiteral("e2"), QStringLiteral("102"), 1);
+    test.addCharacter(QStringLiteral("s"), QStringLiteral("1"), QStringLiteral("SAM"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("g"), QStringLiteral("30"), QStringLiteral("GIL"),
+                      QStringLiteral("t1"), QStringLiteral("e1"));
+    CharacterRows list(test.production());
+    list.refresh(QString());
+    EXPECT_EQ(listing(list), (QStringList{QStringLiteral("E:"), QStringLiteral("T:Principal"),
+                                          QStringLiteral("SAM"), QStringLiteral("E:101"),
+                                          QStringLiteral("T:Principal"), QStringLiteral("GIL"),
+                                          QStringLiteral("E:102"), QStringLiteral("T:Principal")}));
+    SelectMergeCharacterDialog picker(
+        test.production(),
+        kestrin::getRecordForUUID<kestrin::Character>(test.production(), QStringLiteral("s")));
+    EXPECT_EQ(
+        listing(picker.rows()),
+        (QStringList{QStringLiteral("E:"), QStringLiteral("T:Principal"), QStringLiteral("E:102"),
+                     QStringLiteral("T:Principal"), QStringLiteral("E:101"),
+                     QStringLiteral("T:Principal"), QStringLiteral("GIL")}));
 }
 
 TEST(CharacterRows, SearchIsACaseInsensitivePrefixOfTheName) {

@@ -184,10 +184,14 @@ TEST_F(ReportPipelineTest, AnActorsScheduleTakesThePlainFormOfTheActorsName) {
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Schedule for a-..-b.pdf"));
     EXPECT_EQ(QFileInfo(path).path(), ReportOutputFolder::path());
-    // An actor on no active stripboard gets no schedule.
+    // An actor on no active stripboard gets no schedule, and an older one of the actor goes.
+    QFile older(ReportOutputFolder::pathForFile(QStringLiteral("Schedule for No Days.pdf")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.close();
     const auto idle = kestrin::getRecordForUUID<kestrin::Actor>(m_board.production(), "a2");
     EXPECT_TRUE(
         ReportActions::printActorSchedule(m_shell.app(), m_board.production(), *idle).isEmpty());
+    EXPECT_FALSE(older.exists());
 }
 
 TEST_F(ReportPipelineTest, ADayOutOfDaysKeepsItsZoomAndPrintsWithIt) {

@@ -149,6 +149,43 @@ TEST_F(CameraSettingsAndClips, ACamerasLastSettingIsItsNewestUnusedElseItsNewest
     EXPECT_EQ(fresh->userCount(), 1);
 }
 
+TEST_F(CameraSettingsAndClips, ASettingIsUsedByAnotherTakeOnlyThroughALiveLinkOfALiveTake) {
+    file.take("this", "shot", 1);
+    file.take("other", "shot", 2);
+    file.take("deleted-take", "shot", 3, "", 1);
+    file.cameraSetting("unlinked", "camera");
+    const struct {
+        const char* setting;
+        const char* otherTake;  // the take of the setting's second link, "" for none
+        int linkDeleted;
+        bool used;
+    } cases[] = {
+        {"alone", "", 0, false},
+        {"shared", "other", 0, true},
+        {"deleted-link", "other", 1, false},
+        {"of-deleted-take", "deleted-take", 0, false},
+    };
+    for (const auto& each : cases) {
+        file.cameraSetting(each.setting, "camera");
+        file.takeCameraSetting((QByteArray(each.setting) + "-this").constData(), "this",
+                               each.setting);
+        if (*each.otherTake) {
+            file.takeCameraSetting((QByteArray(each.setting) + "-other").constData(),
+                                   each.otherTake, each.setting, each.linkDeleted);
+        }
+        EXPECT_EQ(takeCameraSettingUsedInTakeOtherThan(
+                      production(), QString::fromLatin1(each.setting), QStringLiteral("this")),
+                  each.used)
+            << each.setting;
+    }
+    EXPECT_FALSE(takeCameraSettingUsedInTakeOtherThan(production(), QStringLiteral("unlinked"),
+                                                      QStringLiteral("this")));
+    // A count that can't be read keeps the setting: it answers used.
+    file.execute("DROP TABLE tblTakeCameraSetting");
+    EXPECT_TRUE(takeCameraSettingUsedInTakeOtherThan(production(), QStringLiteral("shared"),
+                                                     QStringLiteral("this")));
+}
+
 TEST_F(CameraSettingsAndClips, ACopiedSettingTakesEveryValueButItsKeyAndDeletedFlag) {
     file.execute(
         "INSERT INTO tblCameraSetting (CameraSettingUUID, CameraUUID, Lens, VFXFlag, Filter, "
