@@ -96,6 +96,12 @@ if(TARVO_USE_LLD)
     endif()
 endif()
 
+# Optimised builds keep each function and datum in a section of its own, so that a program's link
+# can leave out what it never reaches (tarvo-system-server: the data layer's drawing code, and with
+# it Qt Gui).
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-ffunction-sections>
+                    $<$<NOT:$<CONFIG:Debug>>:-fdata-sections>)
+
 # Stack traces need only file and line; full debug information costs a quarter of each compile.
 # The last -g of a compile line counts, and these options follow the build type's flags.
 if(TARVO_LINE_TABLES_ONLY)
