@@ -7,9 +7,11 @@
 #include "app/callsheet_panels/crew_rows_model.h"
 #include "app/common/pick_list_editor.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/send_notification_participant_cell_view.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QPainter>
 
 namespace tarvo {
@@ -104,6 +106,23 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawRect(field.adjusted(0, 0, -1, -1));
     }
     QRect text = option.rect.adjusted(6, 0, -4, 0);
+    if (kind == Kind::Member && cell.column() == CrewRowsModel::NameColumn) {
+        // The member's head shot, or the generic user image, before the name.
+        const int side = option.rect.height() - 4;
+        const QRect photoRect(text.left(), option.rect.top() + 2, side, side);
+        const QImage photo = cell.data(CrewRowsModel::PhotoRole).value<QImage>();
+        if (photo.isNull()) {
+            painter->drawPixmap(photoRect,
+                                SendNotificationParticipantCellView::genericUserImage(side * 2));
+        } else {
+            const QImage fitted =
+                photo.scaled(photoRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QRect placed(QPoint(), fitted.size());
+            placed.moveCenter(photoRect.center());
+            painter->drawImage(placed, fitted);
+        }
+        text.setLeft(photoRect.right() + 6);
+    }
     if (cell.column() == CrewRowsModel::ColorCodeColumn) {
         const QVariant swatch = cell.data(CrewRowsModel::SwatchRole);
         if (swatch.canConvert<QColor>() && swatch.value<QColor>().isValid()) {

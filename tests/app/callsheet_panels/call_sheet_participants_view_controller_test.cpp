@@ -13,6 +13,8 @@
 #include "app/notes_views/row_buttons.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/scheduled_transportation.h"
 #include "support/files/crew_call_day.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -768,6 +771,43 @@ TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {
     EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOf(crew.benIn)).contains(notify));
     EXPECT_TRUE(crew.pane.model()->buttons(0).contains(notify));
     EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOfKind(Kind::Department, 1)).contains(notify));
+}
+
+TEST(CallSheetCrewPane, AMembersRowShowsTheirHeadShotAndForgetsOneWhoseAttachmentWent) {
+    CrewPane crew;
+    QImage face(8, 8, QImage::Format_RGB32);
+    face.fill(Qt::darkGreen);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(face.save(&buffer, "PNG"));
+    }
+    const auto photo = insertRow<kestrin::Attachment>(crew.production(),
+                                                      [](auto& row) { row.setDescription("Ann"); });
+    ASSERT_TRUE(kestrin::saveThumbnail(*photo, png));
+    const auto setHeadShot = [&](const QString& call, const QString& attachmentUUID) {
+        auto person = crew.day.stored<kestrin::Participant>(crew.call(call)->participantUUID());
+        ASSERT_TRUE(person->setHeadShotAttachmentUUID(attachmentUUID));
+        ASSERT_TRUE(person->save());
+    };
+    setHeadShot(crew.annCall, photo->key());
+    setHeadShot(crew.benCall, QStringLiteral("gone"));
+    crew.show();
+    const auto photoOf = [&](const QString& assignment) {
+        return crew.pane.model()
+            ->index(crew.rowOf(assignment), CrewRowsModel::NameColumn)
+            .data(CrewRowsModel::PhotoRole)
+            .value<QImage>();
+    };
+    EXPECT_EQ(photoOf(crew.annIn).pixelColor(4, 4), QColor(Qt::darkGreen));
+    // No photo, or one whose attachment went: the generic user image.
+    EXPECT_TRUE(photoOf(crew.benIn).isNull());
+    EXPECT_TRUE(photoOf(crew.catIn).isNull());
+    EXPECT_EQ(crew.day.file().queryText(
+                  "SELECT HeadShotAttachmentUUID FROM tblParticipant WHERE ParticipantUUID = ?",
+                  {crew.call(crew.benCall)->participantUUID()}),
+              QString());
 }
 
 TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {
