@@ -92,6 +92,7 @@ CallSheetParticipantsViewController::CallSheetParticipantsViewController(QWidget
     connect(m_tvParticipants, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { editCallSheetParticipant(index.row()); });
     m_clicks = new RowButtonClicks(m_tvParticipants, &CrewRowDelegate::buttonAt);
+    m_clicks->setToolTips(&CrewRowDelegate::toolTip);
     connect(m_clicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString& button) {
                 rowButtonClicked(index.row(), button);

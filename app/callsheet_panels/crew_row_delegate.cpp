@@ -7,7 +7,6 @@
 #include "app/callsheet_panels/crew_rows_model.h"
 #include "app/common/pick_list_editor.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/shell/dialogs/send_notification_participant_cell_view.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -58,6 +57,13 @@ QString CrewRowDelegate::caption(const QString& button) {
     };
     const char* text = captions.value(button);
     return text ? tr(text) : QString();
+}
+
+QString CrewRowDelegate::toolTip(const QModelIndex& index, const QString& button) {
+    return crewRowKindOf(index) == Kind::AdditionalCrew &&
+                   button == QLatin1String(CrewRowsModel::kAddCrewButton)
+               ? tr("Add crew")
+               : QString();
 }
 
 QString CrewRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
@@ -112,8 +118,7 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         const QRect photoRect(text.left(), option.rect.top() + 2, side, side);
         const QImage photo = cell.data(CrewRowsModel::PhotoRole).value<QImage>();
         if (photo.isNull()) {
-            painter->drawPixmap(photoRect,
-                                SendNotificationParticipantCellView::genericUserImage(side * 2));
+            paintGenericUserImage(painter, photoRect, option);
         } else {
             const QImage fitted =
                 photo.scaled(photoRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);

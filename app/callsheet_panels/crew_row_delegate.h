@@ -25,6 +25,8 @@ public:
 
     // The caption of a row button by its name.
     static QString caption(const QString& button);
+    // The tool tip of a row's button: an additional-crew line's add-crew button has one.
+    static QString toolTip(const QModelIndex& index, const QString& button);
     // The button of the row under the point ("" for none): a buttons cell's buttons, a note's
     // edit button.
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);

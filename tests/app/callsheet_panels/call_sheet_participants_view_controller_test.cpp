@@ -810,6 +810,30 @@ TEST(CallSheetCrewPane, AMembersRowShowsTheirHeadShotAndForgetsOneWhoseAttachmen
               QString());
 }
 
+TEST(CallSheetCrewPane, ALinesAddCrewButtonSaysAddCrewAndADepartmentsSaysNothing) {
+    CrewPane crew;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const auto toolTipOf = [&](int row, const QString& name) {
+        QTableView* view = crew.pane.tvParticipants();
+        const QRect rect = view->visualRect(crew.pane.model()->index(row, 0))
+                               .united(view->visualRect(
+                                   crew.pane.model()->index(row, CrewRowsModel::ButtonsColumn)));
+        for (int x = rect.right(); x > rect.left(); x -= 2) {
+            const QPoint point(x, rect.center().y());
+            QModelIndex at;
+            if (crew.pane.rowClicks()->buttonAtPoint(point, &at) == name && at.row() == row) {
+                return crew.pane.rowClicks()->toolTipAtPoint(point);
+            }
+        }
+        return QStringLiteral("no button");
+    };
+    const QString addCrew = QLatin1String(CrewRowsModel::kAddCrewButton);
+    EXPECT_EQ(toolTipOf(crew.rowOfKind(Kind::AdditionalCrew), addCrew), "Add crew");
+    EXPECT_EQ(toolTipOf(0, addCrew), QString());
+}
+
 TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {
     CrewPane crew;
     crew.addNotes();
