@@ -13,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -179,6 +180,10 @@ void CallSheetNoteViewController::buildView() {
             &CallSheetNoteViewController::itemEditingFinished);
     for (QComboBox* box : {m_cmbFont, m_cmbSize}) {
         connect(box->lineEdit(), &QLineEdit::editingFinished, this, [box] { selectTyped(box); });
+    }
+    // Typed names match with their letter case.
+    for (QComboBox* box : {m_cmbFont, m_cmbItem}) {
+        box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     }
 }
 
@@ -359,7 +364,11 @@ void CallSheetNoteViewController::cancel() {
 
 void CallSheetNoteViewController::itemEditingFinished() {
     const QString typed = m_cmbItem->currentText();
-    if (m_callSheetNoteType != 8 || typed.isEmpty() || m_cmbItem->findText(typed) >= 0) {
+    if (m_callSheetNoteType != 8 || typed.isEmpty()) {
+        return;
+    }
+    if (entryOf(m_cmbItem, typed) >= 0) {
+        selectTyped(m_cmbItem);
         return;
     }
     m_cmbItem->setCurrentIndex(-1);

@@ -4,6 +4,7 @@
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/on_site_item.h"
 #include "support/files/production_file.h"
 #include "support/files/strips_fixture.h"
 
@@ -84,6 +85,28 @@ TEST(CallSheetNoteEditor, ATypedSizeSelectsTheEntryItNamesOrNone) {
     EXPECT_EQ(
         file.queryInteger("SELECT FontSize FROM tblNote WHERE NoteUUID = ?", {note->noteUUID()}),
         0);
+}
+
+TEST(CallSheetNoteEditor, ATypedItemTitleSelectsItsItemWithItsLetterCaseElseIsOffered) {
+    test::ProductionFile file;
+    const auto item = test::insertRow<kestrin::OnSiteItem>(
+        file.production(), [](kestrin::OnSiteItem& row) { row.setTitle(QStringLiteral("Crane")); });
+    const auto note = test::insertRow<kestrin::Note>(
+        file.production(), [](kestrin::Note& row) { row.setNote(QStringLiteral("Rigging")); });
+    CallSheetNoteViewController editor(file.production());
+    editor.setCallSheetNoteType(8);
+    editor.setNote(note);
+    editor.load();
+    QComboBox* box = editor.cmbItem();
+    box->lineEdit()->setText(QStringLiteral("Crane"));
+    Q_EMIT box->lineEdit()->editingFinished();
+    EXPECT_EQ(editor.selectedOnSiteItemUUID(), item->key());
+    EXPECT_FALSE(editor.popover());
+
+    box->lineEdit()->setText(QStringLiteral("crane"));
+    Q_EMIT box->lineEdit()->editingFinished();
+    EXPECT_EQ(editor.selectedOnSiteItemUUID(), QString());
+    EXPECT_TRUE(editor.popover());
 }
 
 }  // namespace
