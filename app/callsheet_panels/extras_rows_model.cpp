@@ -7,6 +7,7 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
 #include "app/common/drag_reorder.h"
+#include "app/shell/application_defaults.h"
 #include "kestrin/core/list_entry_edits.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/scheduled_extra_changes.h"
@@ -364,6 +365,7 @@ bool ExtrasRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction acti
                                       int column, const QModelIndex& parent) const {
     Q_UNUSED(action);
     Q_UNUSED(column);
+    qCDebug(lcTarvo).noquote() << QStringLiteral("Row: %1").arg(row);
     return !parent.isValid() && m_mayDrag && dropAllowed(draggedTexts(data), row);
 }
 
