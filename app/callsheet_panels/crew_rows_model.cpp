@@ -142,17 +142,18 @@ void CrewRowsModel::resolve(int row) {
 }
 
 QImage CrewRowsModel::photoOf(const CrewRow& row) {
-    if (row.kind != Kind::Member || !row.call) {
+    // Only a person who names a photo is read.
+    if (row.kind != Kind::Member || !row.call || row.headShotAttachmentUUID.isEmpty()) {
         return {};
     }
     const QString personUUID = row.call->participantUUID();
+    const auto kept = m_photos.constFind(personUUID);
+    if (kept != m_photos.constEnd() && kept->first == row.headShotAttachmentUUID) {
+        return kept->second;
+    }
     const auto person = kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID);
     if (!person) {
         return {};
-    }
-    const auto kept = m_photos.constFind(personUUID);
-    if (kept != m_photos.constEnd() && kept->first == person->headShotAttachmentUUID()) {
-        return kept->second;
     }
     // A photo whose attachment went is forgotten on the person, who then shows the generic one.
     const QImage photo = ActorHeadShot::imageForParticipant(*m_production, *person);
