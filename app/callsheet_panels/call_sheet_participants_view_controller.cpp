@@ -335,11 +335,7 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
         } else if (crew->kind == Kind::Transportation) {
             confirmTransportationDelete(row);
         } else if (crew->kind == Kind::AdditionalCrew) {
-            if (!kestrin::deleteScheduledDepartmentAdditionalCrewUUID(
-                    *currentProduction(), crew->line->scheduledDepartmentAdditionalCrewUUID())) {
-                tellEditRefused();
-            }
-            refreshParticipants();
+            confirmLineDelete(row);
         }
     } else if (button == QLatin1String(CrewRowsModel::kNotifyButton)) {
         if (crew->kind == Kind::Member) {
@@ -379,6 +375,22 @@ void CallSheetParticipantsViewController::confirmRemoval(int row) {
             tr("Yes"), row, 1, false,
             [this, key](AlertAnswer button) { removalAnswered(key, button); });
     m_alert.alert()->setObject(key);
+}
+
+void CallSheetParticipantsViewController::confirmLineDelete(int row) {
+    const QString key = m_rows->at(row)->line->scheduledDepartmentAdditionalCrewUUID();
+    confirm(
+        kDeleteAdditionalCrew, tr("Delete Additional Crew"),
+        tr("Are you sure you want to delete this additional crew?"), tr("No"), tr("Yes"), row, 1,
+        false, [this, key](AlertAnswer button) {
+            if (button != AlertAnswer::Second || !currentProduction()) {
+                return;
+            }
+            if (!kestrin::deleteScheduledDepartmentAdditionalCrewUUID(*currentProduction(), key)) {
+                tellEditRefused();
+            }
+            refreshParticipants();
+        });
 }
 
 void CallSheetParticipantsViewController::confirmNoteDelete(int row) {

@@ -102,6 +102,8 @@ private:
                  qint64 noButtonClickedAction, bool atBottom,
                  std::function<void(AlertAnswer button)> answer);
     void confirmRemoval(int row);
+    // An additional-crew line's delete asks first; "Yes" deletes the line.
+    void confirmLineDelete(int row);
     void confirmNoteDelete(int row);
     void confirmTransportationDelete(int row);
     // Offers to add the typed transportation type of a transport line; the answer acts on it.

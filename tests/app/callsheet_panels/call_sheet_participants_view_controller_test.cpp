@@ -344,6 +344,29 @@ TEST(CallSheetCrewPane, ALineMembersDeleteButtonAsksAndRemovesOnlyThem) {
     EXPECT_EQ(crew.pane.lblTotalAdditionalCrew()->text(), "3");
 }
 
+TEST(CallSheetCrewPane, ALinesDeleteButtonAsksAndDeletesTheLineOnlyOnYes) {
+    CrewPane crew;
+    crew.show();
+    const char* deleted =
+        "SELECT DeletedFlag FROM tblScheduledDepartmentAdditionalCrew WHERE "
+        "ScheduledDepartmentAdditionalCrewUUID = ?";
+    const int line = crew.rowOfKind(Kind::AdditionalCrew);
+    crew.pane.rowButtonClicked(line, QLatin1String(CrewRowsModel::kDeleteButton));
+    ASSERT_TRUE(crew.pane.currentAlert());
+    EXPECT_EQ(crew.pane.currentAlert()->title(), "Delete Additional Crew");
+    EXPECT_EQ(crew.pane.currentAlert()->message(),
+              "Are you sure you want to delete this additional crew?");
+    crew.pane.currentAlert()->alertPanelButtonClicked(1);
+    EXPECT_EQ(crew.day.file().queryInteger(deleted, {crew.loaderLine}), 0);
+    EXPECT_NE(crew.rowOfKind(Kind::AdditionalCrew), -1);
+
+    crew.pane.rowButtonClicked(crew.rowOfKind(Kind::AdditionalCrew),
+                               QLatin1String(CrewRowsModel::kDeleteButton));
+    crew.pane.currentAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(crew.day.file().queryInteger(deleted, {crew.loaderLine}), 1);
+    EXPECT_EQ(crew.rowOfKind(Kind::AdditionalCrew), -1);
+}
+
 TEST(CallSheetCrewPane, ANotesDeleteButtonAsksAndDeletesTheNoteItAskedAbout) {
     CrewPane crew;
     crew.addNotes();
