@@ -10,6 +10,7 @@
 #include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_record.h"
@@ -295,7 +296,9 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
     if (!crew || !window) {
         return;
     }
-    if (button == QLatin1String(CrewRowsModel::kSetTimesButton)) {
+    if (button == QLatin1String(CrewRowsModel::kSelectCallTimeButton)) {
+        selectCallTime(row);
+    } else if (button == QLatin1String(CrewRowsModel::kSetTimesButton)) {
         m_selectingTimeForScheduledDepartment = crew->department;
         window->performSegue(QStringLiteral("editParticipant"), this,
                              QVariant::fromValue(crew->department));
@@ -347,6 +350,53 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
         }
     } else if (button == QLatin1String(CrewRowsModel::kAddTransportationButton)) {
         addTransportation(row);
+    }
+}
+
+void CallSheetParticipantsViewController::selectCallTime(int row) {
+    const CrewRow* crew = m_rows ? m_rows->at(row) : nullptr;
+    const QModelIndex cell = m_model->index(row, CrewRowsModel::CallColumn);
+    if (!crew || crew->kind != Kind::Member || !(m_model->flags(cell) & Qt::ItemIsEditable)) {
+        return;
+    }
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (!m_pickedCallTime) {
+        // The picker writes a field of the pane's own and shows beside the cell.
+        m_pickedCallTime = new QLineEdit(this);
+        m_pickedCallTime->hide();
+        m_pickAnchor = new QWidget(m_tvParticipants->viewport());
+        m_pickAnchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_pickingMember = crew->member->scheduledDepartmentParticipantUUID();
+    m_pickedCallTime->setText(cell.data(Qt::EditRole).toString());
+    m_pickAnchor->setGeometry(m_tvParticipants->visualRect(cell));
+    m_pickAnchor->show();
+    auto* picker = new SelectTimeViewController(
+        CallSheetTimeField::pickerTime(m_pickedCallTime->text()), m_pickedCallTime);
+    picker->setDelegate(this);
+    m_popover = picker->showInPopover(m_pickAnchor);
+}
+
+void CallSheetParticipantsViewController::selectTimeViewWantsToCancel(
+    SelectTimeViewController* picker) {
+    Q_UNUSED(picker);
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void CallSheetParticipantsViewController::selectTimeViewSelectedTimeForTextField(
+    SelectTimeViewController* picker, QLineEdit* textField) {
+    Q_UNUSED(picker);
+    if (m_popover) {
+        m_popover->close();
+    }
+    const int row = m_rows ? m_rows->rowOfMember(m_pickingMember) : -1;
+    if (row >= 0 && textField) {
+        m_model->setData(m_model->index(row, CrewRowsModel::CallColumn), textField->text(),
+                         Qt::EditRole);
     }
 }
 

@@ -66,9 +66,19 @@ QString CrewRowDelegate::toolTip(const QModelIndex& index, const QString& button
                : QString();
 }
 
+QRect CrewRowDelegate::callTimePickerRect(const QModelIndex& index, const QRect& cell) {
+    const bool offered = crewRowKindOf(index) == Kind::Member &&
+                         index.column() == CrewRowsModel::CallColumn &&
+                         (index.flags() & Qt::ItemIsEditable);
+    return offered ? rowButtonRect(cell, 0, kPickerWidth, cell.height() - 10) : QRect();
+}
+
 QString CrewRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
     if (crewRowKindOf(index) == Kind::Note) {
         return CallSheetNoteRowDelegate::buttonAt(index, row, point);
+    }
+    if (callTimePickerRect(index, row).contains(point)) {
+        return QLatin1String(CrewRowsModel::kSelectCallTimeButton);
     }
     if (index.column() != CrewRowsModel::ButtonsColumn) {
         return {};
@@ -155,6 +165,9 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             cell.column() == CrewRowsModel::kTransportationNotesFirstColumn));
     painter->drawText(text, Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft),
                       cell.data(Qt::DisplayRole).toString());
+    if (const QRect picker = callTimePickerRect(cell, option.rect); picker.isValid()) {
+        paintRowButton(painter, option, picker, QStringLiteral("…"));
+    }
     if (cell.column() == CrewRowsModel::ButtonsColumn) {
         const QStringList names = cell.data(CrewRowsModel::ButtonsRole).toStringList();
         for (int position = 0; position < names.size(); ++position) {

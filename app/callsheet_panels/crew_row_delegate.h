@@ -20,6 +20,7 @@ public:
     static constexpr int kRowHeight = 30;
     static constexpr int kHeaderHeight = 24;
     static constexpr int kButtonWidth = 56;
+    static constexpr int kPickerWidth = 18;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -30,6 +31,8 @@ public:
     // The button of the row under the point ("" for none): a buttons cell's buttons, a note's
     // edit button.
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
+    // Where a crew member's editable call cell offers the time picker; null elsewhere.
+    static QRect callTimePickerRect(const QModelIndex& index, const QRect& cell);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

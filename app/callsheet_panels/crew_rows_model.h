@@ -66,6 +66,8 @@ public:
     static constexpr char kEditButton[] = "edit";
     static constexpr char kDeleteButton[] = "delete";
     static constexpr char kAddTransportationButton[] = "addTransportation";
+    // The time picker of a crew member's own call time, inside the call cell.
+    static constexpr char kSelectCallTimeButton[] = "selectCallTime";
 
     CrewRowsModel(kestrin::Production& production, CrewRows& rows, QObject* parent = nullptr);
     ~CrewRowsModel() override;

@@ -11,6 +11,7 @@
 #include "app/callsheet_panels/call_sheet_participant_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/notes/attachment_record.h"
@@ -855,6 +856,41 @@ TEST(CallSheetCrewPane, ALinesAddCrewButtonSaysAddCrewAndADepartmentsSaysNothing
     const QString addCrew = QLatin1String(CrewRowsModel::kAddCrewButton);
     EXPECT_EQ(toolTipOf(crew.rowOfKind(Kind::AdditionalCrew), addCrew), "Add crew");
     EXPECT_EQ(toolTipOf(0, addCrew), QString());
+}
+
+TEST(CallSheetCrewPane, AMembersOwnCallTimeIsPickedInTheCallCellAndStored) {
+    CrewPane crew;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const int ben = crew.rowOf(crew.benIn);
+    const QModelIndex benCall = crew.pane.model()->index(ben, CrewRowsModel::CallColumn);
+    const QRect cell = crew.pane.tvParticipants()->visualRect(benCall);
+    // A computed call is a label: no picker.
+    EXPECT_FALSE(CrewRowDelegate::callTimePickerRect(benCall, cell).isValid());
+    ASSERT_TRUE(crew.pane.model()->setData(
+        crew.pane.model()->index(ben, CrewRowsModel::CallTypeColumn), 4, Qt::EditRole));
+    const QModelIndex ownCall =
+        crew.pane.model()->index(crew.rowOf(crew.benIn), CrewRowsModel::CallColumn);
+    const QRect picker = CrewRowDelegate::callTimePickerRect(ownCall, cell);
+    ASSERT_TRUE(picker.isValid());
+    test::saveScreenshot(&crew.pane,
+                         QStringLiteral("callsheet_panels/crew_pane_own_call_time.png"));
+    EXPECT_EQ(crew.pane.rowClicks()->buttonAtPoint(picker.center()),
+              CrewRowsModel::kSelectCallTimeButton);
+
+    crew.pane.rowButtonClicked(ownCall.row(), QLatin1String(CrewRowsModel::kSelectCallTimeButton));
+    ASSERT_TRUE(crew.pane.popover());
+    test::saveScreenshot(crew.pane.popover(),
+                         QStringLiteral("callsheet_panels/crew_pane_call_time_picker.png"));
+    auto* time = crew.pane.popover()->findChild<SelectTimeViewController*>();
+    ASSERT_TRUE(time);
+    time->tfTime()->setText(QStringLiteral("7:45 AM"));
+    time->save();
+    // The picker's popover closes; the time is stored as a typed one.
+    EXPECT_TRUE(!crew.pane.popover() || !crew.pane.popover()->isVisible());
+    EXPECT_EQ(crew.call(crew.benCall)->callTime(), "07:45:00");
+    EXPECT_EQ(crew.text(crew.rowOf(crew.benIn), CrewRowsModel::CallColumn), "7:45 AM");
 }
 
 TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {
