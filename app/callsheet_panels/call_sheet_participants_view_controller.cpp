@@ -327,7 +327,16 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
         }
     } else if (button == QLatin1String(CrewRowsModel::kEditButton) ||
                button == QLatin1String(CallSheetNoteRowDelegate::kEditButton)) {
-        editCallSheetParticipant(row);
+        // A line's and a note's edit buttons show for everyone and open their editors; a
+        // member's shows only with the right to manage, as the double-click asks.
+        if (crew->kind == Kind::AdditionalCrew) {
+            m_editingScheduledDepartmentAdditionalCrew = crew->line;
+            openAdditionalCrewEditor(crew->line);
+        } else if (crew->kind == Kind::Note) {
+            openNoteEditor(crew->note, crew->line != nullptr);
+        } else {
+            editCallSheetParticipant(row);
+        }
     } else if (button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton)) {
         if (crew->kind == Kind::Note && canManageCallSheet()) {
             confirmNoteDelete(row);

@@ -319,8 +319,11 @@ QVariant CrewRowsModel::rowData(const CrewRow& row, int rowIndex, int column, in
             if (column != NameColumn) {
                 return {};
             }
-            if (role == CallSheetNoteRowDelegate::EditableRole ||
-                role == CallSheetNoteRowDelegate::DeletableRole) {
+            // Every user edits a note; deleting it takes the right to manage the call sheet.
+            if (role == CallSheetNoteRowDelegate::EditableRole) {
+                return true;
+            }
+            if (role == CallSheetNoteRowDelegate::DeletableRole) {
                 return m_canManage;
             }
             return CallSheetNoteRowDelegate::styleData(

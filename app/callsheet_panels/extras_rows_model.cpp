@@ -131,8 +131,11 @@ QVariant ExtrasRowsModel::groupData(const ExtrasRow& row, int column, int role) 
 }
 
 QVariant ExtrasRowsModel::noteData(const ExtrasRow& row, int role) const {
-    if (role == CallSheetNoteRowDelegate::EditableRole ||
-        role == CallSheetNoteRowDelegate::DeletableRole) {
+    // Every user edits a note; deleting it takes the right to manage the call sheet.
+    if (role == CallSheetNoteRowDelegate::EditableRole) {
+        return true;
+    }
+    if (role == CallSheetNoteRowDelegate::DeletableRole) {
         return m_mayManage;
     }
     return CallSheetNoteRowDelegate::styleData(

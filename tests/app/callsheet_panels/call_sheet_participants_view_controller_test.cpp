@@ -781,6 +781,31 @@ TEST(CallSheetCrewPane, ALinesEditButtonOpensItsEditorAndTheSavedNumberShowsAtOn
     EXPECT_EQ(crew.text(0, CrewRowsModel::NameColumn), "Camera (2 + 5 A.C.)");
 }
 
+TEST(CallSheetCrewPane, WithoutTheRightToManageALinesAndANotesEditButtonsStillOpenTheirEditors) {
+    CrewPane crew;
+    crew.addNotes();
+    crew.host.mayManage = false;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const QModelIndex note = crew.pane.model()->index(crew.rowOfNote(crew.notes[0]), 0);
+    EXPECT_TRUE(note.data(CallSheetNoteRowDelegate::EditableRole).toBool());
+    EXPECT_FALSE(note.data(CallSheetNoteRowDelegate::DeletableRole).toBool());
+    QWidget* window = crew.host.callSheetWidget()->window();
+    ASSERT_TRUE(
+        crew.clickRowButton(note.row(), QLatin1String(CallSheetNoteRowDelegate::kEditButton)));
+    auto* editor = window->findChild<CallSheetNoteViewController*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->note()->key(), crew.notes[0]);
+    editor->cancel();
+    ASSERT_TRUE(crew.clickRowButton(crew.rowOfKind(Kind::AdditionalCrew),
+                                    QLatin1String(CrewRowsModel::kEditButton)));
+    EXPECT_TRUE(window->findChild<AddEditAdditionalCrewSheet*>());
+    // A double-click still opens nothing.
+    crew.pane.editCallSheetParticipant(note.row());
+    EXPECT_TRUE(crew.host.segues.isEmpty());
+}
+
 TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {
     CrewPane crew;
     {
