@@ -17,8 +17,6 @@ using breakdown::Tr;
 
 }  // namespace
 
-namespace {}  // namespace
-
 AdditionalCrewRow AdditionalCrewRow::forStripDepartmentAdditionalCrew(
     kestrin::Production& production, const kestrin::StripDepartmentAdditionalCrew& crew) {
     AdditionalCrewRow row;
@@ -57,6 +55,18 @@ AdditionalCrewRow::DeleteQuestion AdditionalCrewRow::deleteQuestion() const {
     }
     return {QStringLiteral("deleteAdditionalCrew"), Tr::tr("Delete Additional Crew"),
             Tr::tr("Are you sure you want to delete this additional crew?")};
+}
+
+QString AdditionalCrewRow::deleteToolTip() const {
+    switch (m_kind) {
+        case Kind::StripCrew:
+            return Tr::tr("Delete additional crew.");
+        case Kind::StripEquipment:
+            return Tr::tr("Delete Special Equipment");
+        case Kind::ShootDayCrew:
+            break;
+    }
+    return {};
 }
 
 }  // namespace tarvo

@@ -37,6 +37,8 @@ public:
     QString neededText() const { return QString::number(m_quantity); }
     // The question of the delete button; "Yes" (button 2) sends the delete for the row's record.
     DeleteQuestion deleteQuestion() const;
+    // The tool tip of the delete button: a strip's lines name their kind, other rows have none.
+    QString deleteToolTip() const;
 
 private:
     Kind m_kind = Kind::StripCrew;

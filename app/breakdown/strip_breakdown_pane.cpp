@@ -133,6 +133,9 @@ StripBreakdownPaneWidget::StripBreakdownPaneWidget(StripEditorHost& host, QWidge
             [this](const QModelIndex& index, const QString& button) {
                 rowButtonClicked(index.row(), button);
             });
+    clicks->setToolTips([this](const QModelIndex& index, const QString& button) {
+        return button == kDelete ? deleteToolTip(index.row()) : QString();
+    });
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { editRow(index.row()); });
     connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -289,6 +292,24 @@ QStringList StripBreakdownPaneWidget::buttonsForRow(int row) const {
         default:
             return {};
     }
+}
+
+QString StripBreakdownPaneWidget::deleteToolTip(int row) const {
+    const auto& rows = m_breakdown.rows();
+    if (row < 0 || row >= static_cast<int>(rows.size())) {
+        return {};
+    }
+    const StripBreakdownRow& entry = rows[static_cast<size_t>(row)];
+    if (entry.kind == Kind::Crew && entry.crew) {
+        return AdditionalCrewRow::forStripDepartmentAdditionalCrew(m_host.production(), *entry.crew)
+            .deleteToolTip();
+    }
+    if (entry.kind == Kind::Equipment && entry.equipment) {
+        return AdditionalCrewRow::forStripDepartmentSpecialEquipment(m_host.production(),
+                                                                     *entry.equipment)
+            .deleteToolTip();
+    }
+    return {};
 }
 
 void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) {

@@ -87,6 +87,8 @@ public:
     // The buttons a row shows, rightmost first; a click on one of them (also for tests).
     QStringList buttonsForRow(int row) const;
     void rowButtonClicked(int row, const QString& button);
+    // The tool tip of a row's delete button: a line's kind, "" for other rows.
+    QString deleteToolTip(int row) const;
     // The double-click on a row.
     void editRow(int row);
 

@@ -184,6 +184,11 @@ void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& but
         notifyExtraActor(*shown);
         return;
     }
+    // A note's edit button shows for everyone.
+    if (shown && button == QLatin1String(CallSheetNoteRowDelegate::kEditButton)) {
+        openNoteEditor(shown->note);
+        return;
+    }
     if (!shown || !canManageCallSheet()) {
         return;
     }
@@ -198,8 +203,6 @@ void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& but
         addNote(*shown);
     } else if (button == QLatin1String(ExtrasRowDelegate::kRemoveTimeGroupButton)) {
         askToRemoveTimeGroup(row);
-    } else if (button == QLatin1String(CallSheetNoteRowDelegate::kEditButton)) {
-        openNoteEditor(shown->note);
     } else if (button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton)) {
         askToDeleteNote(row);
     }
@@ -293,7 +296,7 @@ void CallSheetExtrasViewController::addNote(const ExtrasRow& header) {
 }
 
 void CallSheetExtrasViewController::openNoteEditor(const kestrin::NotePtr& note) {
-    if (m_noteEditor || !note || !canManageCallSheet()) {
+    if (m_noteEditor || !note) {
         return;
     }
     auto* editor = new CallSheetNoteViewController(*currentProduction());

@@ -13,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -61,14 +62,19 @@ QString headingForKind(qint64 kind) {
     }
 }
 
-// Selects the entry of exactly that text, added at the end when the box has none.
-void selectOffering(QComboBox* box, const QString& text) {
-    int index = box->findText(text, Qt::MatchExactly);
-    if (index < 0) {
-        box->addItem(text);
-        index = box->count() - 1;
+// The entry of exactly that text (case-sensitive), -1 for none.
+int entryOf(const QComboBox* box, const QString& text) {
+    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// A typed text selects the entry it names exactly, or none; the list itself never grows.
+void selectTyped(QComboBox* box) {
+    const QString typed = box->currentText();
+    const int index = entryOf(box, typed);
+    if (index != box->currentIndex()) {
+        box->setCurrentIndex(index);
+        box->setEditText(typed);
     }
-    box->setCurrentIndex(index);
 }
 
 void paintWell(QPushButton* well, const QColor& color) {
@@ -104,8 +110,10 @@ void CallSheetNoteViewController::buildView() {
 
     m_cmbFont = new QComboBox(this);
     m_cmbFont->setEditable(true);
+    m_cmbFont->setInsertPolicy(QComboBox::NoInsert);
     m_cmbSize = new QComboBox(this);
     m_cmbSize->setEditable(true);
+    m_cmbSize->setInsertPolicy(QComboBox::NoInsert);
     for (int size : kSizes) {
         m_cmbSize->addItem(QString::number(size));
     }
@@ -170,6 +178,13 @@ void CallSheetNoteViewController::buildView() {
     });
     connect(m_cmbItem->lineEdit(), &QLineEdit::editingFinished, this,
             &CallSheetNoteViewController::itemEditingFinished);
+    for (QComboBox* box : {m_cmbFont, m_cmbSize}) {
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [box] { selectTyped(box); });
+    }
+    // Typed names match with their letter case.
+    for (QComboBox* box : {m_cmbFont, m_cmbItem}) {
+        box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    }
 }
 
 void CallSheetNoteViewController::load() {
@@ -190,13 +205,12 @@ void CallSheetNoteViewController::load() {
     m_cmbSize->setCurrentIndex(-1);
     if (m_note) {
         m_txtNote->setPlainText(m_note->note());
-        // The note's own font and size are offered where the lists lack them (a size typed in,
-        // a font of another computer), so it shows as it was typed and a save keeps them.
+        // The note's font and size are selected where the lists hold them.
         if (!m_note->fontName().isEmpty()) {
-            selectOffering(m_cmbFont, m_note->fontName());
+            m_cmbFont->setCurrentIndex(entryOf(m_cmbFont, m_note->fontName()));
         }
         if (m_note->fontSize() > 0) {
-            selectOffering(m_cmbSize, QString::number(m_note->fontSize()));
+            m_cmbSize->setCurrentIndex(entryOf(m_cmbSize, QString::number(m_note->fontSize())));
         }
         m_colors[BorderWell] = brannock::colorFromColorString(m_note->borderColor());
         m_colors[BackgroundWell] = brannock::colorFromColorString(m_note->backgroundColor());
@@ -350,7 +364,11 @@ void CallSheetNoteViewController::cancel() {
 
 void CallSheetNoteViewController::itemEditingFinished() {
     const QString typed = m_cmbItem->currentText();
-    if (m_callSheetNoteType != 8 || typed.isEmpty() || m_cmbItem->findText(typed) >= 0) {
+    if (m_callSheetNoteType != 8 || typed.isEmpty()) {
+        return;
+    }
+    if (entryOf(m_cmbItem, typed) >= 0) {
+        selectTyped(m_cmbItem);
         return;
     }
     m_cmbItem->setCurrentIndex(-1);

@@ -10,6 +10,7 @@
 #include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_record.h"
@@ -92,6 +93,7 @@ CallSheetParticipantsViewController::CallSheetParticipantsViewController(QWidget
     connect(m_tvParticipants, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { editCallSheetParticipant(index.row()); });
     m_clicks = new RowButtonClicks(m_tvParticipants, &CrewRowDelegate::buttonAt);
+    m_clicks->setToolTips(&CrewRowDelegate::toolTip);
     connect(m_clicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString& button) {
                 rowButtonClicked(index.row(), button);
@@ -294,7 +296,9 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
     if (!crew || !window) {
         return;
     }
-    if (button == QLatin1String(CrewRowsModel::kSetTimesButton)) {
+    if (button == QLatin1String(CrewRowsModel::kSelectCallTimeButton)) {
+        selectCallTime(row);
+    } else if (button == QLatin1String(CrewRowsModel::kSetTimesButton)) {
         m_selectingTimeForScheduledDepartment = crew->department;
         window->performSegue(QStringLiteral("editParticipant"), this,
                              QVariant::fromValue(crew->department));
@@ -323,7 +327,16 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
         }
     } else if (button == QLatin1String(CrewRowsModel::kEditButton) ||
                button == QLatin1String(CallSheetNoteRowDelegate::kEditButton)) {
-        editCallSheetParticipant(row);
+        // A line's and a note's edit buttons show for everyone and open their editors; a
+        // member's shows only with the right to manage, as the double-click asks.
+        if (crew->kind == Kind::AdditionalCrew) {
+            m_editingScheduledDepartmentAdditionalCrew = crew->line;
+            openAdditionalCrewEditor(crew->line);
+        } else if (crew->kind == Kind::Note) {
+            openNoteEditor(crew->note, crew->line != nullptr);
+        } else {
+            editCallSheetParticipant(row);
+        }
     } else if (button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton)) {
         if (crew->kind == Kind::Note && canManageCallSheet()) {
             confirmNoteDelete(row);
@@ -334,11 +347,7 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
         } else if (crew->kind == Kind::Transportation) {
             confirmTransportationDelete(row);
         } else if (crew->kind == Kind::AdditionalCrew) {
-            if (!kestrin::deleteScheduledDepartmentAdditionalCrewUUID(
-                    *currentProduction(), crew->line->scheduledDepartmentAdditionalCrewUUID())) {
-                tellEditRefused();
-            }
-            refreshParticipants();
+            confirmLineDelete(row);
         }
     } else if (button == QLatin1String(CrewRowsModel::kNotifyButton)) {
         if (crew->kind == Kind::Member) {
@@ -350,6 +359,53 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
         }
     } else if (button == QLatin1String(CrewRowsModel::kAddTransportationButton)) {
         addTransportation(row);
+    }
+}
+
+void CallSheetParticipantsViewController::selectCallTime(int row) {
+    const CrewRow* crew = m_rows ? m_rows->at(row) : nullptr;
+    const QModelIndex cell = m_model->index(row, CrewRowsModel::CallColumn);
+    if (!crew || crew->kind != Kind::Member || !(m_model->flags(cell) & Qt::ItemIsEditable)) {
+        return;
+    }
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (!m_pickedCallTime) {
+        // The picker writes a field of the pane's own and shows beside the cell.
+        m_pickedCallTime = new QLineEdit(this);
+        m_pickedCallTime->hide();
+        m_pickAnchor = new QWidget(m_tvParticipants->viewport());
+        m_pickAnchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_pickingMember = crew->member->scheduledDepartmentParticipantUUID();
+    m_pickedCallTime->setText(cell.data(Qt::EditRole).toString());
+    m_pickAnchor->setGeometry(m_tvParticipants->visualRect(cell));
+    m_pickAnchor->show();
+    auto* picker = new SelectTimeViewController(
+        CallSheetTimeField::pickerTime(m_pickedCallTime->text()), m_pickedCallTime);
+    picker->setDelegate(this);
+    m_popover = picker->showInPopover(m_pickAnchor);
+}
+
+void CallSheetParticipantsViewController::selectTimeViewWantsToCancel(
+    SelectTimeViewController* picker) {
+    Q_UNUSED(picker);
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void CallSheetParticipantsViewController::selectTimeViewSelectedTimeForTextField(
+    SelectTimeViewController* picker, QLineEdit* textField) {
+    Q_UNUSED(picker);
+    if (m_popover) {
+        m_popover->close();
+    }
+    const int row = m_rows ? m_rows->rowOfMember(m_pickingMember) : -1;
+    if (row >= 0 && textField) {
+        m_model->setData(m_model->index(row, CrewRowsModel::CallColumn), textField->text(),
+                         Qt::EditRole);
     }
 }
 
@@ -378,6 +434,22 @@ void CallSheetParticipantsViewController::confirmRemoval(int row) {
             tr("Yes"), row, 1, false,
             [this, key](AlertAnswer button) { removalAnswered(key, button); });
     m_alert.alert()->setObject(key);
+}
+
+void CallSheetParticipantsViewController::confirmLineDelete(int row) {
+    const QString key = m_rows->at(row)->line->scheduledDepartmentAdditionalCrewUUID();
+    confirm(
+        kDeleteAdditionalCrew, tr("Delete Additional Crew"),
+        tr("Are you sure you want to delete this additional crew?"), tr("No"), tr("Yes"), row, 1,
+        false, [this, key](AlertAnswer button) {
+            if (button != AlertAnswer::Second || !currentProduction()) {
+                return;
+            }
+            if (!kestrin::deleteScheduledDepartmentAdditionalCrewUUID(*currentProduction(), key)) {
+                tellEditRefused();
+            }
+            refreshParticipants();
+        });
 }
 
 void CallSheetParticipantsViewController::confirmNoteDelete(int row) {

@@ -15,6 +15,7 @@
 #include "app/callsheet_panels/crew_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/select_time_view_delegate.h"
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/strip_editor/additional_crew_editor_sheet.h"
 #include "kestrin/core/change_connections.h"
@@ -38,7 +39,8 @@ class CallSheetParticipantsViewController : public CallSheetPane,
                                             public CallSheetParticipantViewDelegate,
                                             public CallSheetSetCallTimeViewDelegate,
                                             public AddEditAdditionalCrewViewDelegate,
-                                            public CallSheetNoteViewDelegate {
+                                            public CallSheetNoteViewDelegate,
+                                            public SelectTimeViewDelegate {
     Q_OBJECT
 
 public:
@@ -76,6 +78,10 @@ public:
         const kestrin::ScheduledDepartmentAdditionalCrewPtr& crew, bool addedNew) override;
     void callSheetNoteViewWantsToSave(CallSheetNoteViewController* editor) override;
     void callSheetNoteViewWantsToCancel(CallSheetNoteViewController* editor) override;
+    // The picker of a crew member's own call time: a picked time is stored as if typed.
+    void selectTimeViewWantsToCancel(SelectTimeViewController* picker) override;
+    void selectTimeViewSelectedTimeForTextField(SelectTimeViewController* picker,
+                                                QLineEdit* textField) override;
 
     QTableView* tvParticipants() const { return m_tvParticipants; }
     CrewRows* rows() const { return m_rows.get(); }
@@ -86,6 +92,8 @@ public:
     QLabel* lblTotalCrew() const { return m_lblTotalCrew; }
     QLabel* lblTotalAdditionalCrew() const { return m_lblTotalAdditionalCrew; }
     AlertViewController* currentAlert() const { return m_alert.alert(); }
+    // The time picker's popover while it is open.
+    Popover* popover() const { return m_popover; }
 
 private:
     // The file owner, or a schedule owner of the board's unit: times, types and drags.
@@ -102,6 +110,8 @@ private:
                  qint64 noButtonClickedAction, bool atBottom,
                  std::function<void(AlertAnswer button)> answer);
     void confirmRemoval(int row);
+    // An additional-crew line's delete asks first; "Yes" deletes the line.
+    void confirmLineDelete(int row);
     void confirmNoteDelete(int row);
     void confirmTransportationDelete(int row);
     // Offers to add the typed transportation type of a transport line; the answer acts on it.
@@ -112,6 +122,8 @@ private:
     void newNote(const QString& entityUUID, bool additionalCrewNote);
     void openAdditionalCrewEditor(const kestrin::ScheduledDepartmentAdditionalCrewPtr& line);
     void addTransportation(int row);
+    // Opens the time picker beside a member's call cell, at the time it shows.
+    void selectCallTime(int row);
 
     QTableView* m_tvParticipants = nullptr;
     QComboBox* m_cmbSecondCallTime = nullptr;
@@ -126,6 +138,10 @@ private:
     kestrin::ScheduledDepartmentAdditionalCrewPtr m_editingScheduledDepartmentAdditionalCrew;
     ShownAlert m_alert;
     QPointer<Popover> m_popover;
+    // The field the picker writes, the place it shows beside and the member it is for.
+    QLineEdit* m_pickedCallTime = nullptr;
+    QWidget* m_pickAnchor = nullptr;
+    QString m_pickingMember;
     bool m_skipIt = false;
     kestrin::ChangeConnections m_changes;
 };

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QPainter>
 
 namespace tarvo {
@@ -58,9 +59,26 @@ QString CrewRowDelegate::caption(const QString& button) {
     return text ? tr(text) : QString();
 }
 
+QString CrewRowDelegate::toolTip(const QModelIndex& index, const QString& button) {
+    return crewRowKindOf(index) == Kind::AdditionalCrew &&
+                   button == QLatin1String(CrewRowsModel::kAddCrewButton)
+               ? tr("Add crew")
+               : QString();
+}
+
+QRect CrewRowDelegate::callTimePickerRect(const QModelIndex& index, const QRect& cell) {
+    const bool offered = crewRowKindOf(index) == Kind::Member &&
+                         index.column() == CrewRowsModel::CallColumn &&
+                         (index.flags() & Qt::ItemIsEditable);
+    return offered ? rowButtonRect(cell, 0, kPickerWidth, cell.height() - 10) : QRect();
+}
+
 QString CrewRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
     if (crewRowKindOf(index) == Kind::Note) {
         return CallSheetNoteRowDelegate::buttonAt(index, row, point);
+    }
+    if (callTimePickerRect(index, row).contains(point)) {
+        return QLatin1String(CrewRowsModel::kSelectCallTimeButton);
     }
     if (index.column() != CrewRowsModel::ButtonsColumn) {
         return {};
@@ -104,6 +122,22 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawRect(field.adjusted(0, 0, -1, -1));
     }
     QRect text = option.rect.adjusted(6, 0, -4, 0);
+    if (kind == Kind::Member && cell.column() == CrewRowsModel::NameColumn) {
+        // The member's head shot, or the generic user image, before the name.
+        const int side = option.rect.height() - 4;
+        const QRect photoRect(text.left(), option.rect.top() + 2, side, side);
+        const QImage photo = cell.data(CrewRowsModel::PhotoRole).value<QImage>();
+        if (photo.isNull()) {
+            paintGenericUserImage(painter, photoRect, option);
+        } else {
+            const QImage fitted =
+                photo.scaled(photoRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QRect placed(QPoint(), fitted.size());
+            placed.moveCenter(photoRect.center());
+            painter->drawImage(placed, fitted);
+        }
+        text.setLeft(photoRect.right() + 6);
+    }
     if (cell.column() == CrewRowsModel::ColorCodeColumn) {
         const QVariant swatch = cell.data(CrewRowsModel::SwatchRole);
         if (swatch.canConvert<QColor>() && swatch.value<QColor>().isValid()) {
@@ -131,6 +165,9 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             cell.column() == CrewRowsModel::kTransportationNotesFirstColumn));
     painter->drawText(text, Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft),
                       cell.data(Qt::DisplayRole).toString());
+    if (const QRect picker = callTimePickerRect(cell, option.rect); picker.isValid()) {
+        paintRowButton(painter, option, picker, QStringLiteral("…"));
+    }
     if (cell.column() == CrewRowsModel::ButtonsColumn) {
         const QStringList names = cell.data(CrewRowsModel::ButtonsRole).toStringList();
         for (int position = 0; position < names.size(); ++position) {

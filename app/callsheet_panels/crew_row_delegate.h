@@ -20,14 +20,19 @@ public:
     static constexpr int kRowHeight = 30;
     static constexpr int kHeaderHeight = 24;
     static constexpr int kButtonWidth = 56;
+    static constexpr int kPickerWidth = 18;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // The caption of a row button by its name.
     static QString caption(const QString& button);
+    // The tool tip of a row's button: an additional-crew line's add-crew button has one.
+    static QString toolTip(const QModelIndex& index, const QString& button);
     // The button of the row under the point ("" for none): a buttons cell's buttons, a note's
     // edit button.
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
+    // Where a crew member's editable call cell offers the time picker; null elsewhere.
+    static QRect callTimePickerRect(const QModelIndex& index, const QRect& cell);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

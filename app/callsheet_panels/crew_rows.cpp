@@ -177,6 +177,7 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
             const kestrin::ScheduledCrewPerson person =
                 people.value(member->scheduledParticipantUUID());
             row.sharesData = person.sharesData;
+            row.headShotAttachmentUUID = person.headShotAttachmentUUID;
             row.title = QStringLiteral("%1, %2").arg(
                 person.fullName, titleOf(production, member->departmentParticipantTitleUUID()));
             m_rows.push_back(row);

@@ -46,6 +46,7 @@ struct CrewRow {
     // A member who shares data (status 3 or 99), or a department with such a member: they can be
     // notified.
     bool sharesData = false;
+    QString headShotAttachmentUUID;  // of a member's person, "" for none
 };
 
 // Main thread only.

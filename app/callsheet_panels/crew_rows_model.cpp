@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/crew_rows_model.h"
 
+#include "app/actors/actor_head_shot.h"
 #include "app/callsheet_panels/call_sheet_note_row.h"
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
@@ -108,8 +109,10 @@ void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
         m_chain->setDayPeople(m_rows->namesByPerson());
     }
     m_displays.assign(static_cast<size_t>(m_rows->count()), std::nullopt);
+    m_rowPhotos.assign(static_cast<size_t>(m_rows->count()), QImage());
     for (int row = 0; row < m_rows->count(); ++row) {
         resolve(row);
+        m_rowPhotos[static_cast<size_t>(row)] = photoOf(*m_rows->at(row));
     }
     endResetModel();
 }
@@ -136,6 +139,26 @@ void CrewRowsModel::resolve(int row) {
             display.reset();
             break;
     }
+}
+
+QImage CrewRowsModel::photoOf(const CrewRow& row) {
+    // Only a person who names a photo is read.
+    if (row.kind != Kind::Member || !row.call || row.headShotAttachmentUUID.isEmpty()) {
+        return {};
+    }
+    const QString personUUID = row.call->participantUUID();
+    const auto kept = m_photos.constFind(personUUID);
+    if (kept != m_photos.constEnd() && kept->first == row.headShotAttachmentUUID) {
+        return kept->second;
+    }
+    const auto person = kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID);
+    if (!person) {
+        return {};
+    }
+    // A photo whose attachment went is forgotten on the person, who then shows the generic one.
+    const QImage photo = ActorHeadShot::imageForParticipant(*m_production, *person);
+    m_photos.insert(personUUID, {person->headShotAttachmentUUID(), photo});
+    return photo;
 }
 
 const CrewCallDisplay* CrewRowsModel::display(int row) const {
@@ -273,6 +296,12 @@ QVariant CrewRowsModel::data(const QModelIndex& index, int role) const {
     if (role == ButtonsRole) {
         return index.column() == ButtonsColumn ? QVariant(buttons(index.row())) : QVariant();
     }
+    if (role == PhotoRole) {
+        return row->kind == Kind::Member && index.column() == NameColumn &&
+                       static_cast<size_t>(index.row()) < m_rowPhotos.size()
+                   ? QVariant(m_rowPhotos[static_cast<size_t>(index.row())])
+                   : QVariant();
+    }
     return rowData(*row, index.row(), index.column(), role);
 }
 
@@ -290,8 +319,11 @@ QVariant CrewRowsModel::rowData(const CrewRow& row, int rowIndex, int column, in
             if (column != NameColumn) {
                 return {};
             }
-            if (role == CallSheetNoteRowDelegate::EditableRole ||
-                role == CallSheetNoteRowDelegate::DeletableRole) {
+            // Every user edits a note; deleting it takes the right to manage the call sheet.
+            if (role == CallSheetNoteRowDelegate::EditableRole) {
+                return true;
+            }
+            if (role == CallSheetNoteRowDelegate::DeletableRole) {
                 return m_canManage;
             }
             return CallSheetNoteRowDelegate::styleData(
@@ -690,6 +722,9 @@ bool CrewRowsModel::moveNote(const QString& noteUUID, int dropRow) {
     auto moved = m_displays[static_cast<size_t>(from)];
     m_displays.erase(m_displays.begin() + from);
     m_displays.insert(m_displays.begin() + to, moved);
+    const QImage movedPhoto = m_rowPhotos[static_cast<size_t>(from)];
+    m_rowPhotos.erase(m_rowPhotos.begin() + from);
+    m_rowPhotos.insert(m_rowPhotos.begin() + to, movedPhoto);
     endMoveRows();
     QStringList order;
     for (const CrewRow& crew : m_rows->rows()) {

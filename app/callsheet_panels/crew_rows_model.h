@@ -20,7 +20,10 @@
 #include "kestrin/records/call_sheet_crew_color_code.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QImage>
 #include <optional>
+#include <utility>
 
 namespace tarvo {
 
@@ -51,6 +54,7 @@ public:
         ButtonsRole,                   // the captions of the row's buttons, right to left
         SwatchRole,                    // the colour code's fill colour, invalid for none
         LabelRole,                     // the field shows a computed value, not an input
+        PhotoRole,  // a member's head shot (name column); a null image for the generic one
     };
     // The buttons' names, as RowButtonClicks reports them.
     static constexpr char kSetTimesButton[] = "setDepartmentCallTime";
@@ -62,6 +66,8 @@ public:
     static constexpr char kEditButton[] = "edit";
     static constexpr char kDeleteButton[] = "delete";
     static constexpr char kAddTransportationButton[] = "addTransportation";
+    // The time picker of a crew member's own call time, inside the call cell.
+    static constexpr char kSelectCallTimeButton[] = "selectCallTime";
 
     CrewRowsModel(kestrin::Production& production, CrewRows& rows, QObject* parent = nullptr);
     ~CrewRowsModel() override;
@@ -136,6 +142,8 @@ private:
     QString departmentTitle(const CrewRow& row) const;
     kestrin::CrewCallKey keyOf(const CrewRow& row) const;
     void resolve(int row);
+    // The head shot of the member's person, read again only when the person names another one.
+    QImage photoOf(const CrewRow& row);
     void callsStored(const QString& dayUUID, const QStringList& calls, const QStringList& lines,
                      const QStringList& departments);
     bool finish(kestrin::CrewCallEdit result);
@@ -146,6 +154,9 @@ private:
     kestrin::StripBoardDayPtr m_day;
     std::optional<kestrin::CrewCallChain> m_chain;
     std::vector<std::optional<kestrin::CrewCallDisplay>> m_displays;
+    // By ParticipantUUID: the head-shot attachment read and its thumbnail, for each row shown.
+    QHash<QString, std::pair<QString, QImage>> m_photos;
+    std::vector<QImage> m_rowPhotos;
     bool m_timesEditable = false;
     bool m_canManage = false;
     bool m_transportationDeletable = false;

@@ -7,6 +7,7 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
 #include "app/common/drag_reorder.h"
+#include "app/shell/application_defaults.h"
 #include "kestrin/core/list_entry_edits.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/scheduled_extra_changes.h"
@@ -130,8 +131,11 @@ QVariant ExtrasRowsModel::groupData(const ExtrasRow& row, int column, int role) 
 }
 
 QVariant ExtrasRowsModel::noteData(const ExtrasRow& row, int role) const {
-    if (role == CallSheetNoteRowDelegate::EditableRole ||
-        role == CallSheetNoteRowDelegate::DeletableRole) {
+    // Every user edits a note; deleting it takes the right to manage the call sheet.
+    if (role == CallSheetNoteRowDelegate::EditableRole) {
+        return true;
+    }
+    if (role == CallSheetNoteRowDelegate::DeletableRole) {
         return m_mayManage;
     }
     return CallSheetNoteRowDelegate::styleData(
@@ -364,6 +368,7 @@ bool ExtrasRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction acti
                                       int column, const QModelIndex& parent) const {
     Q_UNUSED(action);
     Q_UNUSED(column);
+    qCDebug(lcTarvo).noquote() << QStringLiteral("Row: %1").arg(row);
     return !parent.isValid() && m_mayDrag && dropAllowed(draggedTexts(data), row);
 }
 

@@ -89,6 +89,7 @@ ListEditorKind crewColorCodesKind() {
             colorOfText(payload.value(QString::fromLatin1(kFillColorColumn)).toString()),
             colorOfText(payload.value(QString::fromLatin1(kTextColorColumn)).toString())};
     };
+    kind.rows = ListEditorKind::Rows::ColorCodes;
     return kind;
 }
 

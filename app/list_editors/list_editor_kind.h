@@ -68,10 +68,11 @@ struct ListEditorKind {
     std::function<QString(const QVariantMap& payload)> describePayload;
     // The fill and text colours a row is painted in (the crew colour codes); none: the table's.
     std::function<std::pair<QColor, QColor>(const QVariantMap& payload)> rowColors;
-    // What each row is: a title with its edit button and the title sheet, or a note painted by the
+    // What each row is: a title with its edit button and the title sheet, a note painted by the
     // note row, edited in the note sheet, under a box of the kinds of note (only the first lists
-    // any).
-    enum class Rows { Titles, Notes } rows = Rows::Titles;
+    // any), or a crew colour code's title beside swatches of its fill and text colours, with its
+    // edit button and the title sheet.
+    enum class Rows { Titles, Notes, ColorCodes } rows = Rows::Titles;
     QStringList noteKinds;
     // The production entries' writes that follow from an edit (a character type's new suffix),
     // in its unit.

@@ -2,6 +2,7 @@
 
 #include "app/list_editors/list_editor_view_controller.h"
 
+#include "app/callsheet_panels/crew_color_code_row_delegate.h"
 #include "app/list_editors/list_alerts.h"
 #include "app/list_editors/payload_editor.h"
 #include "app/list_editors/title_row_delegate.h"
@@ -50,9 +51,13 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     m_table = new QListView(this);
     m_table->setModel(&m_model);
     const bool notes = m_kind.rows == ListEditorKind::Rows::Notes;
+    const bool colorCodes = m_kind.rows == ListEditorKind::Rows::ColorCodes;
     m_model.setNoteRows(notes);
+    m_model.setColorCodeRows(colorCodes);
     if (notes) {
         m_table->setItemDelegate(new NoteRowDelegate(m_table));
+    } else if (colorCodes) {
+        m_table->setItemDelegate(new CrewColorCodeRowDelegate(m_table));
     } else {
         m_table->setItemDelegate(new TitleRowDelegate(m_table));
     }
@@ -114,8 +119,9 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
             m_sidePane->showEntry(key);
         });
     }
-    auto* clicks = new RowButtonClicks(
-        m_table, notes ? &NoteRowDelegate::buttonAt : &TitleRowDelegate::buttonAt);
+    auto* clicks = new RowButtonClicks(m_table, notes        ? &NoteRowDelegate::buttonAt
+                                                : colorCodes ? &CrewColorCodeRowDelegate::buttonAt
+                                                             : &TitleRowDelegate::buttonAt);
     connect(clicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString&) { editEntry(index.row()); });
 }

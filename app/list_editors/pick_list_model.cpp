@@ -2,6 +2,8 @@
 
 #include "app/list_editors/pick_list_model.h"
 
+#include "app/callsheet_panels/crew_color_code_row_delegate.h"
+#include "app/list_editors/crew_color_codes_kind.h"
 #include "app/list_editors/default_note_entries.h"
 #include "app/notes_views/note_row_delegate.h"
 
@@ -17,6 +19,10 @@ PickListModel::PickListModel(PickList& list,
 
 void PickListModel::setNoteRows(bool notes) {
     m_notes = notes;
+}
+
+void PickListModel::setColorCodeRows(bool colorCodes) {
+    m_colorCodes = colorCodes;
 }
 
 void PickListModel::reload() {
@@ -37,6 +43,14 @@ QVariant PickListModel::data(const QModelIndex& index, int role) const {
     }
     if (m_notes && role == NoteRowDelegate::EditableRole) {
         return m_list->payloadAt(index.row()).value(QLatin1String(kNoteEditableColumn)).toBool();
+    }
+    if (m_colorCodes && (role == CrewColorCodeRowDelegate::FillColorRole ||
+                         role == CrewColorCodeRowDelegate::TextColorRole)) {
+        return m_list->payloadAt(index.row())
+            .value(QString::fromLatin1(role == CrewColorCodeRowDelegate::FillColorRole
+                                           ? kFillColorColumn
+                                           : kTextColorColumn))
+            .toString();
     }
     if (role == DetailRole) {
         return m_describePayload ? m_describePayload(m_list->payloadAt(index.row())) : QString();

@@ -26,6 +26,8 @@ public:
     // The rows are notes: they answer the note row's roles (never private; editable as the
     // entry's payload says).
     void setNoteRows(bool notes);
+    // The rows are crew colour codes: they answer the colour code row's colour-text roles.
+    void setColorCodeRows(bool colorCodes);
     void reload();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -44,6 +46,7 @@ private:
     std::function<QString(const QVariantMap&)> m_describePayload;
     RowColors m_rowColors;
     bool m_notes = false;
+    bool m_colorCodes = false;
     mutable DragPayload m_drag;
 };
 

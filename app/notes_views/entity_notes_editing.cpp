@@ -6,6 +6,7 @@
 #include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/tr.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/merge_sort.h"
@@ -859,6 +860,8 @@ int EntityNotesEditing::dropOnLinkedAttachments(const QMimeData* dropped) {
     QStringList refused;
     bool failed = false;
     if (dropped->hasUrls()) {
+        qCDebug(lcTarvo).noquote()
+            << QStringLiteral("file name = %1").arg(dropped->urls().first().toLocalFile());
         // A file the host refuses (unreadable, over the cap, not a regular file) is named.
         const QStringList paths = droppedFilePaths(dropped);
         refused = links.addFiles(paths);

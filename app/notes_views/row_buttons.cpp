@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <algorithm>
 
 namespace tarvo {
@@ -87,7 +88,21 @@ QString RowButtonClicks::buttonAtPoint(const QPoint& point, QModelIndex* index) 
     return m_buttonAt(found, m_view->visualRect(found), point);
 }
 
+QString RowButtonClicks::toolTipAtPoint(const QPoint& point) const {
+    QModelIndex index;
+    const QString button = buttonAtPoint(point, &index);
+    return button.isEmpty() || !m_toolTipOf ? QString() : m_toolTipOf(index, button);
+}
+
 bool RowButtonClicks::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toolTipAtPoint(help->pos());
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, m_view->viewport());
+            return true;
+        }
+    }
     if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QAbstractItemView;
 class QFont;
@@ -48,9 +49,16 @@ public:
     using ButtonAt =
         std::function<QString(const QModelIndex& index, const QRect& row, const QPoint& point)>;
 
+    // The tool tip of a row's button, "" for none.
+    using ButtonToolTip = std::function<QString(const QModelIndex& index, const QString& button)>;
+
     RowButtonClicks(QAbstractItemView* view, ButtonAt buttonAt);
     // The button under the point, "" for none (also for tests).
     QString buttonAtPoint(const QPoint& point, QModelIndex* index = nullptr) const;
+    // Hovering a button shows its tool tip; elsewhere the view shows its own.
+    void setToolTips(ButtonToolTip toolTipOf) { m_toolTipOf = std::move(toolTipOf); }
+    // The tool tip of the button under the point, "" for none (also for tests).
+    QString toolTipAtPoint(const QPoint& point) const;
 
 Q_SIGNALS:
     void clicked(const QModelIndex& index, const QString& button);
@@ -61,6 +69,7 @@ protected:
 private:
     QAbstractItemView* m_view;
     ButtonAt m_buttonAt;
+    ButtonToolTip m_toolTipOf;
 };
 
 }  // namespace tarvo

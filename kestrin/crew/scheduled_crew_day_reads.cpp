@@ -35,7 +35,8 @@ const FinderText kCrewNotesOfDayForOwner(
 const FinderText kCrewPeopleOfDay(
     "SELECT tblScheduledParticipant.ScheduledParticipantUUID, tblParticipant.FirstName, "
     "tblParticipant.LastName, tblParticipant.DeletedFlag = 0, "
-    "tblParticipant.DataSharingStatus IN (3, 99) AND tblParticipant.DeletedFlag = 0 FROM "
+    "tblParticipant.DataSharingStatus IN (3, 99) AND tblParticipant.DeletedFlag = 0, "
+    "tblParticipant.HeadShotAttachmentUUID FROM "
     "tblScheduledParticipant JOIN tblParticipant ON tblParticipant.ParticipantUUID = "
     "tblScheduledParticipant.ParticipantUUID WHERE tblScheduledParticipant.StripBoardDayUUID = ? "
     "AND tblScheduledParticipant.DeletedFlag = 0");
@@ -70,9 +71,10 @@ QHash<QString, ScheduledCrewPerson> scheduledCrewPeopleForStripBoardDayUUID(
     QHash<QString, ScheduledCrewPerson> people;
     const bool read = forEachRowOfQuery(
         production, kCrewPeopleOfDay, {stripBoardDayUUID}, [&](const Statement& row) {
-            people.insert(row.columnText(0),
-                          {fullNameFromNames(row.columnText(1), row.columnText(2)),
-                           row.columnInteger(3) == 1, row.columnInteger(4) == 1});
+            people.insert(
+                row.columnText(0),
+                {fullNameFromNames(row.columnText(1), row.columnText(2)), row.columnInteger(3) == 1,
+                 row.columnInteger(4) == 1, row.columnText(5)});
         });
     if (!read) {
         qCWarning(lcKestrinDatabase).noquote()

@@ -36,6 +36,7 @@ struct ScheduledCrewPerson {
     QString fullName;         // as fullName gives it
     bool live = false;        // the person is not deleted
     bool sharesData = false;  // a live person sharing data (status 3 or 99)
+    QString headShotAttachmentUUID;
 };
 
 // By ScheduledParticipantUUID; one query of the columns the rows show. Empty, logged, when SQLite

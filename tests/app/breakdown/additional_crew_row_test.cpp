@@ -43,6 +43,10 @@ TEST(AdditionalCrewRowTest, ShowsTitleAndNumberAndAsksByKind) {
     EXPECT_EQ(crewRow.deleteQuestion().message,
               "Are you sure you want to delete this additional crew?");
     EXPECT_EQ(dayRow.deleteQuestion().name, "deleteAdditionalCrew");
+    // A strip's lines name their kind on the delete button; the extras casting's row does not.
+    EXPECT_EQ(crewRow.deleteToolTip(), "Delete additional crew.");
+    EXPECT_EQ(equipmentRow.deleteToolTip(), "Delete Special Equipment");
+    EXPECT_EQ(dayRow.deleteToolTip(), QString());
 }
 
 }  // namespace

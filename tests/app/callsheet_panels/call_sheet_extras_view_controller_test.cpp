@@ -460,6 +460,13 @@ TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtons) {
                       .data(CallSheetNoteRowDelegate::DeletableRole)
                       .toBool(),
                   c.manages);
+        // Every user edits a note from its row.
+        const int note = rows.rowOfNote("n1");
+        EXPECT_TRUE(
+            extras.model()->index(note, 0).data(CallSheetNoteRowDelegate::EditableRole).toBool());
+        extras.clickButton(note, 0, CallSheetNoteRowDelegate::kEditButton);
+        ASSERT_TRUE(extras.pane.noteEditor());
+        extras.pane.noteEditor()->cancel();
         // A double-click on an extra actor opens its editor for managers only.
         extras.pane.editExtraType(amy.row());
         EXPECT_EQ(extras.host.segues, c.manages ? QStringList({"editExtraActor"}) : QStringList());

@@ -1,28 +1,34 @@
-// The styled note editor on a real file: a note reopened shows the font and size it was written
-// in, also when the editor's lists lack them, and a save keeps them.
+// The styled note editor on a real file: a reopened note selects its font and size where the
+// lists hold them, and neither list grows by a stored or typed value it does not hold.
 
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/on_site_item.h"
 #include "support/files/production_file.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tarvo {
 namespace {
 
-TEST(CallSheetNoteEditor, AReopenedNoteShowsAndKeepsItsOwnFontAndSize) {
+TEST(CallSheetNoteEditor, AReopenedNoteSelectsOnlyAListedFontAndSize) {
     struct Case {
         const char* font;
         qint64 size;
+        const char* storedFont;  // after a save that leaves both boxes alone
+        qint64 storedSize;
     };
-    // A size of the box's list, a size typed in, a font no font list holds.
-    const Case cases[] = {
-        {"", 14}, {"", 15}, {"Missing Family Sans", 0}, {"Missing Family Sans", 17}};
+    // A size of the box's list, a size the list lacks, a font no font list holds.
+    const Case cases[] = {{"", 14, "", 14},
+                          {"", 15, "", 0},
+                          {"Missing Family Sans", 0, "", 0},
+                          {"Missing Family Sans", 17, "", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.size));
         test::ProductionFile file;
@@ -36,20 +42,71 @@ TEST(CallSheetNoteEditor, AReopenedNoteShowsAndKeepsItsOwnFontAndSize) {
         editor.setCallSheetNoteType(6);
         editor.setNote(note);
         editor.load();
-        EXPECT_EQ(editor.cmbFont()->currentText(), QString::fromLatin1(c.font));
+        const int fonts = editor.cmbFont()->count();
+        const int sizes = editor.cmbSize()->count();
+        EXPECT_EQ(editor.cmbFont()->currentIndex(), -1);
         EXPECT_EQ(editor.cmbSize()->currentText(),
-                  c.size > 0 ? QString::number(c.size) : QString());
-        EXPECT_EQ(editor.txtNote()->font().pointSize(), c.size > 0 ? c.size : 12);
+                  c.storedSize > 0 ? QString::number(c.storedSize) : QString());
 
         editor.txtNote()->setPlainText(QStringLiteral("Scene 12 moves to the afternoon."));
         editor.cmdSave()->click();
+        EXPECT_EQ(editor.cmbFont()->count(), fonts);
+        EXPECT_EQ(editor.cmbSize()->count(), sizes);
         EXPECT_EQ(file.queryInteger("SELECT FontSize FROM tblNote WHERE NoteUUID = ?",
                                     {note->noteUUID()}),
-                  c.size);
+                  c.storedSize);
         EXPECT_EQ(
             file.queryText("SELECT FontName FROM tblNote WHERE NoteUUID = ?", {note->noteUUID()}),
-            QString::fromLatin1(c.font));
+            QString::fromLatin1(c.storedFont));
     }
+}
+
+TEST(CallSheetNoteEditor, ATypedSizeSelectsTheEntryItNamesOrNone) {
+    test::ProductionFile file;
+    const auto note = test::insertRow<kestrin::Note>(
+        file.production(), [](kestrin::Note& row) { row.setNote(QStringLiteral("Rain cover.")); });
+    CallSheetNoteViewController editor(file.production());
+    editor.setNote(note);
+    editor.load();
+    QComboBox* size = editor.cmbSize();
+    const int sizes = size->count();
+    size->lineEdit()->setText(QStringLiteral("18"));
+    Q_EMIT size->lineEdit()->editingFinished();
+    EXPECT_EQ(size->currentText(), QStringLiteral("18"));
+    EXPECT_GE(size->currentIndex(), 0);
+    EXPECT_EQ(editor.txtNote()->font().pointSize(), 18);
+
+    size->lineEdit()->setText(QStringLiteral("15"));
+    Q_EMIT size->lineEdit()->returnPressed();
+    Q_EMIT size->lineEdit()->editingFinished();
+    EXPECT_EQ(size->currentIndex(), -1);
+    EXPECT_EQ(size->count(), sizes);
+    editor.cmdSave()->click();
+    EXPECT_EQ(
+        file.queryInteger("SELECT FontSize FROM tblNote WHERE NoteUUID = ?", {note->noteUUID()}),
+        0);
+}
+
+TEST(CallSheetNoteEditor, ATypedItemTitleSelectsItsItemWithItsLetterCaseElseIsOffered) {
+    test::ProductionFile file;
+    const auto item = test::insertRow<kestrin::OnSiteItem>(
+        file.production(), [](kestrin::OnSiteItem& row) { row.setTitle(QStringLiteral("Crane")); });
+    const auto note = test::insertRow<kestrin::Note>(
+        file.production(), [](kestrin::Note& row) { row.setNote(QStringLiteral("Rigging")); });
+    CallSheetNoteViewController editor(file.production());
+    editor.setCallSheetNoteType(8);
+    editor.setNote(note);
+    editor.load();
+    QComboBox* box = editor.cmbItem();
+    box->lineEdit()->setText(QStringLiteral("Crane"));
+    Q_EMIT box->lineEdit()->editingFinished();
+    EXPECT_EQ(editor.selectedOnSiteItemUUID(), item->key());
+    EXPECT_FALSE(editor.popover());
+
+    box->lineEdit()->setText(QStringLiteral("crane"));
+    Q_EMIT box->lineEdit()->editingFinished();
+    EXPECT_EQ(editor.selectedOnSiteItemUUID(), QString());
+    EXPECT_TRUE(editor.popover());
 }
 
 }  // namespace

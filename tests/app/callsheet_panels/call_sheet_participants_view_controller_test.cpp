@@ -11,8 +11,11 @@
 #include "app/callsheet_panels/call_sheet_participant_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/notes/attachment_record.h"
+#include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/scheduled_transportation.h"
 #include "support/files/crew_call_day.h"
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -339,6 +343,29 @@ TEST(CallSheetCrewPane, ALineMembersDeleteButtonAsksAndRemovesOnlyThem) {
     // Crew filling a line count in neither total; the line still asks for 3.
     EXPECT_EQ(crew.pane.lblTotalCrew()->text(), "3");
     EXPECT_EQ(crew.pane.lblTotalAdditionalCrew()->text(), "3");
+}
+
+TEST(CallSheetCrewPane, ALinesDeleteButtonAsksAndDeletesTheLineOnlyOnYes) {
+    CrewPane crew;
+    crew.show();
+    const char* deleted =
+        "SELECT DeletedFlag FROM tblScheduledDepartmentAdditionalCrew WHERE "
+        "ScheduledDepartmentAdditionalCrewUUID = ?";
+    const int line = crew.rowOfKind(Kind::AdditionalCrew);
+    crew.pane.rowButtonClicked(line, QLatin1String(CrewRowsModel::kDeleteButton));
+    ASSERT_TRUE(crew.pane.currentAlert());
+    EXPECT_EQ(crew.pane.currentAlert()->title(), "Delete Additional Crew");
+    EXPECT_EQ(crew.pane.currentAlert()->message(),
+              "Are you sure you want to delete this additional crew?");
+    crew.pane.currentAlert()->alertPanelButtonClicked(1);
+    EXPECT_EQ(crew.day.file().queryInteger(deleted, {crew.loaderLine}), 0);
+    EXPECT_NE(crew.rowOfKind(Kind::AdditionalCrew), -1);
+
+    crew.pane.rowButtonClicked(crew.rowOfKind(Kind::AdditionalCrew),
+                               QLatin1String(CrewRowsModel::kDeleteButton));
+    crew.pane.currentAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(crew.day.file().queryInteger(deleted, {crew.loaderLine}), 1);
+    EXPECT_EQ(crew.rowOfKind(Kind::AdditionalCrew), -1);
 }
 
 TEST(CallSheetCrewPane, ANotesDeleteButtonAsksAndDeletesTheNoteItAskedAbout) {
@@ -754,6 +781,31 @@ TEST(CallSheetCrewPane, ALinesEditButtonOpensItsEditorAndTheSavedNumberShowsAtOn
     EXPECT_EQ(crew.text(0, CrewRowsModel::NameColumn), "Camera (2 + 5 A.C.)");
 }
 
+TEST(CallSheetCrewPane, WithoutTheRightToManageALinesAndANotesEditButtonsStillOpenTheirEditors) {
+    CrewPane crew;
+    crew.addNotes();
+    crew.host.mayManage = false;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const QModelIndex note = crew.pane.model()->index(crew.rowOfNote(crew.notes[0]), 0);
+    EXPECT_TRUE(note.data(CallSheetNoteRowDelegate::EditableRole).toBool());
+    EXPECT_FALSE(note.data(CallSheetNoteRowDelegate::DeletableRole).toBool());
+    QWidget* window = crew.host.callSheetWidget()->window();
+    ASSERT_TRUE(
+        crew.clickRowButton(note.row(), QLatin1String(CallSheetNoteRowDelegate::kEditButton)));
+    auto* editor = window->findChild<CallSheetNoteViewController*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->note()->key(), crew.notes[0]);
+    editor->cancel();
+    ASSERT_TRUE(crew.clickRowButton(crew.rowOfKind(Kind::AdditionalCrew),
+                                    QLatin1String(CrewRowsModel::kEditButton)));
+    EXPECT_TRUE(window->findChild<AddEditAdditionalCrewSheet*>());
+    // A double-click still opens nothing.
+    crew.pane.editCallSheetParticipant(note.row());
+    EXPECT_TRUE(crew.host.segues.isEmpty());
+}
+
 TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {
     CrewPane crew;
     {
@@ -768,6 +820,102 @@ TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {
     EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOf(crew.benIn)).contains(notify));
     EXPECT_TRUE(crew.pane.model()->buttons(0).contains(notify));
     EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOfKind(Kind::Department, 1)).contains(notify));
+}
+
+TEST(CallSheetCrewPane, AMembersRowShowsTheirHeadShotAndForgetsOneWhoseAttachmentWent) {
+    CrewPane crew;
+    QImage face(8, 8, QImage::Format_RGB32);
+    face.fill(Qt::darkGreen);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(face.save(&buffer, "PNG"));
+    }
+    const auto photo = insertRow<kestrin::Attachment>(crew.production(),
+                                                      [](auto& row) { row.setDescription("Ann"); });
+    ASSERT_TRUE(kestrin::saveThumbnail(*photo, png));
+    const auto setHeadShot = [&](const QString& call, const QString& attachmentUUID) {
+        auto person = crew.day.stored<kestrin::Participant>(crew.call(call)->participantUUID());
+        ASSERT_TRUE(person->setHeadShotAttachmentUUID(attachmentUUID));
+        ASSERT_TRUE(person->save());
+    };
+    setHeadShot(crew.annCall, photo->key());
+    setHeadShot(crew.benCall, QStringLiteral("gone"));
+    crew.show();
+    const auto photoOf = [&](const QString& assignment) {
+        return crew.pane.model()
+            ->index(crew.rowOf(assignment), CrewRowsModel::NameColumn)
+            .data(CrewRowsModel::PhotoRole)
+            .value<QImage>();
+    };
+    EXPECT_EQ(photoOf(crew.annIn).pixelColor(4, 4), QColor(Qt::darkGreen));
+    // No photo, or one whose attachment went: the generic user image.
+    EXPECT_TRUE(photoOf(crew.benIn).isNull());
+    EXPECT_TRUE(photoOf(crew.catIn).isNull());
+    EXPECT_EQ(crew.day.file().queryText(
+                  "SELECT HeadShotAttachmentUUID FROM tblParticipant WHERE ParticipantUUID = ?",
+                  {crew.call(crew.benCall)->participantUUID()}),
+              QString());
+}
+
+TEST(CallSheetCrewPane, ALinesAddCrewButtonSaysAddCrewAndADepartmentsSaysNothing) {
+    CrewPane crew;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const auto toolTipOf = [&](int row, const QString& name) {
+        QTableView* view = crew.pane.tvParticipants();
+        const QRect rect = view->visualRect(crew.pane.model()->index(row, 0))
+                               .united(view->visualRect(
+                                   crew.pane.model()->index(row, CrewRowsModel::ButtonsColumn)));
+        for (int x = rect.right(); x > rect.left(); x -= 2) {
+            const QPoint point(x, rect.center().y());
+            QModelIndex at;
+            if (crew.pane.rowClicks()->buttonAtPoint(point, &at) == name && at.row() == row) {
+                return crew.pane.rowClicks()->toolTipAtPoint(point);
+            }
+        }
+        return QStringLiteral("no button");
+    };
+    const QString addCrew = QLatin1String(CrewRowsModel::kAddCrewButton);
+    EXPECT_EQ(toolTipOf(crew.rowOfKind(Kind::AdditionalCrew), addCrew), "Add crew");
+    EXPECT_EQ(toolTipOf(0, addCrew), QString());
+}
+
+TEST(CallSheetCrewPane, AMembersOwnCallTimeIsPickedInTheCallCellAndStored) {
+    CrewPane crew;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const int ben = crew.rowOf(crew.benIn);
+    const QModelIndex benCall = crew.pane.model()->index(ben, CrewRowsModel::CallColumn);
+    const QRect cell = crew.pane.tvParticipants()->visualRect(benCall);
+    // A computed call is a label: no picker.
+    EXPECT_FALSE(CrewRowDelegate::callTimePickerRect(benCall, cell).isValid());
+    ASSERT_TRUE(crew.pane.model()->setData(
+        crew.pane.model()->index(ben, CrewRowsModel::CallTypeColumn), 4, Qt::EditRole));
+    const QModelIndex ownCall =
+        crew.pane.model()->index(crew.rowOf(crew.benIn), CrewRowsModel::CallColumn);
+    const QRect picker = CrewRowDelegate::callTimePickerRect(ownCall, cell);
+    ASSERT_TRUE(picker.isValid());
+    test::saveScreenshot(&crew.pane,
+                         QStringLiteral("callsheet_panels/crew_pane_own_call_time.png"));
+    EXPECT_EQ(crew.pane.rowClicks()->buttonAtPoint(picker.center()),
+              CrewRowsModel::kSelectCallTimeButton);
+
+    crew.pane.rowButtonClicked(ownCall.row(), QLatin1String(CrewRowsModel::kSelectCallTimeButton));
+    ASSERT_TRUE(crew.pane.popover());
+    test::saveScreenshot(crew.pane.popover(),
+                         QStringLiteral("callsheet_panels/crew_pane_call_time_picker.png"));
+    auto* time = crew.pane.popover()->findChild<SelectTimeViewController*>();
+    ASSERT_TRUE(time);
+    time->tfTime()->setText(QStringLiteral("7:45 AM"));
+    time->save();
+    // The picker's popover closes; the time is stored as a typed one.
+    EXPECT_TRUE(!crew.pane.popover() || !crew.pane.popover()->isVisible());
+    EXPECT_EQ(crew.call(crew.benCall)->callTime(), "07:45:00");
+    EXPECT_EQ(crew.text(crew.rowOf(crew.benIn), CrewRowsModel::CallColumn), "7:45 AM");
 }
 
 TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {

@@ -2,6 +2,7 @@
 // stored as "r|g|b|a", its master twin made white on black with no owner, renamed by key and
 // deleted by title, and its rows painted in its colours.
 
+#include "app/callsheet_panels/crew_color_code_row_delegate.h"
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/crew_color_code_payload_editor.h"
 #include "app/list_editors/crew_color_codes_kind.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 namespace tarvo {
 namespace {
@@ -156,6 +158,11 @@ TEST(CrewColorCodesList, TheSheetStoresPickedColoursAsRgbTextsAndRowsShowThem) {
     const QModelIndex camera = window.contentViewController()->model().index(0);
     EXPECT_EQ(camera.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(camera.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
+    // Each code is a colour code row: its title beside swatches of its two colour texts.
+    EXPECT_TRUE(qobject_cast<CrewColorCodeRowDelegate*>(
+        window.contentViewController()->tableView()->itemDelegate()));
+    EXPECT_EQ(camera.data(CrewColorCodeRowDelegate::FillColorRole).toString(), "255|0|0|255");
+    EXPECT_EQ(camera.data(CrewColorCodeRowDelegate::TextColorRole).toString(), "255|255|255|255");
     window.show();
     test::saveScreenshot(&window, QStringLiteral("list_editors/crew_color_codes"));
     window.close();
