@@ -33,6 +33,12 @@ QRect CastRowDelegate::notifyRect(const QModelIndex& index, const QRect& cell) {
                          56);
 }
 
+QRect CastRowDelegate::editActorRect(const QModelIndex& index, const QRect& cell) {
+    const int position = (index.data(CastRowsModel::AddTransportationRole).toBool() ? 1 : 0) +
+                         (index.data(CastRowsModel::NotifyRole).toBool() ? 1 : 0);
+    return rowButtonRect(cell, position, 56);
+}
+
 QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
                                   const QPoint& point) {
     if (index.data(CastRowsModel::AddTransportationRole).toBool() &&
@@ -41,6 +47,10 @@ QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
     }
     if (index.data(CastRowsModel::NotifyRole).toBool() && notifyRect(index, cell).contains(point)) {
         return QString::fromLatin1(kNotifyButton);
+    }
+    if (index.data(CastRowsModel::EditActorRole).toBool() &&
+        editActorRect(index, cell).contains(point)) {
+        return QString::fromLatin1(kEditActorButton);
     }
     if (index.data(CastRowsModel::DeleteTransportationRole).toBool() &&
         addTransportationRect(cell).contains(point)) {
@@ -58,6 +68,9 @@ void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         }
         if (index.data(CastRowsModel::NotifyRole).toBool()) {
             paintRowButton(painter, option, notifyRect(index, option.rect), tr("Notify"));
+        }
+        if (index.data(CastRowsModel::EditActorRole).toBool()) {
+            paintRowButton(painter, option, editActorRect(index, option.rect), tr("Edit"));
         }
         if (index.data(CastRowsModel::DeleteTransportationRole).toBool()) {
             paintRowButton(painter, option, addTransportationRect(option.rect), tr("Delete"));

@@ -12,6 +12,7 @@
 #include "kestrin/records/scheduled_extra_time.h"
 #include "kestrin/records/scheduled_transportation.h"
 
+#include <QPixmap>
 #include <QString>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct CastRow {
     kestrin::CharacterPtr character;
     bool hasTransportation = false;  // an actor row whose actor has a transport line
     bool sharesData = false;         // the actor shares data (DataSharingStatus 3): Notify shows
+    QPixmap headShot;                // the actor's head shot, or the generic user image
 
     // An actor who plays a numbered character on the day: their times may be edited.
     bool playsNumberedCharacter() const {
@@ -41,6 +43,8 @@ class CastRows {
 public:
     static constexpr char kActorsCastTitle[] = "Actor Has Been Cast";
     static constexpr char kActorsNotCastTitle[] = "Actor Has NOT Been Cast";
+    // The side of the head shot on an actor row.
+    static constexpr int kHeadShotSide = 26;
 
     explicit CastRows(kestrin::Production& production);
 

@@ -176,8 +176,11 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
         return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && row->sharesData;
     }
     if (role == AddTransportationRole) {
-        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_dragAllowed &&
+        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn &&
                row->playsNumberedCharacter() && !row->hasTransportation;
+    }
+    if (role == EditActorRole) {
+        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_canManage;
     }
     const int column = index.column();
     switch (row->kind) {
@@ -197,6 +200,9 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
     if (column == NameColumn) {
         if (role == Qt::DisplayRole) {
             return row->actorName;
+        }
+        if (role == Qt::DecorationRole) {
+            return row->headShot;
         }
         // An actor who plays no numbered character on the day is named in red.
         return role == Qt::ForegroundRole && !row->playsNumberedCharacter()

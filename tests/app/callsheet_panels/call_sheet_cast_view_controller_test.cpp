@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -200,6 +201,47 @@ TEST(CallSheetCastPane, OnlyTheFileOwnerOrAScheduleOwnerDragsActorRows) {
         // Group and character rows are never dragged.
         EXPECT_FALSE(cast.pane.model()->index(0, 0).flags() & Qt::ItemIsDragEnabled);
     }
+}
+
+TEST(CallSheetCastPane, EditShowsForManagersOnlyAndAddCarForEveryUser) {
+    test::LocaleGuard english("en_US");
+    for (const bool manage : {true, false}) {
+        SCOPED_TRACE(manage);
+        CastPaneFixture cast;
+        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+        // Neither the file owner nor a schedule owner: the row still offers to add a line.
+        cast.fixture.signInAs(
+            cast.fixture.addParticipant(QStringLiteral("Pat"), QStringLiteral("Runner")));
+        cast.host.mayManage = manage;
+        cast.host.show(cast.pane);
+        cast.pane.resize(1400, 300);
+        cast.pane.show();
+        const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
+        EXPECT_TRUE(name.data(CastRowsModel::AddTransportationRole).toBool());
+        EXPECT_EQ(name.data(CastRowsModel::EditActorRole).toBool(), manage);
+        const QRect rect = cast.pane.tvCast()->visualRect(name);
+        QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CastRowDelegate::editActorRect(name, rect).center());
+        EXPECT_EQ(cast.host.segues,
+                  manage ? QStringList{QStringLiteral("editCastActor")} : QStringList());
+        if (manage) {
+            test::saveScreenshot(&cast.pane,
+                                 QStringLiteral("callsheet_panels/cast_pane_edit_button.png"));
+        }
+    }
+}
+
+TEST(CallSheetCastPane, AHeadShotWhoseAttachmentIsGoneIsForgottenAndTheGenericImageShows) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.fixture.file().execute(
+        "UPDATE tblActor SET HeadShotAttachmentUUID = 'gone' WHERE ActorUUID = 'actor-a'");
+    cast.host.show(cast.pane);
+    const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
+    EXPECT_FALSE(name.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(cast.fixture.file().queryText(
+                  "SELECT HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = 'actor-a'"),
+              QString());
 }
 
 TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
