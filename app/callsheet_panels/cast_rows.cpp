@@ -2,9 +2,8 @@
 
 #include "app/callsheet_panels/cast_rows.h"
 
-#include "app/actors/actor_head_shot.h"
+#include "app/callsheet_panels/actor_row_head_shot.h"
 #include "app/callsheet_panels/tr.h"
-#include "app/shell/dialogs/send_notification_participant_cell_view.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_repository.h"
@@ -25,17 +24,6 @@ namespace {
 QString callSheetNameOf(kestrin::Production& production, const QString& actorUUID) {
     const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(production, actorUUID);
     return actor ? kestrin::nameForCallSheet(*actor) : QString();
-}
-
-// The actor's head shot at the row's size; a head shot whose attachment is gone is forgotten on
-// the actor and the generic user image shows.
-QPixmap headShotOf(kestrin::Production& production, kestrin::Actor& actor) {
-    const QImage image = ActorHeadShot::imageForActor(production, actor);
-    if (image.isNull()) {
-        return SendNotificationParticipantCellView::genericUserImage(CastRows::kHeadShotSide);
-    }
-    return QPixmap::fromImage(image.scaled(CastRows::kHeadShotSide, CastRows::kHeadShotSide,
-                                           Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 CastRow divider(const char* title) {
@@ -100,7 +88,7 @@ void CastRows::load(const QString& stripBoardDayUUID) {
                 kestrin::getRecordForUUID<kestrin::Actor>(*m_production, actor->actorUUID())) {
             row.actorName = kestrin::nameForCallSheet(*person);
             row.sharesData = person->dataSharingStatus() == kestrin::kDataSharingSharing;
-            row.headShot = headShotOf(*m_production, *person);
+            row.headShot = actorRowHeadShot(*m_production, *person);
         }
         if (actor->readyTimeType() == kestrin::kReadyTimeLinked) {
             row.linkedActorName = callSheetNameOf(*m_production, actor->readyTimeLinkToUUID());

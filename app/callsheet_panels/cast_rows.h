@@ -43,8 +43,6 @@ class CastRows {
 public:
     static constexpr char kActorsCastTitle[] = "Actor Has Been Cast";
     static constexpr char kActorsNotCastTitle[] = "Actor Has NOT Been Cast";
-    // The side of the head shot on an actor row.
-    static constexpr int kHeadShotSide = 26;
 
     explicit CastRows(kestrin::Production& production);
 

@@ -194,6 +194,10 @@ QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
                     return row->actor.day;
                 case NotifyRole:
                     return row->actor.sharesData;
+                case EditActorRole:
+                    return m_mayManage;
+                case Qt::DecorationRole:
+                    return row->actor.headShot;
                 default:
                     return {};
             }
