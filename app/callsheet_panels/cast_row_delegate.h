@@ -43,6 +43,11 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+
+private:
+    // An actor's name cell: the head shot, the name and below it the scheduled actor's notes.
+    void paintNameAndNotes(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const;
 };
 
 }  // namespace tarvo

@@ -182,6 +182,9 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
     if (role == EditActorRole) {
         return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_canManage;
     }
+    if (role == ActorNotesRole || (role == Qt::ToolTipRole && index.column() == NameColumn)) {
+        return row->kind == CastRow::Kind::Actor ? row->actor->notes() : QString();
+    }
     const int column = index.column();
     switch (row->kind) {
         case CastRow::Kind::Divider:

@@ -60,6 +60,7 @@ public:
         NotifyRole,                // an actor row whose actor shares data offers Notify
         DeleteTransportationRole,  // a transport line's delete cell offers Delete
         EditActorRole,             // an actor row offers Edit to those who manage the call sheet
+        ActorNotesRole,            // an actor row's scheduled actor's Notes
     };
     static constexpr char kNotApplicable[] = "N/A";
     static constexpr char kDragKind[] = "ScheduledActor";

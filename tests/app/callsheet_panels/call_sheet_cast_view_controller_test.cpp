@@ -209,6 +209,8 @@ TEST(CallSheetCastPane, EditShowsForManagersOnlyAndAddCarForEveryUser) {
         SCOPED_TRACE(manage);
         CastPaneFixture cast;
         cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+        cast.fill("a",
+                  [](kestrin::ScheduledActor& a) { a.setNotes(QStringLiteral("Needs a driver")); });
         // Neither the file owner nor a schedule owner: the row still offers to add a line.
         cast.fixture.signInAs(
             cast.fixture.addParticipant(QStringLiteral("Pat"), QStringLiteral("Runner")));
@@ -231,14 +233,19 @@ TEST(CallSheetCastPane, EditShowsForManagersOnlyAndAddCarForEveryUser) {
     }
 }
 
-TEST(CallSheetCastPane, AHeadShotWhoseAttachmentIsGoneIsForgottenAndTheGenericImageShows) {
+TEST(CallSheetCastPane, AnActorRowShowsTheHeadShotAndTheScheduledActorsNotes) {
     CastPaneFixture cast;
     cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.fill("a",
+              [](kestrin::ScheduledActor& a) { a.setNotes(QStringLiteral("Needs a driver")); });
     cast.fixture.file().execute(
         "UPDATE tblActor SET HeadShotAttachmentUUID = 'gone' WHERE ActorUUID = 'actor-a'");
     cast.host.show(cast.pane);
     const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
     EXPECT_FALSE(name.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(name.data(CastRowsModel::ActorNotesRole).toString(),
+              QStringLiteral("Needs a driver"));
+    // A head shot whose attachment is gone is forgotten on the actor.
     EXPECT_EQ(cast.fixture.file().queryText(
                   "SELECT HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = 'actor-a'"),
               QString());
