@@ -5,15 +5,28 @@
 #include "app/actors/actor_head_shot.h"
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
 
+#include <QPixmapCache>
+
 namespace tarvo {
 
-QPixmap actorRowHeadShot(kestrin::Production& production, kestrin::Actor& actor) {
+QImage actorRowHeadShot(kestrin::Production& production, kestrin::Actor& actor) {
     const QImage image = ActorHeadShot::imageForActor(production, actor);
-    if (image.isNull()) {
-        return SendNotificationParticipantCellView::genericUserImage(kActorRowHeadShotSide);
+    return image.isNull() ? QImage()
+                          : image.scaled(kActorRowHeadShotSide, kActorRowHeadShotSide,
+                                         Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap actorRowHeadShotPixmap(const QImage& headShot) {
+    if (!headShot.isNull()) {
+        return QPixmap::fromImage(headShot);
     }
-    return QPixmap::fromImage(image.scaled(kActorRowHeadShotSide, kActorRowHeadShotSide,
-                                           Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QString key = QStringLiteral("tarvo-actor-row-generic-user");
+    QPixmap generic;
+    if (!QPixmapCache::find(key, &generic)) {
+        generic = SendNotificationParticipantCellView::genericUserImage(kActorRowHeadShotSide);
+        QPixmapCache::insert(key, generic);
+    }
+    return generic;
 }
 
 }  // namespace tarvo

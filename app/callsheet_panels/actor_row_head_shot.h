@@ -5,6 +5,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/records/actor.h"
 
+#include <QImage>
 #include <QPixmap>
 
 namespace tarvo {
@@ -12,8 +13,10 @@ namespace tarvo {
 // The side of the head shot on a cast or extra actor row.
 constexpr int kActorRowHeadShotSide = 26;
 
-// The actor's head shot at the row's size; a head shot whose attachment is gone is forgotten on
-// the actor and the generic user image shows, as it does for an actor without one.
-QPixmap actorRowHeadShot(kestrin::Production& production, kestrin::Actor& actor);
+// The actor's head shot at the row's size, read with the row; null when the actor has none. A
+// head shot whose attachment is gone is forgotten on the actor.
+QImage actorRowHeadShot(kestrin::Production& production, kestrin::Actor& actor);
+// What the row paints: the head shot, or the generic user image for a null one.
+QPixmap actorRowHeadShotPixmap(const QImage& headShot);
 
 }  // namespace tarvo

@@ -12,7 +12,7 @@
 #include "kestrin/records/scheduled_extra_time.h"
 #include "kestrin/records/scheduled_transportation.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -30,7 +30,7 @@ struct CastRow {
     kestrin::CharacterPtr character;
     bool hasTransportation = false;  // an actor row whose actor has a transport line
     bool sharesData = false;         // the actor shares data (DataSharingStatus 3): Notify shows
-    QPixmap headShot;                // the actor's head shot, or the generic user image
+    QImage headShot;                 // the actor's head shot; null for the generic user image
 
     // An actor who plays a numbered character on the day: their times may be edited.
     bool playsNumberedCharacter() const {

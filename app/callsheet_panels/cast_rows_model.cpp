@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/cast_rows_model.h"
 
+#include "app/callsheet_panels/actor_row_head_shot.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
 #include "app/callsheet_panels/transportation_row_edits.h"
@@ -205,7 +206,7 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
             return row->actorName;
         }
         if (role == Qt::DecorationRole) {
-            return row->headShot;
+            return actorRowHeadShotPixmap(row->headShot);
         }
         // An actor who plays no numbered character on the day is named in red.
         return role == Qt::ForegroundRole && !row->playsNumberedCharacter()
