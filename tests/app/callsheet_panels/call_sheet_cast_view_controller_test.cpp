@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 
@@ -666,6 +667,22 @@ TEST(CallSheetCastPane, NotifyShowsForAnActorWhoSharesDataAndAsksTheWindow) {
     cast.pane.notifyActor(a.row());
     cast.pane.notifyActor(-1);
     EXPECT_EQ(cast.host.notifiedScheduledActors.size(), 1);
+}
+
+TEST(CallSheetCastPane, TheDividerAboveTheCastNotesKeepsEightyPointsFromEitherEnd) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.host.show(cast.pane);
+    cast.pane.resize(1000, 400);
+    cast.pane.show();
+    auto* split = cast.pane.findChild<QSplitter*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(split);
+    const int total = split->sizes().at(0) + split->sizes().at(1);
+    for (const QList<int>& asked : {QList<int>{0, total}, QList<int>{total, 0}}) {
+        split->setSizes(asked);
+        EXPECT_GE(split->sizes().at(0), 80);
+        EXPECT_GE(split->sizes().at(1), 80);
+    }
 }
 
 TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
