@@ -88,8 +88,6 @@ public:
     AlertViewController* currentAlert() const { return m_alert.alert(); }
 
 private:
-    // The file owner, or a schedule owner of the board's unit: times, types and drags.
-    bool mayEditTimes() const;
     void calculateTotalCrew();
     void spanRows();
     void sizeColumns();
