@@ -5,6 +5,7 @@
 // cast times, and a picture of every row kind.
 
 #include "app/callsheet_panels/call_sheet_cast_view_controller.h"
+#include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
@@ -232,6 +233,23 @@ TEST(CallSheetCastPane, EditShowsForManagersOnlyAndAddCarForEveryUser) {
                                  QStringLiteral("callsheet_panels/cast_pane_edit_button.png"));
         }
     }
+}
+
+TEST(CallSheetCastPane, TheRowOfAnActorSavedInTheCastActorEditorIsDrawnAgain) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    cast.host.show(cast.pane);
+    cast.pane.editActor(cast.pane.rows()->rowOfScheduledActor(QStringLiteral("b")));
+    auto* editor =
+        cast.host.callSheetWidget()->window()->findChild<CallSheetCastActorViewController*>();
+    ASSERT_TRUE(editor);
+    QSignalSpy redrawn(cast.pane.model(), &QAbstractItemModel::dataChanged);
+    editor->save();
+    ASSERT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(redrawn.at(0).at(0).toModelIndex().row(),
+              cast.pane.rows()->rowOfScheduledActor(QStringLiteral("b")));
 }
 
 TEST(CallSheetCastPane, AnActorRowShowsTheHeadShotAndTheScheduledActorsNotes) {
