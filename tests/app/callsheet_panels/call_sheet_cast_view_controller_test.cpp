@@ -301,6 +301,18 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
     // Its ready-type entry names the actor it follows.
     EXPECT_EQ(cast.cell("b", CastRowsModel::ReadyTypeColumn).data().toString(),
               QStringLiteral("a Actor"));
+    // A cast row of another day is left as it was, and the user is told.
+    EXPECT_FALSE(cast.pane.alert());
+    const QString other = cast.fixture.addDay(cast.fixture.boardA, 2);
+    cast.fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType, DeletedFlag) VALUES ('elsewhere', ?, 'actor-b', 1, 0)",
+        {other});
+    model->dropMimeData(dragged("ScheduledActor:elsewhere").get(), Qt::CopyAction, -1, -1,
+                        cast.cell("a", CastRowsModel::NameColumn));
+    EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
+    ASSERT_TRUE(cast.pane.alert());
+    EXPECT_EQ(cast.pane.alert()->alertName(), AlertViewController::kMessageOnly);
 }
 
 TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) {
