@@ -43,7 +43,7 @@ AddEditReportPickUpViewController::AddEditReportPickUpViewController(bool adding
 
 void AddEditReportPickUpViewController::save() {
     if (m_delegate) {
-        m_delegate->addEditReportPickUpViewWantsToSave(this);
+        m_delegate->addEditREportPickUpViewWantsToSave(this);
     }
 }
 

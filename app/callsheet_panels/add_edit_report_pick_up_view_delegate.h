@@ -12,7 +12,7 @@ public:
     virtual ~AddEditReportPickUpViewDelegate() = default;
     virtual void addEditReportPickUpViewWantsToCancel(AddEditReportPickUpViewController* view) = 0;
     // The opener reads the title from tfTitle().
-    virtual void addEditReportPickUpViewWantsToSave(AddEditReportPickUpViewController* view) = 0;
+    virtual void addEditREportPickUpViewWantsToSave(AddEditReportPickUpViewController* view) = 0;
 };
 
 }  // namespace tarvo

@@ -46,6 +46,8 @@ CallSheetCastViewController::CallSheetCastViewController(QWidget* parent)
             [this](const QModelIndex& index, const QString& button) {
                 if (button == QLatin1String(CastRowDelegate::kNotifyButton)) {
                     notifyActor(index.row());
+                } else if (button == QLatin1String(CastRowDelegate::kEditActorButton)) {
+                    editActor(index.row());
                 } else if (button == QLatin1String(CastRowDelegate::kDeleteTransportationButton)) {
                     askToDeleteTransportation(index.row());
                 } else if (m_model) {
@@ -98,6 +100,12 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
                               this, linked));
         connect(m_model.get(), &CastRowsModel::rowsChanged, this,
                 &CallSheetCastViewController::refreshCast);
+        // Cast rows of another day dropped here stay as they were: the user is told.
+        connect(m_model.get(), &CastRowsModel::linkRefused, this, [this] {
+            m_alert.showMessage(AlertViewController::kMessageOnly, tr("Link"),
+                                tr("Only the cast of this day can be linked to an actor."), {},
+                                m_tvCast);
+        });
         connect(m_model.get(), &CastRowsModel::writeRefused, this, [this] {
             tellEditRefused();
             refreshCast();
@@ -114,7 +122,8 @@ void CallSheetCastViewController::sizeColumns() {
                              kestrin::isMinutesField(*CastRowsModel::fieldOfColumn(column));
         header->resizeSection(column, minutes ? 48 : 82);
     }
-    header->resizeSection(CastRowsModel::NameColumn, 180);
+    // The head shot, the name and up to three buttons.
+    header->resizeSection(CastRowsModel::NameColumn, 300);
     header->resizeSection(CastRowsModel::ReadyTypeColumn, 120);
     header->resizeSection(CastRowsModel::ReportPickupPointColumn, 120);
 }
@@ -124,6 +133,7 @@ void CallSheetCastViewController::refreshCast() {
         return;
     }
     m_model->setDragAllowed(isFileOwnerOrScheduleOwner());
+    m_model->setCanManage(canManageCallSheet());
     m_model->setTransportationDeletable(currentProduction() &&
                                         TransportationRowEdits::mayDelete(*currentProduction()));
     m_rows->load(stripBoardDay()->stripBoardDayUUID());
@@ -161,6 +171,15 @@ void CallSheetCastViewController::editCastActor(int row) {
     const CastRow* cast = m_rows ? m_rows->at(row) : nullptr;
     if (!cast || cast->kind != CastRow::Kind::Actor || !canManageCallSheet() ||
         !callSheetViewController()) {
+        return;
+    }
+    callSheetViewController()->performSegue(QStringLiteral("editCastActor"), this,
+                                            QVariant::fromValue(cast->actor));
+}
+
+void CallSheetCastViewController::editActor(int row) {
+    const CastRow* cast = m_rows ? m_rows->at(row) : nullptr;
+    if (!cast || cast->kind != CastRow::Kind::Actor || !callSheetViewController()) {
         return;
     }
     callSheetViewController()->performSegue(QStringLiteral("editCastActor"), this,

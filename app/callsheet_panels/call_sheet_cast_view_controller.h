@@ -1,11 +1,11 @@
 // The cast pane of the call-sheet window's Cast/Crew tab: the day's cast with each actor's chain
 // of times (typed entries carried down to the actors below that held the old value), their
 // transport lines and substitute groups, the characters without an actor, and the cast notes
-// below. A double-click opens the cast-actor editor for managers; actor rows drag as
-// "ScheduledActor:<key>" for the file owner and the board unit's schedule owners, who also add an
-// actor's transport line from its row and edit the substitute groups' times. Every user edits a
-// transport line's type, time, description and notes in place; the file owner and schedule
-// owners of any unit delete it after a question.
+// below. A double-click or a row's Edit button opens the cast-actor editor for managers; actor
+// rows drag as "ScheduledActor:<key>" for the file owner and the board unit's schedule owners,
+// who also edit the substitute groups' times; an actor's transport line is added from its row.
+// Every user edits a transport line's type, time, description and notes in place; the file owner
+// and schedule owners of any unit delete it after a question.
 
 #pragma once
 
@@ -41,6 +41,8 @@ public:
     void refreshCast();
     // The double action: the cast-actor editor for the row's actor, for managers only.
     void editCastActor(int row);
+    // Edit on an actor row (shown to managers only): the cast-actor editor for the row's actor.
+    void editActor(int row);
     // Notify on a row whose actor shares data: the window notifies that actor. Nothing without
     // a window, a shown Notify or an actor.
     void notifyActor(int row);

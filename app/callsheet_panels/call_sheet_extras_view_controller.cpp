@@ -192,7 +192,9 @@ void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& but
     if (!shown || !canManageCallSheet()) {
         return;
     }
-    if (button == QLatin1String(ExtrasRowDelegate::kEditCallTimeButton)) {
+    if (button == QLatin1String(ExtrasRowDelegate::kEditActorButton)) {
+        editExtraType(row);
+    } else if (button == QLatin1String(ExtrasRowDelegate::kEditCallTimeButton)) {
         if (callSheetViewController()) {
             callSheetViewController()->performSegue(QStringLiteral("editExtraTypeCallTime"), this,
                                                     QVariant::fromValue(shown->extra));

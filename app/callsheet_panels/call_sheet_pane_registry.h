@@ -38,8 +38,8 @@ public:
 // Registers a pane factory; use at namespace scope of the pane's own source file, e.g.
 //   TARVO_CALL_SHEET_PANE("callSheetOnSiteViewController",
 //                         [] { return new CallSheetOnSiteViewController; })
-#define TARVO_CALL_SHEET_PANE(identifier, factory)                                          \
-    namespace {                                                                             \
-    [[maybe_unused]] const bool TARVO_CALL_SHEET_PANE_JOIN(kCallSheetPaneAdded, __LINE__) = \
-        ::tarvo::CallSheetPaneRegistry::registerPane(QStringLiteral(identifier), factory);  \
+#define TARVO_CALL_SHEET_PANE(identifier, factory)                                             \
+    namespace {                                                                                \
+    [[maybe_unused]] const bool TARVO_CALL_SHEET_PANE_JOIN(kCallSheetPaneAdded, __COUNTER__) = \
+        ::tarvo::CallSheetPaneRegistry::registerPane(QStringLiteral(identifier), factory);     \
     }

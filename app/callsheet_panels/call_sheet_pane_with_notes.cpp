@@ -32,8 +32,9 @@ void CallSheetPaneWithNotes::setCallSheetViewController(CallSheetPaneHost* host)
         m_splitter->setStretchFactor(0, 3);
         m_splitter->setStretchFactor(1, 1);
         if (m_splitter->orientation() == Qt::Vertical) {
-            // Below a list the notes may shrink to their heading and a line of notes.
-            m_notes->setMinimumHeight(kNotesMinimumHeight);
+            // The divider stays clear of either end; neither section collapses.
+            m_splitter->widget(0)->setMinimumHeight(kMinimumSection);
+            m_notes->setMinimumHeight(kMinimumSection);
         }
     }
     m_notes->setCallSheetViewController(host);

@@ -1,8 +1,8 @@
 // A pane that shows the call-sheet notes pane of one kind beside (or below) its own list, in a
 // split view: the notes pane is made once the window is known and follows the pane's board and
-// day. The cast pane (cast notes) and the extras pane (extras notes) are such panes. Notes below
-// a list may shrink to their heading and one line, and until the user moves the divider the list
-// keeps at least three quarters of the split, so the notes never crowd it out.
+// day. The cast pane (cast notes) and the extras pane (extras notes) are such panes. Below a list
+// the divider keeps 80 points from either end, and until the user moves it the list keeps at
+// least three quarters of the split, so the notes never crowd it out.
 
 #pragma once
 
@@ -19,8 +19,8 @@ class CallSheetPaneWithNotes : public CallSheetPane {
     Q_OBJECT
 
 public:
-    // The least height of notes below a list.
-    static constexpr int kNotesMinimumHeight = 60;
+    // The least height of the list and of the notes below it.
+    static constexpr int kMinimumSection = 80;
 
     // `notesKind` is the notes pane's kind (setUsingViewFor); `notesTitle` heads a placeholder.
     CallSheetPaneWithNotes(Qt::Orientation orientation, const QString& notesTitle, int notesKind,

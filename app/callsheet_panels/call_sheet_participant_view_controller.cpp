@@ -7,6 +7,7 @@
 #include "app/callsheet_panels/call_sheet_participant_view_delegate.h"
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
@@ -247,22 +248,40 @@ void CallSheetParticipantViewController::save() {
     entered.dinnerMealPenalties = m_cmbDinnerPenalties->currentIndex();
     entered.notes = m_tfNotes->text();
     if (m_member) {
-        if (m_scheduledParticipant) {
-            kestrin::saveCrewMemberTimes(
-                *m_production, m_scheduledParticipant->scheduledParticipantUUID(), entered);
+        if (m_scheduledParticipant &&
+            !saved(kestrin::saveCrewMemberTimes(
+                *m_production, m_scheduledParticipant->scheduledParticipantUUID(), entered))) {
+            return;
         }
         if (m_delegate) {
             m_delegate->callSheetParticipantViewWantsToSave(this);
         }
         return;
     }
-    if (m_department) {
-        kestrin::saveDepartmentTimes(*m_production, m_department->scheduledDepartmentUUID(),
-                                     entered, m_chkOverwrite->isChecked());
+    if (m_department &&
+        !saved(kestrin::saveDepartmentTimes(*m_production, m_department->scheduledDepartmentUUID(),
+                                            entered, m_chkOverwrite->isChecked()))) {
+        return;
     }
     if (m_delegate) {
         m_delegate->callSheetParticipantViewWantsToSaveForScheduledDepartment(this);
     }
+}
+
+bool CallSheetParticipantViewController::saved(kestrin::CrewCallEdit result) {
+    if (result != kestrin::CrewCallEdit::Failed) {
+        return true;
+    }
+    // The file refused the write: the editor stays open with what was entered.
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Times"),
+                                          tr("The times could not be saved."), tr("OK"), QString(),
+                                          QString(), 1, 1);
+    alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
+    m_popover = alert->showInPopover(m_cmdDone);
+    return false;
 }
 
 void CallSheetParticipantViewController::cancel() {

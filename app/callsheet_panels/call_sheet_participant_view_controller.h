@@ -8,6 +8,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "kestrin/core/production.h"
+#include "kestrin/daily_schedule/crew_calls_stored.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/scheduled_participant.h"
@@ -73,6 +74,8 @@ public:
     Popover* popover() const { return m_popover; }
 
 private:
+    // True unless the file refused the write, which the editor then tells beside Done.
+    bool saved(kestrin::CrewCallEdit result);
     void buildView();
     void load();
     void enableDone();

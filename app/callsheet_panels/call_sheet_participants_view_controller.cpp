@@ -12,7 +12,6 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_crew_deletion.h"
@@ -164,24 +163,13 @@ void CallSheetParticipantsViewController::setStripBoardDay(
     refreshParticipants();
 }
 
-bool CallSheetParticipantsViewController::mayEditTimes() const {
-    kestrin::Production* production = currentProduction();
-    const auto user = production ? production->currentUser() : nullptr;
-    if (!user) {
-        return false;
-    }
-    return user->fileOwnerFlag() == 1 ||
-           (stripBoard() && kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
-                                *production, user->participantUUID(), stripBoard()->unitUUID()));
-}
-
 void CallSheetParticipantsViewController::refreshParticipants() {
     if (!m_rows || !stripBoardDay()) {
         return;
     }
     kestrin::Production* production = currentProduction();
     const auto user = production ? production->currentUser() : nullptr;
-    m_model->setTimesEditable(mayEditTimes());
+    m_model->setTimesEditable(isFileOwnerOrScheduleOwner());
     m_model->setCanManage(canManageCallSheet());
     m_model->setTransportationDeletable(production &&
                                         TransportationRowEdits::mayDelete(*production));

@@ -96,8 +96,6 @@ public:
     Popover* popover() const { return m_popover; }
 
 private:
-    // The file owner, or a schedule owner of the board's unit: times, types and drags.
-    bool mayEditTimes() const;
     void calculateTotalCrew();
     void spanRows();
     void sizeColumns();

@@ -35,8 +35,8 @@ public:
 #define TARVO_CALL_SHEET_SEGUE_JOIN(a, b) TARVO_CALL_SHEET_SEGUE_JOIN2(a, b)
 
 // Registers an editor opener; use at namespace scope of the editor's own source file.
-#define TARVO_CALL_SHEET_SEGUE(identifier, opener)                                            \
-    namespace {                                                                               \
-    [[maybe_unused]] const bool TARVO_CALL_SHEET_SEGUE_JOIN(kCallSheetSegueAdded, __LINE__) = \
-        ::tarvo::CallSheetSegueRegistry::registerSegue(QStringLiteral(identifier), opener);   \
+#define TARVO_CALL_SHEET_SEGUE(identifier, opener)                                               \
+    namespace {                                                                                  \
+    [[maybe_unused]] const bool TARVO_CALL_SHEET_SEGUE_JOIN(kCallSheetSegueAdded, __COUNTER__) = \
+        ::tarvo::CallSheetSegueRegistry::registerSegue(QStringLiteral(identifier), opener);      \
     }

@@ -7,8 +7,10 @@
 #include "app/common/pick_list_editor.h"
 #include "app/notes_views/row_buttons.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -33,6 +35,12 @@ QRect CastRowDelegate::notifyRect(const QModelIndex& index, const QRect& cell) {
                          56);
 }
 
+QRect CastRowDelegate::editActorRect(const QModelIndex& index, const QRect& cell) {
+    const int position = (index.data(CastRowsModel::AddTransportationRole).toBool() ? 1 : 0) +
+                         (index.data(CastRowsModel::NotifyRole).toBool() ? 1 : 0);
+    return rowButtonRect(cell, position, 56);
+}
+
 QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
                                   const QPoint& point) {
     if (index.data(CastRowsModel::AddTransportationRole).toBool() &&
@@ -42,6 +50,10 @@ QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
     if (index.data(CastRowsModel::NotifyRole).toBool() && notifyRect(index, cell).contains(point)) {
         return QString::fromLatin1(kNotifyButton);
     }
+    if (index.data(CastRowsModel::EditActorRole).toBool() &&
+        editActorRect(index, cell).contains(point)) {
+        return QString::fromLatin1(kEditActorButton);
+    }
     if (index.data(CastRowsModel::DeleteTransportationRole).toBool() &&
         addTransportationRect(cell).contains(point)) {
         return QString::fromLatin1(kDeleteTransportationButton);
@@ -49,15 +61,67 @@ QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
     return {};
 }
 
+void CastRowDelegate::paintNameAndNotes(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString name = item.text;
+    item.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The background and the head shot, then the name over the notes, clear of the buttons.
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    int buttons = 0;
+    for (const int role : {CastRowsModel::AddTransportationRole, CastRowsModel::NotifyRole,
+                           CastRowsModel::EditActorRole}) {
+        buttons += index.data(role).toBool() ? 1 : 0;
+    }
+    if (buttons > 0) {
+        text.setRight(
+            std::min(text.right(), rowButtonRect(option.rect, buttons - 1, 56).left() - 4));
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(selected               ? option.palette.color(QPalette::HighlightedText)
+                    : foreground.isValid() ? foreground.value<QColor>()
+                                           : option.palette.color(QPalette::Text));
+    const QRect upper(text.left(), text.top(), text.width(), text.height() / 2);
+    const QRect lower(text.left(), upper.bottom() + 1, text.width(),
+                      text.height() - upper.height());
+    painter->drawText(upper, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
+                      item.fontMetrics.elidedText(name, Qt::ElideRight, upper.width()));
+    QFont small = option.font;
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1));
+    painter->setFont(small);
+    if (!selected) {
+        painter->setPen(option.palette.color(QPalette::PlaceholderText));
+    }
+    const QString notes = index.data(CastRowsModel::ActorNotesRole).toString().simplified();
+    painter->drawText(lower, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      QFontMetrics(small).elidedText(notes, Qt::ElideRight, lower.width()));
+    painter->restore();
+}
+
 void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     if (kindOf(index) != CastRow::Kind::Divider) {
-        QStyledItemDelegate::paint(painter, option, index);
+        // An actor's name shows the scheduled actor's notes under it.
+        if (kindOf(index) == CastRow::Kind::Actor && index.column() == CastRowsModel::NameColumn &&
+            !index.data(CastRowsModel::ActorNotesRole).toString().isEmpty()) {
+            paintNameAndNotes(painter, option, index);
+        } else {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
         if (index.data(CastRowsModel::AddTransportationRole).toBool()) {
             paintRowButton(painter, option, addTransportationRect(option.rect), tr("Add Car"));
         }
         if (index.data(CastRowsModel::NotifyRole).toBool()) {
             paintRowButton(painter, option, notifyRect(index, option.rect), tr("Notify"));
+        }
+        if (index.data(CastRowsModel::EditActorRole).toBool()) {
+            paintRowButton(painter, option, editActorRect(index, option.rect), tr("Edit"));
         }
         if (index.data(CastRowsModel::DeleteTransportationRole).toBool()) {
             paintRowButton(painter, option, addTransportationRect(option.rect), tr("Delete"));

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/cast_rows.h"
 
+#include "app/callsheet_panels/actor_row_head_shot.h"
 #include "app/callsheet_panels/tr.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/actor_record.h"
@@ -87,6 +88,7 @@ void CastRows::load(const QString& stripBoardDayUUID) {
                 kestrin::getRecordForUUID<kestrin::Actor>(*m_production, actor->actorUUID())) {
             row.actorName = kestrin::nameForCallSheet(*person);
             row.sharesData = person->dataSharingStatus() == kestrin::kDataSharingSharing;
+            row.headShot = actorRowHeadShot(*m_production, *person);
         }
         if (actor->readyTimeType() == kestrin::kReadyTimeLinked) {
             row.linkedActorName = callSheetNameOf(*m_production, actor->readyTimeLinkToUUID());

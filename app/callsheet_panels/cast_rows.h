@@ -12,6 +12,7 @@
 #include "kestrin/records/scheduled_extra_time.h"
 #include "kestrin/records/scheduled_transportation.h"
 
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct CastRow {
     kestrin::CharacterPtr character;
     bool hasTransportation = false;  // an actor row whose actor has a transport line
     bool sharesData = false;         // the actor shares data (DataSharingStatus 3): Notify shows
+    QImage headShot;                 // the actor's head shot; null for the generic user image
 
     // An actor who plays a numbered character on the day: their times may be edited.
     bool playsNumberedCharacter() const {

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/cast_rows_model.h"
 
+#include "app/callsheet_panels/actor_row_head_shot.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
 #include "app/callsheet_panels/transportation_row_edits.h"
@@ -176,8 +177,14 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
         return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && row->sharesData;
     }
     if (role == AddTransportationRole) {
-        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_dragAllowed &&
+        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn &&
                row->playsNumberedCharacter() && !row->hasTransportation;
+    }
+    if (role == EditActorRole) {
+        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_canManage;
+    }
+    if (role == ActorNotesRole || (role == Qt::ToolTipRole && index.column() == NameColumn)) {
+        return row->kind == CastRow::Kind::Actor ? row->actor->notes() : QString();
     }
     const int column = index.column();
     switch (row->kind) {
@@ -197,6 +204,9 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
     if (column == NameColumn) {
         if (role == Qt::DisplayRole) {
             return row->actorName;
+        }
+        if (role == Qt::DecorationRole) {
+            return actorRowHeadShotPixmap(row->headShot);
         }
         // An actor who plays no numbered character on the day is named in red.
         return role == Qt::ForegroundRole && !row->playsNumberedCharacter()

@@ -59,6 +59,8 @@ public:
         AddTransportationRole,     // an actor row that offers to add its transport line
         NotifyRole,                // an actor row whose actor shares data offers Notify
         DeleteTransportationRole,  // a transport line's delete cell offers Delete
+        EditActorRole,             // an actor row offers Edit to those who manage the call sheet
+        ActorNotesRole,            // an actor row's scheduled actor's Notes
     };
     static constexpr char kNotApplicable[] = "N/A";
     static constexpr char kDragKind[] = "ScheduledActor";
@@ -71,9 +73,11 @@ public:
 
     // The rows were read again.
     void reload();
-    // Whether actor rows may be dragged (to link them), actors' transport lines added and the
-    // substitute groups' fields edited: the file owner or a schedule owner of the board's unit.
+    // Whether actor rows may be dragged (to link them) and the substitute groups' fields edited:
+    // the file owner or a schedule owner of the board's unit.
     void setDragAllowed(bool allowed) { m_dragAllowed = allowed; }
+    // Whether actor rows offer Edit: the call-sheet window's canManageCallSheet.
+    void setCanManage(bool canManage) { m_canManage = canManage; }
     // Whether transport lines offer Delete: the file owner or a schedule owner of any unit. Their
     // other fields are every user's to edit.
     void setTransportationDeletable(bool deletable) { m_transportationDeletable = deletable; }
@@ -154,6 +158,7 @@ private:
     kestrin::Production* m_production;
     CastRows* m_rows;
     bool m_dragAllowed = false;
+    bool m_canManage = false;
     bool m_transportationDeletable = false;
     ReportPickupPicks m_reportPickups;
     TransportationRowEdits m_transportation;

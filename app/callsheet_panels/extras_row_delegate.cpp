@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/extras_row_delegate.h"
 
+#include "app/callsheet_panels/actor_row_head_shot.h"
 #include "app/callsheet_panels/call_sheet_note_row.h"
 #include "app/callsheet_panels/extras_rows.h"
 #include "app/callsheet_panels/extras_rows_model.h"
@@ -47,6 +48,11 @@ QRect notifyButtonRect(const QRect& row) {
     return QRect(row.left() + 360, row.top() + kExtrasMargin, 56, 20);
 }
 
+// Right of Notify.
+QRect editActorButtonRect(const QRect& row) {
+    return notifyButtonRect(row).translated(56 + 4, 0);
+}
+
 int rowWidthOf(const QStyleOptionViewItem& option) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     return view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
@@ -72,6 +78,10 @@ QString ExtrasRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
             }
             return {};
         case ExtrasKind::ExtraActor:
+            if (index.data(ExtrasRowsModel::EditActorRole).toBool() &&
+                editActorButtonRect(row).contains(point)) {
+                return QString::fromLatin1(kEditActorButton);
+            }
             return index.data(ExtrasRowsModel::NotifyRole).toBool() &&
                            notifyButtonRect(row).contains(point)
                        ? QString::fromLatin1(kNotifyButton)
@@ -98,6 +108,9 @@ QRect ExtrasRowDelegate::buttonRect(const QRect& row, const QString& button) {
     }
     if (button == QLatin1String(kNotifyButton)) {
         return notifyButtonRect(row);
+    }
+    if (button == QLatin1String(kEditActorButton)) {
+        return editActorButtonRect(row);
     }
     // A note's delete button stands left of its edit button.
     return rowButtonRect(row,
@@ -182,8 +195,15 @@ void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionVie
     } else {
         painter->setPen(option.palette.color(QPalette::Text));
     }
-    const QRect text =
-        option.rect.adjusted(kExtrasMargin * 4, kExtrasMargin, -kExtrasMargin, -kExtrasMargin);
+    // The head shot, then the summary's three lines.
+    const QPixmap headShot = index.data(Qt::DecorationRole).value<QPixmap>();
+    const QRect photo(option.rect.left() + kExtrasMargin * 4, option.rect.top() + kExtrasMargin,
+                      kActorRowHeadShotSide, kActorRowHeadShotSide);
+    if (!headShot.isNull()) {
+        painter->drawPixmap(photo, headShot);
+    }
+    const QRect text = option.rect.adjusted(kExtrasMargin * 5 + kActorRowHeadShotSide,
+                                            kExtrasMargin, -kExtrasMargin, -kExtrasMargin);
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
@@ -223,6 +243,9 @@ void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionVie
     painter->restore();
     if (index.data(ExtrasRowsModel::NotifyRole).toBool()) {
         paintRowButton(painter, option, notifyButtonRect(option.rect), tr("Notify"));
+    }
+    if (index.data(ExtrasRowsModel::EditActorRole).toBool()) {
+        paintRowButton(painter, option, editActorButtonRect(option.rect), tr("Edit"));
     }
 }
 

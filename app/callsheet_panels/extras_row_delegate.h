@@ -2,7 +2,8 @@
 // need, the actors booked, the strips, its report/pick-up place and time, and for managers the
 // buttons "Call Time", "Add Time Group" and "Add Note"), the grey "Notes" label, the type's notes
 // (as the call-sheet note row, with edit and delete buttons for managers), a time group cell by
-// cell with its remove button, and an extra actor's summary. It stores nothing: the pane answers
+// cell with its remove button, and an extra actor's summary with the actor's head shot, Notify
+// for an actor who shares data and Edit for managers. It stores nothing: the pane answers
 // the buttons, which RowButtonClicks reports by the names below.
 
 #pragma once
@@ -27,6 +28,7 @@ public:
     static constexpr char kAddNoteButton[] = "addNote";
     static constexpr char kRemoveTimeGroupButton[] = "deleteTimeGroup";
     static constexpr char kNotifyButton[] = "notifyActor";
+    static constexpr char kEditActorButton[] = "editActor";
 
     explicit ExtrasRowDelegate(QObject* parent = nullptr);
 

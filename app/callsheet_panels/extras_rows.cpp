@@ -1,6 +1,7 @@
 // The extras pane's rows, read from the day's records.
 
 #include "app/callsheet_panels/extras_rows.h"
+#include "app/callsheet_panels/actor_row_head_shot.h"
 
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
@@ -81,6 +82,7 @@ ExtraActorSummary extraActorSummary(kestrin::Production& production,
     }
     summary.name = kestrin::nameForCallSheet(*actor);
     summary.sharesData = actor->dataSharingStatus() == kestrin::kDataSharingSharing;
+    summary.headShot = actorRowHeadShot(production, *actor);
     summary.agent = actor->agent();
     summary.phone = actor->phone();
     summary.agentPhone = actor->agentPhone();

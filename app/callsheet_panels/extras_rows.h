@@ -14,6 +14,7 @@
 #include "kestrin/records/scheduled_extra_scheduled_actor.h"
 #include "kestrin/records/scheduled_extra_time.h"
 
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct ExtraActorSummary {
     QString notes;            // the scheduled actor's
     QString day;              // a cast actor's day, as one line; "" for an actor cast as an extra
     bool sharesData = false;  // the actor shares data (DataSharingStatus 3): Notify shows
+    QImage headShot;          // the actor's head shot; null for the generic user image
 };
 
 // The summary of the scheduled actor on its day; a cast actor's code comes from `statuses` when

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_panels/extras_rows_model.h"
 
+#include "app/callsheet_panels/actor_row_head_shot.h"
 #include "app/callsheet_panels/call_sheet_note_row.h"
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
@@ -198,6 +199,10 @@ QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
                     return row->actor.day;
                 case NotifyRole:
                     return row->actor.sharesData;
+                case EditActorRole:
+                    return m_mayManage;
+                case Qt::DecorationRole:
+                    return actorRowHeadShotPixmap(row->actor.headShot);
                 default:
                     return {};
             }

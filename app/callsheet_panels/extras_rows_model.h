@@ -47,8 +47,9 @@ public:
         PhoneRole,
         AgentPhoneRole,
         ContractSignedRole,
-        ActorDayRole,  // a cast actor's day line
-        NotifyRole,    // an extra actor row whose actor shares data offers Notify
+        ActorDayRole,   // a cast actor's day line
+        NotifyRole,     // an extra actor row whose actor shares data offers Notify
+        EditActorRole,  // an extra actor row offers Edit to those who manage the call sheet
     };
     static constexpr char kExtraActorDragKind[] = "ScheduledExtraScheduledActor";
     static constexpr char kNoteDragKind[] = "CallSheetExtraTypeNote";

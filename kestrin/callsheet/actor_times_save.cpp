@@ -2,6 +2,7 @@
 
 #include "kestrin/core/record_change.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/daily_schedule/scheduled_actor_changes.h"
 
 #include <algorithm>
 
@@ -45,6 +46,10 @@ bool saveActorTimes(const ActorTimesSave& save, UnitOfWork& work) {
             return false;
         }
     }
+    // The rows that show the scheduled actor are drawn again once the unit commits.
+    work.emitAfterCommit(&ScheduledActorChanges::scheduledActorTimesStored,
+                         save.scheduledActor->stripBoardDayUUID(),
+                         QStringList{save.scheduledActor->scheduledActorUUID()});
     return true;
 }
 

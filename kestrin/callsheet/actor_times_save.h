@@ -27,7 +27,8 @@ struct ActorTimesSave {
 
 // Saves the actor and the scheduled actor; a stored bump still listed takes its listed amount,
 // one no longer listed is deleted, and so is a bump added since and removed again. A write that
-// fails dooms the unit, whose rollback reads every record named here again.
+// fails dooms the unit, whose rollback reads every record named here again. Announces the
+// scheduled actor's times stored once the unit commits.
 bool saveActorTimes(const ActorTimesSave& save, UnitOfWork& work);
 
 // Applies the chosen bumps to the scheduled actor at once, one new applied bump with the bump's

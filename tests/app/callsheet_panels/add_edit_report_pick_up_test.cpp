@@ -17,7 +17,7 @@ public:
     void addEditReportPickUpViewWantsToCancel(AddEditReportPickUpViewController*) override {
         answers << QStringLiteral("cancel");
     }
-    void addEditReportPickUpViewWantsToSave(AddEditReportPickUpViewController* view) override {
+    void addEditREportPickUpViewWantsToSave(AddEditReportPickUpViewController* view) override {
         answers << QStringLiteral("save ") + view->tfTitle()->text();
     }
     QStringList answers;

@@ -5,6 +5,7 @@
 // cast times, and a picture of every row kind.
 
 #include "app/callsheet_panels/call_sheet_cast_view_controller.h"
+#include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
@@ -23,8 +24,10 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 
@@ -202,6 +205,71 @@ TEST(CallSheetCastPane, OnlyTheFileOwnerOrAScheduleOwnerDragsActorRows) {
     }
 }
 
+TEST(CallSheetCastPane, EditShowsForManagersOnlyAndAddCarForEveryUser) {
+    test::LocaleGuard english("en_US");
+    for (const bool manage : {true, false}) {
+        SCOPED_TRACE(manage);
+        CastPaneFixture cast;
+        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+        cast.fill("a",
+                  [](kestrin::ScheduledActor& a) { a.setNotes(QStringLiteral("Needs a driver")); });
+        // Neither the file owner nor a schedule owner: the row still offers to add a line.
+        cast.fixture.signInAs(
+            cast.fixture.addParticipant(QStringLiteral("Pat"), QStringLiteral("Runner")));
+        cast.host.mayManage = manage;
+        cast.host.show(cast.pane);
+        cast.pane.resize(1400, 300);
+        cast.pane.show();
+        const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
+        EXPECT_TRUE(name.data(CastRowsModel::AddTransportationRole).toBool());
+        EXPECT_EQ(name.data(CastRowsModel::EditActorRole).toBool(), manage);
+        const QRect rect = cast.pane.tvCast()->visualRect(name);
+        QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CastRowDelegate::editActorRect(name, rect).center());
+        EXPECT_EQ(cast.host.segues,
+                  manage ? QStringList{QStringLiteral("editCastActor")} : QStringList());
+        if (manage) {
+            test::saveScreenshot(&cast.pane,
+                                 QStringLiteral("callsheet_panels/cast_pane_edit_button.png"));
+        }
+    }
+}
+
+TEST(CallSheetCastPane, TheRowOfAnActorSavedInTheCastActorEditorIsDrawnAgain) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    cast.host.show(cast.pane);
+    cast.pane.editActor(cast.pane.rows()->rowOfScheduledActor(QStringLiteral("b")));
+    auto* editor =
+        cast.host.callSheetWidget()->window()->findChild<CallSheetCastActorViewController*>();
+    ASSERT_TRUE(editor);
+    QSignalSpy redrawn(cast.pane.model(), &QAbstractItemModel::dataChanged);
+    editor->save();
+    ASSERT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(redrawn.at(0).at(0).toModelIndex().row(),
+              cast.pane.rows()->rowOfScheduledActor(QStringLiteral("b")));
+}
+
+TEST(CallSheetCastPane, AnActorRowShowsTheHeadShotAndTheScheduledActorsNotes) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.fill("a",
+              [](kestrin::ScheduledActor& a) { a.setNotes(QStringLiteral("Needs a driver")); });
+    cast.fixture.file().execute(
+        "UPDATE tblActor SET HeadShotAttachmentUUID = 'gone' WHERE ActorUUID = 'actor-a'");
+    cast.host.show(cast.pane);
+    const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
+    EXPECT_FALSE(name.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(name.data(CastRowsModel::ActorNotesRole).toString(),
+              QStringLiteral("Needs a driver"));
+    // A head shot whose attachment is gone is forgotten on the actor.
+    EXPECT_EQ(cast.fixture.file().queryText(
+                  "SELECT HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = 'actor-a'"),
+              QString());
+}
+
 TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
     CastPaneFixture cast;
     cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
@@ -233,6 +301,18 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
     // Its ready-type entry names the actor it follows.
     EXPECT_EQ(cast.cell("b", CastRowsModel::ReadyTypeColumn).data().toString(),
               QStringLiteral("a Actor"));
+    // A cast row of another day is left as it was, and the user is told.
+    EXPECT_FALSE(cast.pane.alert());
+    const QString other = cast.fixture.addDay(cast.fixture.boardA, 2);
+    cast.fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType, DeletedFlag) VALUES ('elsewhere', ?, 'actor-b', 1, 0)",
+        {other});
+    model->dropMimeData(dragged("ScheduledActor:elsewhere").get(), Qt::CopyAction, -1, -1,
+                        cast.cell("a", CastRowsModel::NameColumn));
+    EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
+    ASSERT_TRUE(cast.pane.alert());
+    EXPECT_EQ(cast.pane.alert()->alertName(), AlertViewController::kMessageOnly);
 }
 
 TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) {
@@ -617,6 +697,22 @@ TEST(CallSheetCastPane, NotifyShowsForAnActorWhoSharesDataAndAsksTheWindow) {
     cast.pane.notifyActor(a.row());
     cast.pane.notifyActor(-1);
     EXPECT_EQ(cast.host.notifiedScheduledActors.size(), 1);
+}
+
+TEST(CallSheetCastPane, TheDividerAboveTheCastNotesKeepsEightyPointsFromEitherEnd) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.host.show(cast.pane);
+    cast.pane.resize(1000, 400);
+    cast.pane.show();
+    auto* split = cast.pane.findChild<QSplitter*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(split);
+    const int total = split->sizes().at(0) + split->sizes().at(1);
+    for (const QList<int>& asked : {QList<int>{0, total}, QList<int>{total, 0}}) {
+        split->setSizes(asked);
+        EXPECT_GE(split->sizes().at(0), 80);
+        EXPECT_GE(split->sizes().at(1), 80);
+    }
 }
 
 TEST(CallSheetCastPane, APictureShowsEveryRowKind) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -564,6 +565,29 @@ TEST(CallSheetExtrasPane, NotifyOnAnExtraActorWhoSharesDataAsksTheWindow) {
     extras.pane.setCallSheetViewController(nullptr);
     extras.pane.rowButtonClicked(amy, QLatin1String(ExtrasRowDelegate::kNotifyButton));
     EXPECT_EQ(extras.host.notifiedScheduledActors.size(), 1);
+}
+
+TEST(CallSheetExtrasPane, AnExtraActorRowShowsTheHeadShotAndEditForManagersOnly) {
+    test::LocaleGuard english("en_US");
+    for (const bool manage : {true, false}) {
+        SCOPED_TRACE(manage);
+        ExtrasPaneFixture extras;
+        extras.host.mayManage = manage;
+        extras.show();
+        const int amy = extras.pane.rows()->rowOfExtraActor("amy");
+        const QModelIndex row = extras.model()->index(amy, 0);
+        EXPECT_FALSE(row.data(Qt::DecorationRole).value<QPixmap>().isNull());
+        EXPECT_EQ(row.data(ExtrasRowsModel::EditActorRole).toBool(), manage);
+        if (manage) {
+            extras.clickButton(amy, 0, ExtrasRowDelegate::kEditActorButton);
+            test::saveScreenshot(&extras.pane,
+                                 QStringLiteral("callsheet_panels/extras_pane_edit_actor.png"));
+        } else {
+            extras.pane.rowButtonClicked(amy, QLatin1String(ExtrasRowDelegate::kEditActorButton));
+        }
+        EXPECT_EQ(extras.host.segues,
+                  manage ? QStringList{QStringLiteral("editExtraActor")} : QStringList());
+    }
 }
 
 TEST(CallSheetExtrasPane, APictureShowsEveryRowKind) {

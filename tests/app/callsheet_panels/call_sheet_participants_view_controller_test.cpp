@@ -628,6 +628,25 @@ TEST(CallSheetCrewPane, TheDepartmentTimesEditorFillsItsCrewAndRefusesAnUnreadab
     EXPECT_EQ(crew.call(crew.benCall)->timeOut(), "");
 }
 
+TEST(CallSheetCrewPane, TimesTheFileRefusesKeepTheEditorOpenAndAreTold) {
+    CrewPane crew;
+    crew.show();
+    crew.day.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblScheduledParticipant BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    crew.pane.rowButtonClicked(0, QLatin1String(CrewRowsModel::kSetTimesButton));
+    QPointer<CallSheetParticipantViewController> editor =
+        crew.host.callSheetWidget()->window()->findChild<CallSheetParticipantViewController*>();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->isVisible());
+    editor->timeField(CallSheetParticipantViewController::TimeIn)->setText("6:30 AM");
+    editor->cmdDone()->click();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->popover());
+    EXPECT_EQ(crew.call(crew.benCall)->timeIn(), "");
+}
+
 TEST(CallSheetCrewPane, TheDepartmentCallSheetGivesEveryoneUnderTheDepartmentItsAnswer) {
     CrewPane crew;
     ASSERT_EQ(kestrin::setCrewCallType(crew.production(),
