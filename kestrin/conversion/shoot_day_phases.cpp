@@ -98,7 +98,7 @@ private:
     Board* boardFor(const ProjectRow& row, const QDate& date);
     void setRowFields(StripBoardDay& day, const ProjectRow& row) const;
     void addDayNotes(const QString& dayUUID, const ProjectRow& row);
-    qint64 dateReportGroup(const QDate& date) const;
+    qint64 dateReportGroup(const QDate& date, const StripBoardDay* takenOver = nullptr) const;
     qint64 reportGroupFor(const QDate& date, const Board& board) const;
     StripBoardDayPtr newDay(const Board& board, qint64 phaseDayNumber) const;
     void takeOver(Board& board, std::size_t index, const QDate& date, const ProjectRow& row);
@@ -213,13 +213,16 @@ void ShootDayConversion::addDayNotes(const QString& dayUUID, const ProjectRow& r
 
 // The group of the date on the production's active and approved boards. The file does not hold
 // this phase's days yet; its boards come after the file's others in SortOrder, so their days in
-// memory answer last, in the order the boards were made.
-qint64 ShootDayConversion::dateReportGroup(const QDate& date) const {
+// memory answer last, in the order the boards were made. A day off being taken over does not
+// answer for its own date.
+qint64 ShootDayConversion::dateReportGroup(const QDate& date,
+                                           const StripBoardDay* takenOver) const {
     Production& production = m_run.production();
     qint64 group = SchedulingDatabaseTables::reportGroupForDate(date, production);
     for (const Board& board : m_boards) {
         const qint64 index = board.start.daysTo(date);
         if (index >= 0 && index < qint64(board.days.size()) &&
+            board.days[std::size_t(index)].get() != takenOver &&
             isApprovedForStripBoardUUID(production, board.stripBoard->stripBoardUUID())) {
             group = board.days[std::size_t(index)]->reportGroup();
         }
@@ -254,7 +257,7 @@ void ShootDayConversion::takeOver(Board& board, std::size_t index, const QDate& 
     const StripBoardDayPtr& day = board.days[index];
     day->setStripBoardDayUUID(row.idText(0));
     day->setAccountingDayNumber(++accounting);
-    const qint64 dateGroup = dateReportGroup(date);
+    const qint64 dateGroup = dateReportGroup(date, day.get());
     day->setReportGroup(dateGroup != 0
                             ? dateGroup
                             : SchedulingDatabaseTables::lastReportGroupInShootDays(board.days) + 1);

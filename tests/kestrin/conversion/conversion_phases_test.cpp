@@ -513,6 +513,36 @@ TEST_F(ConversionPhasesTest, ADayOnADateAnotherUnitHoldsTakesThatUnitsReportGrou
               "22:2,20:3,21:4");
 }
 
+TEST_F(ConversionPhasesTest, ADayOffTakenOverOnADateAnotherUnitHoldsTakesThatUnitsReportGroup) {
+    m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});
+    m_project.insert("tblUnit", {{"UnitID", 3}, {"Description", "Third Unit"}});
+    const struct {
+        int id;
+        int unit;
+        const char* date;
+    } days[] = {
+        {10, 2, "2012-03-05 00:00:00"},
+        {11, 2, "2012-03-06 00:00:00"},
+        {12, 2, "2012-03-07 00:00:00"},
+        // A day off on 03-06 between the third unit's days, then taken over.
+        {20, 3, "2012-03-05 00:00:00"},
+        {21, 3, "2012-03-07 00:00:00"},
+        {22, 3, "2012-03-06 00:00:00"},
+    };
+    for (const auto& d : days) {
+        m_project.insert(
+            "tblShootDay",
+            {{"ShootDayID", d.id}, {"UnitID", d.unit}, {"ShootDate", QString::fromLatin1(d.date)}});
+    }
+    convert();
+
+    // The later day keeps its group: the taken-over day found one.
+    EXPECT_EQ(column("SELECT d.StripBoardDayUUID || ':' || d.ReportGroup FROM tblStripBoardDay d "
+                     "JOIN tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID WHERE "
+                     "b.UnitUUID='3' ORDER BY d.PhaseDayNumber"),
+              "20:1,22:2,21:3");
+}
+
 TEST_F(ConversionPhasesTest, ADayBeforeTheFirstMovesTheCalendarAndRenumbersTheDays) {
     m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});
     m_project.insert("tblShootDay", {{"ShootDayID", 1},
