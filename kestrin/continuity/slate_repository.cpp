@@ -1,6 +1,8 @@
 #include "kestrin/continuity/slate_repository.h"
 
 #include "kestrin/core/value_queries.h"
+#include "kestrin/records/camera.h"
+#include "kestrin/records/shot.h"
 
 namespace kestrin {
 
@@ -27,6 +29,15 @@ const FinderText kMaxTakeNumberForSlate(
 void retainSlatesForShotUUID(Production& production, RecordList<Slate>& list,
                              const QString& shotUUID) {
     retainRecords(production, list, Query(kSlatesForShot, {shotUUID}));
+}
+
+QString descriptionForSetupWithCameraUUID(Production& production, const QString& cameraUUID) {
+    const auto camera = getRecordForUUID<Camera>(production, cameraUUID);
+    if (!camera) {
+        return {};
+    }
+    const auto shot = getRecordForUUID<Shot>(production, camera->shotUUID());
+    return shot ? shot->slates() : QString();
 }
 
 bool slateExistsInEpisode(Production& production, const QString& slate,

@@ -1,6 +1,7 @@
-// Finders of slates and the tests the slate numbering rests on: whether a live shot of an episode
-// (or of a shoot day) already has a slate text, the highest plain-number slate and the highest
-// take number under a slate text. The tests read the shots' slate texts, not the slate rows.
+// Finders of slates, the slate text of a camera's setup, and the tests the slate numbering rests
+// on: whether a live shot of an episode (or of a shoot day) already has a slate text, the highest
+// plain-number slate and the highest take number under a slate text. The tests read the shots'
+// slate texts, not the slate rows.
 
 #pragma once
 
@@ -15,6 +16,10 @@ namespace kestrin {
 // The shot's live slates, in the table's row order.
 void retainSlatesForShotUUID(Production& production, RecordList<Slate>& list,
                              const QString& shotUUID);
+
+// The slate text of the camera's shot, as stored; empty when the key names no live camera or its
+// shot no live shot.
+QString descriptionForSetupWithCameraUUID(Production& production, const QString& cameraUUID);
 
 // Whether a live shot of the episode has exactly this slate text.
 bool slateExistsInEpisode(Production& production, const QString& slate, const QString& episodeUUID);

@@ -119,6 +119,40 @@ bool projectHasTable(sqlite3* database, const char* table, bool* isView) {
     return found;
 }
 
+namespace {
+
+// The phases whose skip is logged, with the text that gives SQLite's message; the others skip
+// without a log.
+struct SkipLog {
+    const char* phase;
+    const char* format;
+};
+constexpr SkipLog kSkipLogs[] = {
+    {"tblCameraModeType", "Error:'%1'"}, {"tblCameraType", "Error:'%1'"},
+    {"tblFilmStockType", "Error:'%1'"},  {"tblSelectType", "Error:'%1'"},
+    {"tblShotLookType", "Error:'%1'"},   {"tblShutterAngleType", "Error:'%1'"},
+    {"tblProduction", "Error:'%1'"},     {"tblScriptRevision", "error: %1"},
+    {"tblScene", "error: %1"},           {"tblShootDay", "error: %1"},
+    {"tblCamera", "error: %1"},          {"tblCameraRoll", "error %1"},
+};
+
+// Records the skip and logs it where the phase does, with the message of the phase's SELECT.
+void skipPhase(ConversionRun& run, const QString& phase, const char* sql) {
+    run.skip(phase);
+    for (const SkipLog& log : kSkipLogs) {
+        if (phase == QLatin1String(log.phase)) {
+            // Prepared again where the missing table was found first, for SQLite's own message.
+            Statement statement;
+            statement.prepare(run.database(), sql);
+            qCWarning(lcKestrin).noquote()
+                << QString::fromLatin1(log.format).arg(sqliteMessage(run.database()));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 bool runPhase(ConversionRun& run, const QString& phase, std::initializer_list<const char*> tables,
               const char* sql, const std::function<void(const ProjectRow&)>& convert) {
     if (run.failed()) {
@@ -132,13 +166,13 @@ bool runPhase(ConversionRun& run, const QString& phase, std::initializer_list<co
                              .arg(QString::fromLatin1(table)));
                 return false;
             }
-            run.skip(phase);
+            skipPhase(run, phase, sql);
             return false;
         }
     }
     Statement statement;
     if (!statement.prepare(run.database(), sql)) {
-        run.skip(phase);
+        skipPhase(run, phase, sql);
         return false;
     }
     const char* table = *tables.begin();

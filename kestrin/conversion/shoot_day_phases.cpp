@@ -12,6 +12,7 @@
 
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/conversion/conversion_phases.h"
 #include "kestrin/conversion/mapped_phase.h"
@@ -97,6 +98,7 @@ private:
     Board* boardFor(const ProjectRow& row, const QDate& date);
     void setRowFields(StripBoardDay& day, const ProjectRow& row) const;
     void addDayNotes(const QString& dayUUID, const ProjectRow& row);
+    qint64 dateReportGroup(const QDate& date, const StripBoardDay* takenOver = nullptr) const;
     qint64 reportGroupFor(const QDate& date, const Board& board) const;
     StripBoardDayPtr newDay(const Board& board, qint64 phaseDayNumber) const;
     void takeOver(Board& board, std::size_t index, const QDate& date, const ProjectRow& row);
@@ -209,10 +211,28 @@ void ShootDayConversion::addDayNotes(const QString& dayUUID, const ProjectRow& r
     }
 }
 
-// The group of the date on the production's active and approved boards, else one above the
-// board's highest.
+// The group of the date on the production's active and approved boards. The file does not hold
+// this phase's days yet; its boards come after the file's others in SortOrder, so their days in
+// memory answer last, in the order the boards were made. A day off being taken over does not
+// answer for its own date.
+qint64 ShootDayConversion::dateReportGroup(const QDate& date,
+                                           const StripBoardDay* takenOver) const {
+    Production& production = m_run.production();
+    qint64 group = SchedulingDatabaseTables::reportGroupForDate(date, production);
+    for (const Board& board : m_boards) {
+        const qint64 index = board.start.daysTo(date);
+        if (index >= 0 && index < qint64(board.days.size()) &&
+            board.days[std::size_t(index)].get() != takenOver &&
+            isApprovedForStripBoardUUID(production, board.stripBoard->stripBoardUUID())) {
+            group = board.days[std::size_t(index)]->reportGroup();
+        }
+    }
+    return group;
+}
+
+// The group of the date, else one above the board's highest.
 qint64 ShootDayConversion::reportGroupFor(const QDate& date, const Board& board) const {
-    const qint64 group = SchedulingDatabaseTables::reportGroupForDate(date, m_run.production());
+    const qint64 group = dateReportGroup(date);
     return group != 0 ? group
                       : SchedulingDatabaseTables::lastReportGroupInShootDays(board.days) + 1;
 }
@@ -237,7 +257,7 @@ void ShootDayConversion::takeOver(Board& board, std::size_t index, const QDate& 
     const StripBoardDayPtr& day = board.days[index];
     day->setStripBoardDayUUID(row.idText(0));
     day->setAccountingDayNumber(++accounting);
-    const qint64 dateGroup = SchedulingDatabaseTables::reportGroupForDate(date, m_run.production());
+    const qint64 dateGroup = dateReportGroup(date, day.get());
     day->setReportGroup(dateGroup != 0
                             ? dateGroup
                             : SchedulingDatabaseTables::lastReportGroupInShootDays(board.days) + 1);
@@ -284,6 +304,9 @@ void ShootDayConversion::append(Board& board, const QDate& date, const ProjectRo
 
 void ShootDayConversion::prepend(Board& board, const QDate& date, const ProjectRow& row) {
     const qint64 gap = board.days.empty() ? 0 : date.daysTo(board.start) - 1;
+    // Taken while the board's days still lie on their dates: once the start moves, its old first
+    // day would answer for the new one's date.
+    const qint64 reportGroup = reportGroupFor(date, board);
     const QString from = date.toString(kDatePattern);
     if (board.calendarPhase->setStartDate(from) && !m_run.save(board.calendarPhase, row.where())) {
         return;
@@ -295,7 +318,7 @@ void ShootDayConversion::prepend(Board& board, const QDate& date, const ProjectR
     const StripBoardDayPtr day = newDay(board, 1);
     day->setStripBoardDayUUID(row.idText(0));
     day->setAccountingDayNumber(1);
-    day->setReportGroup(reportGroupFor(date, board));
+    day->setReportGroup(reportGroup);
     setRowFields(*day, row);
     addDayNotes(day->stripBoardDayUUID(), row);
     std::vector<StripBoardDayPtr> days{day};

@@ -8,6 +8,8 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace kestrin;
 using tarvo::test::ProjectFile;
@@ -482,6 +484,59 @@ TEST_F(ConversionPhasesTest, ShootDaysFillTheirBoardWithDaysOffBetweenAndTakeDay
                    "d.StripBoardDayUUID = s.StripBoardDayUUID WHERE s.ShotUUID='5'"),
               "2");
 }
+
+// Report groups on a date that another unit's board holds: the days of units 2 and 3 by key and
+// date, and the third unit's days in board order as key:group.
+struct UnitReportGroups {
+    const char* name;
+    std::vector<std::tuple<int, int, const char*>> days;
+    const char* unit3Groups;
+};
+
+class ConversionReportGroupsTest : public ConversionPhasesTest,
+                                   public ::testing::WithParamInterface<UnitReportGroups> {};
+
+TEST_P(ConversionReportGroupsTest, ADayOnADateAnotherUnitHoldsTakesThatUnitsGroup) {
+    m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});
+    m_project.insert("tblUnit", {{"UnitID", 3}, {"Description", "Third Unit"}});
+    for (const auto& [id, unit, date] : GetParam().days) {
+        m_project.insert(
+            "tblShootDay",
+            {{"ShootDayID", id}, {"UnitID", unit}, {"ShootDate", QString::fromLatin1(date)}});
+    }
+    convert();
+
+    EXPECT_EQ(column("SELECT d.StripBoardDayUUID || ':' || d.ReportGroup FROM tblStripBoardDay d "
+                     "JOIN tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID WHERE "
+                     "b.UnitUUID='3' ORDER BY d.PhaseDayNumber"),
+              GetParam().unit3Groups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, ConversionReportGroupsTest,
+    ::testing::Values(
+        // The first day and one before it on dates unit 2 holds, one after on a date it does
+        // not.
+        UnitReportGroups{"PrependedAndAppended",
+                         {{10, 2, "2012-03-05 00:00:00"},
+                          {11, 2, "2012-03-06 00:00:00"},
+                          {12, 2, "2012-03-07 00:00:00"},
+                          {20, 3, "2012-03-07 00:00:00"},
+                          {21, 3, "2012-03-08 00:00:00"},
+                          {22, 3, "2012-03-06 00:00:00"}},
+                         "22:2,20:3,21:4"},
+        // A day off of unit 3 on 03-06, taken over: the later day keeps its group.
+        UnitReportGroups{"TakenOver",
+                         {{10, 2, "2012-03-05 00:00:00"},
+                          {11, 2, "2012-03-06 00:00:00"},
+                          {12, 2, "2012-03-07 00:00:00"},
+                          {20, 3, "2012-03-05 00:00:00"},
+                          {21, 3, "2012-03-07 00:00:00"},
+                          {22, 3, "2012-03-06 00:00:00"}},
+                         "20:1,22:2,21:3"}),
+    [](const ::testing::TestParamInfo<UnitReportGroups>& groups) {
+        return std::string(groups.param.name);
+    });
 
 TEST_F(ConversionPhasesTest, ADayBeforeTheFirstMovesTheCalendarAndRenumbersTheDays) {
     m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});

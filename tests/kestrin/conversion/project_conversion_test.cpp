@@ -8,6 +8,7 @@
 #include "kestrin/schema/new_production_file.h"
 #include "support/file_hash.h"
 #include "support/files/project_file.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,41 @@ TEST_F(ProjectConversionTest, AProjectWithoutATableConvertsAndNamesThePhaseSkipp
     EXPECT_EQ(outcome.skippedPhases, QStringList(QStringLiteral("tblSlate")));
     EXPECT_EQ(queryText(targetPath(), "SELECT StripBoardDayUUID FROM tblShot WHERE ShotUUID='5'"),
               QStringLiteral("12"));
+}
+
+// A phase whose table is missing logs the skip in its own words where it logs it at all.
+TEST_F(ProjectConversionTest, SomeSkippedPhasesLogSQLitesMessageInTheirOwnWords) {
+    const struct {
+        const char* table;
+        const char* logged;  // "" for a skip without a log
+    } cases[] = {
+        {"tblCameraType", "Error:'no such table: OldDB.tblCameraType'"},
+        {"tblProduction", "Error:'no such table: OldDB.tblProduction'"},
+        {"tblScriptRevision", "error: no such table: OldDB.tblScriptRevision"},
+        {"tblScene", "error: no such table: OldDB.tblScene"},
+        {"tblShootDay", "error: no such table: OldDB.tblShootDay"},
+        {"tblCameraRoll", "error no such table: OldDB.tblCameraRoll"},
+        {"tblSlate", ""},
+    };
+    for (const auto& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        const QString project = m_folder.filePath(table + QStringLiteral(".db"));
+        {
+            ProjectFile file(project);
+            file.execute(QStringLiteral("DROP TABLE %1").arg(table));
+        }
+        tarvo::test::LogCapture log;
+        const ConversionOutcome outcome = convert(project);
+        ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+        // The phases that join the table skip too.
+        EXPECT_TRUE(outcome.skippedPhases.contains(table)) << c.table;
+        const QString logged = QString::fromLatin1(c.logged);
+        if (logged.isEmpty()) {
+            EXPECT_FALSE(log.contains(QStringLiteral("no such table"))) << c.table;
+        } else {
+            EXPECT_EQ(log.count(logged), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 }  // namespace
