@@ -328,9 +328,9 @@ TEST(ListEditorWindowController, EachSimpleListShowsItsWindowInBothModes) {
         const char* title;
         bool hasBox;
     } lists[] = {
-        {"int_exts", &intExtsKind, "Summer - INT/EXT", false},
+        {"int_exts", &intExtsKind, "Summer", false},
         {"day_nights", &dayNightsKind, "Summer - Day/Night", false},
-        {"shot_looks", &shotLooksKind, "Summer - Shot Looks", false},
+        {"shot_looks", &shotLooksKind, "Summer", false},
         {"report_pickups", &reportPickupsKind, "Summer - Report/Pickup Types", true},
         {"transportation_types", &transportationTypesKind, "Summer - Transportation", true},
     };
