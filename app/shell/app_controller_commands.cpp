@@ -153,12 +153,17 @@ bool AppController::validateMenuItem(QAction* item) {
         return true;
     }
     const Command* command = m_commands.find(MainMenu::commandOf(item));
-    if (command && command->validate) {
-        return command->validate(item);
-    }
     // A command nobody registered yet belongs to the production when its menu does.
     const bool ofProduction =
         command ? command->scope == Command::Scope::Production : m_mainMenu->isProductionItem(item);
+    // While a window runs modally it alone takes clicks: a production's window opened from its
+    // menu bar would take none, so the production's items wait for the modal run to end.
+    if (ofProduction && QApplication::activeModalWidget()) {
+        return false;
+    }
+    if (command && command->validate) {
+        return command->validate(item);
+    }
     if (!ofProduction) {
         return true;
     }
