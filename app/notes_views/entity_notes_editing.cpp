@@ -6,6 +6,7 @@
 #include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/tr.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/merge_sort.h"
@@ -66,7 +67,12 @@ QString plainTextAsRtf(const QString& text) {
 // bundles are passed over without a word.
 QStringList droppedFilePaths(const QMimeData* dropped) {
     QStringList paths;
-    for (const QUrl& url : dropped->urls()) {
+    const QList<QUrl> urls = dropped->urls();
+    if (!urls.isEmpty()) {
+        qCInfo(lcTarvo).noquote() << QStringLiteral("file name = %1")
+                                         .arg(urls.front().toDisplayString(QUrl::PreferLocalFile));
+    }
+    for (const QUrl& url : urls) {
         const QFileInfo file(url.toLocalFile());
         if (url.isLocalFile() && file.exists() && !file.isDir() &&
             file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
