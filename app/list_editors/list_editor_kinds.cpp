@@ -72,6 +72,7 @@ ListEditorKind dayNightsKind() {
     texts.deleteMessage = Tr::tr("Are you sure you want to delete this DAY/NIGHT?");
     PickListRules rules;
     rules.dragWord = QStringLiteral("DayNight");
+    rules.ownerOnlyDrags = true;
     rules.inUse = &kestrin::dayNightInUseForDayNightUUID;
     return recordListKind<kestrin::DayNight, kestrin::MasterDayNight>(
         QStringLiteral("dayNights"), std::move(rules), std::move(texts),

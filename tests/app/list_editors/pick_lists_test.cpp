@@ -260,6 +260,11 @@ TEST(PickList, TheDayNightListAnnouncesItsProductionChangesAndKeepsTheCacheInOrd
                   master.add(QStringLiteral("DUSK"));
               }),
               0);
+    // Only the production's file owner reorders its DAY/NIGHT list; the master list has no owner.
+    f.file.production().currentUser()->setFileOwnerFlag(0);
+    EXPECT_FALSE(list.mayDrag());
+    EXPECT_EQ(changes([&] { list.acceptDrop({QStringLiteral("DayNight:day")}, 0); }), 0);
+    EXPECT_TRUE(master.mayDrag());
 }
 
 // The one save-to-master mirror, for each simple list with the box: a new entry's twin takes its
