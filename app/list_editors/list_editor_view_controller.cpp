@@ -52,7 +52,7 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     const bool notes = m_kind.rows == ListEditorKind::Rows::Notes;
     m_model.setNoteRows(notes);
     if (notes) {
-        m_table->setItemDelegate(new NoteRowDelegate(m_table));
+        m_table->setItemDelegate(new NoteRowDelegate(m_table, &NoteRowDelegate::labelRowHeight));
     } else {
         m_table->setItemDelegate(new TitleRowDelegate(m_table));
     }
