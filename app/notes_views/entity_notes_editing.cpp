@@ -544,9 +544,9 @@ void EntityNotesEditing::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
         written = kestrin::changeNoteText(*m_production, note, text, isPrivate);
     } else {
         const auto user = m_production->currentUser();
-        const auto added = kestrin::addNoteForEntityUUID(*m_production, m_entityUUID,
-                                                         user ? user->participantUUID() : QString(),
-                                                         text, isPrivate);
+        const auto added = kestrin::addNoteForEntityUUID(
+            *m_production, m_entityUUID, user ? user->participantUUID() : QString(), text,
+            isPrivate, m_rules.newNotesFirst ? std::optional<qint64>(0) : std::nullopt);
         if (added) {
             keepInserted(added);
             written = true;
