@@ -23,7 +23,8 @@ struct ListEditorTexts {
     // The heading above the list in each mode; none when empty.
     QString heading;
     QString masterHeading;
-    // "<base file name> - <suffix>" titles the production window; the master window's title.
+    // "<base file name> - <suffix>" titles the production window (the name alone without a suffix);
+    // the master window's title.
     QString windowTitleSuffix;
     QString masterWindowTitle;
     // The sheet's headings (the master list's, when given, in master mode) and the title a new

@@ -47,7 +47,6 @@ ListEditorTexts textsFor(const QString& entry) {
 
 ListEditorKind intExtsKind() {
     ListEditorTexts texts = textsFor(QStringLiteral("INT/EXT"));
-    texts.windowTitleSuffix = QStringLiteral("INT/EXT");
     texts.masterWindowTitle = QStringLiteral("Master INT/EXT");
     texts.upperCaseTitles = true;
     texts.deleteAlertName = QStringLiteral("deleteIntExt");
@@ -73,6 +72,7 @@ ListEditorKind dayNightsKind() {
     texts.deleteMessage = Tr::tr("Are you sure you want to delete this DAY/NIGHT?");
     PickListRules rules;
     rules.dragWord = QStringLiteral("DayNight");
+    rules.ownerOnlyDrags = true;
     rules.inUse = &kestrin::dayNightInUseForDayNightUUID;
     return recordListKind<kestrin::DayNight, kestrin::MasterDayNight>(
         QStringLiteral("dayNights"), std::move(rules), std::move(texts),
@@ -81,7 +81,6 @@ ListEditorKind dayNightsKind() {
 
 ListEditorKind shotLooksKind() {
     ListEditorTexts texts = textsFor(QStringLiteral("Shot Look"));
-    texts.windowTitleSuffix = QStringLiteral("Shot Looks");
     texts.masterWindowTitle = QStringLiteral("Master Shot Looks");
     texts.deleteAlertName = QStringLiteral("deleteShotLook");
     texts.deleteMessage = Tr::tr("Are you sure you want to delete this Shot Look?");

@@ -55,7 +55,7 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     m_model.setNoteRows(notes);
     m_model.setColorCodeRows(colorCodes);
     if (notes) {
-        m_table->setItemDelegate(new NoteRowDelegate(m_table));
+        m_table->setItemDelegate(new NoteRowDelegate(m_table, &NoteRowDelegate::labelRowHeight));
     } else if (colorCodes) {
         m_table->setItemDelegate(new CrewColorCodeRowDelegate(m_table));
     } else {

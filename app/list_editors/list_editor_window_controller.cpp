@@ -33,6 +33,10 @@ ListEditorWindowController::ListEditorWindowController(const ListEditorKind& kin
 
 QString ListEditorWindowController::windowTitleForDocumentDisplayName(const ListEditorTexts& texts,
                                                                       const QString& baseFileName) {
+    // A list with no title rule of its own shows the document's name.
+    if (texts.windowTitleSuffix.isEmpty()) {
+        return baseFileName;
+    }
     return QStringLiteral("%1 - %2").arg(baseFileName, texts.windowTitleSuffix);
 }
 

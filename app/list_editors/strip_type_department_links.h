@@ -1,7 +1,10 @@
 // The departments of one strip type as its departments pane edits them: every department of the
-// file, those the type carries first in the type's order, then the others by title; ticking adds a
-// link after the last, unticking deletes it, a drag renumbers the links. Each write is one kestrin
-// operation; the production's and the master file's classes are two instances of one template.
+// file, those the type carries first in the type's order, then the others by title. In a
+// production ticking adds a link after the last and the rows are laid out again; in the master
+// file a ticked link takes order 0 (first at the next load) and a ticked or unticked row keeps its
+// place until the next load. Unticking deletes the link, a drag renumbers the links. Each write is
+// one kestrin operation; the production's and the master file's classes are two instances of one
+// template.
 
 #pragma once
 
@@ -20,6 +23,7 @@
 #include "kestrin/records/master_department_group_department.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace tarvo {
@@ -34,13 +38,14 @@ public:
     // Rows: the linked departments (ticked), then the others by title.
     virtual int count() const = 0;
     virtual int linkCount() const = 0;
+    virtual bool isTickedAt(int row) const = 0;
     virtual QString titleAt(int row) const = 0;
     virtual QString departmentKeyAt(int row) const = 0;
     // The link of a ticked row; "" for the others.
     virtual QString linkKeyAt(int row) const = 0;
     // The order of the type's link to the department; 0 for none.
     virtual qint64 linkOrderOf(const QString& departmentKey) const = 0;
-    // A link of the type to the department after the last; whether it was written.
+    // A link of the type to the department; whether it was written.
     virtual bool tick(const QString& departmentKey) = 0;
     virtual bool untick(const QString& departmentKey) = 0;
     // Moves the links and numbers them 1, 2, 3 ...
@@ -51,6 +56,8 @@ struct ProductionTypeLinks {
     using Owner = kestrin::Production;
     using Link = kestrin::DepartmentGroupDepartment;
     using Department = kestrin::Department;
+    // A new link goes after the last and the rows are laid out again at once.
+    static constexpr bool kArrangesAtOnce = true;
     static void retain(Owner& owner, kestrin::RecordList<Link>& links, const QString& type) {
         kestrin::retainDepartmentGroupDepartmentsForDepartmentGroupUUID(owner, links, type);
     }
@@ -65,6 +72,7 @@ struct MasterTypeLinks {
     using Owner = kestrin::MasterData;
     using Link = kestrin::MasterDepartmentGroupDepartment;
     using Department = kestrin::MasterDepartment;
+    static constexpr bool kArrangesAtOnce = false;
     static void retain(Owner& owner, kestrin::RecordList<Link>& links, const QString& type) {
         kestrin::retainMasterDepartmentGroupDepartmentsForMasterDepartmentGroupUUID(owner, links,
                                                                                     type);
@@ -113,19 +121,17 @@ public:
     }
     int count() const override { return static_cast<int>(m_rows.size()); }
     int linkCount() const override { return static_cast<int>(m_links.size()); }
+    bool isTickedAt(int row) const override { return linkOf(departmentKeyAt(row)) != nullptr; }
     QString titleAt(int row) const override {
-        const auto department = departmentAt(row);
+        const auto department = departmentOf(departmentKeyAt(row));
         return department ? department->title() : QString();
     }
     QString departmentKeyAt(int row) const override {
-        if (row < linkCount() && row >= 0) {
-            return Kind::departmentOf(*m_links[static_cast<size_t>(row)]);
-        }
-        const auto department = departmentAt(row);
-        return department ? department->key() : QString();
+        return row >= 0 && row < count() ? m_rows[static_cast<size_t>(row)] : QString();
     }
     QString linkKeyAt(int row) const override {
-        return row >= 0 && row < linkCount() ? m_links[static_cast<size_t>(row)]->key() : QString();
+        const auto link = linkOf(departmentKeyAt(row));
+        return link ? link->key() : QString();
     }
     qint64 linkOrderOf(const QString& departmentKey) const override {
         const auto link = linkOf(departmentKey);
@@ -137,15 +143,21 @@ public:
         }
         auto link = std::make_shared<Link>();
         Kind::make(*link, m_type, departmentKey);
-        qint64 highest = 0;
-        for (const auto& listed : m_links) {
-            highest = std::max(highest, listed->sortOrder());
+        // The master link's order stays 0 (one below the "highest" -1).
+        qint64 highest = -1;
+        if constexpr (Kind::kArrangesAtOnce) {
+            highest = 0;
+            for (const auto& listed : m_links) {
+                highest = std::max(highest, listed->sortOrder());
+            }
         }
         if (!kestrin::insertListEntry(*m_owner, link, true, {}, highest)) {
             return false;
         }
         m_links.push_back(link);
-        arrange();
+        if constexpr (Kind::kArrangesAtOnce) {
+            arrange();
+        }
         return true;
     }
     bool untick(const QString& departmentKey) override {
@@ -155,7 +167,9 @@ public:
         }
         kestrin::releaseRecords(*m_owner, kestrin::RecordList<Link>{link}, true);
         std::erase(m_links, link);
-        arrange();
+        if constexpr (Kind::kArrangesAtOnce) {
+            arrange();
+        }
         return true;
     }
     bool reorder(const std::vector<RowMove>& moves) override {
@@ -172,15 +186,17 @@ private:
     void sortLinks() {
         kestrin::sortWithComparison<Link>(m_links, &kestrin::compareSortOrderNeverSame<Link>);
     }
-    // The rows after the links: the departments no link names, by title.
+    // The links' departments, then the departments no link names, by title.
     void arrange() {
         m_rows.clear();
+        for (const auto& link : m_links) {
+            m_rows.push_back(Kind::departmentOf(*link));
+        }
         for (const auto& department : m_departments) {
             if (!linkOf(department->key())) {
-                m_rows.push_back(department);
+                m_rows.push_back(department->key());
             }
         }
-        m_rows.insert(m_rows.begin(), m_links.size(), nullptr);
     }
     std::shared_ptr<Link> linkOf(const QString& departmentKey) const {
         for (const auto& link : m_links) {
@@ -190,28 +206,21 @@ private:
         }
         return nullptr;
     }
-    std::shared_ptr<Department> departmentAt(int row) const {
-        if (row < 0 || row >= count()) {
-            return nullptr;
-        }
-        if (row < linkCount()) {
-            const QString key = Kind::departmentOf(*m_links[static_cast<size_t>(row)]);
-            for (const auto& department : m_departments) {
-                if (department->key() == key) {
-                    return department;
-                }
+    std::shared_ptr<Department> departmentOf(const QString& key) const {
+        for (const auto& department : m_departments) {
+            if (department->key() == key) {
+                return department;
             }
-            return nullptr;
         }
-        return m_rows[static_cast<size_t>(row)];
+        return nullptr;
     }
 
     typename Kind::Owner* m_owner;
     QString m_type;
     kestrin::RecordList<Link> m_links;
     kestrin::RecordList<Department> m_departments;
-    // Null for the link rows; the unlinked departments after them.
-    kestrin::RecordList<Department> m_rows;
+    // The department of each row, as last laid out.
+    QStringList m_rows;
 };
 
 }  // namespace tarvo

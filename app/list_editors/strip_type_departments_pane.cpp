@@ -43,7 +43,7 @@ QVariant StripTypeDepartmentsModel::data(const QModelIndex& index, int role) con
         return m_links->titleAt(index.row());
     }
     if (role == Qt::CheckStateRole) {
-        return index.row() < m_links->linkCount() ? Qt::Checked : Qt::Unchecked;
+        return m_links->isTickedAt(index.row()) ? Qt::Checked : Qt::Unchecked;
     }
     return {};
 }
@@ -63,7 +63,7 @@ Qt::ItemFlags StripTypeDepartmentsModel::flags(const QModelIndex& index) const {
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
     // Only the ticked rows are dragged.
-    if (index.row() < m_links->linkCount()) {
+    if (m_links->isTickedAt(index.row())) {
         flags |= Qt::ItemIsDragEnabled;
     }
     return flags;
@@ -75,7 +75,7 @@ QStringList StripTypeDepartmentsModel::mimeTypes() const {
 
 QMimeData* StripTypeDepartmentsModel::mimeData(const QModelIndexList& indexes) const {
     return m_drag.make(
-        indexes, [this](int row) { return row < m_links->linkCount() && m_mayDrag(); },
+        indexes, [this](int row) { return m_links->isTickedAt(row) && m_mayDrag(); },
         [this](int row) { return dragTextForRecord(m_dragWord, m_links->linkKeyAt(row)); });
 }
 

@@ -6,6 +6,7 @@
 #include "app/locations/multi_line_field.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/note_row_delegate.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
@@ -284,6 +285,7 @@ void LocationWindow::showNotesPane() {
         m_notesPane =
             new EntityNotesEditing(static_cast<kestrin::MasterData&>(*shown->owner()), this);
     }
+    m_notesPane->setNoteRowDelegate(new NoteRowDelegate(nullptr, &NoteRowDelegate::labelRowHeight));
     NotesPaneRules rules;
     // Only a user who may change the location adds or deletes its notes and attachments.
     rules.mayAdd = [this] { return canManageLocation(); };

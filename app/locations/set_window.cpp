@@ -6,6 +6,7 @@
 #include "app/locations/set_window_route.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_button_delegate.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/document.h"
@@ -80,6 +81,7 @@ SetWindow::SetWindow(kestrin::Production& production, Document* document, QWidge
     m_strips = new QListWidget(m_tabs);
     m_tabs->addTab(m_strips, Tr::tr("Strips"));
     m_notesPane = new EntityNotesEditing(production, this);
+    m_notesPane->setNoteRowDelegate(new NoteRowDelegate(nullptr, &NoteRowDelegate::labelRowHeight));
     m_tabs->addTab(m_notesPane->notesPage(), Tr::tr("Notes"));
     m_tabs->addTab(m_notesPane->attachmentsPage(), Tr::tr("Attachments"));
     layout->addWidget(m_tabs, 1);

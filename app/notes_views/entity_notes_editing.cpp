@@ -67,7 +67,12 @@ QString plainTextAsRtf(const QString& text) {
 // bundles are passed over without a word.
 QStringList droppedFilePaths(const QMimeData* dropped) {
     QStringList paths;
-    for (const QUrl& url : dropped->urls()) {
+    const QList<QUrl> urls = dropped->urls();
+    if (!urls.isEmpty()) {
+        qCInfo(lcTarvo).noquote() << QStringLiteral("file name = %1")
+                                         .arg(urls.front().toDisplayString(QUrl::PreferLocalFile));
+    }
+    for (const QUrl& url : urls) {
         const QFileInfo file(url.toLocalFile());
         if (url.isLocalFile() && file.exists() && !file.isDir() &&
             file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
@@ -539,9 +544,9 @@ void EntityNotesEditing::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
         written = kestrin::changeNoteText(*m_production, note, text, isPrivate);
     } else {
         const auto user = m_production->currentUser();
-        const auto added = kestrin::addNoteForEntityUUID(*m_production, m_entityUUID,
-                                                         user ? user->participantUUID() : QString(),
-                                                         text, isPrivate);
+        const auto added = kestrin::addNoteForEntityUUID(
+            *m_production, m_entityUUID, user ? user->participantUUID() : QString(), text,
+            isPrivate, m_rules.newNotesFirst ? std::optional<qint64>(0) : std::nullopt);
         if (added) {
             keepInserted(added);
             written = true;

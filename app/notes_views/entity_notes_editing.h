@@ -62,6 +62,8 @@ struct NotesPaneRules {
     // Production notes listed by their sort order, the user's own rows dragged within the list
     // into a new order, which is stored at once (SortOrder 1, 2, 3...).
     bool reorderNotes = false;
+    // A new production note keeps sort order 0, so that the list puts it first.
+    bool newNotesFirst = false;
 };
 
 // Main thread only. The database outlives the pane.

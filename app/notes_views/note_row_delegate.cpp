@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QPainter>
+#include <cmath>
 
 namespace tarvo {
 
@@ -17,6 +18,21 @@ namespace {
 constexpr int kMarkerWidth = 18;
 
 }  // namespace
+
+int NoteRowDelegate::sharedRowHeight(int textHeight) {
+    return textHeight < 20 ? 20 : textHeight + 5;
+}
+
+int NoteRowDelegate::labelRowHeight(int textHeight) {
+    return textHeight < 24 ? 24 : textHeight + 5;
+}
+
+int NoteRowDelegate::stripRowHeight(int textHeight) {
+    return textHeight > 17 ? textHeight + 8 : 25;
+}
+
+NoteRowDelegate::NoteRowDelegate(QObject* parent, RowHeight rowHeight)
+    : QStyledItemDelegate(parent), m_rowHeight(rowHeight) {}
 
 QString NoteRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
     return index.data(NoteRowDelegate::EditableRole).toBool() &&
@@ -52,7 +68,8 @@ QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width =
         view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 300);
-    return QSize(width, textRowHeight(index.data().toString(), noteWidth(width), option.font));
+    const float height = paintedTextHeight(index.data().toString(), noteWidth(width), option.font);
+    return QSize(width, m_rowHeight(static_cast<int>(std::trunc(height))));
 }
 
 }  // namespace tarvo

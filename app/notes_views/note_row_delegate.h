@@ -19,7 +19,16 @@ public:
     };
     static constexpr char kEditButton[] = "editNote";
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // A row's height from the height of its note's wrapped text, cut to whole points.
+    using RowHeight = int (*)(int textHeight);
+    // The shared rows: 20 below 20 points, else the text's height plus 5.
+    static int sharedRowHeight(int textHeight);
+    // A location's, a set's and the default notes list's rows: 24 below 24, else the height plus 5.
+    static int labelRowHeight(int textHeight);
+    // The strip notes pane's rows: 25 up to 17 points, else the height plus 8.
+    static int stripRowHeight(int textHeight);
+
+    explicit NoteRowDelegate(QObject* parent = nullptr, RowHeight rowHeight = &sharedRowHeight);
 
     // The edit button of a row whose note the user may edit.
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
@@ -29,6 +38,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    RowHeight m_rowHeight;
 };
 
 }  // namespace tarvo

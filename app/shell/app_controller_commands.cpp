@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -40,6 +41,14 @@ void showMainWindow(Document& document) {
         window->raise();
         window->activateWindow();
     }
+}
+
+// A window-modal sheet blocks its own window only; it leaves the menus alone.
+bool anApplicationModalWindowIsShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->windowModality() == Qt::ApplicationModal;
+    });
 }
 
 }  // namespace
@@ -153,12 +162,17 @@ bool AppController::validateMenuItem(QAction* item) {
         return true;
     }
     const Command* command = m_commands.find(MainMenu::commandOf(item));
-    if (command && command->validate) {
-        return command->validate(item);
-    }
     // A command nobody registered yet belongs to the production when its menu does.
     const bool ofProduction =
         command ? command->scope == Command::Scope::Production : m_mainMenu->isProductionItem(item);
+    // While a window runs application-modally it alone takes clicks: a production's window opened
+    // from its menu bar would take none, so the production's items wait for the modal run to end.
+    if (ofProduction && anApplicationModalWindowIsShown()) {
+        return false;
+    }
+    if (command && command->validate) {
+        return command->validate(item);
+    }
     if (!ofProduction) {
         return true;
     }

@@ -14,6 +14,7 @@ NotesPaneRules stripNotesRules(kestrin::Production& production,
         return user && ownerUUID == user->participantUUID();
     };
     rules.reorderNotes = true;
+    rules.newNotesFirst = true;
     return rules;
 }
 

@@ -9,6 +9,7 @@
 #include "app/common/strip_window_route.h"
 #include "app/crew_views/crew_windows.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/note_row_delegate.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -977,6 +978,8 @@ void StripWindow::selectTab(int tab) {
             const auto shown = [this] { return m_strip; };
             built->setRules(tab == Notes ? stripNotesRules(m_production, shown)
                                          : stripAttachmentsRules(m_production, shown));
+            built->setNoteRowDelegate(
+                new NoteRowDelegate(nullptr, &NoteRowDelegate::stripRowHeight));
             m_tbTab->addWidget(built->notesPage());
             m_tbTab->addWidget(built->attachmentsPage());
         }

@@ -49,10 +49,12 @@ bool changeText(DatabaseObject& owner, const std::shared_ptr<N>& note, const QSt
 }  // namespace
 
 NotePtr addNoteForEntityUUID(Production& production, const QString& entityUUID,
-                             const QString& noteOwnerUUID, const QString& text, bool isPrivate) {
+                             const QString& noteOwnerUUID, const QString& text, bool isPrivate,
+                             std::optional<qint64> sortOrder) {
     auto note = newNoteOfToday<Note>(entityUUID, text, isPrivate);
     note->setNoteOwnerUUID(noteOwnerUUID);
-    note->setSortOrder(maxNoteSortOrderForEntityUUID(production, entityUUID) + 1);
+    note->setSortOrder(sortOrder ? *sortOrder
+                                 : maxNoteSortOrderForEntityUUID(production, entityUUID) + 1);
     return insertNote(production, note);
 }
 

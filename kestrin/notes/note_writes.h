@@ -11,14 +11,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kestrin {
 
 // A new note of the owner on the record, dated today and placed after every note the record had
-// (deleted ones included), written in one unit of work; it joins the cache with one use for the
-// caller. None when the write failed.
+// (deleted ones included), or at `sortOrder` when one is given, written in one unit of work; it
+// joins the cache with one use for the caller. None when the write failed.
 NotePtr addNoteForEntityUUID(Production& production, const QString& entityUUID,
-                             const QString& noteOwnerUUID, const QString& text, bool isPrivate);
+                             const QString& noteOwnerUUID, const QString& text, bool isPrivate,
+                             std::optional<qint64> sortOrder = std::nullopt);
 // An unsaved note on the entity for a styled note editor: the current user's, with the border
 // colour given ("r|g|b|a") and a white background.
 NotePtr newStyledNote(Production& production, const QString& entityUUID,

@@ -1,6 +1,7 @@
 // The bumps list on real production and master files: a bump's type and amount beside its title,
 // the exact duplicate test, the refused amount, the master twin of a new bump with its type and
-// amount, the in-use guard when its count fails, and the sheet's type buttons and amount field.
+// amount, every production edit announced, the in-use guard when its count fails, and the sheet's
+// type buttons and amount field.
 
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/bump_payload_editor.h"
@@ -9,11 +10,13 @@
 #include "kestrin/crew/current_user.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/type_lists/type_list_changes.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/locale_guard.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -102,6 +105,27 @@ TEST(BumpsList, ANewProductionBumpsMasterTwinTakesItsKeyTypeAndAmountAndARenameO
     window.show();
     test::saveScreenshot(&window, QStringLiteral("list_editors/bumps_window"));
     window.close();
+}
+
+// Beyond the reorder, every production edit is announced, so that open call sheets show no bump
+// title that is gone or changed; the master list announces nothing.
+TEST(BumpsList, EachProductionEditIsAnnouncedAndNoMasterEdit) {
+    BumpsFixture f;
+    test::SignalRecorder spy(f.file.production().changes<kestrin::TypeListChanges>(),
+                             &kestrin::TypeListChanges::bumpsChanged);
+    PickList list = f.list();
+    ASSERT_EQ(list.add(QStringLiteral("Travel"), bump(2, 10)), PickList::SaveResult::Saved);
+    EXPECT_EQ(spy.count(), 1);
+    ASSERT_EQ(list.rename(QStringLiteral("night"), QStringLiteral("Late Night")),
+              PickList::SaveResult::Saved);
+    EXPECT_EQ(spy.count(), 2);
+    list.acceptDrop({QStringLiteral("Bump:night")}, 2);
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_GE(list.remove(QStringLiteral("night")), 0);
+    EXPECT_EQ(spy.count(), 4);
+    PickList master = f.list(true);
+    ASSERT_EQ(master.add(QStringLiteral("Rain"), bump(1, 2)), PickList::SaveResult::Saved);
+    EXPECT_EQ(spy.count(), 4);
 }
 
 TEST(BumpsList, ABumpWhoseUseCannotBeCountedOffersNoDelete) {

@@ -1,13 +1,15 @@
 // The list editors' menu items: a Lists item opens the production's one window of that list and
 // a second use brings it forward; the production's strip colours and styles windows carry the
 // document's name; a Master item runs a master window application-modally, titled by the opener;
-// the default settings run modally in both modes.
+// the default settings run modally in both modes, and while a modal window runs the production's
+// items wait.
 
 #include "app/list_editors/default_settings_window_controller.h"
 #include "app/list_editors/list_editor_window_controller.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/main_menu.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/shell_fixture.h"
@@ -50,11 +52,15 @@ private:
 };
 const QString kMasterMenu = QStringLiteral("Master");
 
+// The production "Summer", open; null when it could not be made.
+Document* openSummer(ShellFixture& shell) {
+    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
+    return path.isEmpty() ? nullptr : shell.documents().openDocumentWithPath(path);
+}
+
 TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsItForward) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = openSummer(shell);
     ASSERT_NE(document, nullptr);
     QWidget* main = document->mainWindow();
     const struct {
@@ -62,9 +68,9 @@ TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsIt
         const char* objectName;
         const char* title;
     } items[] = {
-        {"menuIntExt", "intExtsWindowController", "Summer - INT/EXT"},
+        {"menuIntExt", "intExtsWindowController", "Summer"},
         {"menuDayNight", "dayNightsWindowController", "Summer - Day/Night"},
-        {"menuShotLooks", "shotLooksWindowController", "Summer - Shot Looks"},
+        {"menuShotLooks", "shotLooksWindowController", "Summer"},
         {"menuReportPickUp", "reportPickUpTypesWindowController", "Summer - Report/Pickup Types"},
         {"menuOnSiteItems", "onSiteItemsWindowController", "Summer - On Site Items"},
         {"menuTransportation", "transportationTypesWindowController", "Summer - Transportation"},
@@ -114,9 +120,7 @@ TEST(ListEditorRoutes, TheStripColoursAndStylesWindowsOfAProductionCarryTheDocum
 
 TEST(ListEditorRoutes, AMasterItemRunsAModalMasterWindowTitledByItsOpener) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = openSummer(shell);
     ASSERT_NE(document, nullptr);
     const struct {
         const char* outlet;
@@ -149,9 +153,7 @@ TEST(ListEditorRoutes, AMasterItemRunsAModalMasterWindowTitledByItsOpener) {
 
 TEST(ListEditorRoutes, TheDefaultSettingsRunModallyInBothModes) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = openSummer(shell);
     ASSERT_NE(document, nullptr);
     const struct {
         const char* menu;
@@ -170,6 +172,34 @@ TEST(ListEditorRoutes, TheDefaultSettingsRunModallyInBothModes) {
         EXPECT_EQ(seen.title(), QLatin1String(item.title));
         EXPECT_TRUE(seen.applicationModal());
     }
+}
+
+TEST(ListEditorRoutes, WhileAMasterWindowRunsTheProductionsItemsWaitAndTheMasterItemsStay) {
+    ShellFixture shell;
+    Document* document = openSummer(shell);
+    ASSERT_NE(document, nullptr);
+    MainMenu& menu = shell.app().mainMenu();
+    QAction* production = menu.item(QStringLiteral("menuStripStyles"));
+    QAction* master = menu.item(QStringLiteral("menuMasterStripStyles"));
+    ASSERT_TRUE(production && master);
+    EXPECT_TRUE(shell.app().validateMenuItem(production));
+    bool productionDuringRun = true;
+    bool masterDuringRun = false;
+    // A production window opened from the modal window's menu bar would take no clicks.
+    const ModalWindowSeen seen([&](QWidget* modal) {
+        if (!qobject_cast<DefaultSettingsWindowController*>(modal)) {
+            return false;
+        }
+        productionDuringRun = shell.app().validateMenuItem(production);
+        masterDuringRun = shell.app().validateMenuItem(master);
+        return true;
+    });
+    ASSERT_TRUE(chooseFromMenuBar(document->mainWindow(), QStringLiteral("Master"),
+                                  QStringLiteral("menuMasterDefaultSettings")));
+    EXPECT_EQ(seen.title(), QStringLiteral("Master Default Settings"));
+    EXPECT_FALSE(productionDuringRun);
+    EXPECT_TRUE(masterDuringRun);
+    EXPECT_TRUE(shell.app().validateMenuItem(production));
 }
 
 }  // namespace

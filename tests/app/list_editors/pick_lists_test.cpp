@@ -260,6 +260,11 @@ TEST(PickList, TheDayNightListAnnouncesItsProductionChangesAndKeepsTheCacheInOrd
                   master.add(QStringLiteral("DUSK"));
               }),
               0);
+    // Only the production's file owner reorders its DAY/NIGHT list; the master list has no owner.
+    f.file.production().currentUser()->setFileOwnerFlag(0);
+    EXPECT_FALSE(list.mayDrag());
+    EXPECT_EQ(changes([&] { list.acceptDrop({QStringLiteral("DayNight:day")}, 0); }), 0);
+    EXPECT_TRUE(master.mayDrag());
 }
 
 // The one save-to-master mirror, for each simple list with the box: a new entry's twin takes its
@@ -328,9 +333,9 @@ TEST(ListEditorWindowController, EachSimpleListShowsItsWindowInBothModes) {
         const char* title;
         bool hasBox;
     } lists[] = {
-        {"int_exts", &intExtsKind, "Summer - INT/EXT", false},
+        {"int_exts", &intExtsKind, "Summer", false},
         {"day_nights", &dayNightsKind, "Summer - Day/Night", false},
-        {"shot_looks", &shotLooksKind, "Summer - Shot Looks", false},
+        {"shot_looks", &shotLooksKind, "Summer", false},
         {"report_pickups", &reportPickupsKind, "Summer - Report/Pickup Types", true},
         {"transportation_types", &transportationTypesKind, "Summer - Transportation", true},
     };

@@ -533,12 +533,37 @@ TEST(StripTypeDepartmentsPane, TheMasterPaneTicksMasterDepartmentsAndUpdatesNoSt
     ASSERT_TRUE(pane);
     EXPECT_FALSE(pane->cmdUpdateStrips()->isVisible());
     EXPECT_EQ(paneRows(*pane), QStringLiteral("Art Sound"));
+    const auto masterLinks = [&f] {
+        return f.master.queryText(
+            "SELECT ifnull(group_concat(MasterDepartmentUUID || ':' || SortOrder, ' '), '') FROM "
+            "tblMasterDepartmentGroupDepartment WHERE MasterDepartmentGroupUUID = 'travel' AND "
+            "DeletedFlag = 0");
+    };
+    // A master tick stores order 0 and leaves the row where it was until the next load.
     ASSERT_TRUE(pane->model().setData(pane->model().index(1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Art Sound+"));
+    EXPECT_EQ(masterLinks(), QStringLiteral("m-sound:0"));
+    const auto reselect = [content] {
+        for (const int row : {0, 1}) {
+            content->tableView()->selectionModel()->select(content->model().index(row),
+                                                           QItemSelectionModel::ClearAndSelect);
+        }
+        return qobject_cast<StripTypeDepartmentsPane*>(content->sidePane());
+    };
+    pane = reselect();
+    ASSERT_TRUE(pane);
     EXPECT_EQ(paneRows(*pane), QStringLiteral("Sound+ Art"));
-    EXPECT_EQ(f.master.queryText("SELECT MasterDepartmentUUID || ':' || SortOrder FROM "
-                                 "tblMasterDepartmentGroupDepartment WHERE "
-                                 "MasterDepartmentGroupUUID = 'travel' AND DeletedFlag = 0"),
-              QStringLiteral("m-sound:1"));
+    EXPECT_EQ(masterLinks(), QStringLiteral("m-sound:1"));
+    // Ticked just now, Art comes first at the next load.
+    ASSERT_TRUE(pane->model().setData(pane->model().index(1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Sound+ Art+"));
+    pane = reselect();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Art+ Sound+"));
+    // An untick keeps the row's place too.
+    ASSERT_TRUE(pane->model().setData(pane->model().index(0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Art Sound+"));
+    EXPECT_EQ(masterLinks(), QStringLiteral("m-sound:2"));
     EXPECT_EQ(f.links(), QStringLiteral("grip:1 art:2"));
     window.close();
 }

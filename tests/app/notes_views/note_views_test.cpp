@@ -277,5 +277,37 @@ TEST(NoteRow, EditButtonOnlyOnTheUsersNotesAndHeightFollowsTheText) {
     EXPECT_TRUE(shot.shows(QStringLiteral("Theirs")));
 }
 
+// Each list's rows from the height of their wrapped text: the shared rule, the rule of a
+// location's, a set's and the default notes list's rows, and the strip notes pane's.
+TEST(NoteRows, EachListsRuleGivesItsLowestRowAndTheTallerRowsTheirMargin) {
+    const struct {
+        NoteRowDelegate::RowHeight rule;
+        int textHeight;
+        int row;
+    } cases[] = {
+        {&NoteRowDelegate::sharedRowHeight, 0, 20},  {&NoteRowDelegate::sharedRowHeight, 19, 20},
+        {&NoteRowDelegate::sharedRowHeight, 20, 25}, {&NoteRowDelegate::labelRowHeight, 0, 24},
+        {&NoteRowDelegate::labelRowHeight, 23, 24},  {&NoteRowDelegate::labelRowHeight, 24, 29},
+        {&NoteRowDelegate::labelRowHeight, 30, 35},  {&NoteRowDelegate::stripRowHeight, 0, 25},
+        {&NoteRowDelegate::stripRowHeight, 17, 25},  {&NoteRowDelegate::stripRowHeight, 18, 26},
+        {&NoteRowDelegate::stripRowHeight, 40, 48},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.textHeight);
+        EXPECT_EQ(c.rule(c.textHeight), c.row);
+    }
+    // A delegate with a rule of its own sizes its rows by it.
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("Short")));
+    QListView view;
+    view.resize(320, 200);
+    view.setModel(&model);
+    NoteRowDelegate strip(&view, &NoteRowDelegate::stripRowHeight);
+    QStyleOptionViewItem option;
+    option.widget = &view;
+    option.font = view.font();
+    EXPECT_EQ(strip.sizeHint(option, model.index(0, 0)).height(), 25);
+}
+
 }  // namespace
 }  // namespace tarvo

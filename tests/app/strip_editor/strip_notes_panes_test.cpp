@@ -2,9 +2,10 @@
 // attachment (the file owner only on a strip without department, the attachment's owner, the
 // strip's owner, a department head of the strip's department) and of a note (its owner alone), and
 // another user's public note, which is listed but not opened by a double-click; notes in their
-// sort order, the user's own dragged into a new order that is stored at once.
+// sort order, the user's own dragged into a new order that is stored at once, a new note first.
 
 #include "app/common/reorder_list_view.h"
+#include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/calendar/unit_role_queries.h"
@@ -199,6 +200,16 @@ TEST_F(StripNotesPanes, OwnNotesAreDraggedIntoANewOrderThatIsStoredAtOnce) {
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(keys(), (QStringList{a, b, c, theirs}));
     EXPECT_EQ(storedOrders(), QStringLiteral("A1,B2,C3"));
+    f.file().execute("DROP TRIGGER refuse");
+
+    // A new note keeps sort order 0 and so comes first.
+    AddEditNoteSheet* sheet = pane->addNote();
+    ASSERT_TRUE(sheet);
+    sheet->txtNote()->setPlainText(QStringLiteral("New"));
+    sheet->cmdSave()->click();
+    EXPECT_EQ(storedOrders(), QStringLiteral("New0,A1,B2,C3"));
+    ASSERT_EQ(pane->noteCount(), 5);
+    EXPECT_EQ(pane->tvNotes()->model()->index(0, 0).data().toString(), QStringLiteral("New"));
 }
 
 }  // namespace
