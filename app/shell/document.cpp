@@ -125,6 +125,11 @@ Document::~Document() {
     for (const WindowEntry& entry : windows) {
         delete entry.window.data();
     }
+    const QList<QPointer<QWidget>> closed = m_closedWindows;
+    m_closedWindows.clear();
+    for (const QPointer<QWidget>& window : closed) {
+        delete window.data();
+    }
 }
 
 QString Document::typeForPath(const QString& path) {
@@ -898,6 +903,9 @@ void Document::closeAllWindows() {
             if (entry.window && entry.className != QLatin1String(kMainWindowClass)) {
                 m_windows.removeAt(i);
                 keepFrame(entry);
+                m_closedWindows.removeIf(
+                    [](const QPointer<QWidget>& gone) { return gone.isNull(); });
+                m_closedWindows.append(entry.window);
                 entry.window->close();
                 closedOne = true;
                 break;

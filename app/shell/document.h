@@ -286,6 +286,9 @@ private:
     // Held on the production's connection while m_writingJobs > 0; let go before it closes.
     std::unique_ptr<kestrin::WriteRefusal> m_writeRefusal;
     QList<WindowEntry> m_windows;
+    // Closed by closeAllWindows and not yet deleted: they go with the document, never after its
+    // production.
+    QList<QPointer<QWidget>> m_closedWindows;
     quint64 m_inFrontCount = 0;
 };
 

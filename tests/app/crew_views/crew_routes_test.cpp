@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <QListView>
+#include <QPointer>
 
 namespace tarvo {
 namespace {
@@ -77,6 +78,28 @@ TEST(CrewRoutesTest, APersonOpensInTheParticipantsWindowsEditor) {
     document->openWindow(participantWindowRoute(QStringLiteral("nobody"), false));
     EXPECT_TRUE(editorOf().isEmpty());
     document->closeAllWindows();
+}
+
+// A window closed with the others goes with its document, before its production: an editor left
+// waiting for its deletion would otherwise write its fields to a production already gone.
+TEST(CrewRoutesTest, AnEditorClosedWithTheWindowsGoesWithItsDocument) {
+    QPointer<QWidget> editor;
+    {
+        test::ShellFixture shell;
+        const QString path = shell.makeProductionFile(QStringLiteral("Crew.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        Document* document = shell.documents().openDocumentWithPath(path);
+        ASSERT_TRUE(document);
+        const QString me = document->currentProduction()->currentUser()->participantUUID();
+        document->openWindow(participantWindowRoute(me, false));
+        const auto windows = test::openWindowsOf<ParticipantsWindow>(*document);
+        ASSERT_FALSE(windows.empty());
+        editor = windows.front()->findChild<ParticipantsAddEditParticipantViewController*>();
+        ASSERT_TRUE(editor);
+        document->closeAllWindows();
+        ASSERT_TRUE(editor);  // its deletion is still waiting
+    }
+    EXPECT_TRUE(editor.isNull());
 }
 
 TEST(CrewRoutesTest, ANewProductionAsksItsOwnerForDepartmentAndTitle) {
