@@ -221,6 +221,7 @@ QWidget* CrewRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         return box;
     }
     if (index.column() == CrewRowsModel::ColorCodeColumn) {
+        model->refreshColorCodes();
         QComboBox* box = newPickListEditor(parent, model->colorCodeList());
         box->setObjectName(QStringLiteral("cmbColorCode"));
         return box;

@@ -84,9 +84,7 @@ CrewRowsModel::CrewRowsModel(kestrin::Production& production, CrewRows& rows, QO
       m_colorCodeList(PickListMatch::UpperCased,
                       PickListModel<kestrin::CallSheetCrewColorCode>::First::Blank),
       m_transportation(production) {
-    m_colorCodes.retainAll();
-    kestrin::sortRowsBySortOrder(m_colorCodes.list());
-    m_colorCodeList.setRecords(&m_colorCodes.list());
+    refreshColorCodes();
     m_changes.add(connect(&production.changes<kestrin::CrewCallChanges>(),
                           &kestrin::CrewCallChanges::crewCallsStored, this,
                           &CrewRowsModel::callsStored));
@@ -96,10 +94,19 @@ CrewRowsModel::~CrewRowsModel() {
     m_changes.clear();
 }
 
+void CrewRowsModel::refreshColorCodes() {
+    m_colorCodeList.setRecords(nullptr);
+    m_colorCodes.release();
+    m_colorCodes.retainAll();
+    kestrin::sortRowsBySortOrder(m_colorCodes.list());
+    m_colorCodeList.setRecords(&m_colorCodes.list());
+}
+
 void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
     beginResetModel();
     m_day = day;
     m_transportation.refreshTypes();
+    refreshColorCodes();
     m_chain.reset();
     if (day) {
         // The day's calls as the file holds them.

@@ -87,6 +87,9 @@ public:
     QStringList callTypeTitles(int row) const;
     // The colour codes as the colour list offers them, a blank entry first.
     PickListModel<kestrin::CallSheetCrewColorCode>* colorCodeList() { return &m_colorCodeList; }
+    // Reads the colour codes again (a row's colour list offers the ones the file holds now, also
+    // those added in the colour codes window since the pane was shown).
+    void refreshColorCodes();
     // The transportation types as a transport line's type cell offers them.
     PickListModel<kestrin::TransportationType>* transportationTypeList() {
         return m_transportation.typeList();

@@ -937,6 +937,29 @@ TEST(CallSheetCrewPane, AMembersOwnCallTimeIsPickedInTheCallCellAndStored) {
     EXPECT_EQ(crew.text(crew.rowOf(crew.benIn), CrewRowsModel::CallColumn), "7:45 AM");
 }
 
+TEST(CallSheetCrewPane, AColourCodeAddedWhileThePaneIsShownIsOfferedByTheRowsColourList) {
+    CrewPane crew;
+    crew.show();
+    insertRow<kestrin::CallSheetCrewColorCode>(crew.production(),
+                                               [](kestrin::CallSheetCrewColorCode& row) {
+                                                   row.setTitle("Early");
+                                                   row.setFillColor("255|255|0|255");
+                                                   row.setTextColor("0|0|0|255");
+                                                   row.setSortOrder(1);
+                                               });
+    QTableView* table = crew.pane.tvParticipants();
+    const QModelIndex colour =
+        crew.pane.model()->index(crew.rowOf(crew.annIn), CrewRowsModel::ColorCodeColumn);
+    table->edit(colour);
+    auto* box = table->findChild<QComboBox*>(QStringLiteral("cmbColorCode"));
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), "Early");
+    box->setCurrentIndex(1);
+    table->itemDelegateForIndex(colour)->setModelData(box, crew.pane.model(), colour);
+    EXPECT_EQ(crew.text(crew.rowOf(crew.annIn), CrewRowsModel::ColorCodeColumn), "Early");
+}
+
 TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {
     CrewPane crew;
     crew.addNotes();
