@@ -413,6 +413,80 @@ TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWith
                         {"CAST", "STAND-INS #", "BACKGROUND", "Type 0", "Type 119", "TOTALS:"}));
 }
 
+struct TotalsCase {
+    const char* name;
+    int types;   // background rows, each with a time row of 12
+    int strips;  // strips with a special effect under one department
+};
+
+class BackgroundTotalsTest : public ReportCallSheetTest,
+                             public ::testing::WithParamInterface<TotalsCase> {};
+
+// The totals line stands under the last background row whichever half ends lower: a left half
+// a few points shorter than the special requirements beside it is not printed over.
+TEST_P(BackgroundTotalsTest, TheTotalsStandBelowTheLastBackgroundRow) {
+    const TotalsCase& c = GetParam();
+    const QString effects = fixture.addDepartment("Special Effects", 1);
+    fixture.add<ScheduledDepartment>([&](ScheduledDepartment& block) {
+        block.setStripBoardDayUUID(dayUUID);
+        block.setDepartmentUUID(effects);
+    });
+    QStringList strips;
+    for (int index = 0; index < std::max(c.types, c.strips); ++index) {
+        const auto strip = fixture.addStrip(QString::number(index + 1));
+        fixture.place(strip->key(), dayUUID, index + 1);
+        strips << strip->key();
+        if (index < c.strips) {
+            const QString element = fixture.add<Element>(
+                [&](Element& row) { row.setTitle(QStringLiteral("Smoke %1").arg(index + 1)); });
+            const QString section = fixture.addStripDepartment(strip->key(), effects);
+            fixture.add<StripDepartmentElement>([&](StripDepartmentElement& row) {
+                row.setStripDepartmentUUID(section);
+                row.setElementUUID(element);
+                row.setIncludeOnCallSheetFlag(1);
+            });
+        }
+    }
+    for (int index = 0; index < c.types; ++index) {
+        const QString type = fixture.add<ExtraType>(
+            [&](ExtraType& row) { row.setTitle(QStringLiteral("Villagers %1").arg(index)); });
+        fixture.add<StripExtra>([&](StripExtra& need) {
+            need.setStripUUID(strips[index]);
+            need.setExtraTypeUUID(type);
+            need.setQuantityRequired(12);
+        });
+        const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setExtraTypeUUID(type);
+        });
+        fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+            time.setScheduledExtraUUID(extra);
+            time.setQuantity(12);
+            EXPECT_TRUE(time.setReadyTime("07:00:00"));
+        });
+    }
+    const auto sheet = report(0);
+    const ReportItem* totals = sheet->layout().findText("TOTALS:");
+    ASSERT_NE(totals, nullptr);
+    for (const ReportItem* item : sheet->layout().itemsOnPage(sheet->pageCount() - 1)) {
+        if (item->kind == ReportItem::Kind::Text &&
+            (item->text.startsWith("12 - ") || item->text.startsWith("Villagers"))) {
+            EXPECT_LE(item->rect.bottom(), totals->rect.top()) << item->text.toStdString();
+        }
+    }
+    EXPECT_TRUE(inOrder(printed(*sheet, c.name), {"BACKGROUND", "12 -", "TOTALS:"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Halves, BackgroundTotalsTest,
+    ::testing::Values(TotalsCase{"totals-one-beside-one", 1, 1},
+                      TotalsCase{"totals-two-beside-two", 2, 2},
+                      TotalsCase{"totals-one-beside-many", 1, 6},
+                      TotalsCase{"totals-many-beside-one", 6, 1}),
+    [](const ::testing::TestParamInfo<TotalsCase>& shown) {
+        return QString::fromLatin1(shown.param.name).remove(QLatin1Char('-')).toStdString();
+    });
+
 // Strips of scenes without numbers carry no title: the background row names the titled ones.
 TEST_F(ReportCallSheetTest, ABackgroundRowNamesOnlyTheTitledStripsOfItsType) {
     const QString type = fixture.add<ExtraType>([](ExtraType& row) { row.setTitle("Villagers"); });
