@@ -568,7 +568,10 @@ void CallSheetViewController::refreshCallSheet() {
            "affect this call sheet have posted their changes and you have downloaded them."),
         tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setAnswer(answerOnYes(alert, [this] { refreshConfirmed(); }));
-    m_popover = alert->showInPopover(button(QStringLiteral("cmdRefreshCallSheet")));
+    // A sheet of the window, not a popover: a click elsewhere in the window would close a popover
+    // unanswered and leave the day's rows as they were without a word.
+    m_refreshQuestion = alert;
+    alert->presentAsSheet(this);
 }
 
 void CallSheetViewController::refreshConfirmed() {

@@ -366,12 +366,15 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
         pass.y = trunc(line + 18 * s);
         pass.space = trunc(leftSpace - 18 * s);
     } else {
-        pass.layout->addText(QRectF(x, r - 9 * s, half, 9 * s), kestrin::localizedString("TOTALS:"),
+        // At the foot of the longer right half, though never up over the left half's last row.
+        const qreal lineTop = std::max(r - 9 * s, trunc(l));
+        const qreal bottom = std::max(r, lineTop + 9 * s);
+        pass.layout->addText(QRectF(x, lineTop, half, 9 * s), kestrin::localizedString("TOTALS:"),
                              heading);
-        pass.layout->addText(QRectF(x + 86 * s, r - 9 * s, half, 9 * s), totals, heading);
-        addVerticalLine(pass, x + half, pass.y, r + 1 - pass.y);
-        pass.y = r;
-        pass.space = rightSpace;
+        pass.layout->addText(QRectF(x + 86 * s, lineTop, half, 9 * s), totals, heading);
+        addVerticalLine(pass, x + half, pass.y, bottom + 1 - pass.y);
+        pass.y = bottom;
+        pass.space = rightSpace - (bottom - r);
     }
     // The section's side rules start where the cast table ended, on this page or the one before.
     const qreal from = std::max(sectionTop, paperHeight() * qreal(pass.page));

@@ -8,6 +8,7 @@
 #include "kestrin/breakdown/on_site_item_repository.h"
 #include "kestrin/breakdown/pick_list_additions.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/styled_note_edits.h"
 
@@ -32,7 +33,9 @@ const QString kSelectOnSiteItem = QStringLiteral("selectOnSiteItem");
 const QString kAddItem = QStringLiteral("addItem");
 const QString kWriteFailed = QStringLiteral("writeFailed");
 constexpr int kPreviewSize = 12;
-const int kSizes[] = {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 36, 48};
+// The size a note without one is printed at.
+constexpr int kDefaultSize = 6;
+const int kSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 36, 48};
 
 // The heading of each kind (1 to 10).
 QString headingForKind(qint64 kind) {
@@ -114,6 +117,8 @@ void CallSheetNoteViewController::buildView() {
     m_cmbSize = new QComboBox(this);
     m_cmbSize->setEditable(true);
     m_cmbSize->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbSize->setMinimumContentsLength(3);
+    m_cmbFont->setMinimumContentsLength(16);
     for (int size : kSizes) {
         m_cmbSize->addItem(QString::number(size));
     }
@@ -165,10 +170,16 @@ void CallSheetNoteViewController::buildView() {
     connect(m_txtNote, &QPlainTextEdit::textChanged, this,
             &CallSheetNoteViewController::enableSave);
     connect(m_cmbFont, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_loading) {
+            m_defaultFontShown = false;
+        }
         previewFont();
         enableSave();
     });
     connect(m_cmbSize, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_loading) {
+            m_defaultSizeShown = false;
+        }
         previewFont();
         enableSave();
     });
@@ -198,6 +209,13 @@ void CallSheetNoteViewController::load() {
             fonts.append(family);
         }
     }
+    // The application's own fonts are offered even where the system reports no fonts.
+    for (const QString& family :
+         {kestrin::BundledFonts::generalFamily(), kestrin::BundledFonts::scriptFamily()}) {
+        if (!family.isEmpty() && !fonts.contains(family)) {
+            fonts.append(family);
+        }
+    }
     fonts.sort(Qt::CaseInsensitive);
     m_cmbFont->clear();
     m_cmbFont->addItems(fonts);
@@ -211,6 +229,16 @@ void CallSheetNoteViewController::load() {
         }
         if (m_note->fontSize() > 0) {
             m_cmbSize->setCurrentIndex(entryOf(m_cmbSize, QString::number(m_note->fontSize())));
+        }
+        // A note without a listed font or size shows the one it is printed in; left so, it keeps
+        // having none.
+        m_defaultFontShown = m_cmbFont->currentIndex() < 0;
+        if (m_defaultFontShown) {
+            m_cmbFont->setCurrentIndex(entryOf(m_cmbFont, kestrin::BundledFonts::generalFamily()));
+        }
+        m_defaultSizeShown = m_cmbSize->currentIndex() < 0;
+        if (m_defaultSizeShown) {
+            m_cmbSize->setCurrentIndex(entryOf(m_cmbSize, QString::number(kDefaultSize)));
         }
         m_colors[BorderWell] = brannock::colorFromColorString(m_note->borderColor());
         m_colors[BackgroundWell] = brannock::colorFromColorString(m_note->backgroundColor());
@@ -340,8 +368,10 @@ void CallSheetNoteViewController::save() {
     }
     const kestrin::StyledNoteValues values{
         m_txtNote->toPlainText(),
-        m_cmbFont->currentIndex() >= 0 ? m_cmbFont->currentText() : QString(),
-        m_cmbSize->currentIndex() >= 0 ? m_cmbSize->currentText().toInt() : 0,
+        m_cmbFont->currentIndex() >= 0 && !m_defaultFontShown ? m_cmbFont->currentText()
+                                                              : QString(),
+        m_cmbSize->currentIndex() >= 0 && !m_defaultSizeShown ? m_cmbSize->currentText().toInt()
+                                                              : 0,
         kestrin::stringFromColor(m_colors[BorderWell]),
         kestrin::stringFromColor(m_colors[BackgroundWell]),
         kestrin::stringFromColor(m_colors[TextWell])};

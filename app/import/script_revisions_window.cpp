@@ -222,13 +222,17 @@ QRect ScriptRevisionsWindow::selectedRowRect(int column) const {
 }
 
 void ScriptRevisionsWindow::configureButtons() {
-    ScriptRevisionsRules::Buttons buttons = m_rules.buttons(selectedRow());
-    if (m_document.isReadOnly()) {
-        buttons = ScriptRevisionsRules::Buttons();
+    // The script manager sees all three in their places, each enabled where it applies, so a
+    // selection never moves one under the pointer; anyone else sees none.
+    const bool manages = m_rules.isScriptManager() && !m_document.isReadOnly();
+    const ScriptRevisionsRules::Buttons buttons =
+        manages ? m_rules.buttons(selectedRow()) : ScriptRevisionsRules::Buttons();
+    for (QPushButton* button : {m_cmdAdd, m_cmdDelete, m_cmdImport}) {
+        button->setVisible(manages);
     }
-    m_cmdAdd->setVisible(buttons.add);
-    m_cmdDelete->setVisible(buttons.remove);
-    m_cmdImport->setVisible(buttons.import);
+    m_cmdAdd->setEnabled(buttons.add);
+    m_cmdDelete->setEnabled(buttons.remove);
+    m_cmdImport->setEnabled(buttons.import);
 }
 
 void ScriptRevisionsWindow::endEditing() {

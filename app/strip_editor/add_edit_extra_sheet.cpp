@@ -14,8 +14,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,42 @@ void sortByTitle(kestrin::RecordList<kestrin::ExtraType>& types) {
         return kestrin::sortByTitle(*first, *second) < 0;
     });
 }
+
+// While installed on the application: the text of the keys typed into windows other than
+// `sheet`'s, which it keeps rather than lets through. Keys that answer a question (Return, Enter,
+// Escape, Space, Tab) and keys with modifiers pass.
+class KeysTypedElsewhere : public QObject {
+public:
+    explicit KeysTypedElsewhere(QWidget* sheet) : m_sheet(sheet) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~KeysTypedElsewhere() override { QCoreApplication::instance()->removeEventFilter(this); }
+    const QString& text() const { return m_text; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() == m_sheet->window()) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool answers = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                             key->key() == Qt::Key_Escape || key->key() == Qt::Key_Space ||
+                             key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const Qt::KeyboardModifiers chords =
+            key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (answers || chords != Qt::NoModifier || key->text().isEmpty() ||
+            !key->text().at(0).isPrint()) {
+            return false;
+        }
+        m_text += key->text();
+        return true;
+    }
+
+private:
+    QWidget* m_sheet;
+    QString m_text;
+};
 
 }  // namespace
 
@@ -181,7 +219,14 @@ void AddEditExtraSheet::extraTypeEditingEnded() {
     // The field the user went to, given the focus back once answered.
     const QPointer<QWidget> next = QApplication::focusWidget();
     m_asking = true;
-    const bool add = m_question && m_question(this);
+    // What the user goes on typing while the question opens is meant for the field they went to.
+    QString typedMeanwhile;
+    bool add = false;
+    {
+        const KeysTypedElsewhere typed(this);
+        add = m_question && m_question(this);
+        typedMeanwhile = typed.text();
+    }
     m_asking = false;
     if (add) {
         // The new type is stored at once; it stays even if the sheet is cancelled.
@@ -213,6 +258,7 @@ void AddEditExtraSheet::extraTypeEditingEnded() {
         // click into it places the cursor afterwards.
         if (auto* field = qobject_cast<QLineEdit*>(next.data())) {
             field->selectAll();
+            field->insert(typedMeanwhile);
         }
     }
 }

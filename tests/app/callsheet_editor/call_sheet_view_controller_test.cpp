@@ -31,11 +31,13 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -51,6 +53,23 @@ void answer(CallSheetViewController& window, qint64 button) {
     auto* alert = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
     ASSERT_NE(alert, nullptr);
     alert->alertPanelButtonClicked(button);
+}
+
+// Answers the open "Refresh Call Sheet" question, which waits in a sheet of the window: no
+// popover that a click elsewhere would close unanswered.
+void answerRefresh(CallSheetViewController& window, qint64 button) {
+    AlertViewController* question = window.refreshQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(window.popover(), nullptr);
+    const QPointer<QDialog> sheet = qobject_cast<QDialog*>(question->window());
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(question->title(), QStringLiteral("Refresh Call Sheet"));
+    EXPECT_EQ(question->buttonCaption(1), QStringLiteral("No"));
+    EXPECT_EQ(question->buttonCaption(2), QStringLiteral("Yes"));
+    question->alertPanelButtonClicked(button);
+    EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
 }
 
 bool shown(const CallSheetViewController& window, const char* name) {
@@ -474,10 +493,10 @@ TEST_F(CallSheetTabsWindowTest, OpeningNeverRegeneratesAndYesDoesAndReturnsToThe
     window.setStripBoardDay(day);
     window.tabSegmentChanged(3);
     window.refreshCallSheet();
-    answer(window, 1);
+    answerRefresh(window, 1);
     EXPECT_EQ(fixture.file().queryInteger(live), 1);
     window.refreshCallSheet();
-    answer(window, 2);
+    answerRefresh(window, 2);
     EXPECT_EQ(fixture.file().queryInteger(live), 0);
     EXPECT_EQ(window.selectedSegment(), 3);
     EXPECT_EQ(log.last(), QStringLiteral("callSheetExtrasViewController day"));

@@ -413,6 +413,90 @@ TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWith
                         {"CAST", "STAND-INS #", "BACKGROUND", "Type 0", "Type 119", "TOTALS:"}));
 }
 
+struct TotalsCase {
+    const char* name;
+    int types;    // background rows, each with a time row of 12
+    int strips;   // strips with effects under one department
+    int effects;  // effects of each strip: 5 run to a second line
+};
+
+void PrintTo(const TotalsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BackgroundTotalsTest : public ReportCallSheetTest,
+                             public ::testing::WithParamInterface<TotalsCase> {};
+
+// The totals line stands under the last background row whichever half ends lower: a left half
+// a few points shorter than the special requirements beside it is not printed over.
+TEST_P(BackgroundTotalsTest, TheTotalsStandBelowTheLastBackgroundRow) {
+    const TotalsCase& c = GetParam();
+    const QString effects = fixture.addDepartment("Special Effects", 1);
+    fixture.add<ScheduledDepartment>([&](ScheduledDepartment& block) {
+        block.setStripBoardDayUUID(dayUUID);
+        block.setDepartmentUUID(effects);
+    });
+    QStringList strips;
+    for (int index = 0; index < std::max(c.types, c.strips); ++index) {
+        const auto strip = fixture.addStrip(QString::number(index + 1));
+        fixture.place(strip->key(), dayUUID, index + 1);
+        strips << strip->key();
+        if (index < c.strips) {
+            const QString section = fixture.addStripDepartment(strip->key(), effects);
+            for (int effect = 0; effect < c.effects; ++effect) {
+                const QString element = fixture.add<Element>([&](Element& row) {
+                    row.setTitle(QStringLiteral("Smoke machine %1-%2").arg(index).arg(effect));
+                });
+                fixture.add<StripDepartmentElement>([&](StripDepartmentElement& row) {
+                    row.setStripDepartmentUUID(section);
+                    row.setElementUUID(element);
+                    row.setIncludeOnCallSheetFlag(1);
+                });
+            }
+        }
+    }
+    for (int index = 0; index < c.types; ++index) {
+        const QString type = fixture.add<ExtraType>(
+            [&](ExtraType& row) { row.setTitle(QStringLiteral("Villagers %1").arg(index)); });
+        fixture.add<StripExtra>([&](StripExtra& need) {
+            need.setStripUUID(strips[index]);
+            need.setExtraTypeUUID(type);
+            need.setQuantityRequired(12);
+        });
+        const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setExtraTypeUUID(type);
+        });
+        fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+            time.setScheduledExtraUUID(extra);
+            time.setQuantity(12);
+            EXPECT_TRUE(time.setReadyTime("07:00:00"));
+        });
+    }
+    const auto sheet = report(0);
+    const ReportItem* totals = sheet->layout().findText("TOTALS:");
+    ASSERT_NE(totals, nullptr);
+    for (const ReportItem* item : sheet->layout().itemsOnPage(sheet->pageCount() - 1)) {
+        if (item->kind == ReportItem::Kind::Text &&
+            (item->text.startsWith("12 - ") || item->text.startsWith("Villagers"))) {
+            EXPECT_LE(item->rect.bottom(), totals->rect.top()) << item->text.toStdString();
+        }
+    }
+    // Read back from the PDF, no text stands over another.
+    EXPECT_TRUE(printed(*sheet, c.name).contains("TOTALS:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Halves, BackgroundTotalsTest,
+    ::testing::Values(TotalsCase{"totals-one-beside-one", 1, 1, 1},
+                      TotalsCase{"totals-one-beside-two-lines", 1, 1, 5},
+                      TotalsCase{"totals-two-beside-two-lines", 2, 2, 5},
+                      TotalsCase{"totals-one-beside-many", 1, 6, 1},
+                      TotalsCase{"totals-many-beside-one", 6, 1, 1}),
+    [](const ::testing::TestParamInfo<TotalsCase>& shown) {
+        return QString::fromLatin1(shown.param.name).remove(QLatin1Char('-')).toStdString();
+    });
+
 // Strips of scenes without numbers carry no title: the background row names the titled ones.
 TEST_F(ReportCallSheetTest, ABackgroundRowNamesOnlyTheTitledStripsOfItsType) {
     const QString type = fixture.add<ExtraType>([](ExtraType& row) { row.setTitle("Villagers"); });
@@ -872,6 +956,116 @@ TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join('\n').toStdString();
     const QStringList struck = wordsStruckByRules(*pages, sheet.layout());
     EXPECT_TRUE(struck.isEmpty()) << struck.join('\n').toStdString();
+}
+
+// Every section of a day with many rows of each kind (cast, stand-ins, background beside special
+// requirements, notes of every section, crew, transport) breaks onto later pages with no text
+// printed over another or struck by a rule.
+TEST_F(ReportCallSheetTest, ManyRowsInEverySectionPrintNoTextOverAnother) {
+    if (!hasPdfToText()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    addStrips(12);
+    const QStringList strips = [&] {
+        QStringList keys;
+        for (int place = 1; place <= 12; ++place) {
+            keys << fixture.file().queryText(
+                "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND "
+                "SortOrder = ?",
+                {dayUUID, QString::number(place)});
+        }
+        return keys;
+    }();
+    for (int index = 0; index < 30; ++index) {
+        const QString actor = fixture.add<Actor>([&](Actor& row) {
+            row.setFirstName(QStringLiteral("Actor%1").arg(index));
+            row.setLastName("Lind");
+            row.setCallSheetNameType(1);
+        });
+        const QString character = fixture.add<Character>([&](Character& row) {
+            row.setCharacterNumber(QString::number(index + 1));
+            row.setCharacterName(QStringLiteral("ROLE %1").arg(index + 1));
+            row.setActorUUID(actor);
+        });
+        fixture.add<StripCharacter>([&](StripCharacter& link) {
+            link.setStripUUID(strips[index % strips.size()]);
+            link.setCharacterUUID(character);
+        });
+        const QString call = fixture.add<ScheduledActor>([&](ScheduledActor& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setActorUUID(actor);
+            row.setShootDayActorType(1);
+            EXPECT_TRUE(row.setHairMakeupTime("06:00:00"));
+            EXPECT_TRUE(row.setReadyTime("07:00:00"));
+            row.setNotes("Fitting after lunch");
+        });
+        if (index % 3 == 0) {
+            fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+                time.setScheduledExtraUUID(call);
+                time.setSpecialtyType(1);
+                EXPECT_TRUE(time.setReadyTime(index % 2 ? "07:00:00" : "07:30:00"));
+            });
+        }
+    }
+    const QString effects = fixture.addDepartment("Special Effects", 1);
+    fixture.add<ScheduledDepartment>([&](ScheduledDepartment& block) {
+        block.setStripBoardDayUUID(dayUUID);
+        block.setDepartmentUUID(effects);
+    });
+    for (int index = 0; index < strips.size(); ++index) {
+        const QString section = fixture.addStripDepartment(strips[index], effects);
+        for (int effect = 0; effect < 1 + index % 6; ++effect) {
+            const QString element = fixture.add<Element>([&](Element& row) {
+                row.setTitle(QStringLiteral("Smoke machine %1-%2").arg(index).arg(effect));
+            });
+            fixture.add<StripDepartmentElement>([&](StripDepartmentElement& row) {
+                row.setStripDepartmentUUID(section);
+                row.setElementUUID(element);
+                row.setIncludeOnCallSheetFlag(1);
+            });
+        }
+        const QString type = fixture.add<ExtraType>(
+            [&](ExtraType& row) { row.setTitle(QStringLiteral("Villagers %1").arg(index)); });
+        fixture.add<StripExtra>([&](StripExtra& need) {
+            need.setStripUUID(strips[index]);
+            need.setExtraTypeUUID(type);
+            need.setQuantityRequired(12);
+        });
+        const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setExtraTypeUUID(type);
+        });
+        fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+            time.setScheduledExtraUUID(extra);
+            time.setQuantity(12);
+            EXPECT_TRUE(time.setReadyTime("07:00:00"));
+        });
+    }
+    for (qint64 type = 1; type <= 10; ++type) {
+        for (int note = 0; note < 3; ++note) {
+            addCallSheetNote(type, QStringLiteral("Note %1 of section %2: bring rain gear, the "
+                                                  "unit moves at noon to the harbour")
+                                       .arg(note)
+                                       .arg(type));
+        }
+    }
+    QStringList names;
+    for (int index = 0; index < 40; ++index) {
+        names << QStringLiteral("Member%1").arg(index);
+    }
+    addCrewBlock(fixture.addDepartment("Camera", 2), QString(), "Ilkka", names);
+    addCrewBlock(fixture.addDepartment("Grip", 3), QString(), "Aino", names.mid(0, 20));
+    for (int index = 0; index < 15; ++index) {
+        fixture.add<ScheduledTransportation>([&](ScheduledTransportation& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            EXPECT_TRUE(row.setTime("06:00:00"));
+            row.setDescription(QStringLiteral("Van %1 from the hotel").arg(index));
+        });
+    }
+    const auto sheet = report(0);
+    EXPECT_GE(sheet->pageCount(), 3);
+    EXPECT_TRUE(inOrder(printed(*sheet, "many-rows"),
+                        {"CAST", "STAND-INS #", "BACKGROUND", "TOTALS:", "TRANSPORTATION"}));
 }
 
 }  // namespace

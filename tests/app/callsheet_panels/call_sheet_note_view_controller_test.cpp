@@ -2,6 +2,7 @@
 // lists hold them, and neither list grows by a stored or typed value it does not hold.
 
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
+#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/on_site_item.h"
@@ -44,9 +45,10 @@ TEST(CallSheetNoteEditor, AReopenedNoteSelectsOnlyAListedFontAndSize) {
         editor.load();
         const int fonts = editor.cmbFont()->count();
         const int sizes = editor.cmbSize()->count();
-        EXPECT_EQ(editor.cmbFont()->currentIndex(), -1);
+        // Without a listed font or size of its own the note shows the ones it is printed in.
+        EXPECT_EQ(editor.cmbFont()->currentText(), kestrin::BundledFonts::generalFamily());
         EXPECT_EQ(editor.cmbSize()->currentText(),
-                  c.storedSize > 0 ? QString::number(c.storedSize) : QString());
+                  c.storedSize > 0 ? QString::number(c.storedSize) : QStringLiteral("6"));
 
         editor.txtNote()->setPlainText(QStringLiteral("Scene 12 moves to the afternoon."));
         editor.cmdSave()->click();
@@ -59,6 +61,44 @@ TEST(CallSheetNoteEditor, AReopenedNoteSelectsOnlyAListedFontAndSize) {
             file.queryText("SELECT FontName FROM tblNote WHERE NoteUUID = ?", {note->noteUUID()}),
             QString::fromLatin1(c.storedFont));
     }
+}
+
+// A header note's font and size are chosen from the application's fonts and the usual sizes; the
+// choice styles the note's text and is what a reopened editor selects.
+TEST(CallSheetNoteEditor, AChosenFontAndSizeStyleTheNoteAndAreSelectedOnReopening) {
+    test::ProductionFile file;
+    const auto note = test::insertRow<kestrin::Note>(
+        file.production(), [](kestrin::Note& row) { row.setNote(QStringLiteral("Closed set.")); });
+    const QString chosen = kestrin::BundledFonts::scriptFamily();
+    {
+        CallSheetNoteViewController editor(file.production());
+        editor.setCallSheetNoteType(1);
+        editor.setNote(note);
+        editor.load();
+        QComboBox* fonts = editor.cmbFont();
+        QComboBox* sizes = editor.cmbSize();
+        ASSERT_GE(fonts->findText(chosen), 0);
+        EXPECT_GE(fonts->findText(kestrin::BundledFonts::generalFamily()), 0);
+        for (const char* size : {"6", "8", "10", "12", "14", "24"}) {
+            EXPECT_GE(sizes->findText(QLatin1String(size)), 0) << size;
+        }
+        fonts->setCurrentIndex(fonts->findText(chosen));
+        sizes->setCurrentIndex(sizes->findText(QStringLiteral("14")));
+        EXPECT_EQ(editor.txtNote()->font().family(), chosen);
+        EXPECT_EQ(editor.txtNote()->font().pointSize(), 14);
+        editor.cmdSave()->click();
+    }
+    EXPECT_EQ(file.queryText("SELECT FontName FROM tblNote WHERE NoteUUID = ?", {note->noteUUID()}),
+              chosen);
+    EXPECT_EQ(
+        file.queryInteger("SELECT FontSize FROM tblNote WHERE NoteUUID = ?", {note->noteUUID()}),
+        14);
+    CallSheetNoteViewController reopened(file.production());
+    reopened.setCallSheetNoteType(1);
+    reopened.setNote(note);
+    reopened.load();
+    EXPECT_EQ(reopened.cmbFont()->currentText(), chosen);
+    EXPECT_EQ(reopened.cmbSize()->currentText(), QStringLiteral("14"));
 }
 
 TEST(CallSheetNoteEditor, ATypedSizeSelectsTheEntryItNamesOrNone) {

@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,9 +72,24 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
     ASSERT_TRUE(episode->save());
     window->configureButtons();
     window->show();
-    EXPECT_FALSE(window->addButton()->isHidden());
-    EXPECT_TRUE(window->deleteButton()->isHidden());
-    EXPECT_TRUE(window->importButton()->isHidden());
+    // All three stand in their places, enabled where they apply: a selection moves none of them.
+    const auto places = [&] {
+        return std::vector<int>{window->addButton()->x(), window->deleteButton()->x(),
+                                window->importButton()->x()};
+    };
+    const auto enabled = [&] {
+        return std::vector<bool>{window->addButton()->isEnabled(),
+                                 window->deleteButton()->isEnabled(),
+                                 window->importButton()->isEnabled()};
+    };
+    for (QPushButton* button :
+         {window->addButton(), window->deleteButton(), window->importButton()}) {
+        EXPECT_FALSE(button->isHidden());
+    }
+    QCoreApplication::processEvents();
+    const std::vector<int> before = places();
+    EXPECT_TRUE(std::is_sorted(before.begin(), before.end()));
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false}));
 
     window->addButton()->click();
     ASSERT_EQ(window->model()->rowCount(), 1);
@@ -89,9 +106,13 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
                column == ScriptRevisionsModel::kRevisionDateColumn;
     }));
     EXPECT_EQ(window->model()->index(0, 0).data().toString(), "NEW REVISION");
-    EXPECT_TRUE(window->addButton()->isHidden());
-    EXPECT_FALSE(window->importButton()->isHidden());
-    EXPECT_FALSE(window->deleteButton()->isHidden());
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), before);
+    window->revisionsTable()->clearSelection();
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), before);
     window->setImportStatus(QStringLiteral("Reading File..."));
     EXPECT_FALSE(window->statusLabel()->isHidden());
     const Screenshot shot = saveScreenshot(window.get(), QStringLiteral("import/script_revisions"));

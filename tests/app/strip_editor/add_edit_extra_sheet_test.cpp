@@ -6,6 +6,7 @@
 #include "support/files/breakdown_test_file.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +123,38 @@ TEST(AddEditExtraSheetTest, SaveWhileANewTypeIsTypedAsksOnceAndSavesInTheSameCli
     EXPECT_EQ(opener.saved, 1);
     EXPECT_EQ(extra->quantityRequired(), 12);
     EXPECT_FALSE(extra->extraTypeUUID().isEmpty());
+}
+
+// The user types the type, Tab and the count at once: the count's keys reach the question's
+// window before it is answered, and still land in the count, whatever the answer.
+TEST(AddEditExtraSheetTest, TheCountTypedWhileTheNewTypeQuestionOpensIsKept) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        test::BreakdownTestFile file;
+        const auto strip = file.addStrip(QStringLiteral("1"));
+        auto extra = std::make_shared<kestrin::StripExtra>();
+        extra->setStripUUID(strip->stripUUID());
+        AddEditExtraSheet sheet(file.production(), AddEditExtraSheet::Add, extra);
+        sheet.show();
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        sheet.cmbExtraType()->lineEdit()->setFocus();
+        QTest::keyClicks(sheet.cmbExtraType()->lineEdit(), QStringLiteral("villagers"));
+        int asked = 0;
+        sheet.setNewTypeQuestion([&](AddEditExtraSheet*) {
+            ++asked;
+            QWidget question;
+            question.show();
+            QTest::keyClicks(&question, QStringLiteral("12"));
+            return yes;
+        });
+        QTest::keyClick(sheet.cmbExtraType()->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(QApplication::focusWidget(), sheet.tfNumberRequired());
+        EXPECT_EQ(sheet.tfNumberRequired()->text(), QStringLiteral("12"));
+        EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblExtraType WHERE Title = 'VILLAGERS'"),
+                  yes ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -49,8 +49,10 @@ bool importScriptThroughWindows(Document& document, const QString& scriptPath, i
         return false;
     }
     window->addButton()->click();
-    if (!waitFor([&] { return !window->importButton()->isHidden(); })) {
-        ADD_FAILURE() << "Add left Import hidden";
+    if (!waitFor([&] {
+            return !window->importButton()->isHidden() && window->importButton()->isEnabled();
+        })) {
+        ADD_FAILURE() << "Add left Import hidden or disabled";
         return false;
     }
     PreviewProceeder proceed;
