@@ -1,5 +1,6 @@
 #include "app/crew_views/participants_window.h"
 
+#include "app/common/keeps_place_when_hidden.h"
 #include "app/crew_views/crew_windows.h"
 
 #include "app/shell/password_confirmation.h"
@@ -68,9 +69,7 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     m_cmdUpdateContactInfo = new QPushButton(tr("Update Contact Info"), this);
     // Messages of the exchanges show beside this button also where it is hidden (the production
     // list), so it keeps its place in the row.
-    QSizePolicy keepsPlace = m_cmdUpdateContactInfo->sizePolicy();
-    keepsPlace.setRetainSizeWhenHidden(true);
-    m_cmdUpdateContactInfo->setSizePolicy(keepsPlace);
+    keepPlaceWhenHidden(m_cmdUpdateContactInfo);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :

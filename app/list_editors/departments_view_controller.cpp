@@ -2,6 +2,7 @@
 
 #include "app/list_editors/departments_view_controller.h"
 
+#include "app/common/keeps_place_when_hidden.h"
 #include "app/crew_views/add_edit_department_title_view_controller.h"
 #include "app/crew_views/add_edit_department_view_controller.h"
 #include "app/list_editors/list_alerts.h"
@@ -87,6 +88,7 @@ DepartmentsViewController::DepartmentsViewController(kestrin::Production* produc
     m_tvTitles->setModel(&m_titlesModel);
     m_cmdAddDepartment = new QPushButton(tr("Add"), this);
     m_cmdDeleteDepartment = new QPushButton(tr("Delete"), this);
+    keepPlaceWhenHidden(m_cmdDeleteDepartment);
     m_chkSaveToMaster = new QCheckBox(tr("Save to Master List"), this);
 
     auto* departmentsTop = new QHBoxLayout;
@@ -103,6 +105,7 @@ DepartmentsViewController::DepartmentsViewController(kestrin::Production* produc
     m_vTitles = new QWidget(this);
     m_cmdAddTitle = new QPushButton(tr("Add"), m_vTitles);
     m_cmdDeleteTitle = new QPushButton(tr("Delete"), m_vTitles);
+    keepPlaceWhenHidden(m_cmdDeleteTitle);
     auto* titlesTop = new QHBoxLayout;
     titlesTop->addWidget(newBoldLabel(tr("Titles"), m_vTitles));
     titlesTop->addStretch();

@@ -3,6 +3,7 @@
 #include "app/list_editors/list_editor_view_controller.h"
 
 #include "app/callsheet_panels/crew_color_code_row_delegate.h"
+#include "app/common/keeps_place_when_hidden.h"
 #include "app/list_editors/list_alerts.h"
 #include "app/list_editors/payload_editor.h"
 #include "app/list_editors/title_row_delegate.h"
@@ -66,6 +67,7 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     m_table->setDropIndicatorShown(true);
     m_cmdAdd = new QPushButton(tr("Add"), this);
     m_cmdDelete = new QPushButton(tr("Delete"), this);
+    keepPlaceWhenHidden(m_cmdDelete);
     m_chkSaveToMaster = new QCheckBox(tr("Save to Master List"), this);
     auto* top = new QHBoxLayout;
     top->addWidget(m_lblHeading);
@@ -79,9 +81,7 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
         m_sidePane =
             m_kind.makeSidePane(m_list.managingMaster() ? nullptr : production, masterData, this);
         // Its place stays while it is hidden, so the list does not change its width.
-        QSizePolicy policy = m_sidePane->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        m_sidePane->setSizePolicy(policy);
+        keepPlaceWhenHidden(m_sidePane);
         m_sidePane->hide();
         outer->addWidget(m_sidePane, 1);
     }

@@ -4,6 +4,7 @@
 
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
+#include "app/common/keeps_place_when_hidden.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
@@ -37,6 +38,7 @@ CallSheetNoteListView::CallSheetNoteListView(kestrin::Production& production,
     m_lblHeading->setVisible(!kind.heading.isEmpty());
     m_cmdAdd = new QPushButton(tr("Add"), this);
     m_cmdDelete = new QPushButton(tr("Delete"), this);
+    keepPlaceWhenHidden(m_cmdDelete);
     m_table = new QListView(this);
     m_table->setModel(&m_model);
     m_table->setItemDelegate(new CallSheetNoteRowDelegate(m_table));

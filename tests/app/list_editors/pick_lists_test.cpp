@@ -21,6 +21,7 @@
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
@@ -359,8 +360,12 @@ TEST(ListEditorWindowController, EachSimpleListShowsItsWindowInBothModes) {
             EXPECT_EQ(content->chkSaveToMaster()->isVisible(), shown.hasBox && !masterMode);
             const QString heading = masterMode ? kind.texts.masterHeading : kind.texts.heading;
             EXPECT_EQ(content->lblHeading()->isVisible(), !heading.isEmpty());
+            const QPoint addBefore = content->cmdAdd()->pos();
             content->tableView()->selectionModel()->select(content->model().index(0),
                                                            QItemSelectionModel::ClearAndSelect);
+            // Delete comes in the place it kept free: Add does not move under the pointer.
+            QApplication::processEvents();
+            EXPECT_EQ(content->cmdAdd()->pos(), addBefore);
             test::saveScreenshot(&window,
                                  QStringLiteral("list_editors/%1%2")
                                      .arg(QLatin1String(shown.shot),
