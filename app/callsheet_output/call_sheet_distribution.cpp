@@ -50,6 +50,16 @@ QString CallSheetDistribution::message(qint64 paper, qint64 email, qint64 app) {
     return text;
 }
 
+QString CallSheetDistribution::mailMessage(const QStringList& recipients, const QString& error) {
+    const QString list = recipients.join(QLatin1Char('\n'));
+    if (error.isEmpty()) {
+        return kestrin::localizedString(
+                   "The email message has been opened in your mail program, addressed to:\n%1")
+            .arg(list);
+    }
+    return kestrin::localizedString("%1\n\nThe email message did not reach:\n%2").arg(error, list);
+}
+
 QString CallSheetDistribution::savePDFToFile(kestrin::Production& production,
                                              const QString& attachmentUUID) {
     const auto attachment =
@@ -115,10 +125,12 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(
         const auto user = production.currentUser();
         QStringList addresses;
         QStringList names;
+        QStringList addressed;
         for (const auto& recipient : recipients) {
             if (recipient.way == Way::Email) {
                 addresses << recipient.emailAddress();
                 names << recipient.fullName();
+                addressed << QStringLiteral("%1 <%2>").arg(names.back(), addresses.back());
             }
         }
         const brannock::MailHandOffResult mailed = hooks.mail->sendEmailMessage(
@@ -126,9 +138,7 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(
             {user ? kestrin::fullName(*user) : QString()}, addresses, names,
             brannock::callSheetMailSubject(callSheetTitle, callSheet.version()),
             QString::fromLatin1(brannock::kCallSheetMailBody), {outcome.pdfPath});
-        if (!mailed.succeeded()) {
-            tell(mailed.error);
-        }
+        tell(mailMessage(addressed, mailed.error));
     }
     if (hooks.printList) {
         outcome.listPath = hooks.printList([&](const kestrin::MasterReportSettingPtr& settings) {

@@ -61,6 +61,9 @@ public:
 
     // The summary the user is shown before anything is sent.
     static QString message(qint64 paper, qint64 email, qint64 app);
+    // What became of the e-mail: the recipients ("Name <address>", one a line) it was opened for,
+    // or, after the hand-off's error, those it did not reach.
+    static QString mailMessage(const QStringList& recipients, const QString& error);
 
     // `callSheetTitle`: the heading of the call-sheet window, used in the subject and the list.
     static Outcome distribute(kestrin::Production& production,

@@ -48,6 +48,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
@@ -269,10 +270,14 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                     const QHash<QString, qint64> needs =
                         needsOfType.value((*extra)->extraTypeUUID());
                     QStringList scenes;
-                    // Untitled strips (scenes without numbers) add no lone ",".
+                    // A strip of scenes without numbers is told by their places in the script.
                     for (const auto& dayStrip : m_content->strips()) {
-                        if (!dayStrip->title().isEmpty() && needs.contains(dayStrip->stripUUID())) {
-                            scenes << dayStrip->title();
+                        const QString named =
+                            needs.contains(dayStrip->stripUUID())
+                                ? kestrin::stripTitleOrScenePlaces(owner, *dayStrip)
+                                : QString();
+                        if (!named.isEmpty()) {
+                            scenes << named;
                         }
                     }
                     qint64 required = 0;
@@ -332,8 +337,9 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                 const auto& line = std::get<CallSheetContent::StripElements>(entry);
                 const qreal height =
                     trunc(pass.layout->textHeight(line.elements, half - 50 * s, text));
-                pass.layout->addText(QRectF(x + half + 2, r, 50 * s, 8 * s), line.strip->title(),
-                                     fitted(line.strip->title(), 6 * s, trunc(50 * s), false));
+                const QString stripTitle = kestrin::stripTitleOrScenePlaces(owner, *line.strip);
+                pass.layout->addText(QRectF(x + half + 2, r, 50 * s, 8 * s), stripTitle,
+                                     fitted(stripTitle, 6 * s, trunc(50 * s), false));
                 pass.layout->addText(QRectF(x + half + 2 + 50 * s, r, half - 50 * s, height),
                                      line.elements, text);
                 r += height;

@@ -49,6 +49,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
@@ -169,7 +170,7 @@ void ReportCallSheet::addStrips(Pass& pass,
         const qreal top = pass.y - 2;
         if (strip.stripType() == kestrin::kSceneStrip) {
             const kestrin::ScenePtr scene = scenes.value(strip.stripUUID());
-            QString sceneText = strip.title();
+            QString sceneText = kestrin::stripTitleOrScenePlaces(*production(), strip);
             if (withEpisodes && scene) {
                 sceneText = QStringLiteral("%1 (%2)").arg(
                     sceneText, kestrin::episodeNumberForSceneUUID(*production(), scene->key()));

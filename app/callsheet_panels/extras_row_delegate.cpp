@@ -10,6 +10,7 @@
 #include "app/notes_views/row_buttons.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
 
 namespace tarvo {
@@ -35,8 +36,14 @@ QString headerCaption(int position) {
     return ExtrasRowDelegate::tr(captions[position]);
 }
 
+// Wide enough for the longest caption ("Add Time Group") in the application's font.
+int headerButtonWidth() {
+    return rowButtonWidth({headerCaption(0), headerCaption(1), headerCaption(2)},
+                          QApplication::font(), kHeaderButtonWidth);
+}
+
 QRect headerButtonRect(const QRect& row, int position) {
-    return rowButtonRect(row, position, kHeaderButtonWidth);
+    return rowButtonRect(row, position, headerButtonWidth());
 }
 
 QRect removeButtonRect(const QRect& cell) {

@@ -20,6 +20,7 @@
 #include "kestrin/records/report_pickup.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
@@ -109,11 +110,12 @@ ExtraTypeHeading extraTypeHeading(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::Strip> strips(production);
     kestrin::retainStripsForStripBoardDayUUIDForExtraTypeUUID(
         production, strips.list(), extra.stripBoardDayUUID(), extra.extraTypeUUID());
-    // Untitled strips (scenes without numbers) add nothing, not a lone ",".
+    // A strip of scenes without numbers is told by their places in the script.
     QStringList titles;
     for (const auto& strip : strips) {
-        if (!strip->title().isEmpty()) {
-            titles << strip->title();
+        const QString title = kestrin::stripTitleOrScenePlaces(production, *strip);
+        if (!title.isEmpty()) {
+            titles << title;
         }
     }
     heading.strips = titles.join(QLatin1Char(','));

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -64,8 +65,22 @@ void ParticipantRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const int buttons = m_withButtons ? (notify ? 2 : 1) * (kButtonWidth + 4) + 4 : 4;
     const int left = photo.right() + 10;
     const int right = option.rect.right() - buttons;
-    const int middle = left + (right - left) / 2;
     const QFontMetrics metrics(option.font);
+    // The dates and status take the width their texts need; the e-mail and phone the rest, at
+    // least half the row.
+    const QString hired = Tr::tr("Hired: %1").arg(texts.hireDate);
+    const QString ends = Tr::tr("Ends: %1").arg(texts.terminationDate);
+    const QString statusLabel = Tr::tr("Status:") + QLatin1Char(' ');
+    const int datesWidth =
+        texts.showsDatesAndStatus
+            ? std::max(
+                  {metrics.horizontalAdvance(hired), metrics.horizontalAdvance(ends),
+                   metrics.horizontalAdvance(statusLabel) +
+                       (texts.status.isEmpty() ? 0
+                                               : metrics.horizontalAdvance(texts.status) + 8)}) +
+                  2
+            : 0;
+    const int middle = std::max(left + (right - left) / 2, right - datesWidth);
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
@@ -82,11 +97,10 @@ void ParticipantRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     line(left, middle - left - 6, 1, texts.phone);
     if (texts.showsDatesAndStatus) {
         // A line each, so a narrow list still shows both dates whole.
-        line(middle, right - middle, 0, Tr::tr("Hired: %1").arg(texts.hireDate));
-        line(middle, right - middle, 1, Tr::tr("Ends: %1").arg(texts.terminationDate));
-        const QString label = Tr::tr("Status:") + QLatin1Char(' ');
-        line(middle, right - middle, 2, label);
-        const int statusLeft = middle + metrics.horizontalAdvance(label);
+        line(middle, right - middle, 0, hired);
+        line(middle, right - middle, 1, ends);
+        line(middle, right - middle, 2, statusLabel);
+        const int statusLeft = middle + metrics.horizontalAdvance(statusLabel);
         if (!texts.status.isEmpty()) {
             // The state on a band of its colour, so a pale colour still reads.
             const QRect band(statusLeft, option.rect.top() + 23 + 2 * 18,

@@ -85,7 +85,8 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     layout->addWidget(m_view, 1);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
-    resize(420, 520);
+    // Wide enough for an e-mail address beside the dates and the status.
+    resize(600, 520);
 
     if (transport) {
         m_flows =

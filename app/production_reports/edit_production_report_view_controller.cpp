@@ -86,8 +86,15 @@ void EditProductionReportViewController::buildView() {
         made->setFixedWidth(editable ? 70 : 80);
         return made;
     };
-    auto* date = makeField("tfReportDate", false);
+    auto* date = makeField("tfReportDate", true);
     date->setFixedWidth(120);
+    // Only a text the user changed counts: the field loses its focus to the picker and alerts.
+    connect(date, &QLineEdit::editingFinished, this, [this, date] {
+        if (date->isModified()) {
+            date->setModified(false);
+            reportDateTyped();
+        }
+    });
     auto* editDate = new QPushButton(Tr::tr("Choose…"), this);
     editDate->setObjectName(QStringLiteral("cmdEditDate"));
     grid->addWidget(new QLabel(Tr::tr("Report Date:"), this), 0, 0);
@@ -221,9 +228,10 @@ void EditProductionReportViewController::cancel() {
 }
 
 void EditProductionReportViewController::selectDate() {
+    // The picker opens on the date the field shows, chosen or typed since the editor opened.
     std::optional<QDateTime> start;
-    if (!m_report->productionReportDate().isEmpty()) {
-        start = kestrin::dateFromString(m_report->productionReportDate());
+    if (!m_selectedDate.isEmpty()) {
+        start = kestrin::dateFromString(m_selectedDate);
     }
     auto* picker = new brannock::SelectDateViewController(start, false);
     picker->setDelegate(this);
@@ -272,6 +280,29 @@ void EditProductionReportViewController::chooseDate(const QDate& date) {
     field("tfReportDate")->setText(kestrin::localizedShortDateStringForDays(1, m_selectedDate));
     m_edited = true;
     configureSave();
+}
+
+void EditProductionReportViewController::reportDateTyped() {
+    QLineEdit* dateField = field("tfReportDate");
+    const std::optional<QDate> typed = ProductionReportEditorRules::typedDate(dateField->text());
+    const QString shown = kestrin::localizedShortDateStringForDays(1, m_selectedDate);
+    if (!typed) {
+        const QString example =
+            shown.isEmpty() ? kestrin::localizedShortDateStringForDays(1, QDate::currentDate())
+                            : shown;
+        dateField->setText(shown);
+        showAlert(new AlertViewController(AlertViewController::kMessageOnly,
+                                          Tr::tr("Production Report Date"),
+                                          Tr::tr("Type the date as %1.").arg(example), Tr::tr("Ok"),
+                                          QString(), QString(), 1, 0),
+                  dateField);
+        return;
+    }
+    if (kestrin::startDayFromString(m_selectedDate) == *typed) {
+        dateField->setText(shown);
+        return;
+    }
+    chooseDate(*typed);
 }
 
 void EditProductionReportViewController::showAlert(AlertViewController* alert, QWidget* anchor) {

@@ -41,6 +41,9 @@ public:
     void selectDate();
     // The date picker's answer: refused with an alert when another live report has the date.
     void chooseDate(const QDate& date);
+    // A date typed into the date field: taken as a chosen one; an unreadable text is told and the
+    // field shows the date it had.
+    void reportDateTyped();
     void addVersion();
     // Asks first; "Yes" deletes the selected version with its approvals and PDF.
     void deleteVersion();

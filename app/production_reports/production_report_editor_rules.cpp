@@ -5,6 +5,7 @@
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/production_report_repository.h"
+#include "kestrin/platform/date_formatter.h"
 #include "kestrin/platform/user_defaults.h"
 
 #include <QRegularExpression>
@@ -29,6 +30,24 @@ qint64 ProductionReportEditorRules::integerValue(const QString& text) {
 
 QString ProductionReportEditorRules::pagesText(qint64 eighths) {
     return kestrin::stringWithPages(eighths);
+}
+
+std::optional<QDate> ProductionReportEditorRules::typedDate(const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) {
+        return std::nullopt;
+    }
+    // The formatter the field's text is made with, in the same zone, so the day read is the day
+    // shown.
+    const std::optional<QDateTime> moment =
+        kestrin::DateFormatter::shared(kestrin::DateFormatter::Style::Short,
+                                       kestrin::DateFormatter::Style::None,
+                                       kestrin::DateFormatter::kUtcZone)
+            .parse(typed);
+    if (!moment || !moment->isValid()) {
+        return std::nullopt;
+    }
+    return moment->date();
 }
 
 bool ProductionReportEditorRules::dateTakenByAnotherReport(kestrin::Production& production,

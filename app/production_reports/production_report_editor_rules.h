@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace tarvo {
 
@@ -22,6 +23,9 @@ public:
     static qint64 integerValue(const QString& text);
     // "5/8", "2 1/8".
     static QString pagesText(qint64 eighths);
+    // The day a typed report date names, in the short date form the field shows ("3/4/25", a
+    // four-digit year taken as typed); nothing for an empty or unreadable text.
+    static std::optional<QDate> typedDate(const QString& text);
     // Another live report has the date.
     static bool dateTakenByAnotherReport(kestrin::Production& production, const QDate& date,
                                          const QString& productionReportUUID);

@@ -300,7 +300,9 @@ void ReportProductionReport::addHeaderBlock(ProductionReportPage& page) const {
     y = y0;
     const auto rightRow = [&](const char* label, const QString& value, qreal valueWidth) {
         if (label != nullptr) {
-            page.label(QRectF(xR, y, R, 12), label, 8);
+            // Clear of its value at xR + 80, whatever the font's widths.
+            const QString text = Tr::tr(label);
+            page.text(QRectF(xR, y, R, 12), text, page.fitted(text, 8, 78, true, true));
         }
         page.text(QRectF(xR + 80, y, valueWidth, 12), value, page.font(8));
         page.line(xR, L + W, y + 12);

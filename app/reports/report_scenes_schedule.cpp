@@ -23,6 +23,7 @@
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/scene_ordering.h"
+#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <QHash>
@@ -230,7 +231,8 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
             remaining = available;
             y = pageTop(page);
         }
-        layout.addText(QRectF(left, y, 0.55 * width, kRowHeight), scene->sceneNumber(), font());
+        layout.addText(QRectF(left, y, 0.55 * width, kRowHeight),
+                       kestrin::sceneNumberOrPlace(*scene), font());
         const QString schedule = scheduleTextForScene(*scene, &dayTexts);
         if (!schedule.isEmpty()) {
             layout.addText(QRectF(left + 0.1 * width, y, 0.9 * width, kRowHeight), schedule,

@@ -234,8 +234,10 @@ QWidget* ScenesWindow::buildDetailBox() {
     m_tfSceneNumber = new QLineEdit(m_bxSceneDetail);
     m_tfSceneNumber->setMaximumWidth(80);
     m_lblSceneHeading = newBoldLabel(QString(), m_bxSceneDetail);
-    // A long heading is cut at the detail's edge rather than widening the window.
+    // A long heading wraps onto a second line at the detail's edge rather than widening the
+    // window or being cut.
     m_lblSceneHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblSceneHeading->setWordWrap(true);
     m_cmdOmitInclude = new QPushButton(m_bxSceneDetail);
     fields->addWidget(new QLabel(tr("Scene:"), m_bxSceneDetail), 0, 0);
     fields->addWidget(m_tfSceneNumber, 0, 1);

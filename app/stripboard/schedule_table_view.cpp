@@ -221,6 +221,12 @@ void ScheduleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ScheduleTableView::startDrag(Qt::DropActions supportedActions) {
+    // A production that can't be written yet (its file still being checked, a job writing)
+    // starts no drag that could only be refused at its drop: the refusal is told at once.
+    if (!ReadOnlyBar::noteFor(this).isEmpty()) {
+        Q_EMIT dropRefused();
+        return;
+    }
     const ScheduleDragStart start = m_session.begin(selectedRows());
     if (start.showMoveDayAlert) {
         Q_EMIT moveDayRefused();

@@ -71,7 +71,8 @@ Q_SIGNALS:
     // A drop was performed and its writes kept.
     void dropPerformed();
     // A drop was refused or its writes were not kept (the production read-only, its file locked
-    // elsewhere, a write refused): the rows show the stored order, and the user is to be told.
+    // elsewhere, a write refused), or a drag was not started while the production can't be
+    // written: the rows show the stored order, and the user is to be told.
     void dropRefused();
     // The button of a day row was clicked.
     void dayButtonClicked(int row);

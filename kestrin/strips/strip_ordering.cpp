@@ -12,11 +12,13 @@
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/strips/scene_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "kestrin/type_lists/pick_list_ordering.h"
 
 #include <QDate>
+#include <QStringList>
 #include <unordered_map>
 
 namespace kestrin {
@@ -183,6 +185,24 @@ QString stripSceneHeadingShort(Production& production, const QString& intExtUUID
         heading += set->title();
     }
     return heading;
+}
+
+QString sceneNumberOrPlace(const Scene& scene) {
+    return scene.sceneNumber().isEmpty() ? QStringLiteral("#%1").arg(scene.sortOrder())
+                                         : scene.sceneNumber();
+}
+
+QString stripTitleOrScenePlaces(Production& production, const Strip& strip) {
+    if (!strip.title().isEmpty() || strip.stripType() != kSceneStrip) {
+        return strip.title();
+    }
+    QStringList places;
+    for (const auto& link : stripScenesOf(production, strip, true).links) {
+        if (const auto scene = getRecordForUUID<Scene>(production, link->sceneUUID())) {
+            places << sceneNumberOrPlace(*scene);
+        }
+    }
+    return places.join(QLatin1Char(','));
 }
 
 QString episodeUUID(Production& production, const Strip& strip) {

@@ -30,6 +30,12 @@ QString stripSceneHeadingShort(Production& production, const Strip& strip);
 // The same of a strip's INT/EXT and set keys.
 QString stripSceneHeadingShort(Production& production, const QString& intExtUUID,
                                const QString& sceneLocationUUID);
+// The scene's number as the script writes it; a scene the script gave no number is told by its
+// place in the script instead: "#7".
+QString sceneNumberOrPlace(const Scene& scene);
+// The strip's title; a scene strip without one (its scenes have no numbers) is told by its scenes'
+// places in the script, in link order ("#7", "#7,#8"); "" for any other strip without a title.
+QString stripTitleOrScenePlaces(Production& production, const Strip& strip);
 // The episode of the script revision of the strip's first scene; "" when a link of that chain is
 // missing (a banner, a non-scene strip).
 QString episodeUUID(Production& production, const Strip& strip);

@@ -3,13 +3,17 @@
 #include "app/shell/dialogs/sheet_host.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
 namespace {
 
 const char kSheetProperty[] = "tarvoSheetHost";
+// What a window frame's title bar holds beside its title: the icon, the buttons and margins.
+constexpr int kTitleFrameAllowance = 140;
 
 }  // namespace
 
@@ -23,6 +27,13 @@ QDialog* SheetHost::presentAsSheet(QWidget* content, QWidget* window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
     content->show();
+    // A frame narrower than its title shows it cut ("Edit Cal…ar Phase"): the sheet is made wide
+    // enough for the title in bold beside the frame's buttons.
+    QFont titleFont = sheet->font();
+    titleFont.setBold(true);
+    sheet->setMinimumWidth(std::max(
+        sheet->minimumSizeHint().width(),
+        QFontMetrics(titleFont).horizontalAdvance(sheet->windowTitle()) + kTitleFrameAllowance));
     sheet->open();
     return sheet;
 }

@@ -150,7 +150,11 @@ TEST_F(CallSheetDistributionTest, TwoPaperCopiesAndOneEmail) {
               "email will be opened that includes 1 participants.\n\nA "
               "distribution list will be generated\nso you'll know who is getting "
               "a paper copy.");
-    EXPECT_EQ(shown.size(), 1);
+    // Then who the message went to.
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.back(),
+              "Distribute Call Sheet: The email message has been opened in your mail program, "
+              "addressed to:\nElla Crew <ella@example.fi>");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith("/CallSheet.pdf"));
     QFile pdf(outcome.pdfPath);
@@ -186,7 +190,12 @@ TEST_F(CallSheetDistributionTest, AMailThatCannotBeOpenedIsToldAndTheListFollows
     const auto outcome =
         CallSheetDistribution::distribute(fixture.production(), sheet, "Day 3", withRefusal);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown.back().startsWith("Distribute Call Sheet: ")) << shown.back().toStdString();
+    EXPECT_TRUE(shown.back().startsWith("Distribute Call Sheet: No mail program could open"))
+        << shown.back().toStdString();
+    EXPECT_TRUE(
+        shown.back().endsWith("\n\nThe email message did not reach:\nElla Crew "
+                              "<ella@example.fi>"))
+        << shown.back().toStdString();
     EXPECT_TRUE(list.contains("Email - 1")) << list.join('|').toStdString();
     EXPECT_EQ(outcome.listPath, "CallSheetDistribution.pdf");
     EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->callSheetStatus(), 2);

@@ -177,8 +177,10 @@ TEST(CallSheetExtrasPane, TypesFollowTheirEarliestStripWithTheirNotesGroupsAndAc
     test::LocaleGuard english("en_US");
     ExtrasPaneFixture extras;
     extras.addNote("n1", "x", 1, "Bring coats");
-    // A strip of a scene without a number has no title and adds none to the crowd's strips.
+    // A strip of a scene without a number has no title: the crowd's strips tell it by the
+    // scene's place in the script.
     const QString untitled = extras.fixture.addStrip(QString())->key();
+    extras.fixture.linkScene(untitled, extras.fixture.addScene(QString(), 14), 1);
     extras.fixture.place(untitled, extras.day, 6);
     extras.file().execute(
         "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired, "
@@ -200,7 +202,7 @@ TEST(CallSheetExtrasPane, TypesFollowTheirEarliestStripWithTheirNotesGroupsAndAc
     const QModelIndex crowd = extras.model()->index(extras.pane.rows()->rowOfHeader("x"), 0);
     EXPECT_EQ(crowd.data(ExtrasRowsModel::NeededRole).toLongLong(), 40);
     EXPECT_EQ(crowd.data(ExtrasRowsModel::CastRole).toLongLong(), 3);
-    EXPECT_EQ(crowd.data(ExtrasRowsModel::StripsRole).toString(), QStringLiteral("3,5"));
+    EXPECT_EQ(crowd.data(ExtrasRowsModel::StripsRole).toString(), QStringLiteral("3,5,#14"));
     EXPECT_EQ(crowd.data(ExtrasRowsModel::PlaceRole).toString(), QStringLiteral("Base Camp"));
     EXPECT_EQ(crowd.data(ExtrasRowsModel::TimeRole).toString(),
               CallSheetTimeField::shownTime(QStringLiteral("06:00:00")));

@@ -5,6 +5,7 @@
 #include "app/production_reports/edit_production_report_view_controller.h"
 #include "app/production_reports/production_report_editor_rules.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "brannock/views/select_date_view_controller.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/user_defaults.h"
@@ -18,6 +19,7 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -93,6 +95,48 @@ TEST_F(EditProductionReportTest, AnotherReportsDateIsRefusedAndItsOwnAccepted) {
     editor->chooseDate(QDate(2025, 3, 6));
     EXPECT_EQ(editor->selectedDate(), QStringLiteral("03/06/2025"));
     EXPECT_EQ(editor->field("tfReportDate")->text(), QStringLiteral("3/6/25"));
+}
+
+// The date is typed in the form the field shows it (a four-digit year too) and counts as a chosen
+// one; a text that is no date is told and the field shows its date again. The picker opens on the
+// field's date, not on today's.
+TEST_F(EditProductionReportTest, TheDateIsTypedAndThePickerOpensOnTheFieldsDate) {
+    addReport(QStringLiteral("03/05/2025"));
+    auto editor = editorOf(report(addReport(QStringLiteral("03/04/2025"))));
+    struct Case {
+        const char* typed;
+        const char* selected;
+        const char* shown;
+        const char* told;  // the alert's message; none when the date was taken
+    };
+    const Case cases[] = {
+        {"4/1/25", "04/01/2025", "4/1/25", nullptr},
+        {" 4/2/2025 ", "04/02/2025", "4/2/25", nullptr},
+        {"April", "04/02/2025", "4/2/25", "Type the date as 4/2/25."},
+        {"", "04/02/2025", "4/2/25", "Type the date as 4/2/25."},
+        // Another report's date is refused as a chosen one is: the stored date shows again.
+        {"3/5/25", "04/02/2025", "3/4/25", "You already have a production report for this date."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* date = editor->field("tfReportDate");
+        date->setText(QString::fromLatin1(c.typed));
+        date->setModified(true);
+        Q_EMIT date->editingFinished();
+        EXPECT_EQ(editor->selectedDate(), QString::fromLatin1(c.selected));
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.shown));
+        if (c.told) {
+            ASSERT_NE(editor->currentAlert(), nullptr);
+            EXPECT_EQ(editor->currentAlert()->message(), QString::fromLatin1(c.told));
+            editor->currentAlert()->button(1)->click();
+        } else {
+            EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+        }
+    }
+    editor->selectDate();
+    const auto* picker = editor->findChild<brannock::SelectDateViewController*>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->dpDatePicker()->selectedDate(), QDate(2025, 4, 2));
 }
 
 // A new report can be saved as it opens, unless another report has its date: then Save stays off,

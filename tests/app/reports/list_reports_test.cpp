@@ -57,6 +57,18 @@ TEST_F(ListReportsTest, ScenesScheduleStartsEachEpisodeOnANewPage) {
     EXPECT_TRUE(report.layout().textsOnPage(1).contains(QStringLiteral("Schedule")));
 }
 
+// A scene the script gave no number is listed by its place in the script, so that its line tells
+// which scene it is.
+TEST_F(ListReportsTest, ScenesScheduleListsAnUnnumberedSceneByItsPlaceInTheScript) {
+    m_board.addSceneStrip(QString(), QStringLiteral("BARN"), 8, {QString(), QStringLiteral("5")},
+                          QString());
+    const ReportScenesSchedule report(m_board.production(), m_settings);
+    ASSERT_EQ(report.scenes().size(), 2u);
+    const QStringList texts = report.layout().textsOnPage(0);
+    ASSERT_TRUE(texts.contains(QStringLiteral("#1"))) << texts.join('|').toStdString();
+    EXPECT_LT(texts.indexOf(QStringLiteral("#1")), texts.indexOf(QStringLiteral("5")));
+}
+
 TEST_F(ListReportsTest, ScenesScheduleNamesTheDaysAScenesStripsAreOn) {
     const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
     const kestrin::StripPtr strip = m_board.addSceneStrip(

@@ -801,6 +801,12 @@ TEST_F(ScheduleViewTest, ANewBannersEditorOpensOnTheRecordItsRowShows) {
     // The row shows what was saved.
     EXPECT_EQ(view->schedule().entities().stripAt(3)->title(), "Company move");
     EXPECT_EQ(view->rowLook(3).title, "Company move");
+    // And still does once the rows are read again from the production: its record is the one
+    // saved, not one left with the empty title of the new banner.
+    EXPECT_EQ(kestrin::recordForUUID<kestrin::Strip>(f.production(), banner->stripUUID())->title(),
+              "Company move");
+    view->schedule().refreshScheduledItems();
+    EXPECT_EQ(view->schedule().entities().stripAt(3)->title(), "Company move");
 
     // So does a banner inserted from the menu below the selected row.
     view->tableView()->selectionModel()->select(view->model()->index(2),

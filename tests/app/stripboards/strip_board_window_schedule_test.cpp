@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace tarvo {
 namespace {
@@ -74,6 +75,39 @@ protected:
     test::BoardWindowFixture f;
     StripBoardViewController* window = nullptr;
 };
+
+// While the production can't be written (its file still being checked, a job writing) a strip
+// pulled on the board starts no drag that its drop could only refuse: the refusal is told at once,
+// with why, and the strip stays where it was.
+TEST_F(StripBoardWindowScheduleTest, AStripPulledWhileTheProductionCantBeWrittenIsRefusedAtOnce) {
+    openWindow();
+    const QString note = QStringLiteral("A job is writing to this production.");
+    f.document().beginWritingJob(note);
+    bool told = false;
+    QObject::connect(&schedule(), &StripBoardScheduleViewController::dropRefusalShown,
+                     [&told] { told = true; });
+    // Were a drag started after all, the release ends it.
+    QTimer release;
+    release.setSingleShot(true);
+    QObject::connect(&release, &QTimer::timeout,
+                     [this] { QTest::mouseRelease(table().viewport(), Qt::LeftButton); });
+    release.start(2000);
+    // Pulled as a selected row is: pressed, then moved twice (the first move readies the drag).
+    table().selectionModel()->select(schedule().model()->index(1),
+                                     QItemSelectionModel::ClearAndSelect);
+    const QPoint start = rowRect(1).center();
+    QTest::mousePress(table().viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(table().viewport(), start + QPoint(0, rowRect(1).height()));
+    QTest::mouseMove(table().viewport(), start + QPoint(0, 3 * rowRect(1).height()));
+    ASSERT_TRUE(test::waitFor([&] { return told; }));
+    ASSERT_NE(schedule().alert(), nullptr);
+    EXPECT_TRUE(schedule().alert()->message().contains(note))
+        << schedule().alert()->message().toStdString();
+    QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, start);
+    EXPECT_EQ(f.placementsOf(f.first->stripUUID()), QStringList{QStringLiteral("1:1")});
+    schedule().alert()->alertPanelButtonClicked(1);
+    f.document().endWritingJob();
+}
 
 TEST_F(StripBoardWindowScheduleTest, CoverSetsOpenAsOneSheetThatDoneTakesAway) {
     f.giveBoardACalendar();

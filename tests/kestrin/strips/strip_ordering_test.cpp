@@ -226,5 +226,43 @@ TEST(StripOrderingTest, OrdersByFirstSceneAndTheEpisodeOfAStrip) {
     EXPECT_EQ(strips.at(1), a);
 }
 
+// A strip is told by its title; one of scenes the script gave no numbers by the scenes' places in
+// the script, in link order, with a numbered scene among them by its number.
+TEST(StripOrderingTest, AStripOfUnnumberedScenesIsToldByTheirPlaces) {
+    StripsFixture f;
+    Production& production = f.production();
+    const QString fourth = f.addScene(QString(), 4);
+    const QString seventh = f.addScene(QString(), 7);
+    const QString numbered = f.addScene(QStringLiteral("12A"), 9);
+    struct Case {
+        const char* title;
+        qint64 stripType;
+        std::vector<QString> scenes;  // in link order
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"12 pt1", 1, {numbered}, "12 pt1"},
+        {"", 1, {seventh}, "#7"},
+        {"", 1, {seventh, fourth}, "#7,#4"},
+        {"", 1, {fourth, numbered}, "#4,12A"},
+        {"", 1, {}, ""},
+        {"", 2, {seventh}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const StripPtr strip = f.addStrip(QString::fromLatin1(c.title), c.stripType);
+        qint64 order = 0;
+        for (const QString& scene : c.scenes) {
+            f.linkScene(strip->key(), scene, ++order);
+        }
+        EXPECT_EQ(stripTitleOrScenePlaces(production, *strip), QString::fromLatin1(c.shown));
+    }
+    Scene unnumbered;
+    unnumbered.setSortOrder(31);
+    EXPECT_EQ(sceneNumberOrPlace(unnumbered), QStringLiteral("#31"));
+    unnumbered.setSceneNumber(QStringLiteral("A1"));
+    EXPECT_EQ(sceneNumberOrPlace(unnumbered), QStringLiteral("A1"));
+}
+
 }  // namespace
 }  // namespace tarvo::test
