@@ -11,6 +11,7 @@
 
 #include "bench_board.h"
 #include "bench_production.h"
+#include "bench_removed_on_signal.h"
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
@@ -46,6 +47,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -342,6 +344,9 @@ inline const RealProductionFile& realProductionFile(int strips) {
         return found->second;
     }
     const QString kept = qEnvironmentVariable("TARVO_BENCH_REAL_PRODUCTIONS");
+    if (kept.isEmpty()) {
+        removeOnSignal(temporary.path());
+    }
     const QDir folder(kept.isEmpty() ? temporary.path() : kept);
     RealProductionFile file;
     file.strips = strips;
@@ -375,10 +380,12 @@ inline const RealProductionFile& realProductionFile(int strips) {
     return made.emplace(strips, file).first->second;
 }
 
-// A copy of the real production that a benchmark may write, opened.
+// A copy of the real production that a benchmark may write, opened; `copyPath` is in the
+// benchmark's temporary folder, which a signal that stops the benchmark removes.
 inline std::unique_ptr<kestrin::Production> openRealProductionCopy(int strips,
                                                                    const QString& copyPath) {
     const RealProductionFile& file = realProductionFile(strips);
+    removeOnSignal(QFileInfo(copyPath).absolutePath());
     QFile::remove(copyPath);
     if (!QFile::copy(file.path, copyPath)) {
         qFatal("the real production can't be copied");

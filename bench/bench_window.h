@@ -122,14 +122,19 @@ struct SizedRatio {
     std::string measured;
     std::string floor;
     std::optional<double> goal;
-    std::optional<double> ceiling;  // milliseconds
+    std::optional<double> ceiling;       // milliseconds
+    std::optional<double> shownCeiling;  // milliseconds, printed as information
 };
 
 // `label` of the size's `measured` against its `floor`; without a goal it only shows a share.
 inline SizedRatio sizedRatio(const std::string& label, const char* measured, const char* floor,
                              std::optional<double> goal, int strips) {
-    return {label + " (" + std::to_string(strips) + " strips)", sizedName(measured, strips),
-            sizedName(floor, strips), goal, std::nullopt};
+    return {label + " (" + std::to_string(strips) + " strips)",
+            sizedName(measured, strips),
+            sizedName(floor, strips),
+            goal,
+            std::nullopt,
+            std::nullopt};
 }
 
 // The ceilings of a window's steps, in milliseconds: its floor is only a few milliseconds, which
@@ -140,15 +145,19 @@ inline constexpr double kWindowStepCeiling = 16;  // a tab switch, a pick, a dra
 // `label` of the size's `measured` under `ceiling` ms, its ratio to `floor` printed beside it.
 inline SizedRatio sizedCeiling(const std::string& label, const char* measured, const char* floor,
                                double ceiling, int strips) {
-    return {label + " (" + std::to_string(strips) + " strips)", sizedName(measured, strips),
-            sizedName(floor, strips), std::nullopt, ceiling};
+    return {label + " (" + std::to_string(strips) + " strips)",
+            sizedName(measured, strips),
+            sizedName(floor, strips),
+            std::nullopt,
+            ceiling,
+            std::nullopt};
 }
 
 inline void runAndPrintSizedRatios(int& argc, char** argv, const std::vector<SizedRatio>& ratios) {
     std::vector<Ratio> printed;
     for (const SizedRatio& ratio : ratios) {
         printed.emplace_back(ratio.label.c_str(), ratio.measured.c_str(), ratio.floor.c_str(),
-                             ratio.goal, ratio.ceiling);
+                             ratio.goal, ratio.ceiling, ratio.shownCeiling);
     }
     runAndPrintRatios(argc, argv, printed);
 }

@@ -9,6 +9,7 @@
 // Beside them, scripts of 1,000 and 10,000 numbered scenes each at a set of its own: within 4
 // times the bare work too, and linear from 1,000 to 10,000.
 
+#include "bench_removed_on_signal.h"
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/core/production.h"
@@ -102,6 +103,14 @@ qint64 rowCount(sqlite3* database, const char* table) {
     return count.step() == SQLITE_ROW ? count.columnInteger(0) : 0;
 }
 
+// An iteration's file goes once it is measured: a run makes hundreds, some of many megabytes.
+void removeFile(const QString& name) {
+    const QString path = g_folder->filePath(name);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        QFile::remove(path + QLatin1String(suffix));
+    }
+}
+
 std::unique_ptr<Production> newFile(const QString& name) {
     NewProductionOptions options;
     options.title = QStringLiteral("bench");
@@ -139,7 +148,8 @@ brannock::ScriptImportRequest prepareFile(Production& production) {
 void ReadAndImport(benchmark::State& state, Fixture* fixture) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto production = newFile(QStringLiteral("import-%1.tarvo").arg(++g_run));
+        const QString name = QStringLiteral("import-%1.tarvo").arg(++g_run);
+        auto production = newFile(name);
         const brannock::ScriptImportRequest request = prepareFile(*production);
         QHash<QString, qint64> before;
         for (const auto& [table, key] : kWrittenTables) {
@@ -180,6 +190,7 @@ void ReadAndImport(benchmark::State& state, Fixture* fixture) {
             static_cast<double>(fixture->rowsAdded.value("tblScriptPart"));
         production->closeDatabase();
         production.reset();
+        removeFile(name);
         state.ResumeTiming();
     }
 }
@@ -187,7 +198,8 @@ void ReadAndImport(benchmark::State& state, Fixture* fixture) {
 void BareReadAndInserts(benchmark::State& state, Fixture* fixture) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto production = newFile(QStringLiteral("bare-%1.tarvo").arg(++g_run));
+        const QString name = QStringLiteral("bare-%1.tarvo").arg(++g_run);
+        auto production = newFile(name);
         sqlite3* database = production->database();
         state.ResumeTiming();
 
@@ -225,6 +237,7 @@ void BareReadAndInserts(benchmark::State& state, Fixture* fixture) {
         state.PauseTiming();
         production->closeDatabase();
         production.reset();
+        removeFile(name);
         state.ResumeTiming();
     }
 }
@@ -305,6 +318,7 @@ int main(int argc, char** argv) {
     };
     QTemporaryDir folder;
     g_folder = &folder;
+    tarvo::bench::removeOnSignal(folder.path());
     tarvo::bench::runAndPrintRatios(argc, argv, ratios, growths);
     return 0;
 }

@@ -12,7 +12,8 @@
 //   participant and its blobs fetched, read, checked and applied in one unit of work to that
 //   participant's copy, against a plain GET of the same bytes and bare INSERT and UPDATE
 //   statements of the same values in one transaction.
-// Prints both ratios (goals: at most 2x each).
+// Prints both ratios (goals: at most 2x each). The emulator comes from npm: scripts/bench installs
+// it when it is missing, and scripts/install-blob-emulator installs it alone.
 
 #include "bench_production.h"
 #include "blob-client/blob_address.h"
@@ -46,8 +47,11 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -649,6 +653,24 @@ BENCHMARK(BarePublishSelects)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(ReceiveUpdates)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BareReceiveStatements)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+namespace {
+
+// What the benchmark needs and how to get it, when it is missing.
+constexpr char kEmulatorMissing[] =
+    "sharing_change_file_bench needs the blob storage emulator (Azurite in tools/azurite, run "
+    "with Node.js), which is not installed. Install it with scripts/install-blob-emulator "
+    "(Node.js and npm from Debian, then the emulator from npm), or run the benchmark through "
+    "scripts/bench, which installs it first.\n";
+
+bool emulatorInstalled() {
+    return QFileInfo(
+               QStringLiteral(TARVO_SOURCE_DIR "/tools/azurite/node_modules/.bin/azurite-blob"))
+               .isExecutable() &&
+           !QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty();
+}
+
+}  // namespace
+
 // The blob emulator of the tests, started for this run and stopped with it.
 class Emulator {
 public:
@@ -744,6 +766,10 @@ void buildShared(Shared& shared, QTemporaryDir& folder,
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    if (!emulatorInstalled()) {
+        std::fputs(kEmulatorMissing, stderr);
+        return 1;
+    }
     QTemporaryDir folder;
     Emulator emulator(folder.filePath(QStringLiteral("blob-emulator")));
     Shared shared;

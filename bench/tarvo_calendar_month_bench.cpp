@@ -3,8 +3,8 @@
 // same run. Opening: a new window shown on the first month, up to its first painted frame (42
 // cells, each shoot day's pane with its strips): goal under 100 ms, beside its ratio to its floor,
 // the open window painted again plus the bare pane query for the 42 dates. The month rebuilt in
-// the open window and painted (a step: a month turned): goal under 16 ms, beside its ratio to the
-// same floor.
+// the open window and painted (a step: a month turned): goal at most 1.5 times the same floor at
+// each size, with whether it stays within one frame (16 ms) printed beside it.
 
 #include "app/calendar_views/stripboard_calendar_window.h"
 #include "bench_real_production.h"
@@ -24,6 +24,8 @@ using tarvo::bench::settleAndPaint;
 using tarvo::bench::sizedName;
 
 constexpr int kSizes[] = {2000, 8000};
+// The month rebuilt and painted against the bare read of its placements plus its paint.
+constexpr double kRebuildGoal = 1.5;
 // The calendar's first shoot day.
 const QDate kStart(2025, 3, 3);
 
@@ -121,9 +123,11 @@ int main(int argc, char** argv) {
         ratios.push_back(tarvo::bench::sizedCeiling("calendar month window opened",
                                                     "OpenMonthWindow", "PaintedMonthAndBareReads",
                                                     tarvo::bench::kWindowOpenCeiling, strips));
-        ratios.push_back(tarvo::bench::sizedCeiling("month rebuilt and painted",
-                                                    "MonthBuildAndGrab", "PaintedMonthAndBareReads",
-                                                    tarvo::bench::kWindowStepCeiling, strips));
+        tarvo::bench::SizedRatio rebuilt =
+            tarvo::bench::sizedRatio("month rebuilt and painted", "MonthBuildAndGrab",
+                                     "PaintedMonthAndBareReads", kRebuildGoal, strips);
+        rebuilt.shownCeiling = tarvo::bench::kWindowStepCeiling;
+        ratios.push_back(rebuilt);
     }
     tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
     for (auto& [strips, opened] : g_opened) {

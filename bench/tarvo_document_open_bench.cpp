@@ -3,7 +3,7 @@
 // and of 8,000 strips, a file changed outside the application as far as the open can tell. Two
 // times in absolute milliseconds: until the main window is shown and painted, and until the file
 // may be written (its full check passed and what the open writes written). Goal: the first window
-// under a second at 8,000 strips.
+// under 300 ms at both sizes.
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
@@ -11,6 +11,7 @@
 #include "app/shell/document_controller.h"
 #include "bench_real_production.h"
 #include "bench_window.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -23,10 +24,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kSizes[] = {2000, 8000};
+constexpr double kFirstWindowCeiling = 300;  // milliseconds
 
 std::unique_ptr<tarvo::bench::BenchShell> g_shell;
 std::unique_ptr<QTemporaryDir> g_copies;
@@ -131,6 +135,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     g_copies = std::make_unique<QTemporaryDir>();
+    // Each copy is as large as the production; a stopped run leaves none.
+    tarvo::bench::removeOnSignal(g_copies->path());
+    std::vector<std::pair<std::string, std::string>> firstWindows;  // label, benchmark
     for (int strips : kSizes) {
         const tarvo::bench::RealProductionFile& file = tarvo::bench::realProductionFile(strips);
         if (!g_shell) {
@@ -138,8 +145,9 @@ int main(int argc, char** argv) {
         }
         std::printf("real production of %d strips: %.1f MB\n", strips,
                     static_cast<double>(QFile(file.path).size()) / (1024 * 1024));
-        benchmark::RegisterBenchmark(tarvo::bench::sizedName("FirstWindow", strips).c_str(),
-                                     FirstWindow, strips)
+        firstWindows.emplace_back("first window of " + std::to_string(strips) + " strips",
+                                  tarvo::bench::sizedName("FirstWindow", strips));
+        benchmark::RegisterBenchmark(firstWindows.back().second.c_str(), FirstWindow, strips)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
         benchmark::RegisterBenchmark(tarvo::bench::sizedName("Writable", strips).c_str(), Writable,
@@ -150,9 +158,11 @@ int main(int argc, char** argv) {
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, &answerAlerts);
     answering.start(50);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    std::vector<tarvo::bench::Ceiling> ceilings;
+    for (const auto& [label, name] : firstWindows) {
+        ceilings.push_back({label.c_str(), name.c_str(), kFirstWindowCeiling});
+    }
+    tarvo::bench::runAndPrintRatios(argc, argv, {}, {}, ceilings);
     g_shell.reset();
     return g_alerts == 0 ? 0 : 1;
 }

@@ -1,20 +1,25 @@
-// Dragging on a stripboard's schedule against bare SQL: a board of 500 strips on 120 days with
-// end-of-day rows and a scene strip style of 12 fields, shown in its schedule tab. A strip dragged
-// from day 3 to day 90 (link saved, sort orders, trailing days, the model's rows and heights) and
-// day 5 dragged below day 100 (phase and working-day numbers) are each timed against the same
-// writes as bare statements in one transaction plus one SELECT of the board (goal: at most 3x,
-// well under 100 ms). Each iteration moves back and forth, so the board stays as built; the bare
-// writes change every value they write, as the drags do, so both sides reach the disk.
+// Dragging on a stripboard's schedule against bare SQL: a built board of 500 strips on 120 days
+// with end-of-day rows and a scene strip style of 12 fields, and copies of the real production
+// (bench_real_production.h) of 2,000 and of 8,000 strips with end-of-day rows and its calendar's
+// non-working days shown, each in its schedule tab. A strip dragged from day 3 to day 90 (link
+// saved, sort orders, trailing days, the model's rows and heights) and day 5 dragged below day 100
+// (phase and working-day numbers) are each timed, one drag an iteration, against the same writes
+// as bare statements in one transaction plus one SELECT of the board (goal at every size: at most
+// 3x, and on the real productions within one frame, under 16 ms). The iterations move there and
+// back in turn, so the board stays as built; the bare writes change every value they write, as
+// the drags do, so both sides reach the disk.
 
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
-#include "bench_production.h"
+#include "bench_real_production.h"
+#include "bench_window.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
@@ -31,34 +36,54 @@
 #include <sqlite3.h>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 using namespace kestrin;
 
 constexpr int kDays = 120;
-constexpr int kStrips = 500;
+constexpr int kBuiltStrips = 500;
+// The sizes of the real production, beside the built board.
+constexpr int kRealSizes[] = {2000, 8000};
+// Each drag against its bare writes and read of the board.
+constexpr double kDragGoal = 3.0;
 
-std::unique_ptr<Production> g_production;
-QString g_boardUUID;
-std::unique_ptr<tarvo::StripBoardScheduleViewController> g_view;
+// One board shown in its schedule tab.
+struct ShownBoard {
+    std::unique_ptr<Production> production;
+    QString boardUUID;
+    std::unique_ptr<tarvo::StripBoardScheduleViewController> view;
+};
+
+std::map<int, ShownBoard> g_boards;
+// The board of the benchmark that runs.
+ShownBoard* g_board = nullptr;
 
 template <class R>
-QString insert(R& record) {
-    requireWritten(record.insertIntoDatabase(*g_production, true));
+QString insert(Production& production, R& record) {
+    requireWritten(record.insertIntoDatabase(production, true));
     return record.key();
 }
 
-void buildProduction(const QString& path) {
-    g_production = newBenchProduction(path);
-    Production& production = *g_production;
+void includeEndOfDayRows(Production& production) {
     setSettingValueForKey(production, QStringLiteral("Y"),
                           QString::fromLatin1(TRIncludeEndOfDayBanner));
+}
+
+// The board of 500 strips, made in a new file at `path`.
+void buildProduction(ShownBoard& shown, const QString& path) {
+    shown.production = newBenchProduction(path);
+    Production& production = *shown.production;
+    includeEndOfDayRows(production);
     Transaction transaction(production.database());
     StripStyle style;
     style.setTitle(QStringLiteral("Scene"));
     style.setStripStyleType(1);
-    const QString styleUUID = insert(style);
+    const QString styleUUID = insert(production, style);
     // Twelve fields on three rows: title, heading, pages, cast, set, day/night, script day,
     // location, description, elements, notes, crew.
     const qint64 types[12] = {1, 2, 17, 19, 11, 13, 15, 25, 3, 41, 43, 45};
@@ -69,7 +94,7 @@ void buildProduction(const QString& path) {
         field.setPositionLeft(4 + (i % 4) * 240);
         field.setPositionTop(4 + (i / 4) * 21);
         field.setWidth(230);
-        insert(field);
+        insert(production, field);
     }
     StripBoard board;
     board.setTitle(QStringLiteral("Main"));
@@ -77,42 +102,42 @@ void buildProduction(const QString& path) {
     board.setPhaseUUID(phaseUUIDForProductionPhase(production));
     board.setActiveFlag(1);
     board.setSceneBasedStripStyleUUID(styleUUID);
-    g_boardUUID = insert(board);
+    shown.boardUUID = insert(production, board);
     QStringList days;
     for (int n = 1; n <= kDays; ++n) {
         StripBoardDay day;
-        day.setStripBoardUUID(g_boardUUID);
+        day.setStripBoardUUID(shown.boardUUID);
         day.setPhaseDayNumber(n);
         day.setAccountingDayNumber(n);
-        days.append(insert(day));
+        days.append(insert(production, day));
     }
-    for (int i = 0; i < kStrips; ++i) {
+    for (int i = 0; i < kBuiltStrips; ++i) {
         Strip strip;
         strip.setTitle(QString::number(i + 1));
         strip.setStripType(1);
         strip.setDescription(QStringLiteral("Scene %1 at the harbour").arg(i + 1));
         strip.setDurationMinutes(60);
-        insert(strip);
+        insert(production, strip);
         StripBoardDayStrip link;
         link.setStripUUID(strip.key());
         link.setStripBoardDayUUID(days[i % kDays]);
         link.setSortOrder(i / kDays + 1);
-        insert(link);
+        insert(production, link);
     }
     transaction.commit();
 }
 
 tarvo::StripBoardSchedule& schedule() {
-    return g_view->schedule();
+    return g_board->view->schedule();
 }
 
 // One drag of the rows, dropped above `row`, with the model's heights of the rows read again.
 void drag(int from, int row) {
-    tarvo::ScheduleDragSession& session = g_view->dragSession();
+    tarvo::ScheduleDragSession& session = g_board->view->dragSession();
     const tarvo::ScheduleDragStart start = session.begin({from});
     session.acceptDrop(start.strings, row, true);
     session.end();
-    tarvo::ScheduleModel& model = *g_view->model();
+    tarvo::ScheduleModel& model = *g_board->view->model();
     for (int r : {from, row - 1}) {
         benchmark::DoNotOptimize(model.index(r).data(tarvo::ScheduleModel::RowHeightRole));
     }
@@ -128,23 +153,38 @@ int firstStripRowOfDay(int phaseDayNumber) {
     return -1;
 }
 
-void StripDraggedFromDay3ToDay90(benchmark::State& state) {
+// One move per iteration, there on odd iterations and back on even ones; after an odd count one
+// more back, outside the timing, so the board stays as built.
+template <class There, class Back>
+void thereAndBack(benchmark::State& state, There there, Back back) {
+    bool away = false;
     for (auto _ : state) {
-        // There and back: the strip ends where it began.
-        drag(firstStripRowOfDay(3), firstStripRowOfDay(90) + 1);
-        drag(firstStripRowOfDay(90) + 1, firstStripRowOfDay(3));
+        if (away) {
+            back();
+        } else {
+            there();
+        }
+        away = !away;
+    }
+    if (away) {
+        back();
     }
 }
-BENCHMARK(StripDraggedFromDay3ToDay90)->Unit(benchmark::kMillisecond);
 
-void DayDraggedFromDay5BelowDay100(benchmark::State& state) {
-    for (auto _ : state) {
-        drag(firstStripRowOfDay(5) - 1, firstStripRowOfDay(101) - 1);
-        // Day 5 is day 100 now; it goes back above day 5.
-        drag(firstStripRowOfDay(100) - 1, firstStripRowOfDay(5) - 1);
-    }
+void StripDraggedFromDay3ToDay90(benchmark::State& state, int strips) {
+    g_board = &g_boards.at(strips);
+    thereAndBack(
+        state, [] { drag(firstStripRowOfDay(3), firstStripRowOfDay(90) + 1); },
+        [] { drag(firstStripRowOfDay(90) + 1, firstStripRowOfDay(3)); });
 }
-BENCHMARK(DayDraggedFromDay5BelowDay100)->Unit(benchmark::kMillisecond);
+
+void DayDraggedFromDay5BelowDay100(benchmark::State& state, int strips) {
+    g_board = &g_boards.at(strips);
+    // Day 5 is day 100 after the move; it goes back above day 5.
+    thereAndBack(
+        state, [] { drag(firstStripRowOfDay(5) - 1, firstStripRowOfDay(101) - 1); },
+        [] { drag(firstStripRowOfDay(100) - 1, firstStripRowOfDay(5) - 1); });
+}
 
 void exec(sqlite3* db, const char* sql) {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -173,7 +213,7 @@ void bareWrites(sqlite3* db, const char* sql, int rows, int change) {
         "WHERE d.StripBoardUUID = ? AND l.DeletedFlag = 0 ORDER BY d.PhaseDayNumber, "
         "l.SortOrder",
         -1, &statement, nullptr);
-    const QByteArray board = g_boardUUID.toUtf8();
+    const QByteArray board = g_board->boardUUID.toUtf8();
     sqlite3_bind_text(statement, 1, board.constData(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW) {
         benchmark::DoNotOptimize(sqlite3_column_int64(statement, 1));
@@ -181,44 +221,31 @@ void bareWrites(sqlite3* db, const char* sql, int rows, int change) {
     sqlite3_finalize(statement);
 }
 
-void BareStripMoveWrites(benchmark::State& state) {
-    sqlite3* db = g_production->database();
-    for (auto _ : state) {
-        // The link and the sort orders of the two days, there and back.
-        for (int change : {1, -1}) {
-            bareWrites(db,
-                       "UPDATE tblStripBoardDayStrip SET SortOrder = SortOrder + ?1 WHERE "
-                       "rowid = ?2 AND DeletedFlag = 0",
-                       10, change);
-        }
-    }
+// The link and the sort orders of the two days.
+void BareStripMoveWrites(benchmark::State& state, int strips) {
+    g_board = &g_boards.at(strips);
+    sqlite3* db = g_board->production->database();
+    const char* sql =
+        "UPDATE tblStripBoardDayStrip SET SortOrder = SortOrder + ?1 WHERE rowid = ?2 AND "
+        "DeletedFlag = 0";
+    thereAndBack(
+        state, [&] { bareWrites(db, sql, 10, 1); }, [&] { bareWrites(db, sql, 10, -1); });
 }
-BENCHMARK(BareStripMoveWrites)->Unit(benchmark::kMillisecond);
 
-void BareDayMoveWrites(benchmark::State& state) {
-    sqlite3* db = g_production->database();
-    for (auto _ : state) {
-        // Phase and working-day numbers of 96 days, there and back.
-        for (int change : {1, -1}) {
-            bareWrites(db,
-                       "UPDATE tblStripBoardDay SET PhaseDayNumber = PhaseDayNumber + ?1, "
-                       "AccountingDayNumber = AccountingDayNumber + ?1 WHERE rowid = ?2",
-                       96, change);
-        }
-    }
+// Phase and working-day numbers of 96 days.
+void BareDayMoveWrites(benchmark::State& state, int strips) {
+    g_board = &g_boards.at(strips);
+    sqlite3* db = g_board->production->database();
+    const char* sql =
+        "UPDATE tblStripBoardDay SET PhaseDayNumber = PhaseDayNumber + ?1, AccountingDayNumber = "
+        "AccountingDayNumber + ?1 WHERE rowid = ?2";
+    thereAndBack(
+        state, [&] { bareWrites(db, sql, 96, 1); }, [&] { bareWrites(db, sql, 96, -1); });
 }
-BENCHMARK(BareDayMoveWrites)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    buildProduction(folder.filePath(QStringLiteral("drag.tarvo")));
-    g_view = std::make_unique<tarvo::StripBoardScheduleViewController>(*g_production);
-    g_view->setStripBoard(getRecordForUUID<StripBoard>(*g_production, g_boardUUID));
-    // The drags must take place: the moved strip reaches day 90, the moved day becomes day 100.
+// The drags take place on the shown board: the moved strip reaches day 90, the moved day becomes
+// day 100, and both go back.
+bool dragsTakePlace() {
     const QString moved = schedule().entities().stripAt(firstStripRowOfDay(3))->title();
     drag(firstStripRowOfDay(3), firstStripRowOfDay(90) + 1);
     const bool stripMoved =
@@ -228,17 +255,75 @@ int main(int argc, char** argv) {
     drag(firstStripRowOfDay(5) - 1, firstStripRowOfDay(101) - 1);
     const bool dayMoved = day5->phaseDayNumber() == 100;
     drag(firstStripRowOfDay(100) - 1, firstStripRowOfDay(5) - 1);
-    if (!stripMoved || !dayMoved || day5->phaseDayNumber() != 5) {
-        std::printf("the drags did not take place\n");
-        return 1;
+    return stripMoved && dayMoved && day5->phaseDayNumber() == 5;
+}
+
+void closeBoards() {
+    for (auto& [strips, shown] : g_boards) {
+        shown.view.reset();
+        shown.production->closeDatabase();
     }
-    tarvo::bench::runAndPrintRatios(argc, argv,
-                                    {{"strip dragged from day 3 to day 90",
-                                      "StripDraggedFromDay3ToDay90", "BareStripMoveWrites", 3.0},
-                                     {"day 5 dragged below day 100",
-                                      "DayDraggedFromDay5BelowDay100", "BareDayMoveWrites", 3.0}});
-    g_view.reset();
-    g_production->closeDatabase();
-    g_production.reset();
+    g_boards.clear();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    // The schedule keeps its shown days in the user's settings: these are the benchmark's own.
+    UserDefaults::setPathOverride(folder.filePath(QStringLiteral("Tarvo.ini")));
+    std::vector<int> sizes = {kBuiltStrips};
+    buildProduction(g_boards[kBuiltStrips], folder.filePath(QStringLiteral("drag.tarvo")));
+    for (int strips : kRealSizes) {
+        ShownBoard& shown = g_boards[strips];
+        // The drags write: a copy of the real production.
+        shown.production = tarvo::bench::openRealProductionCopy(
+            strips, folder.filePath(QStringLiteral("drag-%1.tarvo").arg(strips)));
+        includeEndOfDayRows(*shown.production);
+        shown.boardUUID = tarvo::bench::realProductionFile(strips).stripBoardUUID;
+        sizes.push_back(strips);
+    }
+    std::vector<tarvo::bench::SizedRatio> ratios;
+    for (int strips : sizes) {
+        g_board = &g_boards.at(strips);
+        g_board->view =
+            std::make_unique<tarvo::StripBoardScheduleViewController>(*g_board->production);
+        g_board->view->setStripBoard(
+            getRecordForUUID<StripBoard>(*g_board->production, g_board->boardUUID));
+        // A board on a calendar moves its days with its non-working days shown (else the move
+        // asks to show them first).
+        if (schedule().hasCalendar() && !schedule().showingNonWorkingDays()) {
+            g_board->view->showHideNonWorkingDays();
+        }
+        if (!dragsTakePlace()) {
+            std::printf("the drags did not take place on the board of %d strips\n", strips);
+            closeBoards();
+            UserDefaults::setPathOverride(QString());
+            return 1;
+        }
+        tarvo::bench::registerSized(
+            strips, {{"StripDraggedFromDay3ToDay90", StripDraggedFromDay3ToDay90},
+                     {"DayDraggedFromDay5BelowDay100", DayDraggedFromDay5BelowDay100},
+                     {"BareStripMoveWrites", BareStripMoveWrites},
+                     {"BareDayMoveWrites", BareDayMoveWrites}});
+        const bool real = strips != kBuiltStrips;
+        for (const auto& [label, measured, floor] :
+             {std::tuple{"strip dragged from day 3 to day 90", "StripDraggedFromDay3ToDay90",
+                         "BareStripMoveWrites"},
+              std::tuple{"day 5 dragged below day 100", "DayDraggedFromDay5BelowDay100",
+                         "BareDayMoveWrites"}}) {
+            tarvo::bench::SizedRatio ratio =
+                tarvo::bench::sizedRatio(label, measured, floor, kDragGoal, strips);
+            if (real) {
+                ratio.ceiling = tarvo::bench::kWindowStepCeiling;
+            }
+            ratios.push_back(ratio);
+        }
+    }
+    tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
+    closeBoards();
+    UserDefaults::setPathOverride(QString());
     return 0;
 }
