@@ -91,14 +91,32 @@ QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
 class StripCrewNames {
 public:
     StripCrewNames(Production& production, const QString& stripBoardUUID);
+    // Reads the live sections of these strips and their crew on the board in two queries, so
+    // that forStripUUID of one of them reads no more rows (nothing is kept when a query fails).
+    void readStripUUIDs(const QStringList& stripUUIDs);
     QString forStripUUID(const QString& stripUUID);
 
 private:
+    // A live section: its key and its department.
+    struct Section {
+        QString key;
+        QString departmentUUID;
+    };
+
+    // The strip's sections in department order, from the strips read or from the file.
+    std::vector<Section> sectionsOf(const QString& stripUUID);
+    // The crew of the sections on the board, each section's by rowid.
+    QHash<QString, QStringList> crewOf(const QString& stripUUID);
+
     Production& m_production;
     QString m_stripBoardUUID;
     bool m_departmentsOnly = false;
     QHash<QString, std::shared_ptr<Department>> m_departments;
     QHash<QString, std::shared_ptr<Participant>> m_people;
+    // Filled by readStripUUIDs: each strip's sections in stored order (none for a strip without),
+    // and each of their sections' crew.
+    QHash<QString, std::vector<Section>> m_sectionsOfStrip;
+    QHash<QString, QStringList> m_crewOfSection;
 };
 
 // characterNumbersInStripUUID of every strip the board places (on its days or at its head), from
