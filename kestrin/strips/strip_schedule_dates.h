@@ -86,8 +86,9 @@ QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
     Production& production, const QString& stripUUID, const QString& stripBoardUUID);
 
 // The same texts of many strips of one board: the setting is read once, each department and
-// person once however many strips name them, and each strip's crew in one query. Main thread;
-// made for one report, while the file does not change.
+// person once however many strips name them, and the sections and crew of the strips read
+// together (readStripUUIDs) or else each strip's in its own queries. Main thread; made for one
+// report, while the file does not change.
 class StripCrewNames {
 public:
     StripCrewNames(Production& production, const QString& stripBoardUUID);
