@@ -2,7 +2,7 @@
 // 8,000 strips over 120 days, on its 60th day, on a copy of the file that the benchmark writes:
 // - the call sheet made, printed to PDF, put in place and stored as the version's attachment,
 //   against a plain QPdfWriter loop writing the texts and lines of its finished layout on as many
-//   pages (goal: at most 2x at 2,000 strips; under 60 ms at 8,000);
+//   pages (goal: at most 2x at 2,000 and at 8,000 strips; besides, under 60 ms at 8,000);
 // - the day's call-sheet rows regenerated from its strips after an edit elsewhere in the file (a
 //   day already in line, so nothing is written: what the refresh reads, none of it kept from
 //   before the edit), against bare SQL reading the same rows (goals: under 30 ms at 2,000 strips,
@@ -251,9 +251,9 @@ int main(int argc, char** argv) {
                                              {"RegenerateEveryDay", RegenerateEveryDay, 1},
                                              {"BareEveryDayReads", BareEveryDayReads}});
         const bool deciding = strips == kSizes[0];
-        tarvo::bench::SizedRatio generated = tarvo::bench::sizedRatio(
-            "day's call sheet made, printed and stored", "GenerateCallSheet",
-            "BareCallSheetPainting", deciding ? std::optional<double>(2.0) : std::nullopt, strips);
+        tarvo::bench::SizedRatio generated =
+            tarvo::bench::sizedRatio("day's call sheet made, printed and stored",
+                                     "GenerateCallSheet", "BareCallSheetPainting", 2.0, strips);
         if (!deciding) {
             generated.ceiling = 60;
         }

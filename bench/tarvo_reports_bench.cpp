@@ -1,14 +1,14 @@
 // The printed reports against bare painting, on the real production (bench_real_production.h) of
 // 2,000 and of 8,000 strips over 120 days: each report of the stripboard's whole range made and
 // printed to PDF, against a plain QPdfWriter loop writing the same texts and lines of its
-// finished layout at the same places. Goals at 2,000 strips: the shooting schedule, the printed
-// stripboard (in the board's 12-field strip style), the scenes schedule and every Day-Out-of-Days
-// (cast, the first department's elements, locations, special equipment, the board alone as one of
-// several) at most 2x their painting; the Schedule under 1 s. At 8,000 strips every report under
-// 5 s, its ratio beside it. Without goals, where the time of the shooting schedule and the printed
-// stripboard goes at 2,000 strips: making it alone against printing it alone, and printing it
-// alone against the bare painting. All in the same run; files go to a temporary folder that is
-// removed.
+// finished layout at the same places. Goals at 2,000 and at 8,000 strips: every report (the
+// shooting schedule, the printed stripboard in the board's 12-field strip style, the Schedule, the
+// scenes schedule and every Day-Out-of-Days: cast, the first department's elements, locations,
+// special equipment, the board alone as one of several) at most 2x its painting; besides, the
+// Schedule under 1 s at 2,000 strips and every report under 5 s at 8,000. Without goals, where the
+// time of the shooting schedule and the printed stripboard goes at 2,000 strips: making it alone
+// against printing it alone, and printing it alone against the bare painting. All in the same
+// run; files go to a temporary folder that is removed.
 
 #include "app/reports/report_dood.h"
 #include "app/reports/report_dood_department_elements.h"
@@ -92,8 +92,8 @@ void openBoard(int strips) {
 
 using MakeReport = std::function<std::unique_ptr<tarvo::BaseReport>(const OpenedBoard&)>;
 
-// A report of the benchmark: its name, how it is made from the open board, and its goal at the
-// deciding size (a ratio to its painting, or a ceiling in ms).
+// A report of the benchmark: its name, how it is made from the open board, its goal at every size
+// (a ratio to its painting) and its ceiling in ms at the deciding size, if any.
 struct ReportKind {
     const char* name;
     MakeReport make;
@@ -120,7 +120,7 @@ const std::vector<ReportKind>& reportKinds() {
              return std::make_unique<tarvo::ReportSchedule>(*b.production, b.board, g_settings,
                                                             *b.firstDay, *b.lastDay);
          },
-         std::nullopt, 1000.0},
+         2.0, 1000.0},
         {"ScenesSchedule",
          [](const OpenedBoard& b) {
              return std::make_unique<tarvo::ReportScenesSchedule>(*b.production, g_settings);
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
             if (strips == kDecidingSize) {
                 ratios.emplace_back(label, made, bare, kind.goal, kind.ceiling);
             } else {
-                ratios.emplace_back(label, made, bare, std::nullopt, kLargestReportCeiling);
+                ratios.emplace_back(label, made, bare, kind.goal, kLargestReportCeiling);
             }
         }
         if (strips != kDecidingSize) {

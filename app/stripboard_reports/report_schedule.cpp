@@ -14,6 +14,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip_board_day_strip.h"
@@ -39,14 +40,6 @@ using stripboard_reports::Tr;
 
 using namespace kestrin;
 
-namespace {
-
-qreal textHeight(const QString& text, qreal width, const QFont& font) {
-    return heightForWidth(text, static_cast<float>(width), font);
-}
-
-}  // namespace
-
 ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stripBoard,
                                const MasterReportSettingPtr& settings,
                                const StripBoardDay& firstDay, const StripBoardDay& lastDay)
@@ -66,10 +59,30 @@ ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stri
     const QHash<QString, QString> characterNumbers =
         characterNumbersOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
     StripCrewNames crewNames(production, stripBoard->stripBoardUUID());
+    QStringList stripUUIDs;
+    for (const Row& row : m_rows) {
+        if (row.strip) {
+            stripUUIDs.append(row.strip->stripUUID());
+        }
+    }
+    crewNames.readStripUUIDs(stripUUIDs);
+    const std::optional<QHash<QString, qint64>> sceneCounts =
+        stripSceneCountsForStripUUIDs(production, stripUUIDs);
+    QHash<QString, QString> headings;  // by the strip's INT/EXT and set keys
     for (Row& row : m_rows) {
         if (row.strip) {
-            row.characters = characterNumbers.value(row.strip->stripUUID());
-            row.participants = crewNames.forStripUUID(row.strip->stripUUID());
+            const Strip& strip = *row.strip;
+            row.characters = characterNumbers.value(strip.stripUUID());
+            row.participants = crewNames.forStripUUID(strip.stripUUID());
+            qint64 scenes = 0;
+            if (sceneCounts) {
+                scenes = sceneCounts->value(strip.stripUUID());
+            } else {
+                RetainedRecords<StripScene> links(production);
+                retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
+                scenes = qint64(links.size());
+            }
+            row.title = titleOf(strip, scenes, headings);
         }
     }
     layOutReport();
@@ -77,9 +90,25 @@ ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stri
 
 void ReportSchedule::appendStrip(const QString& stripUUID) {
     if (const StripPtr strip = getRecordForUUID<Strip>(m_production, stripUUID)) {
-        m_rows.push_back(Row{nullptr, strip, QRectF(), QString(), QString()});
+        m_rows.push_back(Row{nullptr, strip, QRectF(), QString(), QString(), QString()});
     }
 }
+
+namespace {
+
+// Holds the placements' strips in one read: looking each up (to sort the placements and to list
+// them) then finds it cached.
+void holdStripsOf(Production& production, RecordList<Strip>& held,
+                  const RecordList<StripBoardDayStrip>& placements) {
+    QStringList stripUUIDs;
+    stripUUIDs.reserve(qsizetype(placements.size()));
+    for (const auto& placement : placements) {
+        stripUUIDs.append(placement->stripUUID());
+    }
+    retainRecordsForKeys(production, held, stripUUIDs);
+}
+
+}  // namespace
 
 void ReportSchedule::gatherRows(const StripBoardDay& firstDay, const StripBoardDay& lastDay) {
     RetainedRecords<StripBoardDay> days(m_production);
@@ -100,6 +129,8 @@ void ReportSchedule::gatherRows(const StripBoardDay& firstDay, const StripBoardD
             RetainedRecords<StripBoardDayStrip> head(m_production);
             retainStripBoardDayStripsForStripBoardDayUUID(m_production, head.list(),
                                                           m_stripBoard->stripBoardUUID());
+            RetainedRecords<Strip> strips(m_production);
+            holdStripsOf(m_production, strips.list(), head.list());
             sortStripBoardDayStripListBySortOrder(head.list());
             for (const auto& placement : head.list()) {
                 appendStrip(placement->stripUUID());
@@ -109,10 +140,12 @@ void ReportSchedule::gatherRows(const StripBoardDay& firstDay, const StripBoardD
         RetainedRecords<StripBoardDayStrip> placements(m_production);
         retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements.list(),
                                                       day->stripBoardDayUUID());
+        RetainedRecords<Strip> strips(m_production);
+        holdStripsOf(m_production, strips.list(), placements.list());
         sortStripBoardDayStripsByScheduledTimeSortOrder(m_production, placements.list());
         if (day->accountingDayNumber() > 0 ||
             (day->accountingDayNumber() == 0 && !placements.list().empty())) {
-            m_rows.push_back(Row{day, nullptr, QRectF(), QString(), QString()});
+            m_rows.push_back(Row{day, nullptr, QRectF(), QString(), QString(), QString()});
         }
         for (const auto& placement : placements.list()) {
             appendStrip(placement->stripUUID());
@@ -135,8 +168,12 @@ qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
         y = paperHeight() * static_cast<qreal>(pages - 1) + topMargin() + totalHeaderHeight();
         space = pageSpace;
     };
+    const auto textHeight = [this](const QString& text, qreal textWidth, const QFont& textFont) {
+        return qreal(m_heights.heightForWidth(text, static_cast<float>(textWidth), textFont));
+    };
     for (Row& row : m_rows) {
         qreal height = kDayRowHeight;
+        qreal description = 0;
         if (row.day) {
             if (space < kDayRowHeight) {
                 newPage();
@@ -145,9 +182,9 @@ qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
         } else {
             const Strip& strip = *row.strip;
             const qreal characters = textHeight(row.characters, width / 2 - 50, font()) + 2;
-            const qreal description = strip.description().isEmpty()
-                                          ? 0.0
-                                          : textHeight(strip.description(), width - 52, font()) + 2;
+            description = strip.description().isEmpty()
+                              ? 0.0
+                              : textHeight(strip.description(), width - 52, font()) + 2;
             const qreal crew = textHeight(row.participants, width - 52, font());
             // The title line takes the row's first 14 points, even beside an empty character list,
             // and the description and the crew follow it; a timed strip's end time stands under
@@ -168,7 +205,7 @@ qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
         if (row.day) {
             drawDay(layout, row);
         } else {
-            drawStrip(layout, row);
+            drawStrip(layout, row, description);
         }
     }
     return pages;
@@ -184,6 +221,26 @@ void ReportSchedule::addHeaderForPage(ReportLayout& layout, qint64 page) {
                paperHeight() * static_cast<qreal>(page) + topMargin() + totalHeaderHeight() - 22,
                printableWidth(), 20),
         Tr::tr("%1 Schedule").arg(m_phaseTitle), bold, Qt::AlignHCenter);
+}
+
+QString ReportSchedule::titleOf(const Strip& strip, qint64 sceneCount,
+                                QHash<QString, QString>& headings) const {
+    QString title = strip.title();
+    if (m_production.productionType() == 2 &&
+        settingValueForKey(m_production, QString::fromLatin1(TRIncludeEpisodeNumberInSeries)) ==
+            QStringLiteral("Y")) {
+        title += QStringLiteral(" (%1)").arg(episodeNumber(m_production, strip));
+    }
+    if (sceneCount > 0) {
+        const QString key = strip.intExtUUID() + QLatin1Char('/') + strip.sceneLocationUUID();
+        auto heading = headings.constFind(key);
+        if (heading == headings.cend()) {
+            heading = headings.insert(key, stripSceneHeadingShort(m_production, strip));
+        }
+        title +=
+            (sceneCount == 1 ? QStringLiteral(" - %1") : QStringLiteral(" - %1 *")).arg(*heading);
+    }
+    return title;
 }
 
 void ReportSchedule::drawDay(ReportLayout& layout, const Row& row) const {
@@ -203,7 +260,7 @@ void ReportSchedule::drawDay(ReportLayout& layout, const Row& row) const {
                    Qt::AlignRight);
 }
 
-void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row) const {
+void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row, qreal description) const {
     const Strip& strip = *row.strip;
     const qreal left = leftMargin();
     const qreal width = printableWidth();
@@ -228,26 +285,12 @@ void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row) const {
                            font());
         }
     }
-    QString title = strip.title();
-    if (m_production.productionType() == 2 &&
-        settingValueForKey(m_production, QString::fromLatin1(TRIncludeEpisodeNumberInSeries)) ==
-            QStringLiteral("Y")) {
-        title += QStringLiteral(" (%1)").arg(episodeNumber(m_production, strip));
-    }
-    RetainedRecords<StripScene> scenes(m_production);
-    retainStripScenesForStripUUID(m_production, scenes.list(), strip.stripUUID());
-    if (!scenes.list().empty()) {
-        title += (scenes.list().size() == 1 ? QStringLiteral(" - %1") : QStringLiteral(" - %1 *"))
-                     .arg(stripSceneHeadingShort(m_production, strip));
-    }
-    layout.addText(QRectF(left + 52, y + 2, width - 52, 12), title, boldFont());
+    layout.addText(QRectF(left + 52, y + 2, width - 52, 12), row.title, boldFont());
     layout.addText(QRectF(left + width / 2 + 20, y + 2, width / 2, h), Tr::tr("Chars:"),
                    boldFont());
     layout.addText(QRectF(left + width / 2 + 50, y + 2, width / 2 - 50, h), row.characters, font());
-    qreal description = 0;
     if (!strip.description().isEmpty()) {
         layout.addText(QRectF(left + 52, y + 14, width - 52, h - 12), strip.description(), font());
-        description = textHeight(strip.description(), width - 52, font()) + 2;
     }
     layout.addText(QRectF(left + 52, y + 14 + description, width - 52, h - 12), row.participants,
                    font());

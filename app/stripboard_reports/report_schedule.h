@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/reports/base_report.h"
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
@@ -31,6 +32,7 @@ public:
         QRectF rect;
         QString participants;
         QString characters;  // the strip's character numbers
+        QString title;       // the strip's bold title line
     };
 
     ReportSchedule(kestrin::Production& production, const kestrin::StripBoardPtr& stripBoard,
@@ -46,14 +48,21 @@ protected:
 private:
     void gatherRows(const kestrin::StripBoardDay& firstDay, const kestrin::StripBoardDay& lastDay);
     void appendStrip(const QString& stripUUID);
+    // The strip's title with its episode number (in a series that shows it) and the short
+    // heading of its scenes ("*" after it for several), given how many scenes it carries.
+    QString titleOf(const kestrin::Strip& strip, qint64 sceneCount,
+                    QHash<QString, QString>& headings) const;
     void drawDay(ReportLayout& layout, const Row& row) const;
-    void drawStrip(ReportLayout& layout, const Row& row) const;
+    // `description` is the height its description takes (0 for none).
+    void drawStrip(ReportLayout& layout, const Row& row, qreal description) const;
 
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_stripBoard;
     QString m_phaseTitle;
     QString m_startDate;
     std::vector<Row> m_rows;
+    // Strips share their character and crew lists: each is measured once per width.
+    kestrin::TextHeightMemo m_heights;
 };
 
 }  // namespace tarvo

@@ -59,6 +59,27 @@ void retainStripScenesForStripUUID(Production& production, RecordList<StripScene
 
 namespace {
 
+const FinderText kStripSceneCountsOfNamedStrips(
+    "SELECT StripUUID, COUNT(*) FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IN (SELECT "
+    "value FROM json_each(?)) GROUP BY StripUUID");
+
+}  // namespace
+
+std::optional<QHash<QString, qint64>> stripSceneCountsForStripUUIDs(Production& production,
+                                                                    const QStringList& stripUUIDs) {
+    QHash<QString, qint64> counts;
+    if (!forEachRowOfQuery(production, kStripSceneCountsOfNamedStrips,
+                           {repository_detail::jsonArrayOfTexts(stripUUIDs)},
+                           [&counts](const Statement& row) {
+                               counts.insert(row.columnText(0), row.columnInteger(1));
+                           })) {
+        return std::nullopt;
+    }
+    return counts;
+}
+
+namespace {
+
 // The scene of the first link of each strip of the links the query gives in the order they were
 // made.
 QHash<QString, ScenePtr> firstScenesOfLinks(Production& production, const Query& query) {

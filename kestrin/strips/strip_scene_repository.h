@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kestrin {
 
@@ -21,6 +22,10 @@ void retainStripScenesForSceneUUID(Production& production, RecordList<StripScene
                                    const QString& sceneUUID);
 void retainStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
                                    const QString& stripUUID);
+// How many live scene links each of the strips has, in one query (a strip without any has no
+// entry); none when the query fails.
+std::optional<QHash<QString, qint64>> stripSceneCountsForStripUUIDs(Production& production,
+                                                                    const QStringList& stripUUIDs);
 // The live scenes of the strip's live links in scene sort order; the caller holds no use of them.
 RecordList<Scene> scenesForStripUUID(Production& production, const QString& stripUUID);
 // The scene of each strip placed on the shoot day by a live placement: the scene its first live

@@ -31,6 +31,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kestrin {
@@ -453,24 +454,107 @@ StripCrewNames::StripCrewNames(Production& production, const QString& stripBoard
           settingValueForKey(production, QString::fromLatin1(TRScheduleReportDepartmentsOnly)) ==
           QLatin1String("Y")) {}
 
-QString StripCrewNames::forStripUUID(const QString& stripUUID) {
-    Production& production = m_production;
+namespace {
+
+// The live sections of the strips named by a JSON array, strip by strip in stored order, as each
+// strip's own finder gives them.
+const FinderText kSectionsOfNamedStrips(
+    "SELECT StripUUID, StripDepartmentUUID, DepartmentUUID FROM tblStripDepartment WHERE "
+    "DeletedFlag = 0 AND StripUUID IN (SELECT value FROM json_each(?)) ORDER BY StripUUID, rowid");
+// The live crew on the board with their rows (a sort in the query would cost more than the read).
+const FinderText kCrewOnBoard(
+    "SELECT rowid, StripDepartmentUUID, ParticipantUUID FROM "
+    "tblStripBoardStripDepartmentParticipant WHERE StripBoardUUID = ? AND DeletedFlag = 0");
+
+}  // namespace
+
+void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
+    const QString named = repository_detail::jsonArrayOfTexts(stripUUIDs);
+    QHash<QString, std::vector<Section>> sections;
+    QHash<QString, std::vector<std::pair<qint64, QString>>> crew;  // (row, person) by section
+    const bool read =
+        forEachRowOfQuery(
+            m_production, kSectionsOfNamedStrips, {named},
+            [&sections](const Statement& row) {
+                sections[row.columnText(0)].push_back({row.columnText(1), row.columnText(2)});
+            }) &&
+        (m_departmentsOnly || forEachRowOfQuery(m_production, kCrewOnBoard, {m_stripBoardUUID},
+                                                [&crew](const Statement& row) {
+                                                    crew[row.columnText(1)].emplace_back(
+                                                        row.columnInteger(0), row.columnText(2));
+                                                }));
+    if (!read) {
+        return;
+    }
+    for (const QString& stripUUID : stripUUIDs) {
+        if (!sections.contains(stripUUID)) {
+            sections.insert(stripUUID, {});
+        }
+    }
+    m_sectionsOfStrip.insert(sections);
+    // Each section's crew by rowid, as the strip's own query gives it.
+    for (auto booked = crew.begin(); booked != crew.end(); ++booked) {
+        std::sort(booked->begin(), booked->end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList& people = m_crewOfSection[booked.key()];
+        for (const auto& booking : *booked) {
+            people.append(booking.second);
+        }
+    }
+}
+
+std::vector<StripCrewNames::Section> StripCrewNames::sectionsOf(const QString& stripUUID) {
     const auto departmentOf = [this](const QString& key) {
         return knownRecord(m_production, m_departments, key);
     };
-    // Each section's crew on the board in the order its own query gives them (by rowid).
-    RetainedRecords<StripBoardStripDepartmentParticipant> bookings(production);
-    QHash<QString, RecordList<StripBoardStripDepartmentParticipant>> crewOfSection;
-    if (!m_departmentsOnly) {
-        retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
-            production, bookings.list(), stripUUID, m_stripBoardUUID);
-        for (const auto& booking : bookings) {
-            crewOfSection[booking->stripDepartmentUUID()].push_back(booking);
+    std::vector<Section> sections;
+    const auto found = m_sectionsOfStrip.constFind(stripUUID);
+    if (found == m_sectionsOfStrip.cend()) {
+        for (const auto& section :
+             sectionsInDepartmentOrder(m_production, stripUUID, departmentOf)) {
+            sections.push_back({section->key(), section->departmentUUID()});
         }
+        return sections;
     }
+    // In department order as sectionsInDepartmentOrder sorts them.
+    sections = *found;
+    mergeSortByKeys(
+        sections,
+        [&](const Section& section) {
+            const DepartmentPtr department = departmentOf(section.departmentUUID);
+            return department ? department->sortOrder() : qint64(0);
+        },
+        [](qint64 later, qint64 earlier) { return later < earlier; });
+    return sections;
+}
+
+QHash<QString, QStringList> StripCrewNames::crewOf(const QString& stripUUID) {
+    QHash<QString, QStringList> crewOfSection;
+    if (m_sectionsOfStrip.contains(stripUUID)) {
+        for (const Section& section : m_sectionsOfStrip.value(stripUUID)) {
+            const auto found = m_crewOfSection.constFind(section.key);
+            if (found != m_crewOfSection.cend()) {
+                crewOfSection.insert(section.key, *found);
+            }
+        }
+        return crewOfSection;
+    }
+    // Each section's crew on the board in the order its own query gives them (by rowid).
+    RetainedRecords<StripBoardStripDepartmentParticipant> bookings(m_production);
+    retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+        m_production, bookings.list(), stripUUID, m_stripBoardUUID);
+    for (const auto& booking : bookings) {
+        crewOfSection[booking->stripDepartmentUUID()].push_back(booking->participantUUID());
+    }
+    return crewOfSection;
+}
+
+QString StripCrewNames::forStripUUID(const QString& stripUUID) {
+    const QHash<QString, QStringList> crewOfSection =
+        m_departmentsOnly ? QHash<QString, QStringList>() : crewOf(stripUUID);
     QString text;
-    for (const auto& section : sectionsInDepartmentOrder(production, stripUUID, departmentOf)) {
-        const auto department = departmentOf(section->departmentUUID());
+    for (const Section& section : sectionsOf(stripUUID)) {
+        const auto department = knownRecord(m_production, m_departments, section.departmentUUID);
         if (!department) {
             continue;
         }
@@ -481,8 +565,8 @@ QString StripCrewNames::forStripUUID(const QString& stripUUID) {
             text += department->flag().isEmpty() ? department->title() : department->flag();
             continue;
         }
-        for (const auto& row : crewOfSection.value(section->key())) {
-            const auto person = knownRecord(m_production, m_people, row->participantUUID());
+        for (const QString& participantUUID : crewOfSection.value(section.key)) {
+            const auto person = knownRecord(m_production, m_people, participantUUID);
             if (!person) {
                 continue;
             }

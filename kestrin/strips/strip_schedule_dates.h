@@ -86,19 +86,38 @@ QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
     Production& production, const QString& stripUUID, const QString& stripBoardUUID);
 
 // The same texts of many strips of one board: the setting is read once, each department and
-// person once however many strips name them, and each strip's crew in one query. Main thread;
-// made for one report, while the file does not change.
+// person once however many strips name them, and the sections and crew of the strips read
+// together (readStripUUIDs) or else each strip's in its own queries. Main thread; made for one
+// report, while the file does not change.
 class StripCrewNames {
 public:
     StripCrewNames(Production& production, const QString& stripBoardUUID);
+    // Reads the live sections of these strips and their crew on the board in two queries, so
+    // that forStripUUID of one of them reads no more rows (nothing is kept when a query fails).
+    void readStripUUIDs(const QStringList& stripUUIDs);
     QString forStripUUID(const QString& stripUUID);
 
 private:
+    // A live section: its key and its department.
+    struct Section {
+        QString key;
+        QString departmentUUID;
+    };
+
+    // The strip's sections in department order, from the strips read or from the file.
+    std::vector<Section> sectionsOf(const QString& stripUUID);
+    // The crew of the sections on the board, each section's by rowid.
+    QHash<QString, QStringList> crewOf(const QString& stripUUID);
+
     Production& m_production;
     QString m_stripBoardUUID;
     bool m_departmentsOnly = false;
     QHash<QString, std::shared_ptr<Department>> m_departments;
     QHash<QString, std::shared_ptr<Participant>> m_people;
+    // Filled by readStripUUIDs: each strip's sections in stored order (none for a strip without),
+    // and each of their sections' crew.
+    QHash<QString, std::vector<Section>> m_sectionsOfStrip;
+    QHash<QString, QStringList> m_crewOfSection;
 };
 
 // characterNumbersInStripUUID of every strip the board places (on its days or at its head), from

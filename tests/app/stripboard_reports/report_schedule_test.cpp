@@ -9,6 +9,8 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "stripboard_report_test.h"
@@ -195,6 +197,52 @@ TEST_F(ReportScheduleTest, EveryRowHoldsWhatItDrawsSoNothingRunsIntoTheRowBelow)
             expectWithin(layout.findText(localizedTimeFromDate(QStringLiteral("11:00:00"))),
                          row.rect, QStringLiteral("end time"));
         }
+    }
+}
+
+// A strip's title line carries its scenes' short heading, marked "*" for more than one live
+// scene; a strip without a live scene shows its title alone.
+TEST_F(ReportScheduleTest, TitlesCarryTheHeadingOfTheirScenes) {
+    const QString first = day(1, 1);
+    const auto intExt = test::insertRow<IntExt>(
+        f.production(), [](IntExt& row) { row.setTitle(QStringLiteral("INT.")); });
+    const auto set = test::insertRow<SceneLocation>(
+        f.production(), [](SceneLocation& row) { row.setTitle(QStringLiteral("HOUSE")); });
+    // title, live scene links, deleted ones, the title line drawn
+    const struct {
+        const char* title;
+        int scenes;
+        int deleted;
+        const char* drawn;
+    } cases[] = {
+        {"One", 1, 0, "One - INT. HOUSE"},
+        {"Two", 2, 0, "Two - INT. HOUSE *"},
+        {"One left", 1, 1, "One left - INT. HOUSE"},
+        {"None left", 0, 1, "None left"},
+    };
+    qint64 order = 0;
+    for (const auto& c : cases) {
+        const auto strip = f.addStrip(QString::fromLatin1(c.title));
+        ASSERT_TRUE(strip->setIntExtUUID(intExt->key()));
+        ASSERT_TRUE(strip->setSceneLocationUUID(set->key()));
+        ASSERT_TRUE(strip->save());
+        for (int scene = 0; scene < c.scenes + c.deleted; ++scene) {
+            ++order;
+            const QString link =
+                f.linkScene(strip->stripUUID(), f.addScene(QString::number(order), order), scene);
+            if (scene >= c.scenes) {
+                f.file().execute(
+                    "UPDATE tblStripScene SET DeletedFlag = 1 WHERE StripSceneUUID = ?", {link});
+            }
+        }
+        ++order;
+        f.place(strip->stripUUID(), first, order);
+    }
+    const auto board = getRecordForUUID<StripBoard>(f.production(), m_board);
+    const ReportSchedule report(f.production(), board, newMasterReportSetting(), *dayRecord(first),
+                                *dayRecord(first));
+    for (const auto& c : cases) {
+        EXPECT_TRUE(report.layout().findText(QString::fromLatin1(c.drawn))) << c.drawn;
     }
 }
 

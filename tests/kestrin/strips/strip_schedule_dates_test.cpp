@@ -267,5 +267,66 @@ TEST(StripScheduleDatesTest, SummaryTexts) {
               QStringLiteral("CAM, SFX, WAR, Makeup"));
 }
 
+// Strips whose sections and crew are read together give each strip the text of its own reads:
+// departments in their order, each section's crew in the order booked, deleted sections and
+// bookings and other boards' crew left out, a strip without sections empty.
+TEST(StripScheduleDatesTest, CrewReadTogetherIsEachStripsOwnCrew) {
+    StripsFixture f;
+    Production& production = f.production();
+    auto department = [&](const QString& title, qint64 order) {
+        return insertRow<Department>(production,
+                                     [&](Department& r) {
+                                         r.setTitle(title);
+                                         r.setSortOrder(order);
+                                     })
+            ->key();
+    };
+    const QString camera = department(QStringLiteral("Camera"), 1);
+    const QString effects = department(QStringLiteral("Effects"), 2);
+    const QString first = f.addStrip(QStringLiteral("1"))->key();
+    const QString second = f.addStrip(QStringLiteral("2"))->key();
+    const QString bare = f.addStrip(QStringLiteral("3"))->key();
+    const QString firstEffects = f.addStripDepartment(first, effects);
+    const QString firstCamera = f.addStripDepartment(first, camera);
+    const QString secondCamera = f.addStripDepartment(second, camera);
+    const QString secondGone = f.addStripDepartment(second, effects);
+    const auto person = [&](const char* firstName, const char* lastName) {
+        return f.addParticipant(QString::fromLatin1(firstName), QString::fromLatin1(lastName));
+    };
+    f.addCrew(f.boardA, firstCamera, person("Ilmari", "Koski"));
+    f.addCrew(f.boardA, firstEffects, person("Eero", "Lahti"));
+    f.addCrew(f.boardA, firstCamera, person("", "Salo"));
+    f.addCrew(f.boardB, firstCamera, person("Other", "Board"));
+    const QString dropped = f.addCrew(f.boardA, secondCamera, person("Dropped", "Booking"));
+    f.addCrew(f.boardA, secondCamera, person("Aino", "Mets"));
+    f.addCrew(f.boardA, secondGone, person("Gone", "Section"));
+    f.file().execute(
+        "UPDATE tblStripBoardStripDepartmentParticipant SET DeletedFlag = 1 WHERE "
+        "StripBoardStripDepartmentParticipantUUID = ?",
+        {dropped});
+    f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
+                     {secondGone});
+
+    for (const char* departmentsOnly : {"N", "Y"}) {
+        SCOPED_TRACE(departmentsOnly);
+        setSettingValueForKey(production, QString::fromLatin1(departmentsOnly),
+                              QString::fromLatin1(TRScheduleReportDepartmentsOnly));
+        StripCrewNames together(production, f.boardA);
+        together.readStripUUIDs({first, second, bare});
+        for (const QString& strip : {first, second, bare}) {
+            EXPECT_EQ(together.forStripUUID(strip),
+                      participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
+                          production, strip, f.boardA));
+        }
+        if (QLatin1String(departmentsOnly) == QLatin1String("N")) {
+            EXPECT_EQ(together.forStripUUID(first), QStringLiteral("I. Koski, Salo, E. Lahti"));
+            EXPECT_EQ(together.forStripUUID(second), QStringLiteral("A. Mets"));
+        } else {
+            EXPECT_EQ(together.forStripUUID(first), QStringLiteral("Camera, Effects"));
+        }
+        EXPECT_EQ(together.forStripUUID(bare), QString());
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::test
