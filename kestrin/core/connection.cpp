@@ -1,6 +1,7 @@
 #include "kestrin/core/connection.h"
 
 #include "kestrin/core/statement.h"
+#include "kestrin/core/statement_cache.h"
 #include "kestrin/platform/logging.h"
 
 #include <QFile>
@@ -62,6 +63,7 @@ bool Connection::open(const QString& path, Mode mode, QString* error) {
         return false;
     }
     sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
+    statement_cache::keepStatementsOf(handle);
     m_handle = handle;
     m_ownerThread = QThread::currentThread();
     return true;
@@ -79,6 +81,7 @@ int Connection::closeHandle(sqlite3* handle) {
     if (!handle) {
         return SQLITE_OK;
     }
+    statement_cache::finalizeStatementsOf(handle);
     const int result = sqlite3_close(handle);
     if (result == SQLITE_OK) {
         return result;

@@ -326,11 +326,12 @@ std::vector<StepRange> stepRanges() {
     return steps;
 }
 
+// Kept by the connection: every step of the ladder writes its version.
 bool writeVersion(sqlite3* database, qint64 version) {
     Statement statement;
-    if (!statement.prepare(database,
-                           "UPDATE tblSetting SET SettingValue = ? WHERE SettingKey = "
-                           "'tarvoProductionDatabaseVersion'")) {
+    if (!statement.prepareKept(database,
+                               "UPDATE tblSetting SET SettingValue = ? WHERE SettingKey = "
+                               "'tarvoProductionDatabaseVersion'")) {
         logError(database);
         return false;
     }
