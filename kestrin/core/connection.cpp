@@ -9,6 +9,18 @@
 
 namespace kestrin {
 
+namespace {
+
+// The savepoints of a transaction keep the pages they change in a sub-journal, which SQLite
+// writes to a temporary file once it outgrows 64 KiB: a cascade's soft deletes wrote every page
+// they changed to disk as they went. Up to 16 MiB stay in memory; a larger one goes to its file.
+// Set before the program's first connection, as SQLite takes it only then.
+constexpr int kSubJournalMemoryBytes = 16 * 1024 * 1024;
+[[maybe_unused]] const int g_subJournalSpill =
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSubJournalMemoryBytes);
+
+}  // namespace
+
 Connection::~Connection() {
     close();
 }
