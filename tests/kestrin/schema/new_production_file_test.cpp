@@ -8,6 +8,9 @@
 #include "schema_test_support.h"
 #include "support/temp_folder.h"
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,13 +68,27 @@ TEST_F(NewProductionFileTest, HasTheTablesOfTheFormatAndNoContinuityTable) {
 }
 
 // A new file holds the schema of an empty file that the verification and every step of the ladder
-// made, text for text, and every row those wrote (all but its key) with the same values.
+// made, text for text, and every row those wrote (all but its key) with the same values. The
+// tables that steps rebuild hold a row there while the ladder runs, so that every column a step
+// adds to them is added and carried over.
 TEST_F(NewProductionFileTest, HasTheSchemaAndRowsOfAnEmptyFileThatRanEveryStep) {
     const QString referencePath = folder.filePath(QStringLiteral("every step.tarvo"));
     {
         Connection reference(referencePath);
-        ASSERT_EQ(kestrin::SchedulingDatabaseTables::prepareDatabaseForOpen(reference),
+        kestrin::SchedulingDatabaseTables::verifyTablesInDatabase(reference);
+        const std::pair<const char*, const char*> rebuilt[] = {
+            {"tblScheduledActor", "ScheduledActorUUID"},
+            {"tblStripDepartmentAdditionalCrew", "StripDepartmentAdditionalCrewUUID"}};
+        for (const auto& [table, key] : rebuilt) {
+            tarvo::test::exec(
+                reference, std::string("INSERT INTO ") + table + " (" + key + ") VALUES ('held')");
+        }
+        ASSERT_EQ(kestrin::SchedulingDatabaseTables::updateDatabaseForCurrentVersion(reference),
                   kestrin::SchemaUpdateResult::Updated);
+        for (const auto& [table, key] : rebuilt) {
+            ASSERT_EQ(count(reference, std::string("SELECT COUNT(*) FROM ") + table), 1) << table;
+            tarvo::test::exec(reference, std::string("DELETE FROM ") + table);
+        }
     }
     Connection db(path);
     tarvo::test::exec(db, "ATTACH '" + referencePath.toStdString() + "' AS reference");
