@@ -9,7 +9,7 @@
 //   side reads each day inside one read transaction (BEGIN ... COMMIT) for the same reason;
 // - crew-call cascade: every crew call of the 120 days with its assignments soft-deleted in a
 //   published production, against bare UPDATEs and change-log INSERTs of the same rows.
-// Prints both ratios (goals: at most 2x and 3x) and whether the daily-schedule caches are empty
+// Prints the ratios (goal: at most 2x each) and whether the daily-schedule caches are empty
 // after the call-sheet reads.
 
 #include "bench_production.h"
@@ -599,7 +599,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"one day's call sheet", "CallSheetOneDay", "BareCallSheetOneDay", 2.0},
          {"120 days' call sheets", "CallSheetAllDays", "BareCallSheetAllDays", 2.0},
-         {"crew-call cascade", "CrewCallCascade", "BareCrewCallDeletes", 3.0}});
+         {"crew-call cascade", "CrewCallCascade", "BareCrewCallDeletes", 2.0}});
     std::printf("daily-schedule caches after the call sheets: %s\n",
                 scheduleCachesEmpty(*schedule.production) ? "empty" : "NOT EMPTY");
     schedule.production->closeDatabase();

@@ -21,11 +21,12 @@ void logError(sqlite3* database, const char* format) {
         << QString::fromLatin1(format).arg(sqliteMessage(database));
 }
 
-// Prepares a statement of the writer; a failure is logged as "problem" and the caller goes on with
-// the unprepared statement, which does nothing.
+// Prepares a statement of the writer, kept by the connection since every logged change runs them;
+// a failure is logged as "problem" and the caller goes on with the unprepared statement, which does
+// nothing.
 Statement prepareOrComplain(sqlite3* database, const char* sql) {
     Statement statement;
-    if (!statement.prepare(database, sql)) {
+    if (!statement.prepareKept(database, sql)) {
         qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("problem");
     }
     return statement;

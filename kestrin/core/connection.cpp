@@ -1,12 +1,25 @@
 #include "kestrin/core/connection.h"
 
 #include "kestrin/core/statement.h"
+#include "kestrin/core/statement_cache.h"
 #include "kestrin/platform/logging.h"
 
 #include <QFile>
 #include <QThread>
 
 namespace kestrin {
+
+namespace {
+
+// The savepoints of a transaction keep the pages they change in a sub-journal, which SQLite
+// writes to a temporary file once it outgrows 64 KiB: a cascade's soft deletes wrote every page
+// they changed to disk as they went. Up to 16 MiB stay in memory; a larger one goes to its file.
+// Set before the program's first connection, as SQLite takes it only then.
+constexpr int kSubJournalMemoryBytes = 16 * 1024 * 1024;
+[[maybe_unused]] const int g_subJournalSpill =
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSubJournalMemoryBytes);
+
+}  // namespace
 
 Connection::~Connection() {
     close();
@@ -62,6 +75,7 @@ bool Connection::open(const QString& path, Mode mode, QString* error) {
         return false;
     }
     sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
+    statement_cache::keepStatementsOf(handle);
     m_handle = handle;
     m_ownerThread = QThread::currentThread();
     return true;
@@ -79,6 +93,7 @@ int Connection::closeHandle(sqlite3* handle) {
     if (!handle) {
         return SQLITE_OK;
     }
+    statement_cache::finalizeStatementsOf(handle);
     const int result = sqlite3_close(handle);
     if (result == SQLITE_OK) {
         return result;

@@ -1,5 +1,6 @@
 #include "kestrin/core/statement.h"
 
+#include "kestrin/core/statement_cache.h"
 #include "kestrin/core/write_failure.h"
 #include "kestrin/platform/logging.h"
 
@@ -53,7 +54,9 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         finalize();
         m_handle = other.m_handle;
+        m_kept = other.m_kept;
         other.m_handle = nullptr;
+        other.m_kept = false;
         m_lastTexts = std::move(other.m_lastTexts);
         other.m_lastTexts.clear();
     }
@@ -73,6 +76,15 @@ bool Statement::prepare(sqlite3* database, std::string_view sql) {
         return false;
     }
     m_handle = handle;
+    return m_handle != nullptr;
+}
+
+bool Statement::prepareKept(sqlite3* database, std::string_view sql) {
+    finalize();
+    if (!database) {
+        return false;
+    }
+    m_handle = statement_cache::take(database, sql, &m_kept);
     return m_handle != nullptr;
 }
 
@@ -117,8 +129,13 @@ void Statement::reset() {
 
 void Statement::finalize() {
     if (m_handle) {
-        sqlite3_finalize(m_handle);
+        if (m_kept) {
+            statement_cache::giveBack(m_handle);
+        } else {
+            sqlite3_finalize(m_handle);
+        }
         m_handle = nullptr;
+        m_kept = false;
     }
     m_lastTexts.clear();
 }
@@ -210,9 +227,10 @@ void bindValues(Statement& statement, const QVariantList& values) {
     }
 }
 
-int executeStatement(sqlite3* database, std::string_view sql) {
-    Statement statement;
-    if (!statement.prepare(database, sql)) {
+namespace {
+
+int stepToTheEnd(sqlite3* database, Statement& statement, bool prepared) {
+    if (!prepared) {
         return database ? sqlite3_errcode(database) : SQLITE_MISUSE;
     }
     int result = statement.step();
@@ -220,6 +238,18 @@ int executeStatement(sqlite3* database, std::string_view sql) {
         result = statement.step();
     }
     return result;
+}
+
+}  // namespace
+
+int executeStatement(sqlite3* database, std::string_view sql) {
+    Statement statement;
+    return stepToTheEnd(database, statement, statement.prepare(database, sql));
+}
+
+int executeKeptStatement(sqlite3* database, std::string_view sql) {
+    Statement statement;
+    return stepToTheEnd(database, statement, statement.prepareKept(database, sql));
 }
 
 namespace {

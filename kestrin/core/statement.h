@@ -24,14 +24,20 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     Statement(Statement&& other) noexcept
-        : m_handle(other.m_handle), m_lastTexts(std::move(other.m_lastTexts)) {
+        : m_handle(other.m_handle),
+          m_kept(other.m_kept),
+          m_lastTexts(std::move(other.m_lastTexts)) {
         other.m_handle = nullptr;
+        other.m_kept = false;
         other.m_lastTexts.clear();
     }
     Statement& operator=(Statement&& other) noexcept;
 
     // Prepares the text; gives false (and keeps no statement) when SQLite refuses it.
     bool prepare(sqlite3* database, std::string_view sql);
+    // The same with a statement the connection keeps for the next use (statement_cache.h): one
+    // run again and again is prepared once per connection. Done with, it goes back reset.
+    bool prepareKept(sqlite3* database, std::string_view sql);
     bool isPrepared() const { return m_handle != nullptr; }
     sqlite3_stmt* handle() const { return m_handle; }
 
@@ -44,6 +50,7 @@ public:
     // Steps once; an unprepared statement gives SQLITE_MISUSE without touching SQLite.
     int step();
     void reset();
+    // Finalizes the statement, or gives a kept one back to its connection.
     void finalize();
 
     int columnCount() const;
@@ -59,6 +66,7 @@ public:
 
 private:
     sqlite3_stmt* m_handle = nullptr;
+    bool m_kept = false;
     // The last text read of each column since the statement was last reset.
     mutable std::vector<QString> m_lastTexts;
 };
@@ -69,6 +77,8 @@ void bindValues(Statement& statement, const QVariantList& values);
 
 // Runs one statement with no parameters and no result rows; gives SQLite's result code.
 int executeStatement(sqlite3* database, std::string_view sql);
+// The same with a kept statement, for one that runs again and again (a transaction's).
+int executeKeptStatement(sqlite3* database, std::string_view sql);
 
 // What a write came to. Every write of a record or row goes through writeOutcome, so that one
 // rule holds for all: a write to a read-only file is skipped without a log and its change stays

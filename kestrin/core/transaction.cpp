@@ -18,8 +18,9 @@ constexpr char kSavepointName[] = "kestrin_transaction";
 // have rolled back by itself), or neither.
 enum class Failure { Cause, LogOnly, Quiet };
 
+// The statements are kept by the connection: every action runs them.
 bool run(sqlite3* database, const char* sql, Failure failure = Failure::Cause) {
-    const int result = executeStatement(database, sql);
+    const int result = executeKeptStatement(database, sql);
     if (result == SQLITE_DONE) {
         return true;
     }

@@ -17,7 +17,10 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrin {
@@ -306,6 +309,46 @@ bool runOp(sqlite3* database, const UpgradeOp& op, bool& lastAdded) {
     return false;
 }
 
+// A table that a later step replaces by the catalogue's layout while it holds no row keeps none
+// of the columns the steps before add to it, so those adds are left out: each is a rewrite of the
+// whole schema (a new file's tblScheduledActor took three columns only to lose them at once).
+// The ladder adds no row to a table it rebuilds, so a table empty at first stays so.
+class LaterRebuilds {
+public:
+    explicit LaterRebuilds(std::span<const UpgradeOp> ops) {
+        for (const UpgradeOp& op : ops) {
+            if (op.kind == Op::Custom && op.table) {
+                m_rebuilds.push_back({op.table, op.step, std::nullopt});
+            }
+        }
+    }
+
+    // Whether the add `op` would be undone by a later rebuild of its empty table.
+    bool undoAdd(sqlite3* database, const UpgradeOp& op) {
+        if (op.kind != Op::Add && op.kind != Op::AddNullDate) {
+            return false;
+        }
+        for (Rebuild& rebuild : m_rebuilds) {
+            if (rebuild.step > op.step && std::string_view(rebuild.table) == op.table) {
+                if (!rebuild.empty) {
+                    // An unreadable (or missing) table counts as holding rows: the add runs.
+                    rebuild.empty = !schema::tableHasRows(database, op.table).value_or(true);
+                }
+                return *rebuild.empty;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Rebuild {
+        const char* table;
+        int step;
+        std::optional<bool> empty;
+    };
+    std::vector<Rebuild> m_rebuilds;
+};
+
 // The steps in ladder order: each distinct step number with the range of its operations.
 struct StepRange {
     int step;
@@ -326,11 +369,12 @@ std::vector<StepRange> stepRanges() {
     return steps;
 }
 
+// Kept by the connection: every step of the ladder writes its version.
 bool writeVersion(sqlite3* database, qint64 version) {
     Statement statement;
-    if (!statement.prepare(database,
-                           "UPDATE tblSetting SET SettingValue = ? WHERE SettingKey = "
-                           "'tarvoProductionDatabaseVersion'")) {
+    if (!statement.prepareKept(database,
+                               "UPDATE tblSetting SET SettingValue = ? WHERE SettingKey = "
+                               "'tarvoProductionDatabaseVersion'")) {
         logError(database);
         return false;
     }
@@ -428,6 +472,7 @@ SchemaUpdateResult runUpgradeLadder(sqlite3* database) {
     }
     const auto steps = stepRanges();
     const auto ops = upgrade::ladder();
+    LaterRebuilds laterRebuilds(ops);
     for (size_t index = 0; index < steps.size(); ++index) {
         const StepRange& step = steps[index];
         const bool startsHereOrLater =
@@ -442,6 +487,10 @@ SchemaUpdateResult runUpgradeLadder(sqlite3* database) {
         bool succeeded = stepTransaction.isOpen();
         bool lastAdded = false;
         for (size_t op = step.first; succeeded && op < step.end; ++op) {
+            if (laterRebuilds.undoAdd(database, ops[op])) {
+                lastAdded = false;
+                continue;
+            }
             succeeded = runOp(database, ops[op], lastAdded);
         }
         succeeded = succeeded && writeVersion(database, nextVersion) && stepTransaction.commit();

@@ -16,7 +16,7 @@ namespace {
 
 bool rowExists(sqlite3* database, std::string_view sql, const char* first, const char* second) {
     Statement statement;
-    if (!statement.prepare(database, sql)) {
+    if (!statement.prepareKept(database, sql)) {
         return false;
     }
     statement.bindText(1, QString::fromLatin1(first));
@@ -29,8 +29,11 @@ bool rowExists(sqlite3* database, std::string_view sql, const char* first, const
 }  // namespace
 
 bool tableExists(sqlite3* database, const char* table) {
-    return rowExists(database, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", table,
-                     nullptr);
+    // Without a column the question is whether the file's own schema has the table (a view is
+    // none), answered from the loaded schema without a statement.
+    return table != nullptr &&
+           sqlite3_table_column_metadata(database, "main", table, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool columnExists(sqlite3* database, const char* table, const char* column) {

@@ -4,8 +4,12 @@
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/schema/scheduling_database_tables.h"
 #include "schema_test_support.h"
 #include "support/temp_folder.h"
+
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,59 @@ TEST_F(NewProductionFileTest, HasTheTablesOfTheFormatAndNoContinuityTable) {
                              "tblLensHeightType", "tblOskelarReport"}) {
         EXPECT_FALSE(tables.contains(QLatin1String(name))) << name;
     }
+}
+
+// A new file holds the schema of an empty file that the verification and every step of the ladder
+// made, text for text, and every row those wrote (all but its key) with the same values. The
+// tables that steps rebuild hold a row there while the ladder runs, so that every column a step
+// adds to them is added and carried over.
+TEST_F(NewProductionFileTest, HasTheSchemaAndRowsOfAnEmptyFileThatRanEveryStep) {
+    const QString referencePath = folder.filePath(QStringLiteral("every step.tarvo"));
+    {
+        Connection reference(referencePath);
+        kestrin::SchedulingDatabaseTables::verifyTablesInDatabase(reference);
+        const std::pair<const char*, const char*> rebuilt[] = {
+            {"tblScheduledActor", "ScheduledActorUUID"},
+            {"tblStripDepartmentAdditionalCrew", "StripDepartmentAdditionalCrewUUID"}};
+        for (const auto& [table, key] : rebuilt) {
+            tarvo::test::exec(
+                reference, std::string("INSERT INTO ") + table + " (" + key + ") VALUES ('held')");
+        }
+        ASSERT_EQ(kestrin::SchedulingDatabaseTables::updateDatabaseForCurrentVersion(reference),
+                  kestrin::SchemaUpdateResult::Updated);
+        for (const auto& [table, key] : rebuilt) {
+            ASSERT_EQ(count(reference, std::string("SELECT COUNT(*) FROM ") + table), 1) << table;
+            tarvo::test::exec(reference, std::string("DELETE FROM ") + table);
+        }
+    }
+    Connection db(path);
+    tarvo::test::exec(db, "ATTACH '" + referencePath.toStdString() + "' AS reference");
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(type || ' ' || name || ' ' || IFNULL(sql, ''), "
+                     "char(10)) FROM (SELECT * FROM main.sqlite_master ORDER BY type, name)"),
+              scalar(db,
+                     "SELECT group_concat(type || ' ' || name || ' ' || IFNULL(sql, ''), "
+                     "char(10)) FROM (SELECT * FROM reference.sqlite_master ORDER BY type, name)"));
+    int tablesWithRows = 0;
+    for (const QString& table : tarvo::test::tableNames(db)) {
+        const std::string name = table.toStdString();
+        if (count(db, "SELECT COUNT(*) FROM reference." + name) == 0) {
+            continue;
+        }
+        ++tablesWithRows;
+        const QStringList columns = tarvo::test::columnNames(db, table);
+        std::string same = "1";
+        for (qsizetype column = 1; column < columns.size(); ++column) {
+            const std::string c = columns[column].toStdString();
+            same += " AND kept." + c + " IS made." + c;
+        }
+        EXPECT_EQ(
+            count(db, "SELECT COUNT(*) FROM reference." + name + " AS made WHERE NOT EXISTS " +
+                          "(SELECT 1 FROM main." + name + " AS kept WHERE " + same + ")"),
+            0)
+            << name;
+    }
+    EXPECT_GT(tablesWithRows, 0);
 }
 
 TEST_F(NewProductionFileTest, ProductionAndScheduledActorColumns) {
