@@ -22,6 +22,7 @@
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
