@@ -130,20 +130,22 @@ TEST_F(StripRowsTest, TheLongestWrappingTextSetsTheHeightAndTheLocationMakesWayF
         QString(QStringLiteral("Aino meets the harbour master at dawn. ")).repeated(6);
     const int tall = SkinnyStripLayout::height(scene);
     EXPECT_GT(tall, 36);
-    const SkinnyStripField* description =
-        fieldWith(SkinnyStripLayout::fields(scene), scene.description);
+    const std::vector<SkinnyStripField> sceneFields = SkinnyStripLayout::fields(scene);
+    const SkinnyStripField* description = fieldWith(sceneFields, scene.description);
     ASSERT_TRUE(description);
     EXPECT_EQ(description->frame.height(), 17 + (tall - 36));
 
     SkinnyStripTexts task;
     task.scene = false;
     task.location = QStringLiteral("Harbour, 1 Quay Road, Hanko");
-    const SkinnyStripField* alone = fieldWith(SkinnyStripLayout::fields(task), task.location);
+    const std::vector<SkinnyStripField> taskFields = SkinnyStripLayout::fields(task);
+    const SkinnyStripField* alone = fieldWith(taskFields, task.location);
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->frame.top(), 3);
     EXPECT_EQ(alone->frame.height(), 32);
     task.markers = QStringLiteral("P, W");
-    const SkinnyStripField* under = fieldWith(SkinnyStripLayout::fields(task), task.location);
+    const std::vector<SkinnyStripField> markedFields = SkinnyStripLayout::fields(task);
+    const SkinnyStripField* under = fieldWith(markedFields, task.location);
     ASSERT_TRUE(under);
     EXPECT_EQ(under->frame.top(), 17);
     EXPECT_EQ(under->frame.height(), 17);
