@@ -258,7 +258,9 @@ void AddEditExtraSheet::extraTypeEditingEnded() {
         // click into it places the cursor afterwards.
         if (auto* field = qobject_cast<QLineEdit*>(next.data())) {
             field->selectAll();
-            field->insert(typedMeanwhile);
+            if (!typedMeanwhile.isEmpty()) {
+                field->insert(typedMeanwhile);
+            }
         }
     }
 }

@@ -157,5 +157,26 @@ TEST(AddEditExtraSheetTest, TheCountTypedWhileTheNewTypeQuestionOpensIsKept) {
     }
 }
 
+TEST(AddEditExtraSheetTest, ACountInTheNextFieldStaysWhenNothingIsTypedDuringTheQuestion) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        test::BreakdownTestFile file;
+        const auto strip = file.addStrip(QStringLiteral("1"));
+        auto extra = std::make_shared<kestrin::StripExtra>();
+        extra->setStripUUID(strip->stripUUID());
+        AddEditExtraSheet sheet(file.production(), AddEditExtraSheet::Add, extra);
+        sheet.show();
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        sheet.tfNumberRequired()->setText(QStringLiteral("5"));
+        sheet.cmbExtraType()->lineEdit()->setFocus();
+        QTest::keyClicks(sheet.cmbExtraType()->lineEdit(), QStringLiteral("monks"));
+        sheet.setNewTypeQuestion([&](AddEditExtraSheet*) { return yes; });
+        QTest::keyClick(sheet.cmbExtraType()->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), sheet.tfNumberRequired());
+        EXPECT_EQ(sheet.tfNumberRequired()->text(), QStringLiteral("5"));
+    }
+}
+
 }  // namespace
 }  // namespace tarvo
