@@ -9,11 +9,14 @@
 
 namespace tarvo {
 
-QImage actorRowHeadShot(kestrin::Production& production, kestrin::Actor& actor) {
-    const QImage image = ActorHeadShot::imageForActor(production, actor);
+QImage rowSizedHeadShot(const QImage& image) {
     return image.isNull() ? QImage()
                           : image.scaled(kActorRowHeadShotSide, kActorRowHeadShotSide,
                                          Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage actorRowHeadShot(kestrin::Production& production, kestrin::Actor& actor) {
+    return rowSizedHeadShot(ActorHeadShot::imageForActor(production, actor));
 }
 
 QPixmap actorRowHeadShotPixmap(const QImage& headShot) {

@@ -130,11 +130,10 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         if (photo.isNull()) {
             paintGenericUserImage(painter, photoRect, option);
         } else {
-            const QImage fitted =
-                photo.scaled(photoRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QRect placed(QPoint(), fitted.size());
+            // The model holds it at the row's size already.
+            QRect placed(QPoint(), photo.size().scaled(photoRect.size(), Qt::KeepAspectRatio));
             placed.moveCenter(photoRect.center());
-            painter->drawImage(placed, fitted);
+            painter->drawImage(placed, photo);
         }
         text.setLeft(photoRect.right() + 6);
     }

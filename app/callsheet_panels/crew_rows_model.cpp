@@ -3,6 +3,7 @@
 #include "app/callsheet_panels/crew_rows_model.h"
 
 #include "app/actors/actor_head_shot.h"
+#include "app/callsheet_panels/actor_row_head_shot.h"
 #include "app/callsheet_panels/call_sheet_note_row.h"
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
@@ -163,7 +164,8 @@ QImage CrewRowsModel::photoOf(const CrewRow& row) {
         return {};
     }
     // A photo whose attachment went is forgotten on the person, who then shows the generic one.
-    const QImage photo = ActorHeadShot::imageForParticipant(*m_production, *person);
+    const QImage photo =
+        rowSizedHeadShot(ActorHeadShot::imageForParticipant(*m_production, *person));
     m_photos.insert(personUUID, {person->headShotAttachmentUUID(), photo});
     return photo;
 }
