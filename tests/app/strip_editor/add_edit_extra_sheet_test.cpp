@@ -125,34 +125,54 @@ TEST(AddEditExtraSheetTest, SaveWhileANewTypeIsTypedAsksOnceAndSavesInTheSameCli
     EXPECT_FALSE(extra->extraTypeUUID().isEmpty());
 }
 
+// A new booking's sheet for a strip of a fresh file, shown and active.
+struct ShownNewExtraSheet {
+    ShownNewExtraSheet()
+        : strip(file.addStrip(QStringLiteral("1"))),
+          extra(bookingFor(*strip)),
+          sheet(file.production(), AddEditExtraSheet::Add, extra) {
+        sheet.show();
+        sheet.activateWindow();
+    }
+    static std::shared_ptr<kestrin::StripExtra> bookingFor(const kestrin::Strip& strip) {
+        auto booking = std::make_shared<kestrin::StripExtra>();
+        booking->setStripUUID(strip.stripUUID());
+        return booking;
+    }
+    bool active() { return QTest::qWaitForWindowActive(&sheet); }
+    // Types the type and leaves it with Tab, which asks the question.
+    void typeTypeAndTab(const QString& type) {
+        sheet.cmbExtraType()->lineEdit()->setFocus();
+        QTest::keyClicks(sheet.cmbExtraType()->lineEdit(), type);
+        QTest::keyClick(sheet.cmbExtraType()->lineEdit(), Qt::Key_Tab);
+    }
+
+    test::BreakdownTestFile file;
+    kestrin::StripPtr strip;
+    std::shared_ptr<kestrin::StripExtra> extra;
+    AddEditExtraSheet sheet;
+};
+
 // The user types the type, Tab and the count at once: the count's keys reach the question's
 // window before it is answered, and still land in the count, whatever the answer.
 TEST(AddEditExtraSheetTest, TheCountTypedWhileTheNewTypeQuestionOpensIsKept) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
-        test::BreakdownTestFile file;
-        const auto strip = file.addStrip(QStringLiteral("1"));
-        auto extra = std::make_shared<kestrin::StripExtra>();
-        extra->setStripUUID(strip->stripUUID());
-        AddEditExtraSheet sheet(file.production(), AddEditExtraSheet::Add, extra);
-        sheet.show();
-        sheet.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-        sheet.cmbExtraType()->lineEdit()->setFocus();
-        QTest::keyClicks(sheet.cmbExtraType()->lineEdit(), QStringLiteral("villagers"));
+        ShownNewExtraSheet shown;
+        ASSERT_TRUE(shown.active());
         int asked = 0;
-        sheet.setNewTypeQuestion([&](AddEditExtraSheet*) {
+        shown.sheet.setNewTypeQuestion([&](AddEditExtraSheet*) {
             ++asked;
             QWidget question;
             question.show();
             QTest::keyClicks(&question, QStringLiteral("12"));
             return yes;
         });
-        QTest::keyClick(sheet.cmbExtraType()->lineEdit(), Qt::Key_Tab);
+        shown.typeTypeAndTab(QStringLiteral("villagers"));
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(QApplication::focusWidget(), sheet.tfNumberRequired());
-        EXPECT_EQ(sheet.tfNumberRequired()->text(), QStringLiteral("12"));
-        EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblExtraType WHERE Title = 'VILLAGERS'"),
+        EXPECT_EQ(QApplication::focusWidget(), shown.sheet.tfNumberRequired());
+        EXPECT_EQ(shown.sheet.tfNumberRequired()->text(), QStringLiteral("12"));
+        EXPECT_EQ(shown.file.count("SELECT COUNT(*) FROM tblExtraType WHERE Title = 'VILLAGERS'"),
                   yes ? 1 : 0);
     }
 }
@@ -160,21 +180,13 @@ TEST(AddEditExtraSheetTest, TheCountTypedWhileTheNewTypeQuestionOpensIsKept) {
 TEST(AddEditExtraSheetTest, ACountInTheNextFieldStaysWhenNothingIsTypedDuringTheQuestion) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
-        test::BreakdownTestFile file;
-        const auto strip = file.addStrip(QStringLiteral("1"));
-        auto extra = std::make_shared<kestrin::StripExtra>();
-        extra->setStripUUID(strip->stripUUID());
-        AddEditExtraSheet sheet(file.production(), AddEditExtraSheet::Add, extra);
-        sheet.show();
-        sheet.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-        sheet.tfNumberRequired()->setText(QStringLiteral("5"));
-        sheet.cmbExtraType()->lineEdit()->setFocus();
-        QTest::keyClicks(sheet.cmbExtraType()->lineEdit(), QStringLiteral("monks"));
-        sheet.setNewTypeQuestion([&](AddEditExtraSheet*) { return yes; });
-        QTest::keyClick(sheet.cmbExtraType()->lineEdit(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), sheet.tfNumberRequired());
-        EXPECT_EQ(sheet.tfNumberRequired()->text(), QStringLiteral("5"));
+        ShownNewExtraSheet shown;
+        ASSERT_TRUE(shown.active());
+        shown.sheet.tfNumberRequired()->setText(QStringLiteral("5"));
+        shown.sheet.setNewTypeQuestion([&](AddEditExtraSheet*) { return yes; });
+        shown.typeTypeAndTab(QStringLiteral("monks"));
+        EXPECT_EQ(QApplication::focusWidget(), shown.sheet.tfNumberRequired());
+        EXPECT_EQ(shown.sheet.tfNumberRequired()->text(), QStringLiteral("5"));
     }
 }
 
