@@ -13,9 +13,11 @@ namespace {
 
 // The savepoints of a transaction keep the pages they change in a sub-journal, which SQLite
 // writes to a temporary file once it outgrows 64 KiB: a cascade's soft deletes wrote every page
-// they changed to disk as they went. Up to 16 MiB stay in memory; a larger one goes to its file.
+// they changed to disk as they went. Up to 1 MiB stays in memory; a larger one goes to its file.
+// SQLite takes the whole amount as one block when a sub-journal is first written, so it is kept
+// small (16 MiB made every savepoint allocate and clear 16 MiB, no faster for the cascade).
 // Set before the program's first connection, as SQLite takes it only then.
-constexpr int kSubJournalMemoryBytes = 16 * 1024 * 1024;
+constexpr int kSubJournalMemoryBytes = 1024 * 1024;
 [[maybe_unused]] const int g_subJournalSpill =
     sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSubJournalMemoryBytes);
 
