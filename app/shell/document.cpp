@@ -87,6 +87,10 @@ QString foreignSchemaMessage(const QString& fileName) {
         .arg(fileName);
 }
 
+QString unreadableFileMessage(const QString& fileName) {
+    return Document::tr("The file “%1” can't be read as a Tarvo production.").arg(fileName);
+}
+
 void logFailedCheck(const QString& path, const QString& detail) {
     qCWarning(lcTarvo).noquote() << QStringLiteral(
                                         "Error: the production file \"%1\" failed its check: %2")
@@ -114,6 +118,7 @@ Document::Document(ApplicationServices& services, bool startingNewFile, QObject*
 Document::~Document() {
     m_closed = true;  // nothing is announced to the windows going below
     m_fullCheckTimer.stop();
+    m_quickCheck.reset();
     m_fullCheck.reset();
     m_checkRefusal.reset();
     m_writeRefusal.reset();
@@ -176,14 +181,8 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
     m_canonicalPath = kestrin::canonicalFilePath(m_filePath);
     m_identity = kestrin::fileIdentity(m_canonicalPath);
     const QString fileName = QFileInfo(path).fileName();
-    const auto refuseMissing = [&] {
-        return refuse(ReadResult::NotFound, tr("Open Production"),
-                      tr("The file “%1” can't be found. It may have been moved, renamed or "
-                         "deleted.")
-                          .arg(fileName));
-    };
     if (!QFileInfo::exists(m_filePath)) {
-        return refuseMissing();
+        return refuseFile(kestrin::DatabaseFileState::Missing, false);
     }
 
     // Who may open the file is settled before anything writes to it.
@@ -206,30 +205,15 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
     if (!temporaryUser.isEmpty()) {
         candidates << temporaryUser;
     }
-    // A file too large to be checked in full at once is checked before its first write.
-    const kestrin::ProductionFileAccess access = kestrin::inspectProductionFile(
-        m_canonicalPath, candidates, kestrin::FullCheck::BeforeFirstWrite);
-    switch (access.state) {
-        case kestrin::DatabaseFileState::Missing:  // gone since the look above
-            return refuseMissing();
-        case kestrin::DatabaseFileState::Unreadable:
-            return refuse(ReadResult::Unreadable, tr("Open Production"),
-                          tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
-        case kestrin::DatabaseFileState::Interrupted:
-            return refuse(ReadResult::Unreadable, tr("Open Production"),
-                          tr("A change to “%1” was cut off before it was saved, and the file can't "
-                             "be written here to set it back to its last saved state. Move it "
-                             "together with “%2” beside it to a folder you can write to, then "
-                             "open it again.")
-                              .arg(fileName, kestrin::rollbackJournalPath(fileName)));
-        case kestrin::DatabaseFileState::Damaged:
-            if (access.holdsForeignSchema) {
-                return refuse(ReadResult::ForeignSchema, tr("Open Production"),
-                              foreignSchemaMessage(fileName));
-            }
-            return refuse(ReadResult::Damaged, tr("Open Production"), damagedFileMessage(fileName));
-        case kestrin::DatabaseFileState::Sound:
-            break;
+    // A file too large to be checked in full at once is checked before its first write; its quick
+    // check runs beside the reading of the file and the building of its main window, which shows
+    // only once it has passed (awaitQuickCheck). Until then nothing writes to the file: it opens
+    // read-only, or with every write refused until its full check has passed.
+    kestrin::ProductionFileAccess access = kestrin::inspectProductionFile(
+        m_canonicalPath, candidates, kestrin::FullCheck::QuickBeside);
+    m_quickCheck = std::move(access.quickCheck);
+    if (access.state != kestrin::DatabaseFileState::Sound) {
+        return refuseFile(access.state, access.holdsForeignSchema);
     }
     if (!access.participant) {
         return refuse(ReadResult::NotAParticipant, tr("Open Project"),
@@ -248,6 +232,10 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
     // Nothing writes to the file before its full check has passed.
     bool checkPending = access.fullCheckPending && !m_readOnly;
     if (checkPending && access.upgradePending) {
+        // The version ladder writes once the full check below has passed.
+        if (const ReadResult checked = awaitQuickCheck(); checked != ReadResult::Opened) {
+            return checked;
+        }
         QString detail;
         const kestrin::DatabaseFileState checked = runFullCheckWaiting(&detail);
         if (checked == kestrin::DatabaseFileState::Damaged) {
@@ -257,7 +245,7 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         if (checked != kestrin::DatabaseFileState::Sound) {
             m_lock.reset();
             return refuse(ReadResult::Unreadable, tr("Open Production"),
-                          tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
+                          unreadableFileMessage(fileName));
         }
         checkPending = false;
     }
@@ -265,11 +253,15 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
                         : checkPending ? openProductionBeforeCheck(m_canonicalPath)
                                        : openProduction(m_canonicalPath);
     if (!opened) {
+        if (const ReadResult checked = awaitQuickCheck(); checked != ReadResult::Opened) {
+            return checked;
+        }
         m_lock.reset();
         return refuse(ReadResult::Unreadable, tr("Open Production"),
-                      tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
+                      unreadableFileMessage(fileName));
     }
     setReportMenuTicks();
+    // A quick check still running means a file opened read-only or before its full check.
     if (m_readOnly || checkPending) {
         // Opened as it is: no shot looks, default episode or rebinding is written into it (after
         // the check, once it has passed).
@@ -280,6 +272,9 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
     }
     setCurrentUserForCurrentProduction();
     if (!m_production->currentUser()) {
+        if (const ReadResult checked = awaitQuickCheck(); checked != ReadResult::Opened) {
+            return checked;
+        }
         closeCurrentProductionDatabase();
         m_production.reset();
         m_lock.reset();
@@ -291,14 +286,64 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         startDataSharingStatusCheck();
     }
     useProductionCurrency();
-    if (!m_openElsewhereNote.isEmpty()) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
-                          m_openElsewhereNote);
-    }
     if (checkPending) {
         startFullCheck();
     }
+    if (!m_openElsewhereNote.isEmpty()) {
+        if (const ReadResult checked = awaitQuickCheck(); checked != ReadResult::Opened) {
+            return checked;
+        }
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
+                          m_openElsewhereNote);
+    }
     return ReadResult::Opened;
+}
+
+Document::ReadResult Document::refuseFile(kestrin::DatabaseFileState state,
+                                          bool holdsForeignSchema) {
+    const QString fileName = QFileInfo(m_filePath).fileName();
+    switch (state) {
+        case kestrin::DatabaseFileState::Missing:
+            return refuse(ReadResult::NotFound, tr("Open Production"),
+                          tr("The file “%1” can't be found. It may have been moved, renamed or "
+                             "deleted.")
+                              .arg(fileName));
+        case kestrin::DatabaseFileState::Interrupted:
+            return refuse(ReadResult::Unreadable, tr("Open Production"),
+                          tr("A change to “%1” was cut off before it was saved, and the file can't "
+                             "be written here to set it back to its last saved state. Move it "
+                             "together with “%2” beside it to a folder you can write to, then "
+                             "open it again.")
+                              .arg(fileName, kestrin::rollbackJournalPath(fileName)));
+        case kestrin::DatabaseFileState::Damaged:
+            if (holdsForeignSchema) {
+                return refuse(ReadResult::ForeignSchema, tr("Open Production"),
+                              foreignSchemaMessage(fileName));
+            }
+            return refuse(ReadResult::Damaged, tr("Open Production"), damagedFileMessage(fileName));
+        case kestrin::DatabaseFileState::Unreadable:
+        case kestrin::DatabaseFileState::Sound:
+            break;
+    }
+    return refuse(ReadResult::Unreadable, tr("Open Production"), unreadableFileMessage(fileName));
+}
+
+Document::ReadResult Document::awaitQuickCheck() {
+    if (!m_quickCheck) {
+        return ReadResult::Opened;
+    }
+    const kestrin::DatabaseFileState state =
+        kestrin::awaitQuickCheck(*m_quickCheck, m_canonicalPath);
+    m_quickCheck.reset();
+    if (state == kestrin::DatabaseFileState::Sound) {
+        if (m_fullCheck) {
+            m_fullCheck->start(m_canonicalPath);
+        }
+        return ReadResult::Opened;
+    }
+    // Nothing was written to it, and no window of it was shown: what was opened goes unseen.
+    close();
+    return refuseFile(state, false);
 }
 
 void Document::writeOnOpen() {
@@ -352,7 +397,10 @@ kestrin::DatabaseFileState Document::runFullCheckWaiting(QString* detail) {
 
 void Document::startFullCheck() {
     m_fullCheck = std::make_unique<kestrin::BackgroundFileCheck>();
-    m_fullCheck->start(m_canonicalPath);
+    // Beside a quick check still running, it starts once that one has passed.
+    if (!m_quickCheck) {
+        m_fullCheck->start(m_canonicalPath);
+    }
     m_fullCheckTime.start();
     m_fullCheckPercent = -1;
     m_fullCheckTimer.setInterval(100);
@@ -691,6 +739,9 @@ bool Document::makeWindowControllers() {
     if (!m_startingNewFile) {
         const auto user = m_production ? m_production->currentUser() : nullptr;
         if (!user || user->deletedFlag() != 0) {
+            if (awaitQuickCheck() != ReadResult::Opened) {
+                return false;
+            }
             showDocumentAlert(QStringLiteral("notParticipant"), tr("Open File"),
                               tr("You are not an authorized participant in this file."));
             close();
@@ -707,6 +758,9 @@ bool Document::makeWindowControllers() {
         window->setWindowTitle(tr("Untitled - Script"));
     } else if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
         production->setProduction(m_production.get());
+    }
+    if (awaitQuickCheck() != ReadResult::Opened) {
+        return false;
     }
     placeWindow(window);
     window->show();
@@ -868,6 +922,7 @@ void Document::close() {
     }
     m_closed = true;
     m_fullCheckTimer.stop();
+    m_quickCheck.reset();
     m_fullCheck.reset();
     closeCurrentProductionDatabase();
     m_lock.reset();

@@ -71,11 +71,13 @@ public:
     // write, so a refused file stays byte-identical. A file or folder that can't be written (or is
     // marked read-only), or a file whose lock another live process holds through any path to it
     // (the user is told who), opens read-only: no schema step or set-up writes to it. A stale lock
-    // is taken over. A file too large to be checked in full at once opens read-only while its
-    // full check runs in the background (its progress in the read-only bar); it becomes writable
-    // once the check has passed, and a damaged one is closed with a message, unwritten. A file
-    // the version ladder would upgrade has the full check first, its progress shown past half a
-    // second.
+    // is taken over. A file too large to be checked in full at once has SQLite's quick check run
+    // beside its reading and the building of its main window, which shows only once it has
+    // passed (a file that fails it is refused, its window never shown); it opens read-only while
+    // its full check runs in the background (its progress in the read-only bar); it becomes
+    // writable once the check has passed, and a damaged one is closed with a message, unwritten.
+    // A file the version ladder would upgrade has the full check first, its progress shown past
+    // half a second.
     ReadResult readFromPath(const QString& path, const QString& typeName);
     // Checks the user and builds the main window. False when the document has closed itself.
     bool makeWindowControllers();
@@ -206,6 +208,13 @@ protected:
 private:
     ReadResult refuse(ReadResult result, const QString& title, const QString& message,
                       qint64 noButtonClickedAction = 1);
+    // Refuses a file that is not a sound production by its check or look (`state`), with the
+    // message of its state.
+    ReadResult refuseFile(kestrin::DatabaseFileState state, bool holdsForeignSchema);
+    // Waits for the quick check run beside the open, if one runs; once it has passed, the full
+    // check may start. A file that failed it is closed, unwritten and its windows never shown,
+    // and refused with its message: answers its ReadResult then, else Opened.
+    ReadResult awaitQuickCheck();
     // Takes the file's lock into m_lock. False (with who holds it in `holderText`) when another
     // process has the file open.
     bool takeFileLock(const QString& path, QString* holderText);
@@ -267,6 +276,9 @@ private:
     bool m_mayAskSharingStatusAgain = true;
     bool m_readOnly = false;  // the file can't be written, or it is open elsewhere
     QString m_openElsewhereNote;
+    // The quick check of a large file, run beside the reading of the file and the building of its
+    // main window, which shows only once it has passed.
+    std::unique_ptr<kestrin::BackgroundFileCheck> m_quickCheck;
     // The full check running before the first write; writes are refused on the connection
     // (m_checkRefusal) and the windows are read-only until it has passed.
     std::unique_ptr<kestrin::BackgroundFileCheck> m_fullCheck;

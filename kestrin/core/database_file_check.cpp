@@ -221,11 +221,11 @@ BackgroundFileCheck::~BackgroundFileCheck() {
     }
 }
 
-void BackgroundFileCheck::start(const QString& path) {
-    m_thread = std::thread([this, path] {
+void BackgroundFileCheck::start(const QString& path, IntegrityCheck depth) {
+    m_thread = std::thread([this, path, depth] {
         QString detail;
         const DatabaseFileState state =
-            checkDatabaseFile(path, &detail, IntegrityCheck::Full, [this](double fraction) {
+            checkDatabaseFile(path, &detail, depth, [this](double fraction) {
                 m_fraction.store(fraction, std::memory_order_relaxed);
                 return !m_stop.load();
             });
@@ -236,6 +236,12 @@ void BackgroundFileCheck::start(const QString& path) {
         }
         m_finished.store(true, std::memory_order_release);
     });
+}
+
+void BackgroundFileCheck::wait() {
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
 }
 
 DatabaseFileState BackgroundFileCheck::state() const {

@@ -55,9 +55,9 @@ DatabaseFileState checkDatabaseFile(const QString& path, QString* detail = nullp
 // have been cut off). Equal stamps mean that SQLite committed nothing to the file in between.
 QString databaseFileStamp(const QString& path);
 
-// The full check of one file run on a thread of its own, for an owner that goes on meanwhile and
-// asks now and then how far it is. Made, started and asked on the owner's thread; the object
-// stops the check and waits for its thread when it goes.
+// The check of one file run on a thread of its own, for an owner that goes on meanwhile and asks
+// now and then how far it is, or waits for it. Made, started and asked on the owner's thread; the
+// object stops the check and waits for its thread when it goes.
 class BackgroundFileCheck {
 public:
     BackgroundFileCheck() = default;
@@ -65,7 +65,9 @@ public:
     BackgroundFileCheck(const BackgroundFileCheck&) = delete;
     BackgroundFileCheck& operator=(const BackgroundFileCheck&) = delete;
 
-    void start(const QString& path);
+    void start(const QString& path, IntegrityCheck depth = IntegrityCheck::Full);
+    // Returns once the check has finished.
+    void wait();
     bool isFinished() const { return m_finished.load(std::memory_order_acquire); }
     // How far it is, from 0 to 1 (an estimate until it has finished).
     double fraction() const { return m_fraction.load(std::memory_order_relaxed); }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace kestrin {
 
@@ -31,16 +32,28 @@ struct ProductionFileAccess {
     bool fullCheckPending = false;
     // The version ladder has steps to run on the file when it opens for writing.
     bool upgradePending = false;
+    // Looked at with FullCheck::QuickBeside: the quick check of a larger file, still running on a
+    // thread of its own; `state` and `participant` hold only if awaitQuickCheck answers Sound.
+    std::unique_ptr<BackgroundFileCheck> quickCheck;
 };
 
 // When the full check runs on a file above kFullCheckSizeLimit.
 enum class FullCheck {
     Now,               // here, before the answer
     BeforeFirstWrite,  // by the caller, before anything writes to the file (fullCheckPending)
+    // As BeforeFirstWrite, and the quick check of a larger file runs beside the look and the
+    // caller's reading of the file (quickCheck): the caller awaits it before anything shows the
+    // file or writes to it. A file with a journal or log beside it is checked first, as SQLite's
+    // rollback of a cut-off write must come before anything reads it.
+    QuickBeside,
 };
 
 // The users are online user UUIDs, compared without regard to case; empty ones are passed over.
 ProductionFileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs,
                                            FullCheck fullCheck = FullCheck::Now);
+
+// Waits for the quick check of `path` run beside its look and answers the file's state as the
+// look would have with the check run first: Sound when it passed.
+DatabaseFileState awaitQuickCheck(BackgroundFileCheck& check, const QString& path);
 
 }  // namespace kestrin

@@ -66,6 +66,18 @@ bool flipBitInPrimaryKeyIndex(const QString& path, const char* table, const QStr
            flipBitAt(file, (root - 1) * pageSize + at + key.toUtf8().size() - 1);
 }
 
+bool overwriteLastPageOf(const QString& path, const char* table) {
+    const qint64 pageSize = integerIn(path, "PRAGMA page_size", {});
+    const qint64 last =
+        integerIn(path, "SELECT MAX(pageno) FROM dbstat WHERE name = ?", QByteArray(table));
+    QFile file(path);
+    if (pageSize <= 0 || last <= 1 || !file.open(QIODevice::ReadWrite) ||
+        !file.seek((last - 1) * pageSize)) {
+        return false;
+    }
+    return file.write(QByteArray(pageSize, '\xff')) == pageSize;
+}
+
 bool addSchemaSql(const QString& path, const char* sql) {
     sqlite3* database = nullptr;
     const bool added = sqlite3_open(QFile::encodeName(path).constData(), &database) == SQLITE_OK &&

@@ -1,7 +1,8 @@
-// Damage that SQLite's quick check doesn't see, made in a real file's bytes: a flipped bit in a
+// Damage made in a real file's bytes. That SQLite's quick check doesn't see: a flipped bit in a
 // table's stored CREATE TABLE text, a key changed inside a primary-key index (whose table keeps
-// the right one), and SQL of the file's own put into its schema. Each gives whether the damage was
-// made; no connection may hold the file.
+// the right one), and SQL of the file's own put into its schema; and a page of a table
+// overwritten, which it does. Each gives whether the damage was made; no connection may hold the
+// file.
 
 #pragma once
 
@@ -16,6 +17,10 @@ bool flipBitInStoredColumnName(const QString& path, const char* table, const cha
 // Flips the lowest bit of the last character of `key` in the leaf page of the table's primary-key
 // index, so that the index holds a key the table doesn't.
 bool flipBitInPrimaryKeyIndex(const QString& path, const char* table, const QString& key);
+
+// Overwrites the last page of the file that `table` uses (a leaf or an overflow page) with bytes
+// that no page holds.
+bool overwriteLastPageOf(const QString& path, const char* table);
 
 // A trigger that the open's first write (a shot look copied in) fires, deleting the whole script.
 inline constexpr char kScriptWipingTrigger[] =

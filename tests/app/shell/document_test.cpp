@@ -129,6 +129,15 @@ public:
     QList<QVariantMap> m_repeated;
 };
 
+// Grows a production file past the size checked at once by notes deleted long ago.
+void growPastTheSizeLimit(const QString& path) {
+    executeOn(path,
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3500) "
+              "INSERT INTO tblNote (NoteUUID, Note, DeletedFlag) SELECT lower(hex(randomblob("
+              "16))), hex(randomblob(1200)), 1 FROM n");
+    ASSERT_GT(QFileInfo(path).size(), kestrin::kFullCheckSizeLimit);
+}
+
 class DocumentTest : public ::testing::Test {
 protected:
     DocumentController& documents() { return m_shell.documents(); }
@@ -708,12 +717,7 @@ TEST_F(DocumentTest, ALargeFileIsCheckedInFullBeforeItsFirstWriteAndADamagedOneS
         const QString path = m_shell.makeProductionFile(damaged ? QStringLiteral("Broken.tarvo")
                                                                 : QStringLiteral("Large.tarvo"));
         ASSERT_FALSE(path.isEmpty());
-        // Grown past the size checked at once by notes deleted long ago.
-        executeOn(path,
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3500) "
-                  "INSERT INTO tblNote (NoteUUID, Note, DeletedFlag) SELECT lower(hex(randomblob("
-                  "16))), hex(randomblob(1200)), 1 FROM n");
-        ASSERT_GT(QFileInfo(path).size(), kestrin::kFullCheckSizeLimit);
+        ASSERT_NO_FATAL_FAILURE(growPastTheSizeLimit(path));
         if (damaged) {
             const QString intExt = textIn(path, "SELECT IntExtUUID FROM tblIntExt LIMIT 1");
             ASSERT_TRUE(test::flipBitInPrimaryKeyIndex(path, "tblIntExt", intExt));
@@ -749,6 +753,51 @@ TEST_F(DocumentTest, ALargeFileIsCheckedInFullBeforeItsFirstWriteAndADamagedOneS
         document->close();
         ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
     }
+}
+
+// The quick check of a large file runs while the file is read and its main window built: a file
+// that fails it is refused with the message of a damaged file once the window was built, before
+// it shows, and nothing of it stays open or was written; through the controller too.
+TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckWhileItsWindowIsBuiltNeverShows) {
+    const QString path = m_shell.makeProductionFile(QStringLiteral("Torn.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(growPastTheSizeLimit(path));
+    ASSERT_TRUE(test::overwriteLastPageOf(path, "tblNote"));
+    const QByteArray before = test::fileHash(path);
+    const QStringList damaged{QStringLiteral(
+        "The production file “Torn.tarvo” is damaged and can't be opened. It was left as it is; "
+        "open a backup copy of it instead.")};
+    const auto noScenesWindow = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ScenesWindow*>(window)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    {
+        test::ModalAlertDriver driver;
+        Document document(m_shell.app(), false);
+        ASSERT_EQ(document.readFromPath(path, Document::typeForPath(path)),
+                  Document::ReadResult::Opened);
+        EXPECT_NE(document.currentProduction(), nullptr);
+        EXPECT_TRUE(driver.messages().isEmpty());
+        EXPECT_FALSE(document.makeWindowControllers());
+        EXPECT_EQ(driver.messages(), damaged);
+        EXPECT_TRUE(document.isClosed());
+        EXPECT_EQ(document.currentProduction(), nullptr);
+        EXPECT_EQ(document.mainWindow(), nullptr);
+        EXPECT_TRUE(noScenesWindow());
+        EXPECT_EQ(test::fileHash(path), before);
+    }
+    test::ModalAlertDriver driver;
+    EXPECT_EQ(documents().openDocumentWithPath(path), nullptr);
+    EXPECT_EQ(driver.messages(), damaged);
+    EXPECT_FALSE(documents().hasOpenDocuments());
+    EXPECT_TRUE(noScenesWindow());
+    EXPECT_EQ(test::fileHash(path), before);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
 }
 
 // Rows a publishing job left in flight when its process ended stay in flight, open here or

@@ -1,7 +1,7 @@
 // The look at a production file before anything may write to it: a file that is no database, one
 // cut inside a page, one whose primary-key index disagrees with its table, a missing one and a
-// sound one told apart, and its participants found by their online user; the look never changes
-// the file.
+// sound one told apart, and its participants found by their online user, also with the quick
+// check of a larger file run beside the look; the look never changes the file.
 
 #include "kestrin/schema/production_file_access.h"
 
@@ -23,6 +23,22 @@ QByteArray hashOf(const QString& path) {
     return file.open(QIODevice::ReadOnly)
                ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
                : QByteArray();
+}
+
+// Grows the file past kFullCheckSizeLimit by a table of its own.
+bool growPastTheSizeLimit(const QString& path) {
+    Connection connection;
+    if (!connection.open(path, Connection::Mode::ReadWrite)) {
+        return false;
+    }
+    Statement padding(connection.handle(), "CREATE TABLE padding (b BLOB)");
+    Statement grow;
+    if (padding.step() != SQLITE_DONE ||
+        !grow.prepare(connection.handle(), "INSERT INTO padding VALUES (zeroblob(?))")) {
+        return false;
+    }
+    grow.bindInteger(1, kFullCheckSizeLimit);
+    return grow.step() == SQLITE_DONE && QFile(path).size() > kFullCheckSizeLimit;
 }
 
 TEST(ProductionFileAccess, TellsFilesApartAndFindsTheUserWithoutChangingThem) {
@@ -77,17 +93,8 @@ TEST(ProductionFileAccess, AKeyIndexThatDisagreesWithItsTableIsFoundBeforeAnyWri
               DatabaseFileState::Damaged);
     EXPECT_EQ(hashOf(path), before);
 
-    // Grown past the limit by a table of its own, where only the quick check runs by size.
-    {
-        Connection connection;
-        ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
-        Statement padding(connection.handle(), "CREATE TABLE padding (b BLOB)");
-        ASSERT_EQ(padding.step(), SQLITE_DONE);
-        Statement grow(connection.handle(), "INSERT INTO padding VALUES (zeroblob(?))");
-        grow.bindInteger(1, kFullCheckSizeLimit);
-        ASSERT_EQ(grow.step(), SQLITE_DONE);
-    }
-    ASSERT_GT(QFile(path).size(), kFullCheckSizeLimit);
+    // Grown past the limit, where only the quick check runs by size.
+    ASSERT_TRUE(growPastTheSizeLimit(path));
     before = hashOf(path);
     EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
               DatabaseFileState::Damaged);
@@ -113,6 +120,50 @@ TEST(ProductionFileAccess, AKeyIndexThatDisagreesWithItsTableIsFoundBeforeAnyWri
               DatabaseFileState::Damaged);
     EXPECT_TRUE(inspectProductionFile(path, {QStringLiteral("user-1")}, FullCheck::BeforeFirstWrite)
                     .upgradePending);
+    EXPECT_EQ(hashOf(path), before);
+}
+
+// The quick check of a larger file run beside the look answers as it would have run first: a
+// sound file passes it once awaited, a file with a page the check finds damaged is Damaged (at
+// once when the look refuses the user too), and a file with a journal beside it is checked first.
+TEST(ProductionFileAccess, AQuickCheckBesideTheLookAnswersAsItWouldFirst) {
+    tarvo::test::ProductionFile production;
+    ASSERT_TRUE(production.isOpen());
+    production.close();
+    const QString path = production.path();
+    ASSERT_TRUE(growPastTheSizeLimit(path));
+    QByteArray before = hashOf(path);
+
+    ProductionFileAccess access =
+        inspectProductionFile(path, {QStringLiteral("user-1")}, FullCheck::QuickBeside);
+    EXPECT_EQ(access.state, DatabaseFileState::Sound);
+    EXPECT_TRUE(access.participant);
+    EXPECT_TRUE(access.fullCheckPending);
+    ASSERT_NE(access.quickCheck, nullptr);
+    EXPECT_EQ(awaitQuickCheck(*access.quickCheck, path), DatabaseFileState::Sound);
+
+    const QString journal = path + QStringLiteral("-journal");
+    {
+        QFile empty(journal);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    access = inspectProductionFile(path, {QStringLiteral("user-1")}, FullCheck::QuickBeside);
+    EXPECT_EQ(access.quickCheck, nullptr);
+    EXPECT_EQ(access.state, DatabaseFileState::Sound);
+    EXPECT_TRUE(access.fullCheckPending);
+    ASSERT_TRUE(QFile::remove(journal));
+    EXPECT_EQ(hashOf(path), before);
+
+    ASSERT_TRUE(tarvo::test::overwriteLastPageOf(path, "padding"));
+    before = hashOf(path);
+    access = inspectProductionFile(path, {QStringLiteral("user-1")}, FullCheck::QuickBeside);
+    EXPECT_EQ(access.state, DatabaseFileState::Sound);  // the look found nothing wrong
+    ASSERT_NE(access.quickCheck, nullptr);
+    EXPECT_EQ(awaitQuickCheck(*access.quickCheck, path), DatabaseFileState::Damaged);
+    access = inspectProductionFile(path, {QStringLiteral("someone-else")}, FullCheck::QuickBeside);
+    EXPECT_EQ(access.state, DatabaseFileState::Damaged);
+    EXPECT_FALSE(access.participant);
+    EXPECT_EQ(access.quickCheck, nullptr);
     EXPECT_EQ(hashOf(path), before);
 }
 
