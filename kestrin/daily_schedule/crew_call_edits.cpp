@@ -66,6 +66,7 @@ public:
         for (const auto& department : m_departments) {
             m_departmentByKey.insert(department->scheduledDepartmentUUID(), department);
         }
+        m_callByKey.reserve(static_cast<qsizetype>(m_calls.size()));
         for (const auto& call : m_calls) {
             m_callByKey.insert(call->scheduledParticipantUUID(), call);
         }
@@ -231,13 +232,13 @@ public:
             for (const auto& line : m_lines) {
                 store(lineDisplay(*line), nullptr, line, nullptr);
             }
-            QSet<QString> resolved;
+            // Each key's call is one object: a person listed twice resolves once.
+            std::unordered_set<const ScheduledParticipant*> resolved;
             for (const auto& member : m_assignments) {
                 const auto call = this->call(member->scheduledParticipantUUID());
-                if (!call || resolved.contains(call->scheduledParticipantUUID())) {
+                if (!call || !resolved.insert(call.get()).second) {
                     continue;
                 }
-                resolved.insert(call->scheduledParticipantUUID());
                 const CrewCallDisplay display = memberDisplay(*member);
                 store(display, call, lineOf(*member), nullptr);
                 if (display.clearsSecondTime) {
