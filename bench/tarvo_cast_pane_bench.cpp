@@ -5,8 +5,9 @@
 //   uncast characters under their group rows), not painted, against prepared statements reading
 //   the same rows and a plain sort;
 // - crew call: the day's crew call moved and all 60 crew-call chains worked out again and saved in
-//   one unit of work, against bare UPDATEs of the same six columns in one transaction.
-// Prints both ratios (goals: at most 2x and 3x).
+//   one unit of work, against the same move of the call and bare UPDATEs of the same six columns
+//   in one transaction.
+// Prints both ratios (goals: at most 2x each).
 
 #include "app/callsheet_panels/cast_rows.h"
 #include "bench_production.h"
@@ -195,6 +196,8 @@ void CrewCallFollowed(benchmark::State& state) {
 
 void BareCrewCallUpdates(benchmark::State& state) {
     sqlite3* database = g_production->database();
+    Statement moveCall(database,
+                       "UPDATE tblStripBoardDay SET CrewCallTime = ? WHERE StripBoardDayUUID = ?");
     Statement update(database,
                      "UPDATE tblScheduledActor SET ReadyTime = ?, TravelToSetTime = ?, "
                      "HairMakeupTime = ?, CostumeTime = ?, ArrivalTime = ?, "
@@ -204,6 +207,11 @@ void BareCrewCallUpdates(benchmark::State& state) {
         later = !later;
         const QString time =
             later ? QStringLiteral("1970-01-01 07:30:00") : QStringLiteral("1970-01-01 07:00:00");
+        // The day's call moved as the measured side moves it, in a write of its own.
+        moveCall.bindText(1, time);
+        moveCall.bindText(2, kDay);
+        requireWritten(moveCall.step() == SQLITE_DONE);
+        moveCall.reset();
         executeStatement(database, "BEGIN");
         for (int i = 0; i < kCast; ++i) {
             for (int column = 1; column <= 6; ++column) {
@@ -237,7 +245,7 @@ int main(int argc, char** argv) {
     tarvo::bench::runAndPrintRatios(
         argc, argv,
         {{"cast pane rows", "CastRowsBuilt", "BareCastRows", 2.0},
-         {"crew call through the cast chains", "CrewCallFollowed", "BareCrewCallUpdates", 3.0}});
+         {"crew call through the cast chains", "CrewCallFollowed", "BareCrewCallUpdates", 2.0}});
     production->closeDatabase();
     return 0;
 }

@@ -5,9 +5,9 @@
 //   prepared statements reading the same rows and a plain loop over the same codes;
 // - department call: one department's minutes changed and its 20 members' calls stored, against
 //   20 bare UPDATEs in one transaction;
-// - crew call: the day's crew call moved and every call resolved and stored again, against 150
-//   bare UPDATEs in one transaction.
-// Prints the three ratios (goals: at most 2x, 3x and 3x).
+// - crew call: the day's crew call moved and every call resolved and stored again, against the
+//   same move of the call and 150 bare UPDATEs in one transaction.
+// Prints the three ratios (goals: at most 2x, 3x and 2x).
 
 #include "app/callsheet_panels/crew_rows.h"
 #include "bench_call_sheet_day.h"
@@ -240,15 +240,27 @@ void DepartmentCallChanged(benchmark::State& state) {
     }
 }
 
-// The calls of the first `count` crew alternately set to two times, in one transaction per run.
-void bareCallUpdates(benchmark::State& state, int count, const QString& later) {
+// The calls of the first `count` crew alternately set to two times, in one transaction per run;
+// with `movingCall` the day's crew call is moved first, in a write of its own, as the measured
+// side moves it.
+void bareCallUpdates(benchmark::State& state, int count, const QString& later,
+                     bool movingCall = false) {
     sqlite3* database = g_production->database();
+    Statement moveCall(database,
+                       "UPDATE tblStripBoardDay SET CrewCallTime = ? WHERE StripBoardDayUUID = ?");
     Statement update(database,
                      "UPDATE tblScheduledParticipant SET CallTime = ? WHERE "
                      "ScheduledParticipantUUID = ?");
     bool moved = false;
     for (auto _ : state) {
         moved = !moved;
+        if (movingCall) {
+            moveCall.bindText(1, moved ? QStringLiteral("1970-01-01 07:30:00")
+                                       : QStringLiteral("1970-01-01 07:00:00"));
+            moveCall.bindText(2, kDay);
+            requireWritten(moveCall.step() == SQLITE_DONE);
+            moveCall.reset();
+        }
         executeStatement(database, "BEGIN");
         for (int i = 0; i < count; ++i) {
             update.bindText(1, moved ? later : QStringLiteral("1970-01-01 07:00:00"));
@@ -282,7 +294,7 @@ void CrewCallFollowed(benchmark::State& state) {
 }
 
 void BareCrewCallUpdates(benchmark::State& state) {
-    bareCallUpdates(state, kCrew, QStringLiteral("1970-01-01 07:30:00"));
+    bareCallUpdates(state, kCrew, QStringLiteral("1970-01-01 07:30:00"), true);
 }
 
 }  // namespace
@@ -309,7 +321,7 @@ int main(int argc, char** argv) {
         {{"crew pane rows with their calls", "CrewRowsResolved", "BareCrewRows", 2.0},
          {"department call to its 20 members", "DepartmentCallChanged", "BareDepartmentUpdates",
           3.0},
-         {"crew call over the day's 150", "CrewCallFollowed", "BareCrewCallUpdates", 3.0}});
+         {"crew call over the day's 150", "CrewCallFollowed", "BareCrewCallUpdates", 2.0}});
     production->closeDatabase();
     return 0;
 }

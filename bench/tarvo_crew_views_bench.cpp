@@ -4,7 +4,7 @@
 // the open window painted again plus the bare reads of its units and the unit's crew; the same
 // opening on a new production with no crew shows what the widgets alone cost. The crew list
 // refreshed with the department-participant role filter and a search text against bare SQL
-// selecting the same members in the same order (goal at most 3x); 20 picked people added with their
+// selecting the same members in the same order (goal at most 2x); 20 picked people added with their
 // crew rows to the main unit, whose board places every strip: addSelectedCrewToUnit against bare
 // SQL making the same look-ups and inserts in one transaction, each run rolled back untimed (goal
 // at most 3x).
@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
                                                     "OpenUnitsWindow", "PaintedOpenAndBareReads",
                                                     tarvo::bench::kWindowOpenCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio("units window crew list", "CrewList",
-                                                  "BareCrewList", 3.0, strips));
+                                                  "BareCrewList", 2.0, strips));
         ratios.push_back(tarvo::bench::sizedRatio("picked crew added to strips", "AddPickedCrew",
                                                   "BareAddPickedCrew", 3.0, strips));
     }

@@ -9,6 +9,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_changes.h"
@@ -224,6 +225,8 @@ void UnitsEditor::refreshParticipants() {
     kestrin::releaseRecords(m_production, m_members, false);
     m_members.clear();
     const kestrin::UnitPtr unit = selectedUnit();
+    // The reads below under one lock of the file.
+    const kestrin::ReadSnapshot reading(m_production.database());
     // The unit's people, held so that the sorts and name tests find them in the cache; those the
     // unit had before stay cached between the two.
     kestrin::RecordList<kestrin::Participant> people;

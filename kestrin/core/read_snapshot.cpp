@@ -7,7 +7,7 @@ namespace kestrin {
 
 ReadSnapshot::ReadSnapshot(sqlite3* database) : m_database(database) {
     if (m_database && sqlite3_get_autocommit(m_database)) {
-        m_open = executeStatement(m_database, "BEGIN DEFERRED") == SQLITE_DONE;
+        m_open = executeKeptStatement(m_database, "BEGIN DEFERRED") == SQLITE_DONE;
     }
 }
 
@@ -15,7 +15,7 @@ ReadSnapshot::~ReadSnapshot() {
     // Nothing was written, so the end only lets the lock go; a failed end leaves the connection
     // in its transaction, which a rollback ends.
     if (m_open && sqlite3_get_autocommit(m_database) == 0 &&
-        executeStatement(m_database, "COMMIT") != SQLITE_DONE) {
+        executeKeptStatement(m_database, "COMMIT") != SQLITE_DONE) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error: %1").arg(sqliteMessage(m_database));
         executeStatement(m_database, "ROLLBACK");

@@ -312,17 +312,32 @@ std::optional<QString> dateStringForSavingFromFormat(const QString& text, const 
     if (text.isEmpty()) {
         return QString::fromLatin1(kNullDate);
     }
-    const std::optional<WallClock> clock = readWallClock(text, pattern);
-    if (!clock) {
+    // A text of the time pattern is saved on the time-only day with its digits as they are.
+    static const QString kTime = QString::fromLatin1(kTimePattern);
+    static const QString kTimeOnlyDayPrefix =
+        formatShape(WallClock{}, kSavedDayPattern).value_or(QString()) + u' ';
+    WallClock clock;
+    if (pattern == kTime && parseShape(text, kTimePattern, clock)) {
+        return kTimeOnlyDayPrefix + text;
+    }
+    const std::optional<WallClock> reading = readWallClock(text, pattern);
+    if (!reading) {
         return std::nullopt;
     }
-    return formatShape(*clock, kSavedPattern);
+    return formatShape(*reading, kSavedPattern);
 }
 
 std::optional<QString> dateStringForDisplayWithFormat(const QString& stored,
                                                       const QString& pattern) {
     if (stored.isEmpty() || stored == QLatin1String(kNullDate)) {
         return QString();
+    }
+    // A saved text shown in the time pattern keeps its time digits as they are.
+    static const QString kTime = QString::fromLatin1(kTimePattern);
+    constexpr qsizetype kTimeStart = sizeof(kSavedDayPattern);
+    WallClock saved;
+    if (pattern == kTime && parseShape(stored, kSavedPattern, saved)) {
+        return stored.mid(kTimeStart);
     }
     const std::optional<WallClock> clock = readSaved(stored);
     if (!clock) {

@@ -3,6 +3,7 @@
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
@@ -92,7 +93,7 @@ QString joinedFullNames(RecordList<Participant>& participants, bool withPhones) 
 
 void retainUnitParticipantsForUnitUUID(Production& production, RecordList<UnitParticipant>& list,
                                        const QString& unitUUID) {
-    retainRecords(production, list, Query(kOfUnit, {unitUUID}));
+    retainRecordsFromRows(production, list, kOfUnit, {unitUUID});
 }
 
 void retainUnitParticipantsForUnitUUIDForDepartmentUUID(Production& production,

@@ -34,18 +34,7 @@ QString timeAfterSeconds(const std::optional<qint64>& base, qint64 minutes) {
     if (seconds < 0) {
         seconds += kDay;
     }
-    QString text(8, Qt::Uninitialized);
-    QChar* out = text.data();
-    const auto twoDigits = [out](int at, qint64 value) {
-        out[at] = QChar(u'0' + static_cast<char16_t>(value / 10));
-        out[at + 1] = QChar(u'0' + static_cast<char16_t>(value % 10));
-    };
-    twoDigits(0, seconds / 3600);
-    out[2] = u':';
-    twoDigits(3, (seconds / 60) % 60);
-    out[5] = u':';
-    twoDigits(6, seconds % 60);
-    return text;
+    return timeOfDayText(seconds);
 }
 
 qint64 normalCode(qint64 code) {

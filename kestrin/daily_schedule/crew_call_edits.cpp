@@ -5,12 +5,14 @@
 
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department_participant.h"
 
@@ -18,6 +20,7 @@
 #include <QSet>
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 namespace kestrin {
 
@@ -39,6 +42,7 @@ public:
           m_calls(production),
           m_lines(production),
           m_records(production),
+          m_people(production),
           m_work(production) {
         if (stripBoardDayUUID.isEmpty() ||
             !getStripBoardDayForUUID(production, stripBoardDayUUID)) {
@@ -50,12 +54,9 @@ public:
         retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
                                                        stripBoardDayUUID);
         // The department records the chain reads for every member, held so it finds them.
-        for (const auto& department : m_departments) {
-            if (auto record =
-                    retainRecordForUUID<Department>(production, department->departmentUUID())) {
-                m_records.list().push_back(record);
-            }
-        }
+        retainRecordsForKeys(
+            production, m_records.list(),
+            distinctKeysOf(m_departments.list(), &ScheduledDepartment::departmentUUID));
         retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, m_assignments.list(),
                                                                   stripBoardDayUUID);
         retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),
@@ -65,6 +66,7 @@ public:
         for (const auto& department : m_departments) {
             m_departmentByKey.insert(department->scheduledDepartmentUUID(), department);
         }
+        m_callByKey.reserve(static_cast<qsizetype>(m_calls.size()));
         for (const auto& call : m_calls) {
             m_callByKey.insert(call->scheduledParticipantUUID(), call);
         }
@@ -75,19 +77,40 @@ public:
                 lineKey(line->scheduledDepartmentUUID(), line->departmentParticipantTitleUUID()),
                 line);
         }
+        QSet<const ScheduledDepartmentParticipant*> linked;
+        for (const auto& member : m_assignments) {
+            if (member->additionalCrewFlag() != 0) {
+                m_lineOfMember.insert(member.get(), lineByTitle(*member));
+            }
+            const auto call = m_callByKey.value(member->scheduledParticipantUUID());
+            if (call && call->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
+                linked.insert(member.get());
+            }
+        }
         // Regular crew first, so that a person listed twice resolves by the regular place; crew
         // linked to crew last, so that one pass mostly finds what they hang on stored already.
-        const auto linked = [this](const ScheduledDepartmentParticipantPtr& member) {
-            const auto call = m_callByKey.value(member->scheduledParticipantUUID());
-            return call && call->callSheetTimeType() == kCrewCallLinkedToCrewMember;
-        };
         std::stable_sort(m_assignments.list().begin(), m_assignments.list().end(),
                          [&](const auto& first, const auto& second) {
                              if (first->additionalCrewFlag() != second->additionalCrewFlag()) {
                                  return first->additionalCrewFlag() < second->additionalCrewFlag();
                              }
-                             return !linked(first) && linked(second);
+                             return !linked.contains(first.get()) && linked.contains(second.get());
                          });
+        // The people crew links hang on, held so the chain finds their names cached.
+        QStringList linkedPeople;
+        for (const auto& call : m_calls) {
+            if (call->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
+                linkedPeople.append(call->callLinkToUUID());
+            }
+        }
+        for (const auto& line : m_lines) {
+            if (line->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
+                linkedPeople.append(line->callLinkToUUID());
+            }
+        }
+        linkedPeople.removeDuplicates();
+        linkedPeople.removeAll(QString());
+        retainRecordsForKeys(production, m_people.list(), linkedPeople);
     }
 
     bool hasDay() const { return m_day != nullptr; }
@@ -116,8 +139,8 @@ public:
         if (member.additionalCrewFlag() == 0) {
             return nullptr;
         }
-        return m_lineByTitle.value(
-            lineKey(member.scheduledDepartmentUUID(), member.departmentParticipantTitleUUID()));
+        const auto found = m_lineOfMember.constFind(&member);
+        return found != m_lineOfMember.constEnd() ? *found : lineByTitle(member);
     }
     const RecordList<ScheduledDepartmentParticipant>& assignments() const {
         return m_assignments.list();
@@ -145,35 +168,36 @@ public:
         if (!record->isDirty()) {
             return;
         }
-        if (std::find(m_changed.begin(), m_changed.end(), record) == m_changed.end()) {
+        if (m_changedRecords.insert(record.get()).second) {
             m_changed.push_back(record);
         }
         noteChanged(*record);
     }
 
     void noteChanged(const ScheduledParticipant& call) {
-        addOnce(m_changedCalls, call.scheduledParticipantUUID());
+        m_changedCalls.add(call.scheduledParticipantUUID());
     }
     void noteChanged(const ScheduledDepartmentAdditionalCrew& line) {
-        addOnce(m_changedLines, line.scheduledDepartmentAdditionalCrewUUID());
+        m_changedLines.add(line.scheduledDepartmentAdditionalCrewUUID());
         // The members of the line show what it decides.
         for (const auto& member : m_assignments) {
-            if (lineOf(*member) && lineOf(*member)->scheduledDepartmentAdditionalCrewUUID() ==
-                                       line.scheduledDepartmentAdditionalCrewUUID()) {
-                addOnce(m_changedCalls, member->scheduledParticipantUUID());
+            const auto filled = lineOf(*member);
+            if (filled && filled->scheduledDepartmentAdditionalCrewUUID() ==
+                              line.scheduledDepartmentAdditionalCrewUUID()) {
+                m_changedCalls.add(member->scheduledParticipantUUID());
             }
         }
     }
     void noteChanged(const ScheduledDepartment& department) {
-        addOnce(m_changedDepartments, department.scheduledDepartmentUUID());
+        m_changedDepartments.add(department.scheduledDepartmentUUID());
         for (const auto& member : m_assignments) {
             if (member->scheduledDepartmentUUID() == department.scheduledDepartmentUUID()) {
-                addOnce(m_changedCalls, member->scheduledParticipantUUID());
+                m_changedCalls.add(member->scheduledParticipantUUID());
             }
         }
         for (const auto& line : m_lines) {
             if (line->scheduledDepartmentUUID() == department.scheduledDepartmentUUID()) {
-                addOnce(m_changedLines, line->scheduledDepartmentAdditionalCrewUUID());
+                m_changedLines.add(line->scheduledDepartmentAdditionalCrewUUID());
             }
         }
     }
@@ -208,13 +232,13 @@ public:
             for (const auto& line : m_lines) {
                 store(lineDisplay(*line), nullptr, line, nullptr);
             }
-            QSet<QString> resolved;
+            // Each key's call is one object: a person listed twice resolves once.
+            std::unordered_set<const ScheduledParticipant*> resolved;
             for (const auto& member : m_assignments) {
                 const auto call = this->call(member->scheduledParticipantUUID());
-                if (!call || resolved.contains(call->scheduledParticipantUUID())) {
+                if (!call || !resolved.insert(call.get()).second) {
                     continue;
                 }
-                resolved.insert(call->scheduledParticipantUUID());
                 const CrewCallDisplay display = memberDisplay(*member);
                 store(display, call, lineOf(*member), nullptr);
                 if (display.clearsSecondTime) {
@@ -233,7 +257,8 @@ public:
     CrewCallEdit finish() {
         resolveAll();
         return saveAndAnnounceCrewCalls(m_work, m_changed, m_day->stripBoardDayUUID(),
-                                        m_changedCalls, m_changedLines, m_changedDepartments);
+                                        m_changedCalls.keys, m_changedLines.keys,
+                                        m_changedDepartments.keys);
     }
 
     CrewCallEdit refuse() {
@@ -242,10 +267,22 @@ public:
     }
 
 private:
-    static void addOnce(QStringList& list, const QString& key) {
-        if (!key.isEmpty() && !list.contains(key)) {
-            list.append(key);
+    // Keys in the order first noted, each once; the empty key is never noted.
+    struct NotedKeys {
+        QStringList keys;
+        QSet<QString> seen;
+        void add(const QString& key) {
+            if (!key.isEmpty() && !seen.contains(key)) {
+                seen.insert(key);
+                keys.append(key);
+            }
         }
+    };
+
+    ScheduledDepartmentAdditionalCrewPtr lineByTitle(
+        const ScheduledDepartmentParticipant& member) const {
+        return m_lineByTitle.value(
+            lineKey(member.scheduledDepartmentUUID(), member.departmentParticipantTitleUUID()));
     }
 
     void store(const CrewCallDisplay& display, const ScheduledParticipantPtr& call,
@@ -281,15 +318,20 @@ private:
     RetainedRecords<ScheduledParticipant> m_calls;
     RetainedRecords<ScheduledDepartmentAdditionalCrew> m_lines;
     RetainedRecords<Department> m_records;
+    RetainedRecords<Participant> m_people;
     QHash<QString, ScheduledDepartmentPtr> m_departmentByKey;
     QHash<QString, ScheduledParticipantPtr> m_callByKey;
     QHash<QString, ScheduledDepartmentAdditionalCrewPtr> m_lineByKey;
     QHash<QString, ScheduledDepartmentAdditionalCrewPtr> m_lineByTitle;
+    // The line each additional-crew assignment fills, worked out once.
+    QHash<const ScheduledDepartmentParticipant*, ScheduledDepartmentAdditionalCrewPtr>
+        m_lineOfMember;
     UnitOfWork m_work;
     std::vector<RecordPtr> m_changed;
-    QStringList m_changedCalls;
-    QStringList m_changedLines;
-    QStringList m_changedDepartments;
+    std::unordered_set<const Record*> m_changedRecords;
+    NotedKeys m_changedCalls;
+    NotedKeys m_changedLines;
+    NotedKeys m_changedDepartments;
     size_t m_storedCount = 0;
 };
 

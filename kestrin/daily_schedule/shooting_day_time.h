@@ -18,6 +18,9 @@ std::optional<qint64> secondsOfTimeOfDay(const QString& time);
 // or unreadable. Works for any 64-bit count.
 QString timeOfDayMinutesBefore(const QString& time, qint64 minutesEarlier);
 
+// The "HH:mm:ss" text of a time of day given as seconds since midnight (0 to 86,399).
+QString timeOfDayText(qint64 seconds);
+
 // The signed minutes from `from` to `time` the short way round the clock: within twelve hours
 // either side (truncated toward zero), so that 23:30 is 60 minutes before 00:30. Nothing when
 // either time is empty or unreadable.

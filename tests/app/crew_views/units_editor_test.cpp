@@ -113,6 +113,26 @@ TEST_F(UnitsEditorTest, RoleFiltersListTheirMembers) {
     EXPECT_EQ(editor.departmentFilterItemOfText(QStringLiteral("All Departments")), 0);
 }
 
+// The list reads the unit's live memberships again at each refresh: one soft-deleted in the file
+// since the last refresh goes, and another unit's member of the same department never shows.
+TEST_F(UnitsEditorTest, RefreshListsOnlyTheUnitsLiveMembers) {
+    const QString second = crew.addUnit(QStringLiteral("Second Unit"), 2);
+    const QString dana = crew.addParticipant(QStringLiteral("Dana"), QStringLiteral("Dahl"));
+    crew.addMembership(dana, second, camera, operatorTitle, 1);
+    UnitsEditor editor(crew.production());
+    selectUnit(editor, unit);
+    editor.setDepartmentFilter(editor.departmentFilterItemOfText(QStringLiteral("Camera Crew")));
+    editor.refreshParticipants();
+    EXPECT_EQ(memberNames(editor), (QStringList{QStringLiteral("Smith"), QStringLiteral("Berg"),
+                                                QStringLiteral("Aalto")}));
+    crew.markDeleted("tblUnitParticipant", "UnitParticipantUUID", boMember);
+    editor.refreshParticipants();
+    EXPECT_EQ(memberNames(editor), (QStringList{QStringLiteral("Smith"), QStringLiteral("Aalto")}));
+    selectUnit(editor, second);
+    editor.refreshParticipants();
+    EXPECT_EQ(memberNames(editor), QStringList{QStringLiteral("Dahl")});
+}
+
 TEST_F(UnitsEditorTest, AnotherUnitsNameInOtherCaseIsRefused) {
     crew.addUnit(QStringLiteral("Second Unit"), 5);
     UnitsEditor editor(crew.production());

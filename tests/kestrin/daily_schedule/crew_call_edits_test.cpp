@@ -173,6 +173,66 @@ TEST_F(CrewCalls, ALinkWithoutABaseGivesNoTimeAndStoresAnEmptyCall) {
     EXPECT_EQ(fixture.stored<ScheduledDepartmentAdditionalCrew>(gripLine)->callTime(), "");
 }
 
+// The day's department records and the people crew links hang on are read together for the
+// whole day: a deleted department record gives its block's crew no rule (an own second time is
+// kept), and a link to a person deleted from the file stores nothing, while their live neighbours
+// are resolved as ever.
+TEST_F(CrewCalls, DeletedDepartmentsAndLinkedPeopleOfTheDayResolveToNothing) {
+    const QString grip = fixture.addBlock(fixture.addCodedDepartment("Grip", 2, 1), 10);
+    const QString gone = fixture.addCodedDepartment("Sound", 3, 1);
+    const QString sound = fixture.addBlock(gone, 10);
+    const QString annCall = fixture.addCall(ann, 10);
+    const QString benCall = fixture.addCall(ben, 10);
+    for (const QString& key : {annCall, benCall}) {
+        auto stored = call(key);
+        ASSERT_TRUE(stored->setSecondTimePlusMinus(30));
+        ASSERT_TRUE(stored->setSecondTime("07:30:00"));
+        ASSERT_TRUE(stored->save());
+    }
+    fixture.assign(grip, annCall, title);
+    fixture.assign(sound, benCall, title);
+    const QString dan = fixture.addParticipant("Dan", "Dean");
+    const QString danCall = fixture.addCall(dan, 4);
+    const QString catCall = fixture.addCall(cat, 21, 15);
+    const QString eve = fixture.addParticipant("Eve", "Eder");
+    const QString eveCall = fixture.addCall(eve, 21, 10);
+    const QString gus = fixture.addParticipant("Gus", "Gray");
+    const QString gusCall = fixture.addCall(gus, 4);
+    {
+        auto own = call(gusCall);
+        ASSERT_TRUE(own->setCallTime("06:10:00"));
+        ASSERT_TRUE(own->save());
+    }
+    fixture.assign(cameraBlock, gusCall, title);
+    {
+        auto stored = call(danCall);
+        ASSERT_TRUE(stored->setCallTime("06:00:00"));
+        ASSERT_TRUE(stored->save());
+        auto linked = call(catCall);
+        ASSERT_TRUE(linked->setCallLinkToUUID(dan));
+        ASSERT_TRUE(linked->setCallTime("09:00:00"));
+        ASSERT_TRUE(linked->save());
+        auto live = call(eveCall);
+        ASSERT_TRUE(live->setCallLinkToUUID(gus));
+        ASSERT_TRUE(live->save());
+    }
+    fixture.assign(cameraBlock, danCall, title);
+    fixture.assign(cameraBlock, catCall, title);
+    fixture.assign(cameraBlock, eveCall, title);
+    fixture.file().execute("UPDATE tblDepartment SET DeletedFlag = 1 WHERE DepartmentUUID = ?",
+                           {gone});
+    fixture.file().execute("UPDATE tblParticipant SET DeletedFlag = 1 WHERE ParticipantUUID = ?",
+                           {dan});
+
+    ASSERT_EQ(storeCrewCallsOfDay(production(), fixture.day), CrewCallEdit::Stored);
+    // Grip is on call: its member's second time goes; Sound's record is gone: Ben keeps his.
+    EXPECT_EQ(call(annCall)->secondTime(), "");
+    EXPECT_EQ(call(benCall)->secondTime(), "07:30:00");
+    EXPECT_EQ(call(benCall)->secondTimePlusMinus(), 30);
+    EXPECT_EQ(call(catCall)->callTime(), "09:00:00");
+    EXPECT_EQ(call(eveCall)->callTime(), "06:20:00");
+}
+
 TEST_F(CrewCalls, CrewCallCodesOnADayWithoutTheCallStoreNothingButAnEmptyCall) {
     fixture.setCalls("", "");
     const QString annCall = fixture.addCall(ann, 2, 15);

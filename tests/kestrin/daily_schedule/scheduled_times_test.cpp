@@ -3,6 +3,7 @@
 // before the crew call.
 
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QLocale>
+#include <QTime>
 #include <optional>
 
 namespace kestrin {
@@ -155,6 +157,47 @@ TEST(ShootingDayTimes, MinutesBetweenTwoTimesGoTheShortWayRoundTheClock) {
     for (const Case& c : cases) {
         EXPECT_EQ(minutesFromTimeOfDay(QLatin1String(c.time), QLatin1String(c.from)), c.minutes)
             << c.time << " from " << c.from;
+    }
+}
+
+// The stored "HH:mm:ss" form is read and written by hand: every text reads as the wall-clock
+// reading of the time pattern does, and a moved time is written as QTime writes it.
+TEST(ShootingDayTimes, TimesOfDayReadAndMoveAsTheClockReadingDoes) {
+    const char* texts[] = {"00:00:00",           "07:05:09", "23:59:59",  "24:00:00",
+                           "12:60:00",           "12:00:60", "7:00:00",   "07:00",
+                           "0a:00:00",           "07-00-00", "07:00:00 ", "",
+                           "1970-01-01 07:00:00"};
+    for (const char* text : texts) {
+        const QString time = QLatin1String(text);
+        const auto reading =
+            time.isEmpty() ? std::nullopt : wallClockFromString(time, QStringLiteral("HH:mm:ss"));
+        const std::optional<qint64> expected =
+            reading ? std::optional<qint64>(reading->time().msecsSinceStartOfDay() / 1000)
+                    : std::nullopt;
+        EXPECT_EQ(secondsOfTimeOfDay(time), expected) << text;
+    }
+    struct Case {
+        const char* time;
+        qint64 minutesEarlier;
+        const char* moved;
+    };
+    const Case cases[] = {
+        {"07:00:00", 30, "06:30:00"},
+        {"00:10:05", 20, "23:50:05"},
+        {"23:50:00", -15, "00:05:00"},
+        {"12:00:00", 24 * 60 * 3 + 1, "11:59:00"},
+        {"bad", 10, ""},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(timeOfDayMinutesBefore(QLatin1String(c.time), c.minutesEarlier),
+                  QLatin1String(c.moved))
+            << c.time << " less " << c.minutesEarlier;
+    }
+    for (const qint64 seconds : {0, 59, 3600, 45296, 86399}) {
+        EXPECT_EQ(timeOfDayText(seconds),
+                  QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000))
+                      .toString(QStringLiteral("HH:mm:ss")));
     }
 }
 
