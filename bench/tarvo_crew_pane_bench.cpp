@@ -7,7 +7,7 @@
 //   20 bare UPDATEs in one transaction;
 // - crew call: the day's crew call moved and every call resolved and stored again, against the
 //   same move of the call and 150 bare UPDATEs in one transaction.
-// Prints the three ratios (goals: at most 2x, 3x and 2x).
+// Prints the three ratios (goals: at most 2x each).
 
 #include "app/callsheet_panels/crew_rows.h"
 #include "bench_call_sheet_day.h"
@@ -320,7 +320,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"crew pane rows with their calls", "CrewRowsResolved", "BareCrewRows", 2.0},
          {"department call to its 20 members", "DepartmentCallChanged", "BareDepartmentUpdates",
-          3.0},
+          2.0},
          {"crew call over the day's 150", "CrewCallFollowed", "BareCrewCallUpdates", 2.0}});
     production->closeDatabase();
     return 0;
