@@ -556,17 +556,8 @@ bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
 void retainElementsForDoodBoardForDepartmentUUID(Production& production, RecordList<Element>& list,
                                                  const DoodBoard& board,
                                                  const QString& departmentUUID) {
-    const QStringList keys = board.elementUUIDsOfDepartmentUUID(production, departmentUUID);
-    const size_t start = list.size();
-    retainRecordsForKeys(production, list, keys);
-    QHash<QString, qsizetype> position;
-    for (qsizetype index = 0; index < keys.size(); ++index) {
-        position.insert(keys[index], index);
-    }
-    std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(start), list.end(),
-                     [&position](const ElementPtr& a, const ElementPtr& b) {
-                         return position.value(a->key()) < position.value(b->key());
-                     });
+    retainRecordsForKeysInKeyOrder(production, list,
+                                   board.elementUUIDsOfDepartmentUUID(production, departmentUUID));
 }
 
 void calculateDOODForStripBoard(Production& production, Location& location,

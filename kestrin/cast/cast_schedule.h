@@ -27,9 +27,13 @@ struct CastPlacement {
 };
 
 // Every character's placements on the board, by PhaseDayNumber, then by the place on the day;
-// empty when the query fails (logged).
+// empty when the query fails (logged). With `characterUUIDs`, also the characters placed, each
+// once, in the order the board's character finder lists them (retainCharactersInStripBoardUUID:
+// by their first row in the order of the day's, the placement's and the character row's place in
+// the file).
 std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
-                                                           const QString& stripBoardUUID);
+                                                           const QString& stripBoardUUID,
+                                                           QStringList* characterUUIDs = nullptr);
 // The placements of the live characters the actor plays, in the same order.
 std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
     Production& production, const QString& actorUUID, const QString& stripBoardUUID);
