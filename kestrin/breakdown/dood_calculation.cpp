@@ -200,13 +200,14 @@ WorkedDaySource listedDaySource(const RecordList<StripBoardDay>& days,
     };
 }
 
-// Each live placement on a day of the board of a live strip: the strip's location and set, the
-// day, and the strip's type.
+// Each live placement on a day of the board of a live strip: its SortOrder, the strip's location
+// and set, the day, and the strip's type, in the order the board's placements are read (those of
+// retainLocationSetsForStripBoardUUID, whose rows these are).
 const FinderText kPlacesOfBoard(
-    "SELECT s.LocationUUID, s.SceneLocationUUID, ds.StripBoardDayUUID, s.DepartmentGroupUUID FROM "
-    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
-    "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
+    "SELECT p.SortOrder, s.LocationUUID, s.SceneLocationUUID, p.StripBoardDayUUID, "
+    "s.DepartmentGroupUUID FROM tblStripBoardDay d CROSS JOIN tblStripBoardDayStrip p ON "
+    "p.StripBoardDayUUID = d.StripBoardDayUUID CROSS JOIN tblStrip s ON s.StripUUID = p.StripUUID "
+    "WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0 AND s.DeletedFlag = 0");
 
 // The strips carrying the item in a live section (a strip once per such section).
 const FinderText kStripsOfElement(
@@ -347,10 +348,12 @@ void DoodBoard::readPlaces(Production& production) const {
         placed.fitting = placed.fitting || types.isFitting(stripType);
     };
     forEachRowOfQuery(production, kPlacesOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
-        const QString day = row.columnText(2);
-        const QString stripType = row.columnText(3);
-        add(m_daysOfLocation[row.columnText(0)], day, stripType);
-        add(m_daysOfSceneLocation[row.columnText(1)], day, stripType);
+        LocationSetPlacement placement{row.columnInteger(0), row.columnText(1), row.columnText(2)};
+        const QString day = row.columnText(3);
+        const QString stripType = row.columnText(4);
+        add(m_daysOfLocation[placement.locationUUID], day, stripType);
+        add(m_daysOfSceneLocation[placement.sceneLocationUUID], day, stripType);
+        m_locationSetPlacements.push_back(std::move(placement));
     });
 }
 
@@ -533,6 +536,14 @@ const DoodBoard::PlacedDays& DoodBoard::daysOfSceneLocationUUID(
     return found == m_daysOfSceneLocation.cend() ? kNone : *found;
 }
 
+const std::vector<LocationSetPlacement>& DoodBoard::locationSetPlacements(
+    Production& production) const {
+    if (!m_placesRead) {
+        readPlaces(production);
+    }
+    return m_locationSetPlacements;
+}
+
 bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
     const auto known = m_blockedWorkingDates.constFind(date);
     if (known != m_blockedWorkingDates.constEnd()) {
@@ -558,6 +569,11 @@ void retainElementsForDoodBoardForDepartmentUUID(Production& production, RecordL
                                                  const QString& departmentUUID) {
     retainRecordsForKeysInKeyOrder(production, list,
                                    board.elementUUIDsOfDepartmentUUID(production, departmentUUID));
+}
+
+void retainLocationSetsForDoodBoard(Production& production, RecordList<Record>& list,
+                                    const DoodBoard& board) {
+    retainLocationSetsForPlacements(production, list, board.locationSetPlacements(production));
 }
 
 void calculateDOODForStripBoard(Production& production, Location& location,
