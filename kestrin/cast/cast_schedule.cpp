@@ -138,46 +138,62 @@ std::vector<CastPlacement> placements(Production& production, const FinderText& 
 
 }  // namespace
 
+bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows) {
+    QHash<QByteArray, QString> characterOfBytes;  // one text per character
+    const bool read =
+        forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(2);
+            auto character =
+                characterOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (character == characterOfBytes.cend()) {
+                character = characterOfBytes.insert(stored.toByteArray(), row.columnText(2));
+            }
+            rows[row.columnUtf8(0).toByteArray()].emplace_back(row.columnInteger(1), *character);
+        });
+    if (!read) {
+        logError(production);
+        rows.clear();
+    }
+    return read;
+}
+
 std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
                                                            const QString& stripBoardUUID,
                                                            QStringList* characterUUIDs) {
-    // A live strip with its live character rows (place in the file, character).
+    // A live strip with its kind.
     struct LiveStrip {
         QString stripUUID;
         qint64 stripType = 0;
         QString departmentGroupUUID;
-        std::vector<std::pair<qint64, QString>> characters;
     };
     QHash<QByteArray, LiveStrip> strips;  // by the key's stored bytes
     // The strip type of the row before, by its stored bytes: most strips share a few, so they
     // share one text each.
     QByteArray lastGroup;
     QString departmentGroup;
-    bool read = forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
-        if (strips.isEmpty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
-            lastGroup = row.columnUtf8(2).toByteArray();
-            departmentGroup = row.columnText(2);
+    if (characterUUIDs) {
+        characterUUIDs->clear();
+    }
+    const auto failed = [&production](bool logged) {
+        if (!logged) {
+            logError(production);
         }
-        strips.insert(row.columnUtf8(0).toByteArray(),
-                      {row.columnText(0), row.columnInteger(1), departmentGroup, {}});
-    });
-    QHash<QByteArray, QString> characterOfBytes;  // one text per character
-    read = read &&
-           forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
-               const QByteArrayView stripKey = row.columnUtf8(0);
-               const auto strip =
-                   strips.find(QByteArray::fromRawData(stripKey.data(), stripKey.size()));
-               if (strip == strips.end()) {
-                   return;
-               }
-               const QByteArrayView stored = row.columnUtf8(2);
-               auto character = characterOfBytes.constFind(
-                   QByteArray::fromRawData(stored.data(), stored.size()));
-               if (character == characterOfBytes.cend()) {
-                   character = characterOfBytes.insert(stored.toByteArray(), row.columnText(2));
-               }
-               strip->characters.emplace_back(row.columnInteger(1), *character);
-           });
+        return std::vector<CastPlacement>();
+    };
+    if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
+            if (strips.isEmpty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
+                lastGroup = row.columnUtf8(2).toByteArray();
+                departmentGroup = row.columnText(2);
+            }
+            strips.insert(row.columnUtf8(0).toByteArray(),
+                          {row.columnText(0), row.columnInteger(1), departmentGroup});
+        })) {
+        return failed(false);
+    }
+    StripCharacterRows characters;
+    if (!readLiveStripCharacterRows(production, characters)) {
+        return failed(true);
+    }
     // Each character's first row in the order of the day's, the placement's and the character
     // row's place in the file.
     using Place = std::array<qint64, 3>;
@@ -185,42 +201,37 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
     std::vector<CastPlacement> found;
     QByteArray lastDay;
     QString day;
-    read = read &&
-           forEachRowOfQuery(
-               production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-                   const QByteArrayView stripKey = row.columnUtf8(0);
-                   const auto strip =
-                       strips.constFind(QByteArray::fromRawData(stripKey.data(), stripKey.size()));
-                   if (strip == strips.cend() || strip->characters.empty()) {
-                       return;
-                   }
-                   if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
-                       lastDay = row.columnUtf8(1).toByteArray();
-                       day = row.columnText(1);
-                   }
-                   const qint64 phaseDayNumber = row.columnInteger(2);
-                   for (const auto& [rowid, character] : strip->characters) {
-                       found.push_back({character, day, phaseDayNumber, strip->stripUUID,
-                                        strip->stripType, strip->departmentGroupUUID});
-                       if (!characterUUIDs) {
-                           continue;
-                       }
-                       const Place place{row.columnInteger(3), row.columnInteger(4), rowid};
-                       const auto known = first.find(character);
-                       if (known == first.end()) {
-                           first.insert(character, place);
-                       } else if (place < *known) {
-                           *known = place;
-                       }
-                   }
-               });
-    if (characterUUIDs) {
-        characterUUIDs->clear();
-    }
+    const bool read = forEachRowOfQuery(
+        production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(0);
+            const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
+            const auto strip = strips.constFind(stripKey);
+            const auto stripCharacters = characters.constFind(stripKey);
+            if (strip == strips.cend() || stripCharacters == characters.cend()) {
+                return;
+            }
+            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
+                lastDay = row.columnUtf8(1).toByteArray();
+                day = row.columnText(1);
+            }
+            const qint64 phaseDayNumber = row.columnInteger(2);
+            for (const auto& [rowid, character] : *stripCharacters) {
+                found.push_back({character, day, phaseDayNumber, strip->stripUUID, strip->stripType,
+                                 strip->departmentGroupUUID});
+                if (!characterUUIDs) {
+                    continue;
+                }
+                const Place place{row.columnInteger(3), row.columnInteger(4), rowid};
+                const auto known = first.find(character);
+                if (known == first.end()) {
+                    first.insert(character, place);
+                } else if (place < *known) {
+                    *known = place;
+                }
+            }
+        });
     if (!read) {
-        logError(production);
-        found.clear();
-        return found;
+        return failed(false);
     }
     if (characterUUIDs) {
         std::vector<std::pair<Place, QString>> ordered;

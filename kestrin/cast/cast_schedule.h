@@ -8,11 +8,13 @@
 
 #include "kestrin/core/production.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kestrin {
@@ -34,6 +36,11 @@ struct CastPlacement {
 std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
                                                            const QString& stripBoardUUID,
                                                            QStringList* characterUUIDs = nullptr);
+// Every live character row of a strip by the strip's key as stored (live strip or not): the
+// row's rowid and its character, in the file's order, one text per character. False when the
+// read fails (logged).
+using StripCharacterRows = QHash<QByteArray, std::vector<std::pair<qint64, QString>>>;
+bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows);
 // The placements of the live characters the actor plays, in the same order.
 std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
     Production& production, const QString& actorUUID, const QString& stripBoardUUID);

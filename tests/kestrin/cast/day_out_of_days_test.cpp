@@ -454,6 +454,91 @@ TEST(CastDayOutOfDays, AcrossTheBoardsOfAnEpisode) {
     }
 }
 
+// The episodes of a board's characters come from one whole read of the placements, the character
+// rows, the strip scenes with their episodes and the live strips, joined in memory: each
+// character's live episodes by SortOrder (equal ones as first met in the board), and its days on
+// live strips for each episode, whatever is deleted, missing or on another board.
+TEST(CastDayOutOfDays, TheBoardsEpisodesAreThoseOfTheLiveScenesOfItsCharactersStrips) {
+    CastFixture f;
+    const auto episode = [&](qint64 sortOrder, bool deleted) {
+        Episode row;
+        EXPECT_TRUE(row.insertIntoDatabase(f.production(), true));
+        f.file().execute(
+            "UPDATE tblEpisode SET SortOrder = ?, DeletedFlag = ? WHERE EpisodeUUID = ?",
+            {QString::number(sortOrder), deleted ? "1" : "0", row.key()});
+        return row.key();
+    };
+    const auto sceneOf = [&](const QString& episodeUUID, bool revisionDeleted) {
+        ScriptRevision revision;
+        revision.setEpisodeUUID(episodeUUID);
+        EXPECT_TRUE(revision.insertIntoDatabase(f.production(), true));
+        f.file().execute(
+            "UPDATE tblScriptRevision SET DeletedFlag = ? WHERE ScriptRevisionUUID = ?",
+            {revisionDeleted ? "1" : "0", revision.key()});
+        const QString scene = f.addScene("1", 1);
+        f.file().execute("UPDATE tblScene SET ScriptRevisionUUID = ? WHERE SceneUUID = ?",
+                         {revision.key(), scene});
+        return scene;
+    };
+    const QString late = episode(2, false);
+    const QString tiedFirst = episode(1, false);
+    const QString tiedSecond = episode(1, false);
+    const QString deletedEpisode = episode(0, true);
+    const QString lateScene = sceneOf(late, false);
+    const QString character = f.addCharacter("1", "ANNA")->key();
+    const QString other = f.addCharacter("2", "BO")->key();
+    const auto stripOn = [&](const QString& day, const QStringList& scenes) {
+        const QString strip = f.addStrip(QStringLiteral("Strip"))->key();
+        f.place(strip, day, 1);
+        f.addCharacterToStrip(character, strip);
+        for (const QString& scene : scenes) {
+            f.linkScene(strip, scene, 1);
+        }
+        return strip;
+    };
+    const QString day1 = f.addDay(f.boardA, 1);
+    const QString day2 = f.addDay(f.boardA, 2);
+    const QString day3 = f.addDay(f.boardA, 3);
+    const QString day4 = f.addDay(f.boardA, 4);
+    // The second of the tied episodes comes first on the board.
+    stripOn(day1, {sceneOf(tiedSecond, false), sceneOf(tiedFirst, false)});
+    stripOn(day2, {sceneOf(tiedFirst, false), lateScene});
+    stripOn(day3, {sceneOf(deletedEpisode, false), sceneOf(QStringLiteral("no row"), false),
+                   sceneOf(late, true)});
+    const QString deletedScene = sceneOf(late, false);
+    f.file().execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = ?", {deletedScene});
+    stripOn(day4, {deletedScene});
+    const QString deletedStrip = stripOn(day4, {lateScene});
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?", {deletedStrip});
+    const QString unlinked = stripOn(day4, {});
+    f.file().execute("UPDATE tblStripScene SET DeletedFlag = 1 WHERE StripSceneUUID = ?",
+                     {f.linkScene(unlinked, lateScene, 1)});
+    const QString elsewhere = f.addStrip(QStringLiteral("Other board"))->key();
+    f.place(elsewhere, f.addDay(f.boardB, 1), 1);
+    f.addCharacterToStrip(other, elsewhere);
+    f.linkScene(elsewhere, lateScene, 1);
+
+    const CastBoardEpisodes read = CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardA);
+    EXPECT_EQ(read.episodeUUIDsOf(character), (QStringList{tiedSecond, tiedFirst, late}));
+    EXPECT_TRUE(read.episodeUUIDsOf(other).isEmpty());
+    const auto daysOf = [&](const QString& episodeUUID) {
+        QStringList days = read.dayUUIDsOf(character, episodeUUID);
+        days.sort();
+        return days;
+    };
+    const auto sorted = [](QStringList days) {
+        days.sort();
+        return days;
+    };
+    EXPECT_EQ(daysOf(tiedSecond), QStringList{day1});
+    EXPECT_EQ(daysOf(tiedFirst), sorted({day1, day2}));
+    // The deleted strip on day 4 counts no day; the deleted scene and link give no row.
+    EXPECT_EQ(daysOf(late), QStringList{day2});
+    // An episode without a live row is not listed, but its days are kept.
+    EXPECT_EQ(daysOf(deletedEpisode), QStringList{day3});
+    EXPECT_EQ(daysOf(QStringLiteral("no row")), QStringList{day3});
+}
+
 // A travel day between two work days neither ends the free run around it nor stops its holds,
 // and a travel day on a blocked date keeps its code.
 TEST(CastDayOutOfDays, ATravelDayInsideAFreeRunKeepsItsCodeAndTheHoldsPassIt) {
