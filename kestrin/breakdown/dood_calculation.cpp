@@ -347,10 +347,24 @@ void DoodBoard::readPlaces(Production& production) const {
         placed.travel = placed.travel || types.isTravel(stripType);
         placed.fitting = placed.fitting || types.isFitting(stripType);
     };
+    // The day and the strip type of the row before, by their stored bytes: a day's placements
+    // come together and most strips share a few types, so they share one text each.
+    QByteArray lastDay;
+    QString day;
+    QByteArray lastType;
+    QString stripType;
+    bool anyRow = false;
     forEachRowOfQuery(production, kPlacesOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
         LocationSetPlacement placement{row.columnInteger(0), row.columnText(1), row.columnText(2)};
-        const QString day = row.columnText(3);
-        const QString stripType = row.columnText(4);
+        if (!anyRow || row.columnUtf8(3) != QByteArrayView(lastDay)) {
+            lastDay = row.columnUtf8(3).toByteArray();
+            day = row.columnText(3);
+        }
+        if (!anyRow || row.columnUtf8(4) != QByteArrayView(lastType)) {
+            lastType = row.columnUtf8(4).toByteArray();
+            stripType = row.columnText(4);
+        }
+        anyRow = true;
         add(m_daysOfLocation[placement.locationUUID], day, stripType);
         add(m_daysOfSceneLocation[placement.sceneLocationUUID], day, stripType);
         m_locationSetPlacements.push_back(std::move(placement));
