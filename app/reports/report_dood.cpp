@@ -6,9 +6,9 @@
 
 #include "kestrin/cast/cast_board_schedule.h"
 #include "kestrin/cast/character_day_out_of_days.h"
-#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/strips/character_record.h"
 
@@ -27,19 +27,20 @@ ReportDooD::ReportDooD(kestrin::Production& production, const kestrin::StripBoar
                           QStringLiteral("Finish"), QStringLiteral("Total")},
                          true) {
     const kestrin::ReadSnapshot reading(production.database());
+    const kestrin::CastBoardSchedule schedule =
+        kestrin::CastBoardSchedule::forStripBoard(production, *stripBoard);
     kestrin::RetainedRecords<kestrin::Character> fetched(production);
     kestrin::RecordList<kestrin::Character> listed;
     if (characters) {
         listed = *characters;
     } else {
-        kestrin::retainCharactersInStripBoardUUID(production, fetched.list(),
-                                                  stripBoard->stripBoardUUID());
+        // The board's characters, as its schedule read them.
+        kestrin::retainRecordsForKeysInKeyOrder(production, fetched.list(),
+                                                schedule.characterUUIDs());
         listed = fetched.list();
     }
     kestrin::sortWithComparison(listed, &kestrin::sortByCharacterNumber);
 
-    const kestrin::CastBoardSchedule schedule =
-        kestrin::CastBoardSchedule::forStripBoard(production, *stripBoard);
     const kestrin::RecordList<kestrin::StripBoardDay>& days = gatheredDays();
     for (const kestrin::CharacterPtr& character : listed) {
         if (!character) {

@@ -3,7 +3,6 @@
 #include "app/reports/report_dood_locations.h"
 
 #include "kestrin/breakdown/dood_calculation.h"
-#include "kestrin/breakdown/location_repository.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
@@ -57,16 +56,15 @@ ReportDOODLocations::ReportDOODLocations(kestrin::Production& production,
            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Total")},
           false) {
     const kestrin::ReadSnapshot reading(production.database());
+    const kestrin::DoodBoard board = kestrin::DoodBoard::forStripBoard(production, *stripBoard);
     kestrin::RetainedRecords<kestrin::Record> places(production);
-    kestrin::retainLocationSetsForStripBoardUUID(production, places.list(),
-                                                 stripBoard->stripBoardUUID());
+    kestrin::retainLocationSetsForDoodBoard(production, places.list(), board);
     kestrin::mergeSort(places.list(),
                        [](const kestrin::RecordPtr& later, const kestrin::RecordPtr& earlier) {
                            return nameOf(later).compare(nameOf(earlier), Qt::CaseInsensitive) < 0;
                        });
 
     const kestrin::RecordList<kestrin::StripBoardDay>& days = gatheredDays();
-    const kestrin::DoodBoard board = kestrin::DoodBoard::forStripBoard(production, *stripBoard);
     const QString unknownDate = hasCalendar() ? QString() : QStringLiteral("?");
     for (const kestrin::RecordPtr& place : places) {
         if (const auto location = std::dynamic_pointer_cast<kestrin::Location>(place)) {

@@ -200,13 +200,14 @@ WorkedDaySource listedDaySource(const RecordList<StripBoardDay>& days,
     };
 }
 
-// Each live placement on a day of the board of a live strip: the strip's location and set, the
-// day, and the strip's type.
+// Each live placement on a day of the board of a live strip: its SortOrder, the strip's location
+// and set, the day, and the strip's type, in the order the board's placements are read (those of
+// retainLocationSetsForStripBoardUUID, whose rows these are).
 const FinderText kPlacesOfBoard(
-    "SELECT s.LocationUUID, s.SceneLocationUUID, ds.StripBoardDayUUID, s.DepartmentGroupUUID FROM "
-    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
-    "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
+    "SELECT p.SortOrder, s.LocationUUID, s.SceneLocationUUID, p.StripBoardDayUUID, "
+    "s.DepartmentGroupUUID FROM tblStripBoardDay d CROSS JOIN tblStripBoardDayStrip p ON "
+    "p.StripBoardDayUUID = d.StripBoardDayUUID CROSS JOIN tblStrip s ON s.StripUUID = p.StripUUID "
+    "WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0 AND s.DeletedFlag = 0");
 
 // The strips carrying the item in a live section (a strip once per such section).
 const FinderText kStripsOfElement(
@@ -346,11 +347,27 @@ void DoodBoard::readPlaces(Production& production) const {
         placed.travel = placed.travel || types.isTravel(stripType);
         placed.fitting = placed.fitting || types.isFitting(stripType);
     };
+    // The day and the strip type of the row before, by their stored bytes: a day's placements
+    // come together and most strips share a few types, so they share one text each.
+    QByteArray lastDay;
+    QString day;
+    QByteArray lastType;
+    QString stripType;
+    bool anyRow = false;
     forEachRowOfQuery(production, kPlacesOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
-        const QString day = row.columnText(2);
-        const QString stripType = row.columnText(3);
-        add(m_daysOfLocation[row.columnText(0)], day, stripType);
-        add(m_daysOfSceneLocation[row.columnText(1)], day, stripType);
+        LocationSetPlacement placement{row.columnInteger(0), row.columnText(1), row.columnText(2)};
+        if (!anyRow || row.columnUtf8(3) != QByteArrayView(lastDay)) {
+            lastDay = row.columnUtf8(3).toByteArray();
+            day = row.columnText(3);
+        }
+        if (!anyRow || row.columnUtf8(4) != QByteArrayView(lastType)) {
+            lastType = row.columnUtf8(4).toByteArray();
+            stripType = row.columnText(4);
+        }
+        anyRow = true;
+        add(m_daysOfLocation[placement.locationUUID], day, stripType);
+        add(m_daysOfSceneLocation[placement.sceneLocationUUID], day, stripType);
+        m_locationSetPlacements.push_back(std::move(placement));
     });
 }
 
@@ -533,6 +550,14 @@ const DoodBoard::PlacedDays& DoodBoard::daysOfSceneLocationUUID(
     return found == m_daysOfSceneLocation.cend() ? kNone : *found;
 }
 
+const std::vector<LocationSetPlacement>& DoodBoard::locationSetPlacements(
+    Production& production) const {
+    if (!m_placesRead) {
+        readPlaces(production);
+    }
+    return m_locationSetPlacements;
+}
+
 bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
     const auto known = m_blockedWorkingDates.constFind(date);
     if (known != m_blockedWorkingDates.constEnd()) {
@@ -556,17 +581,13 @@ bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
 void retainElementsForDoodBoardForDepartmentUUID(Production& production, RecordList<Element>& list,
                                                  const DoodBoard& board,
                                                  const QString& departmentUUID) {
-    const QStringList keys = board.elementUUIDsOfDepartmentUUID(production, departmentUUID);
-    const size_t start = list.size();
-    retainRecordsForKeys(production, list, keys);
-    QHash<QString, qsizetype> position;
-    for (qsizetype index = 0; index < keys.size(); ++index) {
-        position.insert(keys[index], index);
-    }
-    std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(start), list.end(),
-                     [&position](const ElementPtr& a, const ElementPtr& b) {
-                         return position.value(a->key()) < position.value(b->key());
-                     });
+    retainRecordsForKeysInKeyOrder(production, list,
+                                   board.elementUUIDsOfDepartmentUUID(production, departmentUUID));
+}
+
+void retainLocationSetsForDoodBoard(Production& production, RecordList<Record>& list,
+                                    const DoodBoard& board) {
+    retainLocationSetsForPlacements(production, list, board.locationSetPlacements(production));
 }
 
 void calculateDOODForStripBoard(Production& production, Location& location,

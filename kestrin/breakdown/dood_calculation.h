@@ -14,6 +14,7 @@
 
 #pragma once
 
+#include "kestrin/breakdown/location_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -36,9 +37,9 @@ namespace kestrin {
 // What the calculation reads of a board once for all its items: the start of the board's calendar
 // phase, the unit's calendars of that phase (FromDate order) with their blocked dates, and the
 // travel and fitting strip types; at the first location or set, the days of the board on which
-// every location and set has a placed strip; at the first element or item of special equipment,
-// where the board places each strip; asked for a department's elements, their bookings. Made for
-// one run of items over an unchanged file.
+// every location and set has a placed strip, with the placements themselves; at the first element
+// or item of special equipment, where the board places each strip; asked for a department's
+// elements, their bookings. Made for one run of items over an unchanged file.
 class DoodBoard {
 public:
     // A day with placed strips of an item: whether one of them is a travel or a fitting strip.
@@ -75,6 +76,9 @@ public:
     const PlacedDays& daysOfLocationUUID(Production& production, const QString& locationUUID) const;
     const PlacedDays& daysOfSceneLocationUUID(Production& production,
                                               const QString& sceneLocationUUID) const;
+    // The same placements with their SortOrder, locations and sets, as
+    // retainLocationSetsForStripBoardUUID reads them.
+    const std::vector<LocationSetPlacement>& locationSetPlacements(Production& production) const;
     // The strip's placements on the board (none: an empty list).
     const std::vector<StripPlacement>& placementsOfStripUUID(Production& production,
                                                              const QString& stripUUID) const;
@@ -114,6 +118,7 @@ private:
     mutable bool m_placesRead = false;
     mutable QHash<QString, PlacedDays> m_daysOfLocation;
     mutable QHash<QString, PlacedDays> m_daysOfSceneLocation;
+    mutable std::vector<LocationSetPlacement> m_locationSetPlacements;
     mutable bool m_placementsRead = false;
     mutable QHash<QString, std::vector<StripPlacement>> m_placementsOfStrip;
     mutable qsizetype m_placedDayCount = 0;
@@ -126,6 +131,10 @@ private:
 void retainElementsForDoodBoardForDepartmentUUID(Production& production, RecordList<Element>& list,
                                                  const DoodBoard& board,
                                                  const QString& departmentUUID);
+
+// retainLocationSetsForStripBoardUUID from the board's read of its placements.
+void retainLocationSetsForDoodBoard(Production& production, RecordList<Record>& list,
+                                    const DoodBoard& board);
 
 // Each form reads the board for the one item; the forms with a DoodBoard share its reads.
 void calculateDOODForStripBoard(Production& production, Location& location,

@@ -132,21 +132,24 @@ void retainLocationsForStripBoardDayUUID(Production& production, RecordList<Loca
 
 void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Record>& list,
                                          const QString& stripBoardUUID) {
-    // The placed strips' locations and sets in one read, placements by SortOrder (equal ones as
-    // read); then the records of the keys first named, one read for each kind.
-    struct Placed {
-        qint64 sortOrder = 0;
-        QString locationUUID;
-        QString sceneLocationUUID;
-    };
-    std::vector<Placed> placed;
+    // The placed strips' locations and sets in one read; then the records of the keys first
+    // named, one read for each kind.
+    std::vector<LocationSetPlacement> placed;
     forEachRowOfQuery(
         production, kPlacedLocationsAndSetsOfBoard, {stripBoardUUID},
         [&placed](const Statement& row) {
             placed.push_back({row.columnInteger(0), row.columnText(1), row.columnText(2)});
         });
+    retainLocationSetsForPlacements(production, list, std::move(placed));
+}
+
+void retainLocationSetsForPlacements(Production& production, RecordList<Record>& list,
+                                     std::vector<LocationSetPlacement> placed) {
+    // Placements by SortOrder, equal ones as read.
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.sortOrder < b.sortOrder; });
+                     [](const LocationSetPlacement& a, const LocationSetPlacement& b) {
+                         return a.sortOrder < b.sortOrder;
+                     });
     QSet<QString> named;
     for (const RecordPtr& record : list) {
         if (record) {
@@ -156,7 +159,7 @@ void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Reco
     QStringList order;
     QStringList locationKeys;
     QStringList setKeys;
-    for (const Placed& place : placed) {
+    for (const LocationSetPlacement& place : placed) {
         const bool isLocation = !place.locationUUID.isEmpty();
         const QString& key = isLocation ? place.locationUUID : place.sceneLocationUUID;
         if (key.isEmpty() || named.contains(key)) {

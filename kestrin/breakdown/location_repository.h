@@ -10,6 +10,7 @@
 #include "kestrin/records/location.h"
 
 #include <QString>
+#include <vector>
 
 namespace kestrin {
 
@@ -37,6 +38,16 @@ void retainLocationsForStripBoardDayUUID(Production& production, RecordList<Loca
 // SceneLocation records; give them back with releaseRecords.
 void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Record>& list,
                                          const QString& stripBoardUUID);
+// A live placement of a live strip on a day of a board, as the board's read gives them.
+struct LocationSetPlacement {
+    qint64 sortOrder = 0;  // the placement's
+    QString locationUUID;
+    QString sceneLocationUUID;
+};
+// The same for the board's placements read already, in the order the board's read gives them
+// (DoodBoard::locationSetPlacements).
+void retainLocationSetsForPlacements(Production& production, RecordList<Record>& list,
+                                     std::vector<LocationSetPlacement> placed);
 // The live locations a participant of the permissions department may see: those no department
 // keeps to itself and those of that department (the file owner is not exempt), read with their
 // rows in one query, one use each, unordered.

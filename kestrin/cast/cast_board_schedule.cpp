@@ -9,8 +9,8 @@ CastBoardSchedule CastBoardSchedule::forStripBoard(Production& production,
     schedule.m_hasCalendar = !board.calendarUUID().isEmpty();
     schedule.m_calendar = CastBoardCalendar::forStripBoard(production, &board);
     schedule.m_stripTypes = CastStripTypes::fromSettings(production);
-    for (CastPlacement& placement :
-         castPlacementsForStripBoardUUID(production, board.stripBoardUUID())) {
+    for (CastPlacement& placement : castPlacementsForStripBoardUUID(
+             production, board.stripBoardUUID(), &schedule.m_characterUUIDs)) {
         schedule.m_placements[placement.characterUUID].push_back(std::move(placement));
     }
     return schedule;

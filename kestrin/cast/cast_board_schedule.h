@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kestrin {
@@ -26,6 +27,9 @@ public:
     const CastStripTypes& stripTypes() const { return m_stripTypes; }
     // The character's placements by PhaseDayNumber and place on the day; empty for none.
     const std::vector<CastPlacement>& placementsOf(const QString& characterUUID) const;
+    // The characters placed on the board, in the order retainCharactersInStripBoardUUID finds
+    // them.
+    const QStringList& characterUUIDs() const { return m_characterUUIDs; }
 
     // What day n of the board is in its calendar, worked out once for every character.
     struct DayFacts {
@@ -40,6 +44,7 @@ private:
     CastBoardCalendar m_calendar;
     CastStripTypes m_stripTypes;
     QHash<QString, std::vector<CastPlacement>> m_placements;
+    QStringList m_characterUUIDs;
     mutable QHash<qint64, DayFacts> m_dayFacts;
 };
 

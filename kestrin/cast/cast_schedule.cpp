@@ -9,19 +9,28 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace kestrin {
 
 namespace {
 
-const FinderText kPlacementsOnBoard(
-    "SELECT sc.CharacterUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.StripUUID, s.StripType, "
-    "s.DepartmentGroupUUID FROM tblStripBoardDay d "
-    "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
-    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
-    "JOIN tblStripCharacter sc ON sc.StripUUID = s.StripUUID "
-    "WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND "
-    "s.DeletedFlag = 0 AND sc.DeletedFlag = 0 "
+// The live placements on live days of the board, by PhaseDayNumber and the place on the day,
+// with the rows' places in the file.
+const FinderText kPlacedStripsOfBoard(
+    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, d.rowid, ds.rowid FROM "
+    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
     "ORDER BY d.PhaseDayNumber, ds.SortOrder");
+// Every live strip with its kind, and every live character row of a strip in the file's order:
+// each read whole, which takes a fraction of looking up the strip and the characters of every
+// placement.
+const FinderText kKindsOfLiveStrips(
+    "SELECT StripUUID, StripType, DepartmentGroupUUID FROM tblStrip WHERE DeletedFlag = 0");
+const FinderText kLiveStripCharacterRows(
+    "SELECT StripUUID, rowid, CharacterUUID FROM tblStripCharacter WHERE DeletedFlag = 0");
 const FinderText kPlacementsOfActor(
     "SELECT sc.CharacterUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.StripUUID, s.StripType, "
     "s.DepartmentGroupUUID FROM tblStripBoardDay d "
@@ -129,9 +138,113 @@ std::vector<CastPlacement> placements(Production& production, const FinderText& 
 
 }  // namespace
 
+bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows) {
+    QHash<QByteArray, QString> characterOfBytes;  // one text per character
+    const bool read =
+        forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(2);
+            auto character =
+                characterOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (character == characterOfBytes.cend()) {
+                character = characterOfBytes.insert(stored.toByteArray(), row.columnText(2));
+            }
+            rows[row.columnUtf8(0).toByteArray()].emplace_back(row.columnInteger(1), *character);
+        });
+    if (!read) {
+        logError(production);
+        rows.clear();
+    }
+    return read;
+}
+
 std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
-                                                           const QString& stripBoardUUID) {
-    return placements(production, kPlacementsOnBoard, {stripBoardUUID});
+                                                           const QString& stripBoardUUID,
+                                                           QStringList* characterUUIDs) {
+    // A live strip with its kind.
+    struct LiveStrip {
+        QString stripUUID;
+        qint64 stripType = 0;
+        QString departmentGroupUUID;
+    };
+    QHash<QByteArray, LiveStrip> strips;  // by the key's stored bytes
+    // The strip type of the row before, by its stored bytes: most strips share a few, so they
+    // share one text each.
+    QByteArray lastGroup;
+    QString departmentGroup;
+    if (characterUUIDs) {
+        characterUUIDs->clear();
+    }
+    const auto failed = [&production](bool logged) {
+        if (!logged) {
+            logError(production);
+        }
+        return std::vector<CastPlacement>();
+    };
+    if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
+            if (strips.isEmpty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
+                lastGroup = row.columnUtf8(2).toByteArray();
+                departmentGroup = row.columnText(2);
+            }
+            strips.insert(row.columnUtf8(0).toByteArray(),
+                          {row.columnText(0), row.columnInteger(1), departmentGroup});
+        })) {
+        return failed(false);
+    }
+    StripCharacterRows characters;
+    if (!readLiveStripCharacterRows(production, characters)) {
+        return failed(true);
+    }
+    // Each character's first row in the order of the day's, the placement's and the character
+    // row's place in the file.
+    using Place = std::array<qint64, 3>;
+    QHash<QString, Place> first;
+    std::vector<CastPlacement> found;
+    QByteArray lastDay;
+    QString day;
+    const bool read = forEachRowOfQuery(
+        production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(0);
+            const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
+            const auto strip = strips.constFind(stripKey);
+            const auto stripCharacters = characters.constFind(stripKey);
+            if (strip == strips.cend() || stripCharacters == characters.cend()) {
+                return;
+            }
+            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
+                lastDay = row.columnUtf8(1).toByteArray();
+                day = row.columnText(1);
+            }
+            const qint64 phaseDayNumber = row.columnInteger(2);
+            for (const auto& [rowid, character] : *stripCharacters) {
+                found.push_back({character, day, phaseDayNumber, strip->stripUUID, strip->stripType,
+                                 strip->departmentGroupUUID});
+                if (!characterUUIDs) {
+                    continue;
+                }
+                const Place place{row.columnInteger(3), row.columnInteger(4), rowid};
+                const auto known = first.find(character);
+                if (known == first.end()) {
+                    first.insert(character, place);
+                } else if (place < *known) {
+                    *known = place;
+                }
+            }
+        });
+    if (!read) {
+        return failed(false);
+    }
+    if (characterUUIDs) {
+        std::vector<std::pair<Place, QString>> ordered;
+        ordered.reserve(static_cast<size_t>(first.size()));
+        for (auto character = first.cbegin(); character != first.cend(); ++character) {
+            ordered.emplace_back(character.value(), character.key());
+        }
+        std::sort(ordered.begin(), ordered.end());
+        for (auto& character : ordered) {
+            characterUUIDs->push_back(std::move(character.second));
+        }
+    }
+    return found;
 }
 
 std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(

@@ -8,11 +8,13 @@
 
 #include "kestrin/core/production.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kestrin {
@@ -27,9 +29,18 @@ struct CastPlacement {
 };
 
 // Every character's placements on the board, by PhaseDayNumber, then by the place on the day;
-// empty when the query fails (logged).
+// empty when the query fails (logged). With `characterUUIDs`, also the characters placed, each
+// once, in the order the board's character finder lists them (retainCharactersInStripBoardUUID:
+// by their first row in the order of the day's, the placement's and the character row's place in
+// the file).
 std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
-                                                           const QString& stripBoardUUID);
+                                                           const QString& stripBoardUUID,
+                                                           QStringList* characterUUIDs = nullptr);
+// Every live character row of a strip by the strip's key as stored (live strip or not): the
+// row's rowid and its character, in the file's order, one text per character. False when the
+// read fails (logged).
+using StripCharacterRows = QHash<QByteArray, std::vector<std::pair<qint64, QString>>>;
+bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows);
 // The placements of the live characters the actor plays, in the same order.
 std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
     Production& production, const QString& actorUUID, const QString& stripBoardUUID);

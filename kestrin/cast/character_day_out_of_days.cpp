@@ -14,9 +14,11 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -309,18 +311,19 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
 
 namespace {
 
-// Each character's strips placed on live days of the board, with each live scene's episode: the
-// episode's DeletedFlag and SortOrder (NULL without a row), and whether the strip is live.
-const FinderText kCharacterEpisodeDaysOfBoard(
-    "SELECT sc.CharacterUUID, r.EpisodeUUID, e.DeletedFlag, e.SortOrder, d.StripBoardDayUUID, "
-    "IFNULL(s.DeletedFlag, 1) = 0 FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON "
-    "ds.StripBoardDayUUID = d.StripBoardDayUUID JOIN tblStripCharacter sc ON sc.StripUUID = "
-    "ds.StripUUID JOIN tblStripScene ss ON ss.StripUUID = ds.StripUUID JOIN tblScene sn ON "
-    "sn.SceneUUID = ss.SceneUUID JOIN tblScriptRevision r ON r.ScriptRevisionUUID = "
-    "sn.ScriptRevisionUUID LEFT JOIN tblEpisode e ON e.EpisodeUUID = r.EpisodeUUID LEFT JOIN "
-    "tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 "
-    "AND ds.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND ss.DeletedFlag = 0 AND sn.DeletedFlag = 0 "
-    "AND r.DeletedFlag = 0");
+// The live placements on live days of the board, with the rows' places in the file.
+const FinderText kLivePlacementsOfBoard(
+    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.rowid, ds.rowid FROM tblStripBoardDay d JOIN "
+    "tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID WHERE "
+    "d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+// Every live strip scene row of a live scene of a live revision, with the revision's episode: the
+// episode's DeletedFlag and SortOrder (NULL without a row).
+const FinderText kEpisodesOfStripScenes(
+    "SELECT ss.StripUUID, ss.rowid, r.EpisodeUUID, e.DeletedFlag, e.SortOrder FROM tblStripScene "
+    "ss JOIN tblScene sn ON sn.SceneUUID = ss.SceneUUID JOIN tblScriptRevision r ON "
+    "r.ScriptRevisionUUID = sn.ScriptRevisionUUID LEFT JOIN tblEpisode e ON e.EpisodeUUID = "
+    "r.EpisodeUUID WHERE ss.DeletedFlag = 0 AND sn.DeletedFlag = 0 AND r.DeletedFlag = 0");
+const FinderText kLiveStrips("SELECT StripUUID FROM tblStrip WHERE DeletedFlag = 0");
 
 void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                          const RecordList<StripBoardDay>& dates,
@@ -331,32 +334,92 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
 
 CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
                                                        const QString& stripBoardUUID) {
+    // Each placement's strip, characters and episodes are read whole and joined here, which takes
+    // a fraction of looking each of them up for every placement.
     CastBoardEpisodes read;
-    // Each character's live episodes with their SortOrder, as first read.
-    QHash<QString, std::vector<std::pair<qint64, QString>>> episodes;
-    QSet<std::pair<QString, QString>> listed;
+    StripCharacterRows characters;
+    if (!readLiveStripCharacterRows(production, characters)) {
+        return read;
+    }
+    struct StripEpisode {
+        qint64 rowid = 0;  // the strip scene row's
+        QString episodeUUID;
+        bool live = false;  // the episode has a live row
+        qint64 sortOrder = 0;
+    };
+    QHash<QByteArray, std::vector<StripEpisode>> episodesOfStrip;  // by the key's stored bytes
+    QHash<QByteArray, QString> episodeOfBytes;                     // one text per episode
+    forEachRowOfQuery(production, kEpisodesOfStripScenes, {}, [&](const Statement& row) {
+        const QByteArrayView stored = row.columnUtf8(2);
+        auto episode =
+            episodeOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+        if (episode == episodeOfBytes.cend()) {
+            episode = episodeOfBytes.insert(stored.toByteArray(), row.columnText(2));
+        }
+        episodesOfStrip[row.columnUtf8(0).toByteArray()].push_back(
+            {row.columnInteger(1), *episode, !row.columnIsNull(3) && row.columnInteger(3) == 0,
+             row.columnInteger(4)});
+    });
+    QSet<QByteArray> liveStrips;
+    forEachRowOfQuery(production, kLiveStrips, {}, [&](const Statement& row) {
+        liveStrips.insert(row.columnUtf8(0).toByteArray());
+    });
+    // Each character's live episodes with their SortOrder and first row, in the order of the
+    // day's, the placement's, the strip scene's and the character row's place in the file.
+    using Place = std::array<qint64, 4>;
+    struct Listed {
+        qint64 sortOrder = 0;
+        Place first{};
+    };
+    QHash<std::pair<QString, QString>, Listed> listed;
     QHash<std::pair<QString, QString>, QSet<QString>> days;
-    forEachRowOfQuery(production, kCharacterEpisodeDaysOfBoard, {stripBoardUUID},
-                      [&](const Statement& row) {
-                          const QString character = row.columnText(0);
-                          const QString episode = row.columnText(1);
-                          if (!row.columnIsNull(2) && row.columnInteger(2) == 0 &&
-                              !listed.contains({character, episode})) {
-                              listed.insert({character, episode});
-                              episodes[character].emplace_back(row.columnInteger(3), episode);
-                          }
-                          if (row.columnInteger(5) != 0) {
-                              const QString day = row.columnText(4);
-                              QSet<QString>& seen = days[{character, episode}];
-                              if (!seen.contains(day)) {
-                                  seen.insert(day);
-                                  read.m_days[{character, episode}].push_back(day);
-                              }
-                          }
-                      });
+    QByteArray lastDay;
+    QString day;
+    forEachRowOfQuery(
+        production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(0);
+            const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
+            const auto episodes = episodesOfStrip.constFind(stripKey);
+            const auto stripCharacters = characters.constFind(stripKey);
+            if (episodes == episodesOfStrip.cend() || stripCharacters == characters.cend()) {
+                return;
+            }
+            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
+                lastDay = row.columnUtf8(1).toByteArray();
+                day = row.columnText(1);
+            }
+            const bool live = liveStrips.contains(stripKey);
+            for (const StripEpisode& episode : *episodes) {
+                for (const auto& [rowid, character] : *stripCharacters) {
+                    const std::pair<QString, QString> key{character, episode.episodeUUID};
+                    if (episode.live) {
+                        const Place place{row.columnInteger(2), row.columnInteger(3), episode.rowid,
+                                          rowid};
+                        const auto known = listed.find(key);
+                        if (known == listed.end()) {
+                            listed.insert(key, {episode.sortOrder, place});
+                        } else if (place < known->first) {
+                            known->first = place;
+                        }
+                    }
+                    if (live) {
+                        QSet<QString>& seen = days[key];
+                        if (!seen.contains(day)) {
+                            seen.insert(day);
+                            read.m_days[key].push_back(day);
+                        }
+                    }
+                }
+            }
+        });
+    // By SortOrder, equal ones as first read.
+    QHash<QString, std::vector<std::pair<std::pair<qint64, Place>, QString>>> episodes;
+    for (auto found = listed.cbegin(); found != listed.cend(); ++found) {
+        episodes[found.key().first].push_back(
+            {{found->sortOrder, found->first}, found.key().second});
+    }
     for (auto found = episodes.begin(); found != episodes.end(); ++found) {
-        std::stable_sort(found->begin(), found->end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(found->begin(), found->end());
         QStringList& keys = read.m_episodes[found.key()];
         for (const auto& episode : std::as_const(*found)) {
             keys.push_back(episode.second);

@@ -5,8 +5,11 @@
 
 #include "kestrin/core/repository.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,6 +62,22 @@ template <class R>
 void retainRecordsForKeys(DatabaseObject& owner, RecordList<R>& list, const QStringList& keys) {
     repository_detail::RetainInto<R> into(list);
     repository_detail::retainRowsOfKeys(owner, R::tableDef(), keys, std::ref(into));
+}
+
+// As retainRecordsForKeys, with the records put in the order of their keys.
+template <class R>
+void retainRecordsForKeysInKeyOrder(DatabaseObject& owner, RecordList<R>& list,
+                                    const QStringList& keys) {
+    const size_t start = list.size();
+    retainRecordsForKeys(owner, list, keys);
+    QHash<QString, qsizetype> position;
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        position.insert(keys[index], index);
+    }
+    std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(start), list.end(),
+                     [&position](const auto& a, const auto& b) {
+                         return position.value(a->key()) < position.value(b->key());
+                     });
 }
 
 // As retainRecordsForKeys, for keys whose rows a query has just found in the file: a key's cached

@@ -3,6 +3,7 @@
 // test, the delete with attachments, notes and availability dates, and the production's currency
 // by its locations' countries.
 
+#include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/breakdown/master_location_record.h"
 #include "kestrin/strips/location_record.h"
@@ -211,6 +212,58 @@ TEST_F(LocationRepositoryTest, TheLocationsAndSetsOfABoard) {
     EXPECT_EQ(keysOf(list), (QStringList{a, set}));
     ASSERT_TRUE(std::dynamic_pointer_cast<SceneLocation>(list[1]));
     releaseRecords(f.production(), list, false);
+}
+
+// The locations Day-Out-of-Days takes the board's locations and sets from the one read of its
+// placements that codes their days: the same list as the board's own finder, whatever is deleted
+// or on another board, and each location's days from the same rows.
+TEST_F(LocationRepositoryTest, TheBoardsReadOfItsPlacementsListsItsLocationsAndSetsAsItsFinder) {
+    const QString first = addLocation(QStringLiteral("FIRST BY SORT ORDER"));
+    const QString later = addLocation(QStringLiteral("LATER BY SORT ORDER"));
+    const QString onDeletedStrip = addLocation(QStringLiteral("ON A DELETED STRIP"));
+    const QString onDeletedPlacement = addLocation(QStringLiteral("ON A DELETED PLACEMENT"));
+    const QString onOtherBoard = addLocation(QStringLiteral("ON ANOTHER BOARD"));
+    const QString deletedLocation = addLocation(QStringLiteral("DELETED"));
+    const QString onDeletedDay = addLocation(QStringLiteral("ON A DELETED DAY"));
+    const QString set = f.addSet(QStringLiteral("KITCHEN"));
+    const QString day1 = f.addDay(f.boardA, 1);
+    const QString day2 = f.addDay(f.boardA, 2);
+    const QString deletedDay = f.addDay(f.boardA, 3);
+    f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                     {deletedDay});
+    f.place(stripAt(later)->key(), day1, 2);
+    f.place(stripAt(first)->key(), day2, 1);
+    f.place(stripAt(QString(), set)->key(), day2, 3);
+    const QString deletedStrip = stripAt(onDeletedStrip)->key();
+    f.place(deletedStrip, day1, 1);
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?", {deletedStrip});
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {f.place(stripAt(onDeletedPlacement)->key(), day1, 4)});
+    f.place(stripAt(onOtherBoard)->key(), f.addDay(f.boardB, 1), 1);
+    f.place(stripAt(deletedLocation)->key(), day2, 5);
+    f.file().execute("UPDATE tblLocation SET DeletedFlag = 1 WHERE LocationUUID = ?",
+                     {deletedLocation});
+    f.place(stripAt(onDeletedDay)->key(), deletedDay, 6);
+
+    RecordList<Record> byFinder;
+    retainLocationSetsForStripBoardUUID(f.production(), byFinder, f.boardA);
+    EXPECT_EQ(keysOf(byFinder), (QStringList{first, later, set, onDeletedDay}));
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    ASSERT_TRUE(stripBoard);
+    const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    RecordList<Record> byBoard;
+    retainLocationSetsForDoodBoard(f.production(), byBoard, board);
+    EXPECT_EQ(keysOf(byBoard), keysOf(byFinder));
+    EXPECT_EQ(QStringList(board.daysOfLocationUUID(f.production(), first).keys()),
+              QStringList{day2});
+    EXPECT_EQ(QStringList(board.daysOfSceneLocationUUID(f.production(), set).keys()),
+              QStringList{day2});
+    for (const QString& none : {onDeletedStrip, onDeletedPlacement, onOtherBoard}) {
+        EXPECT_TRUE(board.daysOfLocationUUID(f.production(), none).isEmpty());
+    }
+    releaseRecords(f.production(), byFinder, false);
+    releaseRecords(f.production(), byBoard, false);
 }
 
 TEST_F(LocationRepositoryTest, InUseOnlyByLiveStripsAndInUseWhenItCantBeAsked) {

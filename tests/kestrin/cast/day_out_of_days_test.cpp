@@ -6,6 +6,8 @@
 #include "kestrin/cast/character_day_out_of_days.h"
 
 #include "cast_fixture.h"
+#include "kestrin/cast/cast_board_schedule.h"
+#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/records/episode.h"
@@ -229,8 +231,7 @@ TEST(CastDayOutOfDays, NamedActorsAreFoundInsideALongBoardByTheirOwnLivePlacemen
     f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
                      {std::get<0>(notLive(4))});
     f.file().execute(
-        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE "
-        "StripBoardDayStripUUID = ?",
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
         {std::get<1>(notLive(5))});
     f.file().execute("UPDATE tblStripCharacter SET DeletedFlag = 1 WHERE StripCharacterUUID = ?",
                      {std::get<2>(notLive(8))});
@@ -294,6 +295,95 @@ TEST(CastDayOutOfDays, TheBoardsCastIsReadAgainOnceTheFileIsWritten) {
         transaction.rollback();
     }
     EXPECT_EQ(codeOn(2), "WF");
+}
+
+// The board's schedule reads the board's placements, the live strips and the live character
+// rows each whole and joins them itself: what it lists is what the finder over the joined rows
+// lists, in the same order, whatever is deleted, on another board or missing.
+TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFinderDoes) {
+    CastFixture f;
+    const auto day5 = f.addDay(f.boardA, 5);
+    const auto day4 = f.addDay(f.boardA, 4);
+    const auto day2 = f.addDay(f.boardA, 2);
+    const auto deletedDay = f.addDay(f.boardA, 3);
+    f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                     {deletedDay});
+    const auto stripOn = [&](const QString& day, qint64 sortOrder, const QStringList& characters) {
+        const auto strip = f.addStrip(QStringLiteral("Strip %1").arg(sortOrder));
+        f.place(strip->key(), day, sortOrder);
+        for (const QString& character : characters) {
+            f.addCharacterToStrip(character, strip->key());
+        }
+        return strip->key();
+    };
+    // Two characters of one number: the finder lists the one on the day made first first.
+    const auto laterDay = f.addCharacter("5", "LATER DAY");
+    const auto earlierDay = f.addCharacter("5", "EARLIER DAY");
+    const auto live = f.addCharacter("1", "LIVE");
+    const auto deletedCharacter = f.addCharacter("2", "DELETED CHARACTER");
+    const auto onDeletedStrip = f.addCharacter("3", "ON A DELETED STRIP");
+    const auto onDeletedPlacement = f.addCharacter("4", "ON A DELETED PLACEMENT");
+    const auto deletedRow = f.addCharacter("6", "DELETED ROW");
+    const auto onDeletedDay = f.addCharacter("7", "ON A DELETED DAY");
+    const auto otherBoard = f.addCharacter("8", "OTHER BOARD");
+    const auto unplaced = f.addCharacter("9", "UNPLACED");
+    stripOn(day4, 1, {laterDay->key()});
+    stripOn(day5, 1, {earlierDay->key(), live->key()});
+    stripOn(day2, 2, {live->key(), deletedCharacter->key()});
+    const auto deletedStrip = stripOn(day2, 3, {onDeletedStrip->key()});
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?", {deletedStrip});
+    const auto placement = f.place(f.addStrip(QStringLiteral("Deleted placement"))->key(), day2, 4);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {placement});
+    f.addCharacterToStrip(onDeletedPlacement->key(),
+                          f.file().queryText("SELECT StripUUID FROM tblStripBoardDayStrip WHERE "
+                                             "StripBoardDayStripUUID = ?",
+                                             {placement}));
+    const auto rowStrip = stripOn(day2, 5, {});
+    const auto row = f.addCharacterToStrip(deletedRow->key(), rowStrip);
+    f.file().execute("UPDATE tblStripCharacter SET DeletedFlag = 1 WHERE StripCharacterUUID = ?",
+                     {row});
+    stripOn(deletedDay, 1, {onDeletedDay->key()});
+    stripOn(f.addDay(f.boardB, 1), 1, {otherBoard->key()});
+    f.addCharacterToStrip(unplaced->key(), f.addStrip(QStringLiteral("Unplaced"))->key());
+    // A placement of a strip without a row.
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET StripUUID = 'gone' WHERE StripBoardDayStripUUID = ?",
+        {f.place(rowStrip, day4, 2)});
+    f.file().execute("UPDATE tblCharacter SET DeletedFlag = 1 WHERE CharacterUUID = ?",
+                     {deletedCharacter->key()});
+
+    const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    ASSERT_TRUE(board);
+    const CastBoardSchedule schedule = CastBoardSchedule::forStripBoard(f.production(), *board);
+    // By each one's first row: day 5 was made first, then day 4, then day 2.
+    const QStringList expected = {earlierDay->key(), live->key(), laterDay->key(),
+                                  deletedCharacter->key()};
+    QStringList found;
+    {
+        RetainedRecords<Character> characters(f.production());
+        retainCharactersInStripBoardUUID(f.production(), characters.list(), f.boardA);
+        for (const auto& character : characters) {
+            found << character->key();
+        }
+    }
+    EXPECT_EQ(found, expected.mid(0, 3));
+    EXPECT_EQ(schedule.characterUUIDs(), expected);
+    const auto daysOf = [&](const CharacterPtr& character) {
+        QList<qint64> days;
+        for (const CastPlacement& placed : schedule.placementsOf(character->key())) {
+            days << placed.phaseDayNumber;
+        }
+        return days;
+    };
+    EXPECT_EQ(daysOf(live), QList<qint64>({2, 5}));
+    EXPECT_EQ(daysOf(laterDay), QList<qint64>({4}));
+    for (const auto& none :
+         {onDeletedStrip, onDeletedPlacement, deletedRow, onDeletedDay, otherBoard, unplaced}) {
+        EXPECT_TRUE(schedule.placementsOf(none->key()).empty())
+            << none->characterName().toStdString();
+    }
 }
 
 TEST(CastDayOutOfDays, WithoutShootDaysOrCalendar) {
@@ -362,6 +452,91 @@ TEST(CastDayOutOfDays, AcrossTheBoardsOfAnEpisode) {
         EXPECT_EQ(row.totalDays, 3);
         EXPECT_FALSE(row.startDate.isEmpty());
     }
+}
+
+// The episodes of a board's characters come from one whole read of the placements, the character
+// rows, the strip scenes with their episodes and the live strips, joined in memory: each
+// character's live episodes by SortOrder (equal ones as first met in the board), and its days on
+// live strips for each episode, whatever is deleted, missing or on another board.
+TEST(CastDayOutOfDays, TheBoardsEpisodesAreThoseOfTheLiveScenesOfItsCharactersStrips) {
+    CastFixture f;
+    const auto episode = [&](qint64 sortOrder, bool deleted) {
+        Episode row;
+        EXPECT_TRUE(row.insertIntoDatabase(f.production(), true));
+        f.file().execute(
+            "UPDATE tblEpisode SET SortOrder = ?, DeletedFlag = ? WHERE EpisodeUUID = ?",
+            {QString::number(sortOrder), deleted ? "1" : "0", row.key()});
+        return row.key();
+    };
+    const auto sceneOf = [&](const QString& episodeUUID, bool revisionDeleted) {
+        ScriptRevision revision;
+        revision.setEpisodeUUID(episodeUUID);
+        EXPECT_TRUE(revision.insertIntoDatabase(f.production(), true));
+        f.file().execute(
+            "UPDATE tblScriptRevision SET DeletedFlag = ? WHERE ScriptRevisionUUID = ?",
+            {revisionDeleted ? "1" : "0", revision.key()});
+        const QString scene = f.addScene("1", 1);
+        f.file().execute("UPDATE tblScene SET ScriptRevisionUUID = ? WHERE SceneUUID = ?",
+                         {revision.key(), scene});
+        return scene;
+    };
+    const QString late = episode(2, false);
+    const QString tiedFirst = episode(1, false);
+    const QString tiedSecond = episode(1, false);
+    const QString deletedEpisode = episode(0, true);
+    const QString lateScene = sceneOf(late, false);
+    const QString character = f.addCharacter("1", "ANNA")->key();
+    const QString other = f.addCharacter("2", "BO")->key();
+    const auto stripOn = [&](const QString& day, const QStringList& scenes) {
+        const QString strip = f.addStrip(QStringLiteral("Strip"))->key();
+        f.place(strip, day, 1);
+        f.addCharacterToStrip(character, strip);
+        for (const QString& scene : scenes) {
+            f.linkScene(strip, scene, 1);
+        }
+        return strip;
+    };
+    const QString day1 = f.addDay(f.boardA, 1);
+    const QString day2 = f.addDay(f.boardA, 2);
+    const QString day3 = f.addDay(f.boardA, 3);
+    const QString day4 = f.addDay(f.boardA, 4);
+    // The second of the tied episodes comes first on the board.
+    stripOn(day1, {sceneOf(tiedSecond, false), sceneOf(tiedFirst, false)});
+    stripOn(day2, {sceneOf(tiedFirst, false), lateScene});
+    stripOn(day3, {sceneOf(deletedEpisode, false), sceneOf(QStringLiteral("no row"), false),
+                   sceneOf(late, true)});
+    const QString deletedScene = sceneOf(late, false);
+    f.file().execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = ?", {deletedScene});
+    stripOn(day4, {deletedScene});
+    const QString deletedStrip = stripOn(day4, {lateScene});
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?", {deletedStrip});
+    const QString unlinked = stripOn(day4, {});
+    f.file().execute("UPDATE tblStripScene SET DeletedFlag = 1 WHERE StripSceneUUID = ?",
+                     {f.linkScene(unlinked, lateScene, 1)});
+    const QString elsewhere = f.addStrip(QStringLiteral("Other board"))->key();
+    f.place(elsewhere, f.addDay(f.boardB, 1), 1);
+    f.addCharacterToStrip(other, elsewhere);
+    f.linkScene(elsewhere, lateScene, 1);
+
+    const CastBoardEpisodes read = CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardA);
+    EXPECT_EQ(read.episodeUUIDsOf(character), (QStringList{tiedSecond, tiedFirst, late}));
+    EXPECT_TRUE(read.episodeUUIDsOf(other).isEmpty());
+    const auto daysOf = [&](const QString& episodeUUID) {
+        QStringList days = read.dayUUIDsOf(character, episodeUUID);
+        days.sort();
+        return days;
+    };
+    const auto sorted = [](QStringList days) {
+        days.sort();
+        return days;
+    };
+    EXPECT_EQ(daysOf(tiedSecond), QStringList{day1});
+    EXPECT_EQ(daysOf(tiedFirst), sorted({day1, day2}));
+    // The deleted strip on day 4 counts no day; the deleted scene and link give no row.
+    EXPECT_EQ(daysOf(late), QStringList{day2});
+    // An episode without a live row is not listed, but its days are kept.
+    EXPECT_EQ(daysOf(deletedEpisode), QStringList{day3});
+    EXPECT_EQ(daysOf(QStringLiteral("no row")), QStringList{day3});
 }
 
 // A travel day between two work days neither ends the free run around it nor stops its holds,
