@@ -247,6 +247,8 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
         return;
     }
     kestrin::sortScheduledExtraTimesByReadyTimeCharacterNumber(m_production, times.list());
+    // The day's characters are read once for every actor's number.
+    const kestrin::DayCharacterTexts characters(m_production, m_day->stripBoardDayUUID());
     m_background.emplace_back(heading);
     GroupedTimes group;
     QStringList numbers;
@@ -265,9 +267,7 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
         const auto actor = kestrin::getRecordForUUID<kestrin::ScheduledActor>(
             m_production, time->scheduledExtraUUID());
         const QString number =
-            actor ? kestrin::lowestCharacterNumberForActorForStripBoardDayUUID(
-                        m_production, actor->actorUUID(), m_day->stripBoardDayUUID())
-                  : QString();
+            actor ? characters.lowestNumberForActorUUID(actor->actorUUID()) : QString();
         if (!number.isEmpty()) {
             numbers << number;
         }

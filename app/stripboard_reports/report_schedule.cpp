@@ -56,8 +56,6 @@ ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stri
         }
     }
     gatherRows(firstDay, lastDay);
-    const QHash<QString, QString> characterNumbers =
-        characterNumbersOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
     StripCrewNames crewNames(production, stripBoard->stripBoardUUID());
     QStringList stripUUIDs;
     for (const Row& row : m_rows) {
@@ -65,6 +63,8 @@ ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stri
             stripUUIDs.append(row.strip->stripUUID());
         }
     }
+    const QHash<QString, QString> characterNumbers =
+        characterNumbersOfStripUUIDs(production, stripUUIDs);
     crewNames.readStripUUIDs(stripUUIDs);
     const std::optional<QHash<QString, qint64>> sceneCounts =
         stripSceneCountsForStripUUIDs(production, stripUUIDs);
@@ -168,6 +168,8 @@ qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
         y = paperHeight() * static_cast<qreal>(pages - 1) + topMargin() + totalHeaderHeight();
         space = pageSpace;
     };
+    // A strip row adds at most 7 items, a day row 3: the items are made in place, none moved.
+    layout.reserve(layout.items().size() + 7 * m_rows.size());
     const auto textHeight = [this](const QString& text, qreal textWidth, const QFont& textFont) {
         return qreal(m_heights.heightForWidth(text, static_cast<float>(textWidth), textFont));
     };

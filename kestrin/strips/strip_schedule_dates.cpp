@@ -456,133 +456,213 @@ StripCrewNames::StripCrewNames(Production& production, const QString& stripBoard
 
 namespace {
 
-// The live sections of the strips named by a JSON array, strip by strip in stored order, as each
-// strip's own finder gives them.
+// The live sections of the strips named by a JSON array with their rows (sorted here: a sort in
+// the query would cost more than the read).
 const FinderText kSectionsOfNamedStrips(
-    "SELECT StripUUID, StripDepartmentUUID, DepartmentUUID FROM tblStripDepartment WHERE "
-    "DeletedFlag = 0 AND StripUUID IN (SELECT value FROM json_each(?)) ORDER BY StripUUID, rowid");
-// The live crew on the board with their rows (a sort in the query would cost more than the read).
+    "SELECT rowid, StripUUID, StripDepartmentUUID, DepartmentUUID FROM tblStripDepartment WHERE "
+    "DeletedFlag = 0 AND StripUUID IN (SELECT value FROM json_each(?))");
+// The live crew on the board with their rows (likewise).
 const FinderText kCrewOnBoard(
     "SELECT rowid, StripDepartmentUUID, ParticipantUUID FROM "
     "tblStripBoardStripDepartmentParticipant WHERE StripBoardUUID = ? AND DeletedFlag = 0");
 
 }  // namespace
 
+const Department* StripCrewNames::departmentOf(const QString& departmentUUID) {
+    return knownRecord(m_production, m_departments, departmentUUID).get();
+}
+
+const Participant* StripCrewNames::personOf(const QString& participantUUID) {
+    return knownRecord(m_production, m_people, participantUUID).get();
+}
+
+namespace {
+
+// Records by their keys' bytes as a query gives them: each key is decoded and looked up once.
+template <class R, class Lookup>
+const R* recordOfBytes(QHash<QByteArray, const R*>& known, QByteArrayView key, Lookup lookup) {
+    const auto found = known.constFind(QByteArray::fromRawData(key.data(), key.size()));
+    if (found != known.cend()) {
+        return *found;
+    }
+    const R* record = lookup(QString::fromUtf8(key));
+    known.insert(key.toByteArray(), record);
+    return record;
+}
+
+}  // namespace
+
 void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
     const QString named = repository_detail::jsonArrayOfTexts(stripUUIDs);
-    QHash<QString, std::vector<Section>> sections;
-    QHash<QString, std::vector<std::pair<qint64, QString>>> crew;  // (row, person) by section
+    // A section as stored: its row, key and department (null for none).
+    struct StoredSection {
+        qint64 row;
+        QByteArray key;
+        const Department* department;
+    };
+    // A booking: its row, its person (null for none) and its section's next booking (-1 for
+    // none).
+    struct Booking {
+        qint64 row;
+        const Participant* person;
+        qsizetype next;
+    };
+    QHash<QByteArray, const Department*> departments;
+    QHash<QByteArray, const Participant*> people;
+    QHash<QString, std::vector<StoredSection>> sections;  // by strip
+    sections.reserve(stripUUIDs.size());
+    std::vector<Booking> bookings;
+    QHash<QByteArray, qsizetype> firstBookingOf;  // by section
+    // The rows of a strip come together: its sections are found once per run of rows.
+    QString stripOfRows;
+    std::vector<StoredSection>* sectionsOfRows = nullptr;
     const bool read =
         forEachRowOfQuery(
             m_production, kSectionsOfNamedStrips, {named},
-            [&sections](const Statement& row) {
-                sections[row.columnText(0)].push_back({row.columnText(1), row.columnText(2)});
+            [&](const Statement& row) {
+                const QString stripUUID = row.columnText(1);
+                if (!sectionsOfRows || stripUUID != stripOfRows) {
+                    stripOfRows = stripUUID;
+                    sectionsOfRows = &sections[stripUUID];
+                }
+                sectionsOfRows->push_back(
+                    {row.columnInteger(0), row.columnUtf8(2).toByteArray(),
+                     recordOfBytes(departments, row.columnUtf8(3),
+                                   [this](const QString& key) { return departmentOf(key); })});
             }) &&
-        (m_departmentsOnly || forEachRowOfQuery(m_production, kCrewOnBoard, {m_stripBoardUUID},
-                                                [&crew](const Statement& row) {
-                                                    crew[row.columnText(1)].emplace_back(
-                                                        row.columnInteger(0), row.columnText(2));
-                                                }));
+        (m_departmentsOnly ||
+         forEachRowOfQuery(
+             m_production, kCrewOnBoard, {m_stripBoardUUID}, [&](const Statement& row) {
+                 const qsizetype index = qsizetype(bookings.size());
+                 qsizetype next = -1;
+                 const QByteArrayView section = row.columnUtf8(1);
+                 const auto found =
+                     firstBookingOf.find(QByteArray::fromRawData(section.data(), section.size()));
+                 if (found == firstBookingOf.end()) {
+                     firstBookingOf.insert(section.toByteArray(), index);
+                 } else {
+                     next = *found;
+                     *found = index;
+                 }
+                 bookings.push_back(
+                     {row.columnInteger(0),
+                      recordOfBytes(people, row.columnUtf8(2),
+                                    [this](const QString& key) { return personOf(key); }),
+                      next});
+             }));
     if (!read) {
         return;
     }
+    std::vector<Booking> booked;
+    m_namedOfStrip.reserve(m_namedOfStrip.size() + stripUUIDs.size());
     for (const QString& stripUUID : stripUUIDs) {
-        if (!sections.contains(stripUUID)) {
-            sections.insert(stripUUID, {});
+        std::vector<Named>& names = m_namedOfStrip[stripUUID];
+        names.clear();
+        const auto found = sections.find(stripUUID);
+        if (found == sections.end()) {
+            continue;
         }
-    }
-    m_sectionsOfStrip.insert(sections);
-    // Each section's crew by rowid, as the strip's own query gives it.
-    for (auto booked = crew.begin(); booked != crew.end(); ++booked) {
-        std::sort(booked->begin(), booked->end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        QStringList& people = m_crewOfSection[booked.key()];
-        for (const auto& booking : *booked) {
-            people.append(booking.second);
-        }
-    }
-}
-
-std::vector<StripCrewNames::Section> StripCrewNames::sectionsOf(const QString& stripUUID) {
-    const auto departmentOf = [this](const QString& key) {
-        return knownRecord(m_production, m_departments, key);
-    };
-    std::vector<Section> sections;
-    const auto found = m_sectionsOfStrip.constFind(stripUUID);
-    if (found == m_sectionsOfStrip.cend()) {
-        for (const auto& section :
-             sectionsInDepartmentOrder(m_production, stripUUID, departmentOf)) {
-            sections.push_back({section->key(), section->departmentUUID()});
-        }
-        return sections;
-    }
-    // In department order as sectionsInDepartmentOrder sorts them.
-    sections = *found;
-    mergeSortByKeys(
-        sections,
-        [&](const Section& section) {
-            const DepartmentPtr department = departmentOf(section.departmentUUID);
-            return department ? department->sortOrder() : qint64(0);
-        },
-        [](qint64 later, qint64 earlier) { return later < earlier; });
-    return sections;
-}
-
-QHash<QString, QStringList> StripCrewNames::crewOf(const QString& stripUUID) {
-    QHash<QString, QStringList> crewOfSection;
-    if (m_sectionsOfStrip.contains(stripUUID)) {
-        for (const Section& section : m_sectionsOfStrip.value(stripUUID)) {
-            const auto found = m_crewOfSection.constFind(section.key);
-            if (found != m_crewOfSection.cend()) {
-                crewOfSection.insert(section.key, *found);
+        // In stored order, then in department order as sectionsInDepartmentOrder sorts them.
+        std::vector<StoredSection>& ordered = *found;
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const StoredSection& a, const StoredSection& b) { return a.row < b.row; });
+        mergeSortByKeys(
+            ordered,
+            [](const StoredSection& section) {
+                return section.department ? section.department->sortOrder() : qint64(0);
+            },
+            [](qint64 later, qint64 earlier) { return later < earlier; });
+        for (const StoredSection& section : ordered) {
+            if (!section.department) {
+                continue;
+            }
+            if (m_departmentsOnly) {
+                names.push_back({section.department, nullptr});
+                continue;
+            }
+            // The section's crew by row, as the strip's own query gives it.
+            booked.clear();
+            for (qsizetype index = firstBookingOf.value(section.key, -1); index >= 0;
+                 index = bookings[std::size_t(index)].next) {
+                booked.push_back(bookings[std::size_t(index)]);
+            }
+            std::sort(booked.begin(), booked.end(),
+                      [](const Booking& a, const Booking& b) { return a.row < b.row; });
+            for (const Booking& booking : booked) {
+                if (booking.person) {
+                    names.push_back({section.department, booking.person});
+                }
             }
         }
-        return crewOfSection;
     }
-    // Each section's crew on the board in the order its own query gives them (by rowid).
-    RetainedRecords<StripBoardStripDepartmentParticipant> bookings(m_production);
-    retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
-        m_production, bookings.list(), stripUUID, m_stripBoardUUID);
-    for (const auto& booking : bookings) {
-        crewOfSection[booking->stripDepartmentUUID()].push_back(booking->participantUUID());
-    }
-    return crewOfSection;
 }
 
-QString StripCrewNames::forStripUUID(const QString& stripUUID) {
-    const QHash<QString, QStringList> crewOfSection =
-        m_departmentsOnly ? QHash<QString, QStringList>() : crewOf(stripUUID);
-    QString text;
-    for (const Section& section : sectionsOf(stripUUID)) {
-        const auto department = knownRecord(m_production, m_departments, section.departmentUUID);
+std::vector<StripCrewNames::Named> StripCrewNames::namedOf(const QString& stripUUID) {
+    std::vector<Named> names;
+    const auto departmentOfKey = [this](const QString& key) {
+        return knownRecord(m_production, m_departments, key);
+    };
+    // Each section's crew on the board in the order its own query gives them (by rowid).
+    QHash<QString, QStringList> crewOfSection;
+    if (!m_departmentsOnly) {
+        RetainedRecords<StripBoardStripDepartmentParticipant> bookings(m_production);
+        retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+            m_production, bookings.list(), stripUUID, m_stripBoardUUID);
+        for (const auto& booking : bookings) {
+            crewOfSection[booking->stripDepartmentUUID()].push_back(booking->participantUUID());
+        }
+    }
+    for (const auto& section :
+         sectionsInDepartmentOrder(m_production, stripUUID, departmentOfKey)) {
+        const Department* department = departmentOf(section->departmentUUID());
         if (!department) {
             continue;
         }
         if (m_departmentsOnly) {
-            if (!text.isEmpty()) {
-                text += QStringLiteral(", ");
-            }
-            text += department->flag().isEmpty() ? department->title() : department->flag();
+            names.push_back({department, nullptr});
             continue;
         }
-        for (const QString& participantUUID : crewOfSection.value(section.key)) {
-            const auto person = knownRecord(m_production, m_people, participantUUID);
-            if (!person) {
-                continue;
-            }
-            if (!person->firstName().isEmpty()) {
-                text += (text.isEmpty() ? QStringLiteral("%1. ") : QStringLiteral(", %1. "))
-                            .arg(person->firstName().left(1));
-            }
-            if (!person->lastName().isEmpty()) {
-                if (person->firstName().isEmpty() && !text.isEmpty()) {
-                    text += QStringLiteral(", ");
-                }
-                text += person->lastName();
+        for (const QString& participantUUID : crewOfSection.value(section->key())) {
+            if (const Participant* person = personOf(participantUUID)) {
+                names.push_back({department, person});
             }
         }
     }
+    return names;
+}
+
+QString StripCrewNames::textOf(const std::vector<Named>& named) const {
+    QString text;
+    for (const Named& name : named) {
+        if (m_departmentsOnly) {
+            if (!text.isEmpty()) {
+                text += QStringLiteral(", ");
+            }
+            const Department& department = *name.department;
+            text += department.flag().isEmpty() ? department.title() : department.flag();
+            continue;
+        }
+        const Participant& person = *name.person;
+        if (!person.firstName().isEmpty()) {
+            if (!text.isEmpty()) {
+                text += QStringLiteral(", ");
+            }
+            text += person.firstName().left(1);
+            text += QStringLiteral(". ");
+        }
+        if (!person.lastName().isEmpty()) {
+            if (person.firstName().isEmpty() && !text.isEmpty()) {
+                text += QStringLiteral(", ");
+            }
+            text += person.lastName();
+        }
+    }
     return text;
+}
+
+QString StripCrewNames::forStripUUID(const QString& stripUUID) {
+    const auto found = m_namedOfStrip.constFind(stripUUID);
+    return found != m_namedOfStrip.cend() ? textOf(*found) : textOf(namedOf(stripUUID));
 }
 
 namespace {

@@ -98,26 +98,27 @@ public:
     QString forStripUUID(const QString& stripUUID);
 
 private:
-    // A live section: its key and its department.
-    struct Section {
-        QString key;
-        QString departmentUUID;
+    // What a strip's text names, in order: with departments only, each live section's
+    // department; else each person booked in a section, with the section's department.
+    struct Named {
+        const Department* department = nullptr;
+        const Participant* person = nullptr;
     };
 
-    // The strip's sections in department order, from the strips read or from the file.
-    std::vector<Section> sectionsOf(const QString& stripUUID);
-    // The crew of the sections on the board, each section's by rowid.
-    QHash<QString, QStringList> crewOf(const QString& stripUUID);
+    // The department and person of the keys, each read once; null for none.
+    const Department* departmentOf(const QString& departmentUUID);
+    const Participant* personOf(const QString& participantUUID);
+    // The strip's names from its own queries.
+    std::vector<Named> namedOf(const QString& stripUUID);
+    QString textOf(const std::vector<Named>& named) const;
 
     Production& m_production;
     QString m_stripBoardUUID;
     bool m_departmentsOnly = false;
     QHash<QString, std::shared_ptr<Department>> m_departments;
     QHash<QString, std::shared_ptr<Participant>> m_people;
-    // Filled by readStripUUIDs: each strip's sections in stored order (none for a strip without),
-    // and each of their sections' crew.
-    QHash<QString, std::vector<Section>> m_sectionsOfStrip;
-    QHash<QString, QStringList> m_crewOfSection;
+    // Filled by readStripUUIDs: each strip's names (none for a strip without).
+    QHash<QString, std::vector<Named>> m_namedOfStrip;
 };
 
 // characterNumbersInStripUUID of every strip the board places (on its days or at its head), from

@@ -328,5 +328,91 @@ TEST(StripScheduleDatesTest, CrewReadTogetherIsEachStripsOwnCrew) {
     }
 }
 
+// The character numbers of strips read by name are each strip's own: its live links in number
+// order, a deleted link and other strips' characters left out, none for a strip without any.
+TEST(StripScheduleDatesTest, CharacterNumbersReadByNameAreEachStripsOwn) {
+    StripsFixture f;
+    Production& production = f.production();
+    const auto character = [&](const char* number) {
+        return insertRow<Character>(
+                   production,
+                   [&](Character& r) { r.setCharacterNumber(QString::fromLatin1(number)); })
+            ->key();
+    };
+    const auto link = [&](const QString& strip, const QString& characterUUID) {
+        return insertRow<StripCharacter>(production,
+                                         [&](StripCharacter& r) {
+                                             r.setStripUUID(strip);
+                                             r.setCharacterUUID(characterUUID);
+                                         })
+            ->key();
+    };
+    const QString first = f.addStrip(QStringLiteral("1"))->key();
+    const QString second = f.addStrip(QStringLiteral("2"))->key();
+    const QString bare = f.addStrip(QStringLiteral("3"))->key();
+    const QString other = f.addStrip(QStringLiteral("4"))->key();
+    const QString ten = character("10");
+    const QString two = character("2");
+    link(first, ten);
+    link(first, two);
+    link(second, ten);
+    const QString dropped = link(second, character("7"));
+    link(other, character("5"));
+    f.file().execute("UPDATE tblStripCharacter SET DeletedFlag = 1 WHERE StripCharacterUUID = ?",
+                     {dropped});
+
+    const QHash<QString, QString> numbers =
+        characterNumbersOfStripUUIDs(production, {first, second, bare});
+    EXPECT_EQ(numbers.value(first), QStringLiteral("2, 10"));
+    EXPECT_EQ(numbers.value(second), QStringLiteral("10"));
+    EXPECT_FALSE(numbers.contains(bare));
+    EXPECT_FALSE(numbers.contains(other));
+    for (const QString& strip : {first, second, bare}) {
+        EXPECT_EQ(numbers.value(strip), characterNumbersInStripUUID(production, strip));
+    }
+}
+
+// Read together, sections of departments of one order keep the order they were stored in, each
+// section's crew the order it was booked in (a person booked in two sections named in both), a
+// person gone is left out, and a strip not read together is read on its own.
+TEST(StripScheduleDatesTest, CrewReadTogetherKeepsStoredOrders) {
+    StripsFixture f;
+    Production& production = f.production();
+    auto department = [&](const QString& title) {
+        return insertRow<Department>(production,
+                                     [&](Department& r) {
+                                         r.setTitle(title);
+                                         r.setSortOrder(1);
+                                     })
+            ->key();
+    };
+    const QString sound = department(QStringLiteral("Sound"));
+    const QString camera = department(QStringLiteral("Camera"));
+    const QString strip = f.addStrip(QStringLiteral("1"))->key();
+    const QString unread = f.addStrip(QStringLiteral("2"))->key();
+    const QString cameraSection = f.addStripDepartment(strip, camera);
+    const QString soundSection = f.addStripDepartment(strip, sound);
+    const QString unreadSection = f.addStripDepartment(unread, sound);
+    const QString shared = f.addParticipant(QStringLiteral("Ilmari"), QStringLiteral("Koski"));
+    const QString gone = f.addParticipant(QStringLiteral("Gone"), QStringLiteral("Person"));
+    f.addCrew(f.boardA, soundSection, f.addParticipant(QStringLiteral("Eero"), QString()));
+    f.addCrew(f.boardA, cameraSection, shared);
+    f.addCrew(f.boardA, soundSection, shared);
+    f.addCrew(f.boardA, cameraSection, gone);
+    f.addCrew(f.boardA, cameraSection, f.addParticipant(QString(), QStringLiteral("Salo")));
+    f.addCrew(f.boardA, unreadSection, shared);
+    f.file().execute("DELETE FROM tblParticipant WHERE ParticipantUUID = ?", {gone});
+
+    StripCrewNames together(production, f.boardA);
+    together.readStripUUIDs({strip});
+    EXPECT_EQ(together.forStripUUID(strip), QStringLiteral("I. Koski, Salo, E. , I. Koski"));
+    for (const QString& each : {strip, unread}) {
+        EXPECT_EQ(together.forStripUUID(each),
+                  participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(production, each,
+                                                                                f.boardA));
+    }
+    EXPECT_EQ(together.forStripUUID(unread), QStringLiteral("I. Koski"));
+}
+
 }  // namespace
 }  // namespace tarvo::test
