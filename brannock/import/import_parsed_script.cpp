@@ -71,9 +71,11 @@ ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
     }
     // The whole script is written in one transaction: a page cache that holds it keeps SQLite
     // from spilling pages to the file before the commit (reading them back again, and taking the
-    // file's exclusive lock early, which holds up the windows' reads). Its failure costs time
-    // only.
+    // file's exclusive lock early, which holds up the windows' reads). The size a production's
+    // connection takes follows the file, which a first import outgrows many times over. The
+    // connection is the import's alone and closes with it. Its failure costs time only.
     kestrin::setProductionPageCache(connection.handle());
+    kestrin::setWholeWritePageCache(connection.handle());
     const std::unique_ptr<kestrin::Production> production =
         kestrin::Production::openWithDatabase(connection.release());
     // A cause left on this worker thread by an earlier run is none of this one's.

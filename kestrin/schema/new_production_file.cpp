@@ -15,10 +15,11 @@
 #include "kestrin/schema/stored_schema_check.h"
 
 #include <sqlite3.h>
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 namespace kestrin {
 
@@ -38,6 +39,12 @@ constexpr qint64 kMostPageCache = 256 * 1024 * 1024;
 qint64 pageCacheBytesForFile(const QString& path) {
     const qint64 size = QFileInfo(path).size();
     return std::clamp(size + size / 4, kLeastPageCache, kMostPageCache);
+}
+
+// A negative cache size counts KiB.
+void setPageCacheBytes(sqlite3* database, qint64 bytes) {
+    const QByteArray size = "PRAGMA cache_size = -" + QByteArray::number(bytes / 1024);
+    executeStatement(database, std::string_view(size.constData(), size.size()));
 }
 
 void setError(QString* error, const QString& message) {
@@ -173,12 +180,16 @@ bool seedNewEpisodeFile(Production& episode, Production& series, const QString& 
 
 void setProductionPageCache(sqlite3* database) {
     // An import's inserts into the indexes of a script of thousands of scenes outgrow SQLite's
-    // 2 MB default as a board's reads do. A negative size counts KiB.
+    // 2 MB default as a board's reads do.
     const char* file = sqlite3_db_filename(database, "main");
     const QString path = file ? QString::fromUtf8(file) : QString();
-    executeStatement(database,
-                     "PRAGMA cache_size = -" + std::to_string(pageCacheBytesForFile(path) / 1024));
-    executeStatement(database, "PRAGMA mmap_size = " + std::to_string(kMappedBytes));
+    setPageCacheBytes(database, pageCacheBytesForFile(path));
+    const QByteArray map = "PRAGMA mmap_size = " + QByteArray::number(kMappedBytes);
+    executeStatement(database, std::string_view(map.constData(), map.size()));
+}
+
+void setWholeWritePageCache(sqlite3* database) {
+    setPageCacheBytes(database, kMostPageCache);
 }
 
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,

@@ -43,6 +43,11 @@ bool seedNewEpisodeFile(Production& episode, Production& series, const QString& 
 // every production's connection has.
 void setProductionPageCache(sqlite3* database);
 
+// Gives a connection that writes a whole script in one transaction a page cache that keeps every
+// page the transaction touches, up to the most a production's connection has (256 MB): SQLite
+// spills none to the file before the commit. It fills only as far as the writes go.
+void setWholeWritePageCache(sqlite3* database);
+
 // Opens an existing file: verification (which only adds what is missing), the version ladder,
 // then the production row and, unless justLooking, the set-up for use. Null with a message in
 // `error` when the file can't be opened, holds no production row, holds SQL of its own
