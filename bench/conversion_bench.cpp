@@ -2,8 +2,9 @@
 // shoot days on two units, 3,000 shots, 10,000 takes, 20,000 clips, 500 photos and 200
 // participants, converted into a new production file. Two baselines in the same run, both bare SQL
 // copies of the same rows with prepared inserts in one transaction: into the production tables of
-// a new file (with their indexes, which the conversion must keep too), and into a file of the
-// project's own tables, which have none. Prints both ratios (goal: at most 3x against the first).
+// a new file (with their indexes, those its upgrade steps make among them, which the conversion
+// must keep too), and into a file of the project's own tables, which have none. Prints both
+// ratios (goal: at most 2x against the first).
 
 #include "kestrin/conversion/project_conversion.h"
 #include "kestrin/core/statement.h"
@@ -303,7 +304,12 @@ void BareSqlCopyIntoProductionTables(benchmark::State& state) {
         require(sqlite3_open(QFile::encodeName(target).constData(), &database) == SQLITE_OK,
                 "the copy");
         execute(database, QStringLiteral("BEGIN"));
+        // The tables of a new production file: with the indexes its upgrade steps make too.
         SchedulingDatabaseTables::verifyTablesInDatabase(database);
+        const SchemaUpdateResult upgraded =
+            SchedulingDatabaseTables::updateDatabaseForCurrentVersion(database);
+        require(upgraded == SchemaUpdateResult::Updated || upgraded == SchemaUpdateResult::Current,
+                "the production tables");
         SchedulingDatabaseTables::createInitialOskelarTables(database);
         execute(database, QStringLiteral("COMMIT"));
         attachProject(database);
@@ -335,7 +341,7 @@ int main(int argc, char** argv) {
     tarvo::bench::runAndPrintRatios(
         argc, argv,
         {{"project conversion, against a copy into the production tables", "ConvertProject",
-          "BareSqlCopyIntoProductionTables", 3.0},
+          "BareSqlCopyIntoProductionTables", 2.0},
          {"project conversion, against a copy into the project's own tables", "ConvertProject",
           "BareSqlCopy"}});
     return 0;

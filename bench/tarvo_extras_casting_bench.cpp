@@ -1,7 +1,7 @@
 // Extras casting of a board of 120 shoot days, 300 background actors, 6 extra types a day on 6
 // strips each and 8 bookings a day (about 2,000 cast rows): the cast list rebuilt whole, then with
 // the day filter set to one day, each row's height read as the list lays it out (no painting),
-// against bare SQL of the same rows, run as often; goal at most 3x. The window's painting of its
+// against bare SQL of the same rows, run as often; goal at most 2x. The window's painting of its
 // first screen is printed beside it, without a goal.
 
 #include "app/actors/extras_casting_view_controller.h"
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     tarvo::bench::runAndPrintRatios(argc, argv,
                                     {{"extras cast list rebuilt and filtered by day",
-                                      "ExtrasCastRebuildAndDayFilter", "ExtrasCastBare", 3.0},
+                                      "ExtrasCastRebuildAndDayFilter", "ExtrasCastBare", 2.0},
                                      {"extras casting window painted, beside the rebuild",
                                       "ExtrasCastPainting", "ExtrasCastRebuildAndDayFilter"}});
     g_production->closeDatabase();

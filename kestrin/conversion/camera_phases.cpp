@@ -29,7 +29,7 @@ public:
         : m_run(run), m_lookup(lookup), m_highest(highest) {}
 
     // The key of the title's entry; "" for an empty title.
-    QString keyFor(const QString& title, const QString& where) {
+    QString keyFor(const QString& title, const ProjectRow& row) {
         if (title.isEmpty()) {
             return QString();
         }
@@ -49,7 +49,7 @@ public:
             if constexpr (std::is_same_v<R, CameraType>) {
                 entry->setLineColor(QStringLiteral("0|0|0|255"));
             }
-            if (!m_run.insert(entry, true, where)) {
+            if (!m_run.insert(entry, true, row)) {
                 return QString();
             }
             key = entry->key();
@@ -95,8 +95,8 @@ void convertCameras(ConversionRun& run) {
             const QString body = row.text(4);
             const QString mode = row.text(6);
             if (!run.failed()) {
-                setField(camera, "CameraTypeUUID", types.keyFor(body, row.where()));
-                setField(camera, "CameraModeTypeUUID", modes.keyFor(mode, row.where()));
+                setField(camera, "CameraTypeUUID", types.keyFor(body, row));
+                setField(camera, "CameraModeTypeUUID", modes.keyFor(mode, row));
             }
         });
 }
@@ -136,10 +136,10 @@ void convertCameraSettings(ConversionRun& run) {
             if (run.failed()) {
                 return;
             }
-            setField(setting, "FOrTStopTypeUUID", stops.keyFor(stop, row.where()));
-            setField(setting, "FrameRateTypeUUID", rates.keyFor(rate, row.where()));
-            setField(setting, "ShutterAngleTypeUUID", angles.keyFor(angle, row.where()));
-            setField(setting, "ShotLookTypeUUID", looks.keyFor(look, row.where()));
+            setField(setting, "FOrTStopTypeUUID", stops.keyFor(stop, row));
+            setField(setting, "FrameRateTypeUUID", rates.keyFor(rate, row));
+            setField(setting, "ShutterAngleTypeUUID", angles.keyFor(angle, row));
+            setField(setting, "ShotLookTypeUUID", looks.keyFor(look, row));
         });
 }
 
@@ -175,7 +175,7 @@ void convertClips(ConversionRun& run) {
         {"tblClip", "tblSelectType"}, [&](Record& clip, const ProjectRow& row) {
             const QString select = row.trimmed(11);
             if (!run.failed()) {
-                setField(clip, "SelectTypeUUID", selects.keyFor(select, row.where()));
+                setField(clip, "SelectTypeUUID", selects.keyFor(select, row));
             }
         });
 }
@@ -241,8 +241,8 @@ void convertCameraRolls(ConversionRun& run) {
             const QString type = row.trimmed(2);
             const QString stock = row.trimmed(5);
             if (!run.failed()) {
-                setField(roll, "CameraTypeUUID", types.keyFor(type, row.where()));
-                setField(roll, "FilmStockTypeUUID", stocks.keyFor(stock, row.where()));
+                setField(roll, "CameraTypeUUID", types.keyFor(type, row));
+                setField(roll, "FilmStockTypeUUID", stocks.keyFor(stock, row));
             }
         });
 }

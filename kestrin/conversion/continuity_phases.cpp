@@ -83,7 +83,7 @@ void convertTakePhotos(ConversionRun& run) {
             photo->setFileName(row.text(2));
             photo->setExportedForViewer(row.integer32(3));
             photo->setSortOrder(++sortOrder);
-            if (run.failed() || !run.insert(photo, false, row.where())) {
+            if (run.failed() || !run.insert(photo, false, row)) {
                 return;
             }
             if (!image.isPrepared() &&

@@ -13,6 +13,15 @@ void ConversionRun::fail(const QString& message) {
 }
 
 bool ConversionRun::insert(const RecordPtr& record, bool generateID, const QString& where) {
+    return insertNamed(record, generateID, [&] { return where; });
+}
+
+bool ConversionRun::insert(const RecordPtr& record, bool generateID, const ProjectRow& row) {
+    return insertNamed(record, generateID, [&] { return row.where(); });
+}
+
+bool ConversionRun::insertNamed(const RecordPtr& record, bool generateID,
+                                const std::function<QString()>& where) {
     if (failed()) {
         return false;
     }
@@ -20,7 +29,8 @@ bool ConversionRun::insert(const RecordPtr& record, bool generateID, const QStri
     // rollback: a conversion that fails drops its records and its file alike.
     if (!m_work.check(record->insertIntoDatabase(m_production, generateID))) {
         fail(QStringLiteral("%1 can't be stored in %2: %3")
-                 .arg(where, QString::fromLatin1(record->table().name), sqliteMessage(database())));
+                 .arg(where(), QString::fromLatin1(record->table().name),
+                      sqliteMessage(database())));
         return false;
     }
     return true;

@@ -68,9 +68,14 @@ public:
 
     // Inserts through the unit of work; a failed insert ends the run naming the old row.
     bool insert(const RecordPtr& record, bool generateID, const QString& where);
+    // The same, the row named only when the insert fails.
+    bool insert(const RecordPtr& record, bool generateID, const class ProjectRow& row);
     bool save(const RecordPtr& record, const QString& where);
 
 private:
+    bool insertNamed(const RecordPtr& record, bool generateID,
+                     const std::function<QString()>& where);
+
     Production& m_production;
     UnitOfWork& m_work;
     MasterData* m_masterData;

@@ -83,7 +83,7 @@ void runMappedPhase(ConversionRun& run, const MappedPhase& phase,
                      more(*record, row);
                  }
                  if (!run.failed()) {
-                     run.insert(record, false, row.where());
+                     run.insert(record, false, row);
                  }
              });
 }

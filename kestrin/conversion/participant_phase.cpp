@@ -96,7 +96,7 @@ public:
 
 private:
     bool insert(const RecordPtr& record, bool generateID, const ProjectRow& row) {
-        return m_run.insert(record, generateID, row.where());
+        return m_run.insert(record, generateID, row);
     }
     void convertCompany(const ProjectRow& row, const QString& name, const QString& phone);
     QString participantFor(const ProjectRow& row, const QString& email, const QString& phone);

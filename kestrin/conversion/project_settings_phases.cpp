@@ -63,7 +63,7 @@ void convertProjectList(ConversionRun& run, const ProjectList& list) {
                      setField(*entry, "Zone", row.integer32(3));
                  }
                  if (!run.failed()) {
-                     run.insert(entry, false, row.where());
+                     run.insert(entry, false, row);
                  }
              });
 }
@@ -191,7 +191,7 @@ void convertScriptRevisions(ConversionRun& run) {
                  revision->setImportOrder(++importOrder);
                  revision->setEpisodeUUID(run.episodeUUID());
                  if (!run.failed()) {
-                     run.insert(revision, false, row.where());
+                     run.insert(revision, false, row);
                  }
              });
 }

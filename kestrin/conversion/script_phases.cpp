@@ -102,7 +102,7 @@ void convertCharacters(ConversionRun& run) {
                  character->setActorUUID(actors.uuidForName(actorName, row.where()));
                  character->setEpisodeUUID(run.episodeUUID());
                  character->setCharacterTypeUUID(QString::fromLatin1(kScriptedCharactersType));
-                 run.insert(character, false, row.where());
+                 run.insert(character, false, row);
              });
 }
 
@@ -240,7 +240,7 @@ void convertScriptElements(ConversionRun& run) {
                  if (found) {
                      run.save(element, row.where());
                  } else {
-                     run.insert(element, false, row.where());
+                     run.insert(element, false, row);
                  }
              });
 }

@@ -204,7 +204,7 @@ void ShootDayConversion::addDayNotes(const QString& dayUUID, const ProjectRow& r
             link->setNoteUUID(note->noteUUID());
             link->setStripBoardNoteType(notes.noteType);
             link->setSortOrder(sortOrder);
-            if (!m_run.insert(link, true, row.where())) {
+            if (!m_run.insert(link, true, row)) {
                 return;
             }
         }
@@ -394,7 +394,7 @@ void convertUnits(ConversionRun& run) {
                  unit->setMainUnitFlag(0);
                  unit->setSortOrder(row.integer32(2));
                  if (!run.failed()) {
-                     run.insert(unit, false, row.where());
+                     run.insert(unit, false, row);
                  }
              });
 }

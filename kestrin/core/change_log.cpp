@@ -122,13 +122,14 @@ bool returnInFlightRows(sqlite3* database, const QString& batchUUID, ReturnedBat
     constexpr const char* kUnmark =
         "UPDATE tblDataChangeLog SET ServerBatchID=0, BatchUUID='' WHERE ServerBatchID=?2 AND (?3 "
         "OR BatchUUID=?1)";
-    // Created and deleted while unsent: the other users never see it (as writeChange does).
+    // Created and deleted while unsent: the other users never see it (as writeChange does). The
+    // delete, the rarer change, is looked for first.
     constexpr const char* kDropCreatedAndDeleted =
         "DELETE FROM tblDataChangeLog WHERE ServerBatchID=0 AND EXISTS (SELECT 1 FROM "
-        "tblDataChangeLog AS i WHERE i.ServerBatchID=0 AND i.ChangeType='I' AND i.TableName IS "
-        "tblDataChangeLog.TableName AND i.RecordUUID IS tblDataChangeLog.RecordUUID) AND EXISTS "
-        "(SELECT 1 FROM tblDataChangeLog AS d WHERE d.ServerBatchID=0 AND d.ChangeType='D' AND "
-        "d.TableName IS tblDataChangeLog.TableName AND d.RecordUUID IS "
+        "tblDataChangeLog AS d WHERE d.ServerBatchID=0 AND d.ChangeType='D' AND d.TableName IS "
+        "tblDataChangeLog.TableName AND d.RecordUUID IS tblDataChangeLog.RecordUUID) AND EXISTS "
+        "(SELECT 1 FROM tblDataChangeLog AS i WHERE i.ServerBatchID=0 AND i.ChangeType='I' AND "
+        "i.TableName IS tblDataChangeLog.TableName AND i.RecordUUID IS "
         "tblDataChangeLog.RecordUUID)";
     const QVariantList batch{batchUUID, kInFlightServerBatchID, which == ReturnedBatches::All};
     return writeWithValues(database, kDropTwins, batch) &&

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QStringDecoder>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -78,13 +79,21 @@ private:
     qsizetype m_keyIndex = 0;
 };
 
-// Fletcher-16 of the plain bytes.
+// The most bytes summed before the sums are taken modulo 255: the second sum stays within 32 bits.
+constexpr qsizetype kCheckSumBlock = 5802;
+
+// Fletcher-16 of the plain bytes, the sums taken modulo 255 once a block instead of once a byte
+// (the same sums).
 std::uint16_t checkSum(QByteArrayView bytes) {
     std::uint32_t sum1 = 0;
     std::uint32_t sum2 = 0;
-    for (char c : bytes) {
-        sum1 = (sum1 + static_cast<std::uint8_t>(c)) % 255;
-        sum2 = (sum2 + sum1) % 255;
+    for (qsizetype start = 0; start < bytes.size(); start += kCheckSumBlock) {
+        for (char c : bytes.sliced(start, std::min(kCheckSumBlock, bytes.size() - start))) {
+            sum1 += static_cast<std::uint8_t>(c);
+            sum2 += sum1;
+        }
+        sum1 %= 255;
+        sum2 %= 255;
     }
     return static_cast<std::uint16_t>((sum2 << 8) | sum1);
 }

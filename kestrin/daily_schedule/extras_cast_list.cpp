@@ -10,6 +10,8 @@
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/value_queries.h"
@@ -18,6 +20,7 @@
 #include <QSet>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace kestrin {
 
@@ -38,10 +41,6 @@ const FinderText kBookingsOfBoard(
     "FROM tblStripBoardDayExtraTypeActor b JOIN tblStripBoardDay d ON d.StripBoardDayUUID = "
     "b.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND (? = '' OR d.StripBoardDayUUID = ?) AND "
     "b.DeletedFlag = 0");
-const FinderText kActorsBookedOnBoard(
-    "SELECT DISTINCT b.ActorUUID FROM tblStripBoardDayExtraTypeActor b JOIN tblStripBoardDay d ON "
-    "d.StripBoardDayUUID = b.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND (? = '' OR "
-    "d.StripBoardDayUUID = ?) AND b.DeletedFlag = 0");
 
 struct Placement {
     QString extraTypeUUID;
@@ -54,12 +53,11 @@ QString dayTypeKey(const QString& dayUUID, const QString& extraTypeUUID) {
     return dayUUID + QLatin1Char('\n') + extraTypeUUID;
 }
 
-// Deletes the day's links of which one type is on the day and the other not; answers the live
-// links that stay.
-void deleteStaleLinks(Production& production,
-                      const QHash<QString, RecordList<StripBoardDaySharedExtraType>>& linksOfDays,
-                      const QHash<QString, QSet<QString>>& typesOfDays,
-                      QSet<QString>& linkedDayTypes) {
+// The day's links of which one type is on the day and the other not; answers the live links that
+// stay.
+RecordList<StripBoardDaySharedExtraType> staleLinks(
+    const QHash<QString, RecordList<StripBoardDaySharedExtraType>>& linksOfDays,
+    const QHash<QString, QSet<QString>>& typesOfDays, QSet<QString>& linkedDayTypes) {
     RecordList<StripBoardDaySharedExtraType> stale;
     for (auto it = linksOfDays.begin(); it != linksOfDays.end(); ++it) {
         const QSet<QString> types = typesOfDays.value(it.key());
@@ -78,6 +76,10 @@ void deleteStaleLinks(Production& production,
             }
         }
     }
+    return stale;
+}
+
+void deleteLinks(Production& production, const RecordList<StripBoardDaySharedExtraType>& stale) {
     if (stale.empty()) {
         return;
     }
@@ -98,6 +100,8 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
                                const QString& stripBoardDayUUID)
     : m_production(production) {
     const bool oneDay = !stripBoardDayUUID.isEmpty();
+    // The reads take the file's lock once on each side of the stale links' deletion.
+    std::optional<ReadSnapshot> reading(std::in_place, production.database());
     // One day reads that day and its own types only.
     if (oneDay) {
         if (const auto day = retainRecordForUUID<StripBoardDay>(production, stripBoardDayUUID)) {
@@ -107,17 +111,11 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
                 releaseRecords(production, RecordList<StripBoardDay>{day}, false);
             }
         }
-        retainExtraTypesForStripBoardDayUUID(production, m_heldTypes, stripBoardDayUUID);
     } else {
         retainStripBoardDaysForStripBoardUUID(production, m_heldDays, stripBoardUUID);
         mergeSort(m_heldDays, [](const auto& later, const auto& earlier) {
             return sortByPhaseDayNumber(*later, *earlier) < 0;
         });
-        retainExtraTypesForStripBoardUUID(production, m_heldTypes, stripBoardUUID);
-    }
-    QHash<QString, ExtraTypePtr> typesByKey;
-    for (const auto& type : m_heldTypes) {
-        typesByKey.insert(type->extraTypeUUID(), type);
     }
 
     // The day's strips carrying each type, a strip once per type.
@@ -138,6 +136,22 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     };
     const QVariantList boardAndDay{stripBoardUUID, stripBoardDayUUID, stripBoardDayUUID};
     forEachRowOfQuery(production, kPlacementsOfBoard, boardAndDay, readPlacement);
+    // The live types the placements carry, read in one query.
+    QStringList placedTypes;
+    QSet<QString> seenTypes;
+    for (const auto& placements : std::as_const(placementsOfDays)) {
+        for (const Placement& placement : placements) {
+            if (!seenTypes.contains(placement.extraTypeUUID)) {
+                seenTypes.insert(placement.extraTypeUUID);
+                placedTypes.append(placement.extraTypeUUID);
+            }
+        }
+    }
+    retainRecordsForFoundKeys(production, m_heldTypes, placedTypes);
+    QHash<QString, ExtraTypePtr> typesByKey;
+    for (const auto& type : m_heldTypes) {
+        typesByKey.insert(type->extraTypeUUID(), type);
+    }
 
     QHash<QString, RecordList<StripBoardDaySharedExtraType>> linksOfDays;
     {
@@ -153,7 +167,11 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
             linksOfDays[link->stripBoardDayUUID()].push_back(link);
         }
         QSet<QString> linkedDayTypes;
-        deleteStaleLinks(production, linksOfDays, typesOfDays, linkedDayTypes);
+        const RecordList<StripBoardDaySharedExtraType> stale =
+            staleLinks(linksOfDays, typesOfDays, linkedDayTypes);
+        reading.reset();
+        deleteLinks(production, stale);
+        reading.emplace(production.database());
         linksOfDays.clear();
         for (const QString& key : linkedDayTypes) {
             linksOfDays.insert(key, {});
@@ -165,8 +183,25 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     } else {
         retainAdditionalCrewForStripBoardUUID(production, m_heldCrew, stripBoardUUID);
     }
-    // The booked actors stay in the cache while the list is read and sorted.
-    retainRecords(production, m_heldActors, Query(kActorsBookedOnBoard, boardAndDay));
+    struct BookingRow {
+        QString day;
+        QString extraTypeUUID;
+        ExtrasCastBooking booking;
+    };
+    std::vector<BookingRow> bookingRows;
+    QStringList bookedActors;
+    QSet<QString> seenActors;
+    forEachRowOfQuery(production, kBookingsOfBoard, boardAndDay, [&](const Statement& row) {
+        BookingRow read{
+            row.columnText(1), row.columnText(2), {row.columnText(0), row.columnText(3), nullptr}};
+        if (!seenActors.contains(read.booking.actorUUID)) {
+            seenActors.insert(read.booking.actorUUID);
+            bookedActors.append(read.booking.actorUUID);
+        }
+        bookingRows.push_back(std::move(read));
+    });
+    // The booked actors, read in one query, stay in the cache while the list is read and sorted.
+    retainRecordsForFoundKeys(production, m_heldActors, bookedActors);
     QHash<QString, ActorPtr> actorsByKey;
     for (const auto& actor : m_heldActors) {
         actorsByKey.insert(actor->actorUUID(), actor);
@@ -174,16 +209,15 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     QHash<QString, std::vector<ExtrasCastBooking>> bookingsOfDayTypes;
     QHash<QString, QSet<QString>> sagActorsOfDays;
     QHash<QString, QSet<QString>> otherActorsOfDays;
-    forEachRowOfQuery(production, kBookingsOfBoard, boardAndDay, [&](const Statement& row) {
-        ExtrasCastBooking booking{row.columnText(0), row.columnText(3), nullptr};
-        const QString day = row.columnText(1);
+    for (BookingRow& read : bookingRows) {
+        ExtrasCastBooking& booking = read.booking;
         booking.actor = actorsByKey.value(booking.actorUUID);
         if (booking.actor) {
-            (booking.actor->sAGFlag() == 1 ? sagActorsOfDays : otherActorsOfDays)[day].insert(
+            (booking.actor->sAGFlag() == 1 ? sagActorsOfDays : otherActorsOfDays)[read.day].insert(
                 booking.actorUUID);
         }
-        bookingsOfDayTypes[dayTypeKey(day, row.columnText(2))].push_back(std::move(booking));
-    });
+        bookingsOfDayTypes[dayTypeKey(read.day, read.extraTypeUUID)].push_back(std::move(booking));
+    }
     QHash<QString, RecordList<AdditionalCrew>> crewOfDays;
     for (const auto& crew : m_heldCrew) {
         crewOfDays[crew->stripBoardDayUUID()].push_back(crew);
@@ -198,9 +232,11 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
         castDay.day = day;
         castDay.sagActors = sagActorsOfDays.value(dayUUID).size();
         castDay.nonSAGActors = otherActorsOfDays.value(dayUUID).size();
-        castDay.crew = crewOfDays.value(dayUUID);
+        // Each day comes once: its rows are taken, not copied.
+        castDay.crew = crewOfDays.take(dayUUID);
         QHash<QString, size_t> typeAt;
-        for (const Placement& placement : placementsOfDays.value(dayUUID)) {
+        const std::vector<Placement> placements = placementsOfDays.take(dayUUID);
+        for (const Placement& placement : placements) {
             const ExtraTypePtr type = typesByKey.value(placement.extraTypeUUID);
             if (!type) {
                 continue;
@@ -230,7 +266,7 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
                              });
             castType.extraType->setSortOrder(castType.strips.front().sortOrder);
             const QString key = dayTypeKey(dayUUID, typeUUID);
-            castType.bookings = bookingsOfDayTypes.value(key);
+            castType.bookings = bookingsOfDayTypes.take(key);
             castType.cast = static_cast<qint64>(castType.bookings.size());
             // Found actors by name, the missing ones last.
             mergeSort(castType.bookings,

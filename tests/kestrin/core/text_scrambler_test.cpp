@@ -64,6 +64,10 @@ TEST(TextScrambler, KeepsTheFormsAlreadyWritten) {
     }
     EXPECT_EQ(stringWithEncryption(QStringLiteral("secret value"), "another key"),
               QStringLiteral("KZLwr6Rjrqs6L8bc83s"));
+    // A text of many thousand bytes: its check sum, which leads the form, is of every byte.
+    const QString scrambledLong = stringWithEncryption(longText());
+    EXPECT_TRUE(scrambledLong.startsWith(QStringLiteral("q-Bvz_nmv3RHa2S5")));
+    EXPECT_TRUE(scrambledLong.endsWith(QStringLiteral("vTV_KI9L")));
 }
 
 // A scrambled text inside a longer one reads as the same text on its own.

@@ -205,6 +205,72 @@ TEST_F(ExtrasCasting, TheListCountsADaysActorsOnceAndItsTypesNumbers) {
     EXPECT_EQ(dinersOfDay.bookings.front().actorUUID, ada->actorUUID());
 }
 
+// The types and booked actors are read together for the days the list reads: a deleted type or
+// actor, another board's day and, for one day, the other days give none of theirs.
+TEST_F(ExtrasCasting, TheListReadsOnlyLiveTypesAndActorsOfItsOwnDays) {
+    const QString gone = addType(QStringLiteral("GONE"));
+    carryOnDay(gone, 3);
+    fixture.file().execute("UPDATE tblExtraType SET DeletedFlag = 1 WHERE ExtraTypeUUID = ?",
+                           {gone});
+    const kestrin::ActorPtr left = addActor(QStringLiteral("Cy"), QStringLiteral("Abel"));
+    fixture.file().execute("UPDATE tblActor SET DeletedFlag = 1 WHERE ActorUUID = ?",
+                           {left->actorUUID()});
+    book(crowd, ada->actorUUID());
+    book(crowd, left->actorUUID());
+    book(crowd, QStringLiteral("no-such-actor"));
+    // Ben is booked as diners on a second day of the board and on another board's day only.
+    const QString secondDay = fixture.addDay(fixture.boardA, 2);
+    const QString otherDay = fixture.addDay(fixture.boardB, 1);
+    const QString chefs = addType(QStringLiteral("CHEFS"));
+    carryOnDay(chefs, 1, secondDay);
+    carryOnDay(diners, 1, otherDay);
+    for (const QString& onDay : {secondDay, otherDay}) {
+        fixture.file().execute(
+            "INSERT INTO tblStripBoardDayExtraTypeActor (StripBoardDayExtraTypeActorUUID, "
+            "StripBoardDayUUID, ExtraTypeUUID, ActorUUID, DeletedFlag) VALUES (?, ?, ?, ?, 0)",
+            {onDay + ben->actorUUID(), onDay, onDay == secondDay ? chefs : diners,
+             ben->actorUUID()});
+    }
+
+    const kestrin::ExtrasCastList board(production(), fixture.boardA);
+    ASSERT_EQ(board.days().size(), 2U);
+    const kestrin::ExtrasCastDay& first = board.days().front();
+    ASSERT_EQ(first.types.size(), 2U);
+    EXPECT_EQ(first.types[0].extraType->extraTypeUUID(), crowd);
+    EXPECT_EQ(first.types[1].extraType->extraTypeUUID(), diners);
+    // The three bookings stay rows; only the live actor is found and counted.
+    const kestrin::ExtrasCastType& crowdOfDay = first.types[0];
+    ASSERT_EQ(crowdOfDay.bookings.size(), 3U);
+    EXPECT_EQ(crowdOfDay.cast, 3);
+    ASSERT_TRUE(crowdOfDay.bookings[0].actor);
+    EXPECT_EQ(crowdOfDay.bookings[0].actor->actorUUID(), ada->actorUUID());
+    EXPECT_FALSE(crowdOfDay.bookings[1].actor);
+    EXPECT_FALSE(crowdOfDay.bookings[2].actor);
+    EXPECT_EQ(first.sagActors + first.nonSAGActors, 1);
+    EXPECT_TRUE(first.types[1].bookings.empty());
+    const kestrin::ExtrasCastDay& second = board.days().back();
+    ASSERT_EQ(second.types.size(), 1U);
+    EXPECT_EQ(second.types.front().extraType->extraTypeUUID(), chefs);
+    ASSERT_EQ(second.types.front().bookings.size(), 1U);
+    ASSERT_TRUE(second.types.front().bookings.front().actor);
+    EXPECT_EQ(second.types.front().bookings.front().actor->actorUUID(), ben->actorUUID());
+    EXPECT_EQ(second.sagActors + second.nonSAGActors, 1);
+
+    // One day: its own types and bookings only; another board's day gives none.
+    const kestrin::ExtrasCastList oneDay(production(), fixture.boardA, secondDay);
+    ASSERT_EQ(oneDay.days().size(), 1U);
+    ASSERT_EQ(oneDay.days().front().types.size(), 1U);
+    EXPECT_EQ(oneDay.days().front().types.front().extraType->extraTypeUUID(), chefs);
+    const kestrin::ExtrasCastList otherBoardsDay(production(), fixture.boardA, otherDay);
+    EXPECT_TRUE(otherBoardsDay.days().empty());
+    // A day with no strips or bookings reads as empty.
+    const QString emptyDay = fixture.addDay(fixture.boardA, 3);
+    const kestrin::ExtrasCastList none(production(), fixture.boardA, emptyDay);
+    ASSERT_EQ(none.days().size(), 1U);
+    EXPECT_TRUE(none.days().front().types.empty());
+    EXPECT_EQ(none.days().front().sagActors + none.days().front().nonSAGActors, 0);
+}
+
 TEST_F(ExtrasCasting, LinkingCopiesOnlyMissingActorsAndIsRefusedTwiceOrBackwards) {
     book(crowd, ada->actorUUID());
     book(crowd, ben->actorUUID());
