@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,10 +48,11 @@ QString freshCopy(int strips) {
         qFatal("the real production can't be copied");
     }
     sqlite3* database = nullptr;
-    const std::string owner = std::string("UPDATE tblParticipant SET TarvoSystemUserUUID = '") +
-                              kOwnerUser + "' WHERE FileOwnerFlag = 1";
+    const QByteArray owner =
+        QByteArrayLiteral("UPDATE tblParticipant SET TarvoSystemUserUUID = '") + kOwnerUser +
+        "' WHERE FileOwnerFlag = 1";
     if (sqlite3_open(QFile::encodeName(path).constData(), &database) != SQLITE_OK ||
-        sqlite3_exec(database, owner.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(database, owner.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         qFatal("the copy's owner can't be set");
     }
     sqlite3_close(database);
