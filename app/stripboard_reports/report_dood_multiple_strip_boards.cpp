@@ -11,6 +11,7 @@
 #include "kestrin/cast/character_day_out_of_days.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/episode.h"
@@ -39,12 +40,17 @@ ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<St
                           Tr::tr("Start"), Tr::tr("Finish"), Tr::tr("Total")}),
       m_production(production),
       m_boards(boards) {
+    // The boards' episodes and schedules share one read of the strips, in one read of the file.
+    const ReadSnapshot reading(production.database());
     m_singleEpisode = totalEpisodes(production) == 1;
     dateDays();
-    const CastBoardsEpisodes episodes = castBoardEpisodesForStripBoards(production, m_boards);
+    const CastStripReads strips = CastStripReads::readWhole(production);
+    const CastBoardsEpisodes episodes =
+        castBoardEpisodesForStripBoards(production, m_boards, &strips);
     gatherRows(episodes);
     setDays(datedColumns());
-    const CastBoardSchedules schedules = castBoardSchedulesForStripBoards(production, m_boards);
+    const CastBoardSchedules schedules =
+        castBoardSchedulesForStripBoards(production, m_boards, &strips);
     for (auto& row : m_rows) {
         row.doodCodes = QStringList(qsizetype(days().size()));
         calculateDOODForEpisode(production, row, days(), m_boards, schedules, episodes);

@@ -291,12 +291,13 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
 }
 
 CastBoardSchedules castBoardSchedulesForStripBoards(Production& production,
-                                                    const RecordList<StripBoard>& boards) {
+                                                    const RecordList<StripBoard>& boards,
+                                                    const CastStripReads* strips) {
     CastBoardSchedules schedules;
     for (const auto& board : boards) {
         if (board && !schedules.contains(board->stripBoardUUID())) {
             schedules.insert(board->stripBoardUUID(),
-                             CastBoardSchedule::forStripBoard(production, *board));
+                             CastBoardSchedule::forStripBoard(production, *board, strips));
         }
     }
     return schedules;
@@ -323,7 +324,6 @@ const FinderText kEpisodesOfStripScenes(
     "ss JOIN tblScene sn ON sn.SceneUUID = ss.SceneUUID JOIN tblScriptRevision r ON "
     "r.ScriptRevisionUUID = sn.ScriptRevisionUUID LEFT JOIN tblEpisode e ON e.EpisodeUUID = "
     "r.EpisodeUUID WHERE ss.DeletedFlag = 0 AND sn.DeletedFlag = 0 AND r.DeletedFlag = 0");
-const FinderText kLiveStrips("SELECT StripUUID FROM tblStrip WHERE DeletedFlag = 0");
 
 void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                          const RecordList<StripBoardDay>& dates,
@@ -333,14 +333,21 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
 }  // namespace
 
 CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
-                                                       const QString& stripBoardUUID) {
+                                                       const QString& stripBoardUUID,
+                                                       const CastStripReads* strips) {
     // Each placement's strip, characters and episodes are read whole and joined here, which takes
     // a fraction of looking each of them up for every placement.
     CastBoardEpisodes read;
-    StripCharacterRows characters;
-    if (!readLiveStripCharacterRows(production, characters)) {
+    std::optional<CastStripReads> own;
+    if (!strips) {
+        own = CastStripReads::readWhole(production);
+        strips = &*own;
+    }
+    if (!strips->read) {
         return read;
     }
+    const StripCharacterRows& characters = strips->characters;
+    const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
     struct StripEpisode {
         qint64 rowid = 0;  // the strip scene row's
         QString episodeUUID;
@@ -359,10 +366,6 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
         episodesOfStrip[row.columnUtf8(0).toByteArray()].push_back(
             {row.columnInteger(1), *episode, !row.columnIsNull(3) && row.columnInteger(3) == 0,
              row.columnInteger(4)});
-    });
-    QSet<QByteArray> liveStrips;
-    forEachRowOfQuery(production, kLiveStrips, {}, [&](const Statement& row) {
-        liveStrips.insert(row.columnUtf8(0).toByteArray());
     });
     // Each character's live episodes with their SortOrder and first row, in the order of the
     // day's, the placement's, the strip scene's and the character row's place in the file.
@@ -442,13 +445,14 @@ const QStringList& CastBoardEpisodes::dayUUIDsOf(const QString& characterUUID,
 }
 
 CastBoardsEpisodes castBoardEpisodesForStripBoards(Production& production,
-                                                   const RecordList<StripBoard>& boards) {
+                                                   const RecordList<StripBoard>& boards,
+                                                   const CastStripReads* strips) {
     const ReadSnapshot reading(production.database());
     CastBoardsEpisodes episodes;
     for (const auto& board : boards) {
         if (board && !episodes.contains(board->stripBoardUUID())) {
             episodes.insert(board->stripBoardUUID(),
-                            CastBoardEpisodes::forStripBoardUUID(production, board->key()));
+                            CastBoardEpisodes::forStripBoardUUID(production, board->key(), strips));
         }
     }
     return episodes;

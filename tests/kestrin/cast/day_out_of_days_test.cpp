@@ -355,8 +355,9 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
                      {deletedCharacter->key()});
 
     const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const auto boardB = getRecordForUUID<StripBoard>(f.production(), f.boardB);
     ASSERT_TRUE(board);
-    const CastBoardSchedule schedule = CastBoardSchedule::forStripBoard(f.production(), *board);
+    ASSERT_TRUE(boardB);
     // By each one's first row: day 5 was made first, then day 4, then day 2.
     const QStringList expected = {earlierDay->key(), live->key(), laterDay->key(),
                                   deletedCharacter->key()};
@@ -369,20 +370,31 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
         }
     }
     EXPECT_EQ(found, expected.mid(0, 3));
-    EXPECT_EQ(schedule.characterUUIDs(), expected);
-    const auto daysOf = [&](const CharacterPtr& character) {
-        QList<qint64> days;
-        for (const CastPlacement& placed : schedule.placementsOf(character->key())) {
-            days << placed.phaseDayNumber;
+    // The board's own read of the strips, and one read of them shared with the other board's.
+    const CastStripReads strips = CastStripReads::readWhole(f.production());
+    ASSERT_TRUE(strips.read);
+    for (const CastStripReads* shared : {static_cast<const CastStripReads*>(nullptr), &strips}) {
+        const CastBoardSchedule other =
+            CastBoardSchedule::forStripBoard(f.production(), *boardB, shared);
+        const CastBoardSchedule schedule =
+            CastBoardSchedule::forStripBoard(f.production(), *board, shared);
+        EXPECT_EQ(schedule.characterUUIDs(), expected);
+        const auto daysOf = [&](const CastBoardSchedule& read, const CharacterPtr& character) {
+            QList<qint64> days;
+            for (const CastPlacement& placed : read.placementsOf(character->key())) {
+                days << placed.phaseDayNumber;
+            }
+            return days;
+        };
+        EXPECT_EQ(daysOf(schedule, live), QList<qint64>({2, 5}));
+        EXPECT_EQ(daysOf(schedule, laterDay), QList<qint64>({4}));
+        for (const auto& none :
+             {onDeletedStrip, onDeletedPlacement, deletedRow, onDeletedDay, otherBoard, unplaced}) {
+            EXPECT_TRUE(schedule.placementsOf(none->key()).empty())
+                << none->characterName().toStdString();
         }
-        return days;
-    };
-    EXPECT_EQ(daysOf(live), QList<qint64>({2, 5}));
-    EXPECT_EQ(daysOf(laterDay), QList<qint64>({4}));
-    for (const auto& none :
-         {onDeletedStrip, onDeletedPlacement, deletedRow, onDeletedDay, otherBoard, unplaced}) {
-        EXPECT_TRUE(schedule.placementsOf(none->key()).empty())
-            << none->characterName().toStdString();
+        EXPECT_EQ(other.characterUUIDs(), QStringList{otherBoard->key()});
+        EXPECT_EQ(daysOf(other, otherBoard), QList<qint64>({1}));
     }
 }
 
@@ -518,25 +530,35 @@ TEST(CastDayOutOfDays, TheBoardsEpisodesAreThoseOfTheLiveScenesOfItsCharactersSt
     f.addCharacterToStrip(other, elsewhere);
     f.linkScene(elsewhere, lateScene, 1);
 
-    const CastBoardEpisodes read = CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardA);
-    EXPECT_EQ(read.episodeUUIDsOf(character), (QStringList{tiedSecond, tiedFirst, late}));
-    EXPECT_TRUE(read.episodeUUIDsOf(other).isEmpty());
-    const auto daysOf = [&](const QString& episodeUUID) {
-        QStringList days = read.dayUUIDsOf(character, episodeUUID);
-        days.sort();
-        return days;
-    };
-    const auto sorted = [](QStringList days) {
-        days.sort();
-        return days;
-    };
-    EXPECT_EQ(daysOf(tiedSecond), QStringList{day1});
-    EXPECT_EQ(daysOf(tiedFirst), sorted({day1, day2}));
-    // The deleted strip on day 4 counts no day; the deleted scene and link give no row.
-    EXPECT_EQ(daysOf(late), QStringList{day2});
-    // An episode without a live row is not listed, but its days are kept.
-    EXPECT_EQ(daysOf(deletedEpisode), QStringList{day3});
-    EXPECT_EQ(daysOf(QStringLiteral("no row")), QStringList{day3});
+    // The board's own read of the strips, and one read of them shared with the other board's.
+    const CastStripReads strips = CastStripReads::readWhole(f.production());
+    ASSERT_TRUE(strips.read);
+    for (const CastStripReads* shared : {static_cast<const CastStripReads*>(nullptr), &strips}) {
+        const CastBoardEpisodes onB =
+            CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardB, shared);
+        const CastBoardEpisodes read =
+            CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardA, shared);
+        EXPECT_EQ(read.episodeUUIDsOf(character), (QStringList{tiedSecond, tiedFirst, late}));
+        EXPECT_TRUE(read.episodeUUIDsOf(other).isEmpty());
+        EXPECT_EQ(onB.episodeUUIDsOf(other), QStringList{late});
+        EXPECT_TRUE(onB.episodeUUIDsOf(character).isEmpty());
+        const auto daysOf = [&](const QString& episodeUUID) {
+            QStringList days = read.dayUUIDsOf(character, episodeUUID);
+            days.sort();
+            return days;
+        };
+        const auto sorted = [](QStringList days) {
+            days.sort();
+            return days;
+        };
+        EXPECT_EQ(daysOf(tiedSecond), QStringList{day1});
+        EXPECT_EQ(daysOf(tiedFirst), sorted({day1, day2}));
+        // The deleted strip on day 4 counts no day; the deleted scene and link give no row.
+        EXPECT_EQ(daysOf(late), QStringList{day2});
+        // An episode without a live row is not listed, but its days are kept.
+        EXPECT_EQ(daysOf(deletedEpisode), QStringList{day3});
+        EXPECT_EQ(daysOf(QStringLiteral("no row")), QStringList{day3});
+    }
 }
 
 // A travel day between two work days neither ends the free run around it nor stops its holds,
