@@ -5,7 +5,6 @@
 
 #include "app/stripboard_reports/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/character_day_out_of_days.h"
@@ -48,7 +47,7 @@ ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<St
     const CastBoardsEpisodes episodes =
         castBoardEpisodesForStripBoards(production, m_boards, &strips);
     gatherRows(episodes);
-    setDays(datedColumns());
+    setDays(datedColumns(strips));
     const CastBoardSchedules schedules =
         castBoardSchedulesForStripBoards(production, m_boards, &strips);
     for (auto& row : m_rows) {
@@ -156,12 +155,13 @@ void ReportDOODMultipleStripBoards::gatherRows(const CastBoardsEpisodes& boardEp
     }
 }
 
-RecordList<StripBoardDay> ReportDOODMultipleStripBoards::datedColumns() {
+RecordList<StripBoardDay> ReportDOODMultipleStripBoards::datedColumns(
+    const CastStripReads& strips) {
     RecordList<StripBoardDay> columns;
     for (const auto& board : m_boards) {
         auto& days = board->stripBoardDays();
-        const QSet<QString> withStrips = stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(
-            m_production, board->stripBoardUUID());
+        const QSet<QString> withStrips = liveDayUUIDsWithNonBannerStripsForStripBoardUUID(
+            m_production, board->stripBoardUUID(), strips);
         qint64 last = -1;
         for (size_t index = 0; index < days.size(); ++index) {
             days[index]->setAnyDataForReport(withStrips.contains(days[index]->stripBoardDayUUID()));

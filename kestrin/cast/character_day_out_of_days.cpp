@@ -13,6 +13,7 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -429,6 +430,35 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
         }
     }
     return read;
+}
+
+QSet<QString> liveDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& production,
+                                                               const QString& stripBoardUUID,
+                                                               const CastStripReads& strips) {
+    QSet<QString> days;
+    if (!strips.read) {
+        return days;
+    }
+    QByteArray lastDay;  // the stored bytes of the day last added
+    const bool read = forEachRowOfQuery(
+        production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(0);
+            const auto strip =
+                strips.liveStrips.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (strip == strips.liveStrips.cend() ||
+                (strip->stripType != 1 && strip->stripType != 3) ||
+                row.columnUtf8(1) == QByteArrayView(lastDay)) {
+                return;
+            }
+            lastDay = row.columnUtf8(1).toByteArray();
+            days.insert(row.columnText(1));
+        });
+    if (!read) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        days.clear();
+    }
+    return days;
 }
 
 const QStringList& CastBoardEpisodes::episodeUUIDsOf(const QString& characterUUID) const {

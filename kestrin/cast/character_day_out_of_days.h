@@ -15,6 +15,7 @@
 #include "kestrin/records/strip_board_day.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -76,6 +77,12 @@ using CastBoardsEpisodes = QHash<QString, CastBoardEpisodes>;
 CastBoardsEpisodes castBoardEpisodesForStripBoards(Production& production,
                                                    const RecordList<StripBoard>& boards,
                                                    const CastStripReads* strips = nullptr);
+// The live days of the board on which a live strip of a scene or a non-scene strip (strip type 1
+// or 3) is placed live, from those reads of the strips: among the board's live days, those
+// stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID gives. Empty when a read failed (logged).
+QSet<QString> liveDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& production,
+                                                               const QString& stripBoardUUID,
+                                                               const CastStripReads& strips);
 // The same with the boards' episodes read already: a board missing from them reads its days.
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,

@@ -6,6 +6,7 @@
 #include "kestrin/cast/character_day_out_of_days.h"
 
 #include "cast_fixture.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/cast/cast_board_schedule.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/date_display_texts.h"
@@ -559,6 +560,56 @@ TEST(CastDayOutOfDays, TheBoardsEpisodesAreThoseOfTheLiveScenesOfItsCharactersSt
         EXPECT_EQ(daysOf(deletedEpisode), QStringList{day3});
         EXPECT_EQ(daysOf(QStringLiteral("no row")), QStringList{day3});
     }
+}
+
+// The board's live days with a scene or non-scene strip, from the shared reads of the strips, are
+// those the board's own query finds among its live days: a banner, a deleted strip, a deleted
+// placement, a deleted day and another board's day make none; a board without days has none.
+TEST(CastDayOutOfDays, TheDaysWithStripsOfTheSharedReadsAreThoseOfTheBoardsQuery) {
+    CastFixture f;
+    const auto stripOn = [&](const QString& day, int stripType) {
+        const QString strip = f.addStrip(QStringLiteral("Strip"))->key();
+        f.file().execute("UPDATE tblStrip SET StripType = ? WHERE StripUUID = ?",
+                         {QString::number(stripType), strip});
+        return std::pair{strip, f.place(strip, day, 1)};
+    };
+    const QString scene = f.addDay(f.boardA, 1);
+    const QString other = f.addDay(f.boardA, 2);
+    const QString banner = f.addDay(f.boardA, 3);
+    const QString deletedStrip = f.addDay(f.boardA, 4);
+    const QString deletedPlacement = f.addDay(f.boardA, 5);
+    const QString deletedDay = f.addDay(f.boardA, 6);
+    const QString empty = f.addDay(f.boardA, 7);
+    stripOn(scene, 1);
+    stripOn(scene, 1);
+    stripOn(other, 2);
+    stripOn(other, 3);
+    stripOn(banner, 2);
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                     {stripOn(deletedStrip, 1).first});
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {stripOn(deletedPlacement, 3).second});
+    stripOn(deletedDay, 1);
+    f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                     {deletedDay});
+    stripOn(f.addDay(f.boardB, 1), 1);
+    const CastStripReads strips = CastStripReads::readWhole(f.production());
+    ASSERT_TRUE(strips.read);
+
+    const QSet<QString> found =
+        liveDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(), f.boardA, strips);
+    EXPECT_EQ(found, (QSet<QString>{scene, other}));
+    QSet<QString> queried =
+        stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(), f.boardA);
+    for (const QString& day : {banner, deletedStrip, deletedPlacement, empty}) {
+        EXPECT_FALSE(queried.contains(day));
+    }
+    queried.remove(deletedDay);
+    EXPECT_EQ(found, queried);
+    EXPECT_TRUE(liveDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(),
+                                                                 QStringLiteral("no board"), strips)
+                    .isEmpty());
 }
 
 // A travel day between two work days neither ends the free run around it nor stops its holds,
