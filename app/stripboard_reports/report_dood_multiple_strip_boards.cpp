@@ -5,12 +5,12 @@
 
 #include "app/stripboard_reports/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/character_day_out_of_days.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/episode.h"
@@ -39,12 +39,17 @@ ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<St
                           Tr::tr("Start"), Tr::tr("Finish"), Tr::tr("Total")}),
       m_production(production),
       m_boards(boards) {
+    // The boards' episodes and schedules share one read of the strips, in one read of the file.
+    const ReadSnapshot reading(production.database());
     m_singleEpisode = totalEpisodes(production) == 1;
     dateDays();
-    const CastBoardsEpisodes episodes = castBoardEpisodesForStripBoards(production, m_boards);
+    const CastStripReads strips = CastStripReads::readWhole(production);
+    const CastBoardsEpisodes episodes =
+        castBoardEpisodesForStripBoards(production, m_boards, &strips);
     gatherRows(episodes);
-    setDays(datedColumns());
-    const CastBoardSchedules schedules = castBoardSchedulesForStripBoards(production, m_boards);
+    setDays(datedColumns(strips));
+    const CastBoardSchedules schedules =
+        castBoardSchedulesForStripBoards(production, m_boards, &strips);
     for (auto& row : m_rows) {
         row.doodCodes = QStringList(qsizetype(days().size()));
         calculateDOODForEpisode(production, row, days(), m_boards, schedules, episodes);
@@ -150,12 +155,13 @@ void ReportDOODMultipleStripBoards::gatherRows(const CastBoardsEpisodes& boardEp
     }
 }
 
-RecordList<StripBoardDay> ReportDOODMultipleStripBoards::datedColumns() {
+RecordList<StripBoardDay> ReportDOODMultipleStripBoards::datedColumns(
+    const CastStripReads& strips) {
     RecordList<StripBoardDay> columns;
     for (const auto& board : m_boards) {
         auto& days = board->stripBoardDays();
-        const QSet<QString> withStrips = stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(
-            m_production, board->stripBoardUUID());
+        const QSet<QString> withStrips = liveDayUUIDsWithNonBannerStripsForStripBoardUUID(
+            m_production, board->stripBoardUUID(), strips);
         qint64 last = -1;
         for (size_t index = 0; index < days.size(); ++index) {
             days[index]->setAnyDataForReport(withStrips.contains(days[index]->stripBoardDayUUID()));

@@ -33,8 +33,8 @@ protected:
 private:
     void dateDays();
     void gatherRows(const kestrin::CastBoardsEpisodes& boardEpisodes);
-    // One day per date, by date.
-    kestrin::RecordList<kestrin::StripBoardDay> datedColumns();
+    // One day per date, by date; the days' strips from those reads of the strips.
+    kestrin::RecordList<kestrin::StripBoardDay> datedColumns(const kestrin::CastStripReads& strips);
     void releaseBoardDays();
 
     kestrin::Production& m_production;

@@ -2,15 +2,15 @@
 
 namespace kestrin {
 
-CastBoardSchedule CastBoardSchedule::forStripBoard(Production& production,
-                                                   const StripBoard& board) {
+CastBoardSchedule CastBoardSchedule::forStripBoard(Production& production, const StripBoard& board,
+                                                   const CastStripReads* strips) {
     CastBoardSchedule schedule;
     schedule.m_stripBoardUUID = board.stripBoardUUID();
     schedule.m_hasCalendar = !board.calendarUUID().isEmpty();
     schedule.m_calendar = CastBoardCalendar::forStripBoard(production, &board);
     schedule.m_stripTypes = CastStripTypes::fromSettings(production);
     for (CastPlacement& placement : castPlacementsForStripBoardUUID(
-             production, board.stripBoardUUID(), &schedule.m_characterUUIDs)) {
+             production, board.stripBoardUUID(), &schedule.m_characterUUIDs, strips)) {
         schedule.m_placements[placement.characterUUID].push_back(std::move(placement));
     }
     return schedule;

@@ -19,7 +19,9 @@ namespace kestrin {
 
 class CastBoardSchedule {
 public:
-    static CastBoardSchedule forStripBoard(Production& production, const StripBoard& board);
+    // With `strips`, the placements come from those reads of the strips instead of its own.
+    static CastBoardSchedule forStripBoard(Production& production, const StripBoard& board,
+                                           const CastStripReads* strips = nullptr);
 
     const QString& stripBoardUUID() const { return m_stripBoardUUID; }
     bool hasCalendar() const { return m_hasCalendar; }

@@ -157,43 +157,47 @@ bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows
     return read;
 }
 
-std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
-                                                           const QString& stripBoardUUID,
-                                                           QStringList* characterUUIDs) {
-    // A live strip with its kind.
-    struct LiveStrip {
-        QString stripUUID;
-        qint64 stripType = 0;
-        QString departmentGroupUUID;
-    };
-    QHash<QByteArray, LiveStrip> strips;  // by the key's stored bytes
+CastStripReads CastStripReads::readWhole(Production& production) {
+    CastStripReads reads;
     // The strip type of the row before, by its stored bytes: most strips share a few, so they
     // share one text each.
     QByteArray lastGroup;
     QString departmentGroup;
-    if (characterUUIDs) {
-        characterUUIDs->clear();
-    }
-    const auto failed = [&production](bool logged) {
-        if (!logged) {
-            logError(production);
-        }
-        return std::vector<CastPlacement>();
-    };
     if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
-            if (strips.isEmpty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
+            if (reads.liveStrips.isEmpty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
                 lastGroup = row.columnUtf8(2).toByteArray();
                 departmentGroup = row.columnText(2);
             }
-            strips.insert(row.columnUtf8(0).toByteArray(),
-                          {row.columnText(0), row.columnInteger(1), departmentGroup});
+            reads.liveStrips.insert(row.columnUtf8(0).toByteArray(),
+                                    {row.columnText(0), row.columnInteger(1), departmentGroup});
         })) {
-        return failed(false);
+        logError(production);
+        return CastStripReads();
     }
-    StripCharacterRows characters;
-    if (!readLiveStripCharacterRows(production, characters)) {
-        return failed(true);
+    if (!readLiveStripCharacterRows(production, reads.characters)) {
+        return CastStripReads();
     }
+    reads.read = true;
+    return reads;
+}
+
+std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
+                                                           const QString& stripBoardUUID,
+                                                           QStringList* characterUUIDs,
+                                                           const CastStripReads* strips) {
+    if (characterUUIDs) {
+        characterUUIDs->clear();
+    }
+    std::optional<CastStripReads> own;
+    if (!strips) {
+        own = CastStripReads::readWhole(production);
+        strips = &*own;
+    }
+    if (!strips->read) {
+        return {};
+    }
+    const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
+    const StripCharacterRows& characters = strips->characters;
     // Each character's first row in the order of the day's, the placement's and the character
     // row's place in the file.
     using Place = std::array<qint64, 3>;
@@ -205,9 +209,9 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
         production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
             const QByteArrayView stored = row.columnUtf8(0);
             const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
-            const auto strip = strips.constFind(stripKey);
+            const auto strip = liveStrips.constFind(stripKey);
             const auto stripCharacters = characters.constFind(stripKey);
-            if (strip == strips.cend() || stripCharacters == characters.cend()) {
+            if (strip == liveStrips.cend() || stripCharacters == characters.cend()) {
                 return;
             }
             if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
@@ -231,7 +235,8 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
             }
         });
     if (!read) {
-        return failed(false);
+        logError(production);
+        return {};
     }
     if (characterUUIDs) {
         std::vector<std::pair<Place, QString>> ordered;

@@ -28,19 +28,38 @@ struct CastPlacement {
     QString departmentGroupUUID;  // the strip type of a non-scene strip
 };
 
-// Every character's placements on the board, by PhaseDayNumber, then by the place on the day;
-// empty when the query fails (logged). With `characterUUIDs`, also the characters placed, each
-// once, in the order the board's character finder lists them (retainCharactersInStripBoardUUID:
-// by their first row in the order of the day's, the placement's and the character row's place in
-// the file).
-std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
-                                                           const QString& stripBoardUUID,
-                                                           QStringList* characterUUIDs = nullptr);
 // Every live character row of a strip by the strip's key as stored (live strip or not): the
 // row's rowid and its character, in the file's order, one text per character. False when the
 // read fails (logged).
 using StripCharacterRows = QHash<QByteArray, std::vector<std::pair<qint64, QString>>>;
 bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows);
+
+// A live strip with its kind.
+struct CastLiveStrip {
+    QString stripUUID;
+    qint64 stripType = 0;  // 1 scene strip
+    QString departmentGroupUUID;
+};
+// What the cast's reads of a board's placements and episodes read of every strip, each read
+// whole: the live strips by their keys as stored and the live character rows of strips. A report
+// of several reads takes them once, inside one read of the file, and hands them to each.
+struct CastStripReads {
+    QHash<QByteArray, CastLiveStrip> liveStrips;
+    StripCharacterRows characters;
+    bool read = false;  // false when a read failed (logged)
+
+    static CastStripReads readWhole(Production& production);
+};
+
+// Every character's placements on the board, by PhaseDayNumber, then by the place on the day;
+// empty when the query fails (logged). With `characterUUIDs`, also the characters placed, each
+// once, in the order the board's character finder lists them (retainCharactersInStripBoardUUID:
+// by their first row in the order of the day's, the placement's and the character row's place in
+// the file). With `strips`, from those reads of the strips instead of its own.
+std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& production,
+                                                           const QString& stripBoardUUID,
+                                                           QStringList* characterUUIDs = nullptr,
+                                                           const CastStripReads* strips = nullptr);
 // The placements of the live characters the actor plays, in the same order.
 std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
     Production& production, const QString& actorUUID, const QString& stripBoardUUID);

@@ -13,6 +13,7 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -291,12 +292,13 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
 }
 
 CastBoardSchedules castBoardSchedulesForStripBoards(Production& production,
-                                                    const RecordList<StripBoard>& boards) {
+                                                    const RecordList<StripBoard>& boards,
+                                                    const CastStripReads* strips) {
     CastBoardSchedules schedules;
     for (const auto& board : boards) {
         if (board && !schedules.contains(board->stripBoardUUID())) {
             schedules.insert(board->stripBoardUUID(),
-                             CastBoardSchedule::forStripBoard(production, *board));
+                             CastBoardSchedule::forStripBoard(production, *board, strips));
         }
     }
     return schedules;
@@ -323,7 +325,6 @@ const FinderText kEpisodesOfStripScenes(
     "ss JOIN tblScene sn ON sn.SceneUUID = ss.SceneUUID JOIN tblScriptRevision r ON "
     "r.ScriptRevisionUUID = sn.ScriptRevisionUUID LEFT JOIN tblEpisode e ON e.EpisodeUUID = "
     "r.EpisodeUUID WHERE ss.DeletedFlag = 0 AND sn.DeletedFlag = 0 AND r.DeletedFlag = 0");
-const FinderText kLiveStrips("SELECT StripUUID FROM tblStrip WHERE DeletedFlag = 0");
 
 void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                          const RecordList<StripBoardDay>& dates,
@@ -333,14 +334,21 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
 }  // namespace
 
 CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
-                                                       const QString& stripBoardUUID) {
+                                                       const QString& stripBoardUUID,
+                                                       const CastStripReads* strips) {
     // Each placement's strip, characters and episodes are read whole and joined here, which takes
     // a fraction of looking each of them up for every placement.
     CastBoardEpisodes read;
-    StripCharacterRows characters;
-    if (!readLiveStripCharacterRows(production, characters)) {
+    std::optional<CastStripReads> own;
+    if (!strips) {
+        own = CastStripReads::readWhole(production);
+        strips = &*own;
+    }
+    if (!strips->read) {
         return read;
     }
+    const StripCharacterRows& characters = strips->characters;
+    const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
     struct StripEpisode {
         qint64 rowid = 0;  // the strip scene row's
         QString episodeUUID;
@@ -359,10 +367,6 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
         episodesOfStrip[row.columnUtf8(0).toByteArray()].push_back(
             {row.columnInteger(1), *episode, !row.columnIsNull(3) && row.columnInteger(3) == 0,
              row.columnInteger(4)});
-    });
-    QSet<QByteArray> liveStrips;
-    forEachRowOfQuery(production, kLiveStrips, {}, [&](const Statement& row) {
-        liveStrips.insert(row.columnUtf8(0).toByteArray());
     });
     // Each character's live episodes with their SortOrder and first row, in the order of the
     // day's, the placement's, the strip scene's and the character row's place in the file.
@@ -428,6 +432,35 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     return read;
 }
 
+QSet<QString> liveDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& production,
+                                                               const QString& stripBoardUUID,
+                                                               const CastStripReads& strips) {
+    QSet<QString> days;
+    if (!strips.read) {
+        return days;
+    }
+    QByteArray lastDay;  // the stored bytes of the day last added
+    const bool read = forEachRowOfQuery(
+        production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(0);
+            const auto strip =
+                strips.liveStrips.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (strip == strips.liveStrips.cend() ||
+                (strip->stripType != 1 && strip->stripType != 3) ||
+                row.columnUtf8(1) == QByteArrayView(lastDay)) {
+                return;
+            }
+            lastDay = row.columnUtf8(1).toByteArray();
+            days.insert(row.columnText(1));
+        });
+    if (!read) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        days.clear();
+    }
+    return days;
+}
+
 const QStringList& CastBoardEpisodes::episodeUUIDsOf(const QString& characterUUID) const {
     static const QStringList kNone;
     const auto found = m_episodes.constFind(characterUUID);
@@ -442,13 +475,14 @@ const QStringList& CastBoardEpisodes::dayUUIDsOf(const QString& characterUUID,
 }
 
 CastBoardsEpisodes castBoardEpisodesForStripBoards(Production& production,
-                                                   const RecordList<StripBoard>& boards) {
+                                                   const RecordList<StripBoard>& boards,
+                                                   const CastStripReads* strips) {
     const ReadSnapshot reading(production.database());
     CastBoardsEpisodes episodes;
     for (const auto& board : boards) {
         if (board && !episodes.contains(board->stripBoardUUID())) {
             episodes.insert(board->stripBoardUUID(),
-                            CastBoardEpisodes::forStripBoardUUID(production, board->key()));
+                            CastBoardEpisodes::forStripBoardUUID(production, board->key(), strips));
         }
     }
     return episodes;

@@ -15,6 +15,7 @@
 #include "kestrin/records/strip_board_day.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -41,10 +42,12 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,
                              const RecordList<StripBoard>& boards);
-// The boards' schedules by StripBoardUUID, read once for a report of many rows.
+// The boards' schedules by StripBoardUUID, read once for a report of many rows; with `strips`,
+// from those reads of the strips.
 using CastBoardSchedules = QHash<QString, CastBoardSchedule>;
 CastBoardSchedules castBoardSchedulesForStripBoards(Production& production,
-                                                    const RecordList<StripBoard>& boards);
+                                                    const RecordList<StripBoard>& boards,
+                                                    const CastStripReads* strips = nullptr);
 // The same with the boards' schedules read already.
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,
@@ -54,11 +57,13 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
 // What the episode form reads of one board, read once for every character: each character's
 // live episodes there (those of the live scenes of its strips placed on live days of the board,
 // by episode SortOrder, equal ones as first read), and for each character and episode the days
-// on which it is on a live strip of a scene of the episode (each once, in no order).
+// on which it is on a live strip of a scene of the episode (each once, in no order). With
+// `strips`, from those reads of the strips instead of its own.
 class CastBoardEpisodes {
 public:
     static CastBoardEpisodes forStripBoardUUID(Production& production,
-                                               const QString& stripBoardUUID);
+                                               const QString& stripBoardUUID,
+                                               const CastStripReads* strips = nullptr);
 
     const QStringList& episodeUUIDsOf(const QString& characterUUID) const;
     const QStringList& dayUUIDsOf(const QString& characterUUID, const QString& episodeUUID) const;
@@ -70,7 +75,14 @@ private:
 // The boards' episodes by StripBoardUUID.
 using CastBoardsEpisodes = QHash<QString, CastBoardEpisodes>;
 CastBoardsEpisodes castBoardEpisodesForStripBoards(Production& production,
-                                                   const RecordList<StripBoard>& boards);
+                                                   const RecordList<StripBoard>& boards,
+                                                   const CastStripReads* strips = nullptr);
+// The live days of the board on which a live strip of a scene or a non-scene strip (strip type 1
+// or 3) is placed live, from those reads of the strips: among the board's live days, those
+// stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID gives. Empty when a read failed (logged).
+QSet<QString> liveDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& production,
+                                                               const QString& stripBoardUUID,
+                                                               const CastStripReads& strips);
 // The same with the boards' episodes read already: a board missing from them reads its days.
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,

@@ -6,6 +6,7 @@
 #include "kestrin/cast/character_day_out_of_days.h"
 
 #include "cast_fixture.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/cast/cast_board_schedule.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/date_display_texts.h"
@@ -355,8 +356,9 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
                      {deletedCharacter->key()});
 
     const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const auto boardB = getRecordForUUID<StripBoard>(f.production(), f.boardB);
     ASSERT_TRUE(board);
-    const CastBoardSchedule schedule = CastBoardSchedule::forStripBoard(f.production(), *board);
+    ASSERT_TRUE(boardB);
     // By each one's first row: day 5 was made first, then day 4, then day 2.
     const QStringList expected = {earlierDay->key(), live->key(), laterDay->key(),
                                   deletedCharacter->key()};
@@ -369,20 +371,31 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
         }
     }
     EXPECT_EQ(found, expected.mid(0, 3));
-    EXPECT_EQ(schedule.characterUUIDs(), expected);
-    const auto daysOf = [&](const CharacterPtr& character) {
-        QList<qint64> days;
-        for (const CastPlacement& placed : schedule.placementsOf(character->key())) {
-            days << placed.phaseDayNumber;
+    // The board's own read of the strips, and one read of them shared with the other board's.
+    const CastStripReads strips = CastStripReads::readWhole(f.production());
+    ASSERT_TRUE(strips.read);
+    for (const CastStripReads* shared : {static_cast<const CastStripReads*>(nullptr), &strips}) {
+        const CastBoardSchedule other =
+            CastBoardSchedule::forStripBoard(f.production(), *boardB, shared);
+        const CastBoardSchedule schedule =
+            CastBoardSchedule::forStripBoard(f.production(), *board, shared);
+        EXPECT_EQ(schedule.characterUUIDs(), expected);
+        const auto daysOf = [&](const CastBoardSchedule& read, const CharacterPtr& character) {
+            QList<qint64> days;
+            for (const CastPlacement& placed : read.placementsOf(character->key())) {
+                days << placed.phaseDayNumber;
+            }
+            return days;
+        };
+        EXPECT_EQ(daysOf(schedule, live), QList<qint64>({2, 5}));
+        EXPECT_EQ(daysOf(schedule, laterDay), QList<qint64>({4}));
+        for (const auto& none :
+             {onDeletedStrip, onDeletedPlacement, deletedRow, onDeletedDay, otherBoard, unplaced}) {
+            EXPECT_TRUE(schedule.placementsOf(none->key()).empty())
+                << none->characterName().toStdString();
         }
-        return days;
-    };
-    EXPECT_EQ(daysOf(live), QList<qint64>({2, 5}));
-    EXPECT_EQ(daysOf(laterDay), QList<qint64>({4}));
-    for (const auto& none :
-         {onDeletedStrip, onDeletedPlacement, deletedRow, onDeletedDay, otherBoard, unplaced}) {
-        EXPECT_TRUE(schedule.placementsOf(none->key()).empty())
-            << none->characterName().toStdString();
+        EXPECT_EQ(other.characterUUIDs(), QStringList{otherBoard->key()});
+        EXPECT_EQ(daysOf(other, otherBoard), QList<qint64>({1}));
     }
 }
 
@@ -518,25 +531,85 @@ TEST(CastDayOutOfDays, TheBoardsEpisodesAreThoseOfTheLiveScenesOfItsCharactersSt
     f.addCharacterToStrip(other, elsewhere);
     f.linkScene(elsewhere, lateScene, 1);
 
-    const CastBoardEpisodes read = CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardA);
-    EXPECT_EQ(read.episodeUUIDsOf(character), (QStringList{tiedSecond, tiedFirst, late}));
-    EXPECT_TRUE(read.episodeUUIDsOf(other).isEmpty());
-    const auto daysOf = [&](const QString& episodeUUID) {
-        QStringList days = read.dayUUIDsOf(character, episodeUUID);
-        days.sort();
-        return days;
+    // The board's own read of the strips, and one read of them shared with the other board's.
+    const CastStripReads strips = CastStripReads::readWhole(f.production());
+    ASSERT_TRUE(strips.read);
+    for (const CastStripReads* shared : {static_cast<const CastStripReads*>(nullptr), &strips}) {
+        const CastBoardEpisodes onB =
+            CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardB, shared);
+        const CastBoardEpisodes read =
+            CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardA, shared);
+        EXPECT_EQ(read.episodeUUIDsOf(character), (QStringList{tiedSecond, tiedFirst, late}));
+        EXPECT_TRUE(read.episodeUUIDsOf(other).isEmpty());
+        EXPECT_EQ(onB.episodeUUIDsOf(other), QStringList{late});
+        EXPECT_TRUE(onB.episodeUUIDsOf(character).isEmpty());
+        const auto daysOf = [&](const QString& episodeUUID) {
+            QStringList days = read.dayUUIDsOf(character, episodeUUID);
+            days.sort();
+            return days;
+        };
+        const auto sorted = [](QStringList days) {
+            days.sort();
+            return days;
+        };
+        EXPECT_EQ(daysOf(tiedSecond), QStringList{day1});
+        EXPECT_EQ(daysOf(tiedFirst), sorted({day1, day2}));
+        // The deleted strip on day 4 counts no day; the deleted scene and link give no row.
+        EXPECT_EQ(daysOf(late), QStringList{day2});
+        // An episode without a live row is not listed, but its days are kept.
+        EXPECT_EQ(daysOf(deletedEpisode), QStringList{day3});
+        EXPECT_EQ(daysOf(QStringLiteral("no row")), QStringList{day3});
+    }
+}
+
+// The board's live days with a scene or non-scene strip, from the shared reads of the strips, are
+// those the board's own query finds among its live days: a banner, a deleted strip, a deleted
+// placement, a deleted day and another board's day make none; a board without days has none.
+TEST(CastDayOutOfDays, TheDaysWithStripsOfTheSharedReadsAreThoseOfTheBoardsQuery) {
+    CastFixture f;
+    const auto stripOn = [&](const QString& day, int stripType) {
+        const QString strip = f.addStrip(QStringLiteral("Strip"))->key();
+        f.file().execute("UPDATE tblStrip SET StripType = ? WHERE StripUUID = ?",
+                         {QString::number(stripType), strip});
+        return std::pair{strip, f.place(strip, day, 1)};
     };
-    const auto sorted = [](QStringList days) {
-        days.sort();
-        return days;
-    };
-    EXPECT_EQ(daysOf(tiedSecond), QStringList{day1});
-    EXPECT_EQ(daysOf(tiedFirst), sorted({day1, day2}));
-    // The deleted strip on day 4 counts no day; the deleted scene and link give no row.
-    EXPECT_EQ(daysOf(late), QStringList{day2});
-    // An episode without a live row is not listed, but its days are kept.
-    EXPECT_EQ(daysOf(deletedEpisode), QStringList{day3});
-    EXPECT_EQ(daysOf(QStringLiteral("no row")), QStringList{day3});
+    const QString scene = f.addDay(f.boardA, 1);
+    const QString other = f.addDay(f.boardA, 2);
+    const QString banner = f.addDay(f.boardA, 3);
+    const QString deletedStrip = f.addDay(f.boardA, 4);
+    const QString deletedPlacement = f.addDay(f.boardA, 5);
+    const QString deletedDay = f.addDay(f.boardA, 6);
+    const QString empty = f.addDay(f.boardA, 7);
+    stripOn(scene, 1);
+    stripOn(scene, 1);
+    stripOn(other, 2);
+    stripOn(other, 3);
+    stripOn(banner, 2);
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                     {stripOn(deletedStrip, 1).first});
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {stripOn(deletedPlacement, 3).second});
+    stripOn(deletedDay, 1);
+    f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                     {deletedDay});
+    stripOn(f.addDay(f.boardB, 1), 1);
+    const CastStripReads strips = CastStripReads::readWhole(f.production());
+    ASSERT_TRUE(strips.read);
+
+    const QSet<QString> found =
+        liveDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(), f.boardA, strips);
+    EXPECT_EQ(found, (QSet<QString>{scene, other}));
+    QSet<QString> queried =
+        stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(), f.boardA);
+    for (const QString& day : {banner, deletedStrip, deletedPlacement, empty}) {
+        EXPECT_FALSE(queried.contains(day));
+    }
+    queried.remove(deletedDay);
+    EXPECT_EQ(found, queried);
+    EXPECT_TRUE(liveDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(),
+                                                                 QStringLiteral("no board"), strips)
+                    .isEmpty());
 }
 
 // A travel day between two work days neither ends the free run around it nor stops its holds,
