@@ -282,28 +282,26 @@ void CallSheetContent::readRequirements() {
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(m_production, m_departments.list(),
                                                             m_day->stripBoardDayUUID());
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(m_production, m_departments.list());
-    // The day's live strips (those read already) with elements, department by department.
-    QHash<QString, kestrin::StripPtr> dayStrips;
-    for (const auto& strip : m_strips) {
-        dayStrips.insert(strip->stripUUID(), strip);
-    }
-    const QHash<QString, QStringList> withElements =
-        kestrin::stripUUIDsWithElementsByDepartmentUUIDForStripBoardDayUUID(
-            m_production, m_day->stripBoardDayUUID());
-    std::vector<kestrin::RecordList<kestrin::Strip>> stripsOf;
+    // The elements of the day's live strips (those read already), read together; each strip once,
+    // in the day's order, under every department it has elements of.
     QStringList stripUUIDs;
+    kestrin::RecordList<kestrin::Strip> dayStrips;
+    for (const auto& strip : m_strips) {
+        if (!stripUUIDs.contains(strip->stripUUID())) {
+            stripUUIDs << strip->stripUUID();
+            dayStrips.push_back(strip);
+        }
+    }
+    const kestrin::CallSheetElementTexts texts(m_production, stripUUIDs);
+    std::vector<kestrin::RecordList<kestrin::Strip>> stripsOf;
     for (const auto& department : m_departments) {
         kestrin::RecordList<kestrin::Strip>& strips = stripsOf.emplace_back();
-        for (const QString& key : withElements.value(department->departmentUUID())) {
-            if (const kestrin::StripPtr strip = dayStrips.value(key)) {
+        for (const auto& strip : dayStrips) {
+            if (texts.hasElements(strip->stripUUID(), department->departmentUUID())) {
                 strips.push_back(strip);
-                stripUUIDs << key;
             }
         }
     }
-    // The elements of every strip listed, read together.
-    stripUUIDs.removeDuplicates();
-    const kestrin::CallSheetElementTexts texts(m_production, stripUUIDs);
     for (std::size_t index = 0; index < stripsOf.size(); ++index) {
         const auto& department = m_departments[index];
         if (stripsOf[index].empty()) {

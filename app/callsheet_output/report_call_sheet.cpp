@@ -89,6 +89,9 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
     }
     m_castTexts =
         std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID(), castActorUUIDs);
+    for (const auto& location : m_content->locations()) {
+        m_locations.insert(location->locationUUID(), location);
+    }
     layOutReport();
 }
 
@@ -132,6 +135,15 @@ qreal ReportCallSheet::lineHeight(const QFont& lineFont) {
     // Measured in points, on the reference device the report's text is laid out on.
     const QFontMetricsF metrics(lineFont, const_cast<QPaintDevice*>(kestrin::pointDevice()));
     return std::ceil(metrics.height());
+}
+
+kestrin::LocationPtr ReportCallSheet::locationForUUID(const QString& locationUUID) const {
+    auto found = m_locations.constFind(locationUUID);
+    if (found == m_locations.cend()) {
+        found = m_locations.insert(locationUUID, kestrin::getRecordForUUID<kestrin::Location>(
+                                                     *production(), locationUUID));
+    }
+    return found.value();
 }
 
 QString ReportCallSheet::dayDate() const {

@@ -10,8 +10,10 @@
 #include "app/callsheet_output/call_sheet_content.h"
 #include "app/reports/base_report.h"
 #include "kestrin/records/call_sheet.h"
+#include "kestrin/records/location.h"
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <map>
 #include <memory>
@@ -100,6 +102,8 @@ private:
     QFont boldLabel(const QString& text, qreal size, qreal width) const;
     // The height of one line of the font, in whole points: the next line stands clear of it.
     static qreal lineHeight(const QFont& lineFont);
+    // The location of a strip of the sheet (the day's or an advance day's); none when not found.
+    kestrin::LocationPtr locationForUUID(const QString& locationUUID) const;
 
     std::unique_ptr<CallSheetContent> m_content;
     std::unique_ptr<CallSheetCastTexts> m_castTexts;
@@ -111,6 +115,9 @@ private:
     // The widths fitted texts measured, by text, size and weight: a text shown again (the same
     // strip in the advance schedule, a name in several rows) is not measured again.
     mutable std::map<std::tuple<QString, qreal, bool>, qreal> m_advances;
+    // The strips' locations by key, the day's from the content, the others read at their first
+    // use: all of them read under the constructor's one lock of the file.
+    mutable QHash<QString, kestrin::LocationPtr> m_locations;
     qint64 m_callSheetStatus = 0;
     QString m_versionColor;
     QString m_versionNotes;

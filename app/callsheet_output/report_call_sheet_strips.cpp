@@ -147,8 +147,7 @@ void ReportCallSheet::addStrips(Pass& pass,
                 return 0;
             }
             previousLocation = strip.locationUUID();
-            const auto place =
-                kestrin::getRecordForUUID<kestrin::Location>(*production(), strip.locationUUID());
+            const auto place = locationForUUID(strip.locationUUID());
             if (!place) {
                 return 0;
             }

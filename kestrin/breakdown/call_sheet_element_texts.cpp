@@ -4,6 +4,9 @@
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -14,9 +17,9 @@ const FinderText kSectionsOfNamedStrips(
     "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID IN (SELECT value FROM "
     "json_each(?)) AND DeletedFlag = 0 ORDER BY rowid");
 const FinderText kCallSheetRowsOfNamedSections(
-    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID IN "
-    "(SELECT value FROM json_each(?)) AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0 ORDER BY "
-    "rowid");
+    "SELECT StripDepartmentUUID, ElementUUID, Notes, DepartmentUUID FROM tblStripDepartmentElement "
+    "WHERE StripDepartmentUUID IN (SELECT value FROM json_each(?)) AND IncludeOnCallSheetFlag = 1 "
+    "AND DeletedFlag = 0 ORDER BY rowid");
 const FinderText kLinksFromNamedElements(
     "SELECT ElementLinkUUID FROM tblElementLink WHERE LinkedFromElementUUID IN (SELECT value FROM "
     "json_each(?)) AND DeletedFlag = 0 ORDER BY rowid");
@@ -26,7 +29,6 @@ const FinderText kLinksFromNamedElements(
 CallSheetElementTexts::CallSheetElementTexts(Production& production, const QStringList& stripUUIDs)
     : m_production(production),
       m_sections(production),
-      m_rows(production),
       m_links(production),
       m_elements(production) {
     if (stripUUIDs.isEmpty()) {
@@ -35,25 +37,41 @@ CallSheetElementTexts::CallSheetElementTexts(Production& production, const QStri
     using repository_detail::jsonArrayOfTexts;
     retainRecordsFromRows(production, m_sections.list(), kSectionsOfNamedStrips,
                           {jsonArrayOfTexts(stripUUIDs)});
+    // The rows of every live section count for hasElements; only the last section's for text.
     QStringList sectionUUIDs;
+    QHash<QString, StripDepartmentPtr> sections;
     for (const auto& section : m_sections) {
         m_sectionOf[section->stripUUID()][section->departmentUUID()] = section;
-    }
-    for (const auto& byDepartment : std::as_const(m_sectionOf)) {
-        for (const auto& section : byDepartment) {
-            sectionUUIDs << section->stripDepartmentUUID();
-        }
+        sectionUUIDs << section->stripDepartmentUUID();
+        sections.insert(section->stripDepartmentUUID(), section);
     }
     if (sectionUUIDs.isEmpty()) {
         return;
     }
-    retainRecordsFromRows(production, m_rows.list(), kCallSheetRowsOfNamedSections,
-                          {jsonArrayOfTexts(sectionUUIDs)});
-    for (const auto& row : m_rows) {
-        m_rowsOf[row->stripDepartmentUUID()].push_back(row);
+    QStringList elementUUIDs;
+    QSet<QString> seenElements;
+    if (!forEachRowOfQuery(
+            production, kCallSheetRowsOfNamedSections, {jsonArrayOfTexts(sectionUUIDs)},
+            [&](const Statement& row) {
+                const QString sectionUUID = row.columnText(0);
+                Booking booking{row.columnText(1), row.columnText(2)};
+                if (!booking.elementUUID.isEmpty() && !seenElements.contains(booking.elementUUID)) {
+                    seenElements.insert(booking.elementUUID);
+                    elementUUIDs << booking.elementUUID;
+                }
+                if (row.columnText(3).isEmpty()) {
+                    if (const auto section = sections.value(sectionUUID)) {
+                        m_withElements.insert({section->stripUUID(), section->departmentUUID()});
+                    }
+                }
+                m_rowsOf[sectionUUID].push_back(std::move(booking));
+            })) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        m_rowsOf.clear();
+        m_withElements.clear();
+        return;
     }
-    const QStringList elementUUIDs =
-        distinctKeysOf(m_rows.list(), &StripDepartmentElement::elementUUID);
     if (elementUUIDs.isEmpty()) {
         return;
     }
@@ -68,21 +86,32 @@ CallSheetElementTexts::CallSheetElementTexts(Production& production, const QStri
                          distinctKeysOf(m_links.list(), &ElementLink::linkedElementUUID));
 }
 
+bool CallSheetElementTexts::hasElements(const QString& stripUUID,
+                                        const QString& departmentUUID) const {
+    return m_withElements.contains({stripUUID, departmentUUID});
+}
+
 QString CallSheetElementTexts::text(const QString& stripUUID, const QString& departmentUUID) const {
     const auto section = m_sectionOf.value(stripUUID).value(departmentUUID);
     if (!section) {
         return {};
     }
-    RecordList<StripDepartmentElement> rows = m_rowsOf.value(section->stripDepartmentUUID());
-    sortByElementTitle(rows);
+    // By element title without regard to case, rows of equal titles in table order.
+    std::vector<std::pair<QString, Booking>> rows;
+    for (const Booking& booking : m_rowsOf.value(section->stripDepartmentUUID())) {
+        const auto element = getRecordForUUID<Element>(m_production, booking.elementUUID);
+        rows.emplace_back(element ? element->title() : QString(), booking);
+    }
+    mergeSort(rows, [](const auto& later, const auto& earlier) {
+        return QString::compare(later.first, earlier.first, Qt::CaseInsensitive) < 0;
+    });
     QString text;
-    for (const auto& row : rows) {
-        const auto element = getRecordForUUID<Element>(m_production, row->elementUUID());
+    for (const auto& [title, row] : rows) {
         if (!text.isEmpty()) {
             text += QLatin1Char(',');
         }
-        text += element ? element->title() : QString();
-        RecordList<ElementLink> links = m_linksOf.value(row->elementUUID());
+        text += title;
+        RecordList<ElementLink> links = m_linksOf.value(row.elementUUID);
         mergeSort(links, [this](const auto& later, const auto& earlier) {
             return sortByLinkedElementTitle(m_production, *later, *earlier) < 0;
         });
@@ -90,8 +119,8 @@ QString CallSheetElementTexts::text(const QString& stripUUID, const QString& dep
             const auto linked = getRecordForUUID<Element>(m_production, link->linkedElementUUID());
             text += QLatin1Char(',') + (linked ? linked->title() : QString());
         }
-        if (!row->notes().isEmpty()) {
-            text += QStringLiteral("(%1)").arg(row->notes());
+        if (!row.notes.isEmpty()) {
+            text += QStringLiteral("(%1)").arg(row.notes);
         }
     }
     return text;

@@ -1,8 +1,9 @@
 // The elements text a call sheet prints beside a strip under a department: the titles of the
 // elements booked on the strip's section of the department that go on call sheets, by title, each
 // followed by the titles of the elements it links to, by title, and its booking's notes in
-// brackets, all joined by ",". The records of any number of strips are read in one statement per
-// table, not per strip, section or element.
+// brackets, all joined by ",". The records of any number of strips (of the rows, the columns
+// shown) are read in one statement per table, not per strip, section or element; they also tell
+// which strips have elements of a department at all.
 
 #pragma once
 
@@ -11,11 +12,12 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/element_link.h"
 #include "kestrin/records/strip_department.h"
-#include "kestrin/records/strip_department_element.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace kestrin {
 
@@ -28,16 +30,26 @@ public:
     // The text of a strip it was made with; empty without a live section of the department.
     QString text(const QString& stripUUID, const QString& departmentUUID) const;
 
+    // Whether any live section of the department on a strip it was made with has a live row that
+    // goes on call sheets and names no department of its own.
+    bool hasElements(const QString& stripUUID, const QString& departmentUUID) const;
+
 private:
+    // A row's columns the text shows.
+    struct Booking {
+        QString elementUUID;
+        QString notes;
+    };
+
     Production& m_production;
     RetainedRecords<StripDepartment> m_sections;
-    RetainedRecords<StripDepartmentElement> m_rows;
     RetainedRecords<ElementLink> m_links;
     RetainedRecords<Element> m_elements;
     // By strip and department, the last section; by section, its rows; by element, its links,
-    // each in table order.
+    // each in table order; the strips and departments with elements.
     QHash<QString, QHash<QString, StripDepartmentPtr>> m_sectionOf;
-    QHash<QString, RecordList<StripDepartmentElement>> m_rowsOf;
+    QSet<std::pair<QString, QString>> m_withElements;
+    QHash<QString, std::vector<Booking>> m_rowsOf;
     QHash<QString, RecordList<ElementLink>> m_linksOf;
 };
 

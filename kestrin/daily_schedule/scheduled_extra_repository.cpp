@@ -4,11 +4,15 @@
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/strip_board_day_strip.h"
 
 #include <QHash>
+#include <vector>
 
 namespace kestrin {
 
@@ -31,6 +35,11 @@ const FinderText kOfDayForScheduledActor(
     "AND tblScheduledExtraTime.DeletedFlag = 0 "
     "AND tblScheduledExtraScheduledActor.ScheduledActorUUID = ? "
     "AND tblScheduledExtraScheduledActor.DeletedFlag = 0");
+// The day's live placements of strips with a live extra of each type, each placement once a type.
+const FinderText kPlacementOrdersOfDayByExtraType(
+    "SELECT DISTINCT e.ExtraTypeUUID, p.StripBoardDayStripUUID, p.SortOrder FROM "
+    "tblStripBoardDayStrip p JOIN tblStripExtra e ON e.StripUUID = p.StripUUID WHERE "
+    "p.StripBoardDayUUID = ? AND e.DeletedFlag = 0 AND p.DeletedFlag = 0");
 
 int compareTypes(const ExtraType* receiver, const ExtraType* other) {
     return compareFoundRecords(
@@ -71,13 +80,23 @@ void sortScheduledExtrasBySortOrderTitle(Production& production, RecordList<Sche
 
 void sortScheduledExtrasByEarliestStrip(Production& production, RecordList<ScheduledExtra>& list,
                                         const QString& stripBoardDayUUID) {
+    if (list.empty()) {
+        return;
+    }
+    // The sort orders of the placements of every type, read in one statement for the day.
+    QHash<QString, std::vector<qint64>> ordersOf;
+    if (!forEachRowOfQuery(production, kPlacementOrdersOfDayByExtraType, {stripBoardDayUUID},
+                           [&ordersOf](const Statement& row) {
+                               ordersOf[row.columnText(0)].push_back(row.columnInteger(2));
+                           })) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        ordersOf.clear();
+    }
     for (const auto& extra : list) {
-        RetainedRecords<StripBoardDayStrip> placements(production);
-        retainStripBoardDayStripsForStripBoardDayUUIDForExtraTypeUUID(
-            production, placements.list(), stripBoardDayUUID, extra->extraTypeUUID());
-        for (const auto& placement : placements) {
-            if (placement->sortOrder() < extra->sortOrder() || extra->sortOrder() == 0) {
-                extra->setSortOrder(placement->sortOrder());
+        for (const qint64 order : ordersOf.value(extra->extraTypeUUID())) {
+            if (order < extra->sortOrder() || extra->sortOrder() == 0) {
+                extra->setSortOrder(order);
             }
         }
     }

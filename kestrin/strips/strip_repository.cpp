@@ -104,15 +104,6 @@ const FinderText kWithCallSheetElementsOfDepartmentOnDay(
     "AND tblStripDepartmentElement.IncludeOnCallSheetFlag = 1 AND "
     "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 ORDER BY tblStripBoardDayStrip.SortOrder");
-const FinderText kWithCallSheetElementsByDepartmentOnDay(
-    "SELECT tblStripBoardDayStrip.StripUUID, tblStripDepartment.DepartmentUUID FROM "
-    "tblStripBoardDayStrip INNER JOIN tblStripDepartment ON tblStripDepartment.StripUUID = "
-    "tblStripBoardDayStrip.StripUUID INNER JOIN tblStripDepartmentElement ON "
-    "tblStripDepartmentElement.StripDepartmentUUID = tblStripDepartment.StripDepartmentUUID WHERE "
-    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripDepartmentElement.DepartmentUUID = '' "
-    "AND tblStripDepartmentElement.IncludeOnCallSheetFlag = 1 AND "
-    "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
-    "tblStripBoardDayStrip.DeletedFlag = 0 ORDER BY tblStripBoardDayStrip.SortOrder");
 const FinderText kPlacedWithActorsCharacter(
     "SELECT tblStripCharacter.StripUUID FROM tblStripCharacter INNER JOIN tblCharacter ON "
     "tblCharacter.CharacterUUID = tblStripCharacter.CharacterUUID INNER JOIN tblStripBoardDayStrip "
@@ -332,24 +323,6 @@ void retainStripsWithElementsForDepartmentUUIDForStripBoardDayUUID(
     retainRecords(
         production, list,
         Query(kWithCallSheetElementsOfDepartmentOnDay, {departmentUUID, stripBoardDayUUID}));
-}
-
-QHash<QString, QStringList> stripUUIDsWithElementsByDepartmentUUIDForStripBoardDayUUID(
-    Production& production, const QString& stripBoardDayUUID) {
-    QHash<QString, QStringList> strips;
-    if (!forEachRowOfQuery(production, kWithCallSheetElementsByDepartmentOnDay, {stripBoardDayUUID},
-                           [&strips](const Statement& row) {
-                               QStringList& keys = strips[row.columnText(1)];
-                               const QString key = row.columnText(0);
-                               if (!keys.contains(key)) {
-                                   keys.append(key);
-                               }
-                           })) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-        strips.clear();
-    }
-    return strips;
 }
 
 void retainStripsForActorUUID(Production& production, RecordList<Strip>& list,

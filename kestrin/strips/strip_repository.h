@@ -84,11 +84,6 @@ void retainStripsForStripBoardDayUUIDForExtraTypeUUID(Production& production,
 void retainStripsWithElementsForDepartmentUUIDForStripBoardDayUUID(
     Production& production, RecordList<Strip>& list, const QString& departmentUUID,
     const QString& stripBoardDayUUID);
-// The keys of those strips of every department, by DepartmentUUID, each department's in the order
-// and with the strips the finder of that department gives (before it drops the strips that are
-// not live); one query for the day.
-QHash<QString, QStringList> stripUUIDsWithElementsByDepartmentUUIDForStripBoardDayUUID(
-    Production& production, const QString& stripBoardDayUUID);
 // Placed strips with a character the actor plays, then strips needing an extra type the actor is
 // booked as on any day.
 void retainStripsForActorUUID(Production& production, RecordList<Strip>& list,

@@ -1,5 +1,6 @@
 // The content a printed call sheet reads: locations once each, stand-ins grouped by equal times,
-// the crew page's order with additional crew, and crew colour codes listed once.
+// the special requirements' strips by department, the crew page's order with additional crew,
+// and crew colour codes listed once.
 
 #include "app/callsheet_output/call_sheet_content.h"
 #include "call_sheet_output_fixture.h"
@@ -20,6 +21,7 @@
 #include "kestrin/records/strip_character.h"
 
 #include <gtest/gtest.h>
+#include <QUuid>
 
 namespace tarvo::test {
 namespace {
@@ -66,6 +68,31 @@ protected:
         });
     }
 
+    // The requirements as "department" and "strip title: elements" lines.
+    QStringList requirements() {
+        QStringList result;
+        for (const auto& entry : content()->requirements()) {
+            if (const auto* strip = std::get_if<CallSheetContent::StripElements>(&entry)) {
+                result << strip->strip->title() + ": " + strip->elements;
+            } else {
+                result << "department";
+            }
+        }
+        return result;
+    }
+
+    // A row of the element on the section; `department` is the row's own department column.
+    void book(const QString& section, const char* element, qint64 onCallSheet = 1,
+              qint64 deleted = 0, const char* department = "") {
+        fixture.file().execute(
+            "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+            "StripDepartmentUUID, ElementUUID, IncludeOnCallSheetFlag, Notes, DepartmentUUID, "
+            "DeletedFlag) VALUES (?, ?, ?, ?, '', ?, ?)",
+            {QUuid::createUuid().toString(QUuid::WithoutBraces), section,
+             QString::fromLatin1(element), QString::number(onCallSheet),
+             QString::fromLatin1(department), QString::number(deleted)});
+    }
+
     static QStringList describe(const std::vector<CallSheetContent::BackgroundEntry>& entries) {
         QStringList result;
         for (const auto& entry : entries) {
@@ -98,6 +125,62 @@ TEST_F(CallSheetContentTest, LocationsOnceEachAndNoBackgroundHeadingsWithoutStan
     EXPECT_EQ(read->strips().size(), 2u);
     EXPECT_EQ(read->locations().size(), 1u);
     EXPECT_TRUE(read->background().empty());
+}
+
+TEST_F(CallSheetContentTest, RequirementsListTheDaysStripsWithCallSheetElementsInDayOrder) {
+    fixture.file().execute(
+        "INSERT INTO tblElement (ElementUUID, Title, DeletedFlag) VALUES ('fog', 'Fog', 0), "
+        "('fan', 'Fan', 0), ('cup', 'Cup', 0)");
+    const QString fx = fixture.addDepartment("Effects", 1);
+    const QString props = fixture.addDepartment("Props", 2);
+    const QString unscheduled = fixture.addDepartment("Wardrobe", 3);
+    for (const QString& department : {fx, props}) {
+        fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setDepartmentUUID(department);
+        });
+    }
+    // Placed after the day's first strip but sorted before it.
+    const auto early = fixture.addStrip("Early");
+    fixture.place(early->key(), dayUUID, 0);
+    book(fixture.addStripDepartment(early->key(), fx), "fan");
+    book(fixture.addStripDepartment(scene->key(), fx), "fog");
+    book(fixture.addStripDepartment(scene->key(), props), "cup");
+    book(fixture.addStripDepartment(scene->key(), unscheduled), "cup");
+    // Strips whose rows do not count: deleted, not on call sheets, of a department of their own,
+    // in a deleted section, or the strip placed on another day only.
+    const auto quiet = fixture.addStrip("Quiet");
+    fixture.place(quiet->key(), dayUUID, 3);
+    const QString quietProps = fixture.addStripDepartment(quiet->key(), props);
+    book(quietProps, "cup", 1, 1);
+    book(quietProps, "fan", 0);
+    book(quietProps, "fog", 1, 0, "other");
+    const QString gone = fixture.addStripDepartment(quiet->key(), fx);
+    book(gone, "fog");
+    fixture.file().execute(
+        "UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE "
+        "StripDepartmentUUID = ?",
+        {gone});
+    const auto elsewhere = fixture.addStrip("Elsewhere");
+    fixture.place(elsewhere->key(), fixture.addShootDay(2), 1);
+    book(fixture.addStripDepartment(elsewhere->key(), fx), "fog");
+
+    EXPECT_EQ(requirements(),
+              (QStringList{"department", "Early: Fan", "Scene: Fog", "department", "Scene: Cup"}));
+}
+
+TEST_F(CallSheetContentTest, NoRequirementsOnADayWithoutStrips) {
+    const QString fx = fixture.addDepartment("Effects", 1);
+    const QString empty = fixture.addShootDay(3);
+    fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
+        row.setStripBoardDayUUID(empty);
+        row.setDepartmentUUID(fx);
+    });
+    book(fixture.addStripDepartment(scene->key(), fx), "fog");
+    const auto read = std::make_unique<CallSheetContent>(fixture.production(),
+                                                         *fixture.load<StripBoardDay>(empty),
+                                                         *fixture.load<CallSheet>(sheetUUID));
+    EXPECT_TRUE(read->requirements().empty());
 }
 
 TEST_F(CallSheetContentTest, StandInsOfEqualTimesShareARow) {

@@ -209,7 +209,7 @@ TEST(CastDayOutOfDays, TheDaysCodesForEveryActorKeepEachActorsCharactersApart) {
 // On a board longer than the days read from each end, an actor named for the day's codes is looked
 // for on the rest of each side through its own placements: only its live placements on that
 // board's live days count, not those of a deleted strip, strip row, placement or day, nor those
-// on another board.
+// on another board; an actor on no day has no code.
 TEST(CastDayOutOfDays, NamedActorsAreFoundInsideALongBoardByTheirOwnLivePlacements) {
     CastFixture f;
     const auto inside = f.addActor("Ida", "Inside");
@@ -247,11 +247,15 @@ TEST(CastDayOutOfDays, NamedActorsAreFoundInsideALongBoardByTheirOwnLivePlacemen
     const QStringList spreadCodes = actorCodes(f, spread, 12);
     // Days 6 and 7 are a weekend.
     EXPECT_EQ(spreadCodes.mid(3, 6), (QStringList{"SW", "H", "", "", "H", "WF"}));
+    // Named with an actor whose character is on no day.
+    const auto idle = f.addActor("Ike", "Idle");
+    f.addCharacter("3", "IKE", idle->key());
     for (std::size_t index = 0; index < days.size(); ++index) {
         const DayOutOfDaysStatuses both(f.production(), days[index]->key(),
-                                        {inside->key(), spread->key()});
+                                        {inside->key(), idle->key(), spread->key()});
         EXPECT_EQ(both.statusForActorUUID(inside->key()), insideCodes[qsizetype(index)]) << index;
         EXPECT_EQ(both.statusForActorUUID(spread->key()), spreadCodes[qsizetype(index)]) << index;
+        EXPECT_EQ(both.statusForActorUUID(idle->key()), QString()) << index;
     }
 }
 

@@ -58,29 +58,37 @@ namespace kestrin {
 namespace {
 
 // Types first placed at 1 ("early") and 3 ("late"), and two on no strip of the day, whose titles
-// order them without regard to case.
+// order them without regard to case; deleted placements and strip extras, and other days' strips,
+// do not count. On a day with no strips the titles alone order the extras.
 TEST(ScheduledExtras, TheDaysExtrasFollowTheirEarliestStripThenTheirTitles) {
     ProductionFile file;
     Production& production = file.production();
     file.execute(
         "INSERT INTO tblExtraType (ExtraTypeUUID, Title) VALUES ('late', 'Late'), "
-        "('early', 'Early'), ('b-none', 'bystanders'), ('a-none', 'Amblers')");
+        "('early', 'Early'), ('b-none', 'bystanders'), ('a-none', 'Amblers'), ('zed', 'Zebras')");
     file.execute(
         "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
-        "StripUUID, SortOrder) VALUES ('p1', 'day', 's1', 1), ('p2', 'day', 's2', 3), "
-        "('p3', 'other-day', 's3', 0)");
+        "StripUUID, SortOrder, DeletedFlag) VALUES ('p1', 'day', 's1', 1, 0), "
+        "('p2', 'day', 's2', 3, 0), ('p3', 'other-day', 's3', 0, 0), ('p4', 'day', 's4', 2, 1)");
     file.execute(
-        "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired) "
-        "VALUES ('x1', 's2', 'late', 4), ('x2', 's1', 'early', 2), ('x3', 's2', 'early', 1), "
-        "('x4', 's3', 'a-none', 1)");
+        "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired, "
+        "DeletedFlag) VALUES ('x1', 's2', 'late', 4, 0), ('x2', 's1', 'early', 2, 0), "
+        "('x3', 's2', 'early', 1, 0), ('x4', 's3', 'a-none', 1, 0), ('x5', 's2', 'a-none', 1, 1), "
+        "('x6', 's4', 'b-none', 1, 0)");
     file.execute(
         "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID) "
         "VALUES ('x-late', 'day', 'late'), ('x-b', 'day', 'b-none'), ('x-early', 'day', "
-        "'early'), ('x-a', 'day', 'a-none')");
+        "'early'), ('x-a', 'day', 'a-none'), ('y-zed', 'empty', 'zed'), ('y-early', 'empty', "
+        "'early')");
     RetainedRecords<ScheduledExtra> extras(production);
     retainScheduledExtrasForStripBoardDayUUID(production, extras.list(), QStringLiteral("day"));
     sortScheduledExtrasByEarliestStrip(production, extras.list(), QStringLiteral("day"));
     EXPECT_EQ(keysOf(extras.list()), QStringList({"x-a", "x-b", "x-early", "x-late"}));
+
+    RetainedRecords<ScheduledExtra> unplaced(production);
+    retainScheduledExtrasForStripBoardDayUUID(production, unplaced.list(), QStringLiteral("empty"));
+    sortScheduledExtrasByEarliestStrip(production, unplaced.list(), QStringLiteral("empty"));
+    EXPECT_EQ(keysOf(unplaced.list()), QStringList({"y-early", "y-zed"}));
 }
 
 }  // namespace
