@@ -71,7 +71,8 @@ protected:
     // The requirements as "department" and "strip title: elements" lines.
     QStringList requirements() {
         QStringList result;
-        for (const auto& entry : content()->requirements()) {
+        const auto read = content();
+        for (const auto& entry : read->requirements()) {
             if (const auto* strip = std::get_if<CallSheetContent::StripElements>(&entry)) {
                 result << strip->strip->title() + ": " + strip->elements;
             } else {
