@@ -26,11 +26,13 @@ const FinderText kDepartmentsOfDay(
     "SELECT COUNT(DISTINCT sd.DepartmentUUID) FROM tblStripBoardDayStrip ds "
     "JOIN tblStripDepartment sd ON sd.StripUUID = ds.StripUUID "
     "WHERE ds.StripBoardDayUUID = ? AND ds.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+// From the day to its strips, their sections and the sections' crew, in that order: left to
+// choose, SQLite read every crew booking of the board for each day.
 const FinderText kParticipantsOfDay(
     "SELECT COUNT(DISTINCT p.ParticipantUUID) FROM tblStripBoardDay d "
-    "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
-    "JOIN tblStripDepartment sd ON sd.StripUUID = ds.StripUUID "
-    "JOIN tblStripBoardStripDepartmentParticipant p "
+    "CROSS JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
+    "CROSS JOIN tblStripDepartment sd ON sd.StripUUID = ds.StripUUID "
+    "CROSS JOIN tblStripBoardStripDepartmentParticipant p "
     "ON p.StripDepartmentUUID = sd.StripDepartmentUUID AND p.StripBoardUUID = d.StripBoardUUID "
     "WHERE d.StripBoardDayUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
     "AND sd.DeletedFlag = 0 AND p.DeletedFlag = 0");
