@@ -412,10 +412,19 @@ TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOu
     for (int i = 0; i < kSlow; ++i) {
         traffic.hold(kUnfinishedHead, QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i % 4)));
     }
+    // The user comes once the server holds its bound, so that it waits in the listen queue; one
+    // coming while the server still takes the slow ones may be taken beyond the bound and closed.
+    int held = 0;
+    EXPECT_TRUE(traffic.passUntil(
+        [&] {
+            held = std::max(held, test::openSockets(server.processId()) - idle);
+            return held >= 24;
+        },
+        20'000));
+    traffic.passUntil([] { return false; }, 100);
     const int check = traffic.send(appUpdatesCheck());
     // The most sockets the server held at once, besides its own; one beyond the bound may be seen
     // between its accept and its close.
-    int held = 0;
     EXPECT_TRUE(traffic.passUntil(
         [&] {
             held = std::max(held, test::openSockets(server.processId()) - idle);
