@@ -357,17 +357,26 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     };
     QHash<QByteArray, std::vector<StripEpisode>> episodesOfStrip;  // by the key's stored bytes
     QHash<QByteArray, QString> episodeOfBytes;                     // one text per episode
-    forEachRowOfQuery(production, kEpisodesOfStripScenes, {}, [&](const Statement& row) {
-        const QByteArrayView stored = row.columnUtf8(2);
-        auto episode =
-            episodeOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-        if (episode == episodeOfBytes.cend()) {
-            episode = episodeOfBytes.insert(stored.toByteArray(), row.columnText(2));
-        }
-        episodesOfStrip[row.columnUtf8(0).toByteArray()].push_back(
-            {row.columnInteger(1), *episode, !row.columnIsNull(3) && row.columnInteger(3) == 0,
-             row.columnInteger(4)});
-    });
+    const auto failed = [&production] {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        return CastBoardEpisodes();
+    };
+    const bool episodesRead =
+        forEachRowOfQuery(production, kEpisodesOfStripScenes, {}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(2);
+            auto episode =
+                episodeOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (episode == episodeOfBytes.cend()) {
+                episode = episodeOfBytes.insert(stored.toByteArray(), row.columnText(2));
+            }
+            episodesOfStrip[row.columnUtf8(0).toByteArray()].push_back(
+                {row.columnInteger(1), *episode, !row.columnIsNull(3) && row.columnInteger(3) == 0,
+                 row.columnInteger(4)});
+        });
+    if (!episodesRead) {
+        return failed();
+    }
     // Each character's live episodes with their SortOrder and first row, in the order of the
     // day's, the placement's, the strip scene's and the character row's place in the file.
     using Place = std::array<qint64, 4>;
@@ -379,7 +388,7 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     QHash<std::pair<QString, QString>, QSet<QString>> days;
     QByteArray lastDay;
     QString day;
-    forEachRowOfQuery(
+    const bool placementsRead = forEachRowOfQuery(
         production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
             const QByteArrayView stored = row.columnUtf8(0);
             const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
@@ -416,6 +425,9 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
                 }
             }
         });
+    if (!placementsRead) {
+        return failed();
+    }
     // By SortOrder, equal ones as first read.
     QHash<QString, std::vector<std::pair<std::pair<qint64, Place>, QString>>> episodes;
     for (auto found = listed.cbegin(); found != listed.cend(); ++found) {
