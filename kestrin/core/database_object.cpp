@@ -100,16 +100,8 @@ Statement* DatabaseObject::saveStatement(const TableDef& table, const std::vecto
 }
 
 Statement* DatabaseObject::keptQuery(const TableDef& table, const char* constantSql) {
-    return keptIn(state(table).queries, constantSql);
-}
-
-Statement* DatabaseObject::keptStatement(const char* constantSql) {
-    return keptIn(m_keptStatements, constantSql);
-}
-
-Statement* DatabaseObject::keptIn(std::unordered_map<const char*, Statement>& kept,
-                                  const char* constantSql) {
     assertOnOwnerThread();
+    std::unordered_map<const char*, Statement>& kept = state(table).queries;
     auto found = kept.find(constantSql);
     if (found != kept.end()) {
         if (sqlite3_stmt_busy(found->second.handle())) {
@@ -138,7 +130,6 @@ void DatabaseObject::removeAllObjects() {
 }
 
 void DatabaseObject::finalizeAllStatements() {
-    m_keptStatements.clear();
     for (auto& tableState : m_tables) {
         if (tableState) {
             tableState->init.finalize();

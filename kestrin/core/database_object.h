@@ -67,9 +67,6 @@ public:
     // the stack), or when the table keeps kMaxKeptQueries texts; the caller then prepares its own.
     Statement* keptQuery(const TableDef& table, const char* constantSql);
     static constexpr size_t kMaxKeptQueries = 256;
-    // The same for a constant query that retains no records (a count, a key list, a value):
-    // kept on the database object itself rather than on a table.
-    Statement* keptStatement(const char* constantSql);
     // What a finder worked out from the file and keeps on this object between its calls: one
     // value of each type, made empty on first use and dropped with the caches. The finder
     // decides whether it still holds (fileWriteStamp).
@@ -114,16 +111,12 @@ private:
     };
     TableState& state(const TableDef& table);
 
-    // Gives the kept statement of the text in `kept`, prepared on first use; null as keptQuery.
-    Statement* keptIn(std::unordered_map<const char*, Statement>& kept, const char* constantSql);
-
     // Checks that the object is used on the thread that set its connection (debug builds).
     void assertOnOwnerThread() const;
 
     DatabaseKind m_kind;
     sqlite3* m_database = nullptr;
     QThread* m_ownerThread = nullptr;
-    std::unordered_map<const char*, Statement> m_keptStatements;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_memos;
     std::unordered_map<std::type_index, std::unique_ptr<QObject>> m_changes;
     bool m_isDirty = false;

@@ -11,8 +11,8 @@ namespace kestrin {
 
 namespace {
 
-// Made once per table and kept for the life of the program, so that its statement stays
-// prepared on each owner.
+// Made once per table and kept for the life of the program, so that the text is not built anew
+// for each count (its statement is kept by the connection).
 const char* liveCountSqlOf(const TableDef& table) {
     static std::mutex guard;
     static std::map<const TableDef*, std::string> texts;
@@ -31,18 +31,15 @@ const char* liveCountSqlOf(const TableDef& table) {
 
 std::optional<qint64> liveRowCount(DatabaseObject& owner, const TableDef& table) {
     const char* sql = liveCountSqlOf(table);
-    Statement* kept = owner.keptStatement(sql);
-    Statement own;
-    if (!kept && !own.prepare(owner.database(), sql)) {
+    Statement statement;
+    if (!statement.prepareKept(owner.database(), sql)) {
         return std::nullopt;
     }
-    Statement& statement = kept ? *kept : own;
     const int result = statement.step();
     std::optional<qint64> count;
     if (result == SQLITE_ROW) {
         count = statement.columnInteger(0);
     }
-    statement.reset();
     return count;
 }
 

@@ -1,6 +1,7 @@
 // Prepared statements kept per connection, so that a statement run again and again (the change
-// log's, a transaction's, an existence question's) is prepared once per connection. Only a
-// connection that Connection opened keeps statements; it finalizes them before it closes.
+// log's, a transaction's, an existence question's, a count, a finder's value) is prepared once
+// per connection. Only a connection that Connection opened keeps statements; it finalizes them
+// before it closes.
 // A kept statement is taken out while in use, so one still being stepped is never handed out
 // twice: a statement asked for again meanwhile is prepared anew.
 

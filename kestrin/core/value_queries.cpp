@@ -7,22 +7,17 @@ namespace kestrin {
 
 namespace {
 
-// Runs `read` over the kept statement of the text (or, when that one is being stepped further up
-// the stack, over one prepared for this call), its values bound; resets it afterwards. `read`
-// gives nothing when a step fails.
+// Runs `read` over the connection's kept statement of the text, its values bound; it goes back
+// reset afterwards. `read` gives nothing when a step fails.
 template <class Read>
 auto runQuery(DatabaseObject& owner, const FinderText& finder, const QVariantList& values,
               Read read) -> decltype(read(std::declval<Statement&>())) {
-    Statement* kept = owner.keptStatement(finder.sql());
-    Statement own;
-    if (!kept && !own.prepare(owner.database(), finder.sql())) {
+    Statement statement;
+    if (!statement.prepareKept(owner.database(), finder.sql())) {
         return std::nullopt;
     }
-    Statement& statement = kept ? *kept : own;
     bindValues(statement, values);
-    auto answer = read(statement);
-    statement.reset();
-    return answer;
+    return read(statement);
 }
 
 }  // namespace
