@@ -2,6 +2,7 @@
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/episode.h"
@@ -18,6 +19,7 @@
 #include "kestrin/type_lists/pick_list_ordering.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <unordered_map>
 
@@ -52,6 +54,17 @@ struct StripScenes {
     }
 };
 
+// Finds the scene of the first of the links, or a stand-in.
+void withFirstScene(Production& production, StripScenes& scenes) {
+    if (!scenes.links.empty()) {
+        scenes.firstScene = getRecordForUUID<Scene>(production, scenes.links.front()->sceneUUID());
+        scenes.firstSceneFound = scenes.firstScene != nullptr;
+    }
+    if (!scenes.firstScene) {
+        scenes.firstScene = std::make_shared<Scene>();
+    }
+}
+
 StripScenes stripScenesOf(Production& production, const QString& stripUUID, bool byLinkOrder) {
     StripScenes scenes;
     {
@@ -62,13 +75,7 @@ StripScenes stripScenesOf(Production& production, const QString& stripUUID, bool
     if (byLinkOrder) {
         sortWithComparison(scenes.links, &sortBySceneSortOrder);
     }
-    if (!scenes.links.empty()) {
-        scenes.firstScene = getRecordForUUID<Scene>(production, scenes.links.front()->sceneUUID());
-        scenes.firstSceneFound = scenes.firstScene != nullptr;
-    }
-    if (!scenes.firstScene) {
-        scenes.firstScene = std::make_shared<Scene>();
-    }
+    withFirstScene(production, scenes);
     return scenes;
 }
 
@@ -325,9 +332,32 @@ int sortBySceneStripSortOrder(Production& production, const Strip& receiver, con
 }
 
 void sortStripsBySceneStripSortOrder(Production& production, RecordList<Strip>& strips) {
+    // Every strip's links and first scenes read together, as stripScenesOf finds them one by one.
+    QStringList stripUUIDs;
+    stripUUIDs.reserve(static_cast<qsizetype>(strips.size()));
+    for (const StripPtr& strip : strips) {
+        stripUUIDs.append(strip->stripUUID());
+    }
+    RetainedRecords<StripScene> links(production);
+    retainStripScenesForStripUUIDs(production, links.list(), stripUUIDs);
+    QHash<QString, RecordList<StripScene>> linksOfStrip;
+    QStringList firstSceneUUIDs;
+    for (const auto& link : links) {
+        RecordList<StripScene>& ofStrip = linksOfStrip[link->stripUUID()];
+        if (ofStrip.empty()) {
+            firstSceneUUIDs.append(link->sceneUUID());
+        }
+        ofStrip.push_back(link);
+    }
+    // Held while the strips look them up.
+    RetainedRecords<Scene> firstScenes(production);
+    retainRecordsForKeys(production, firstScenes.list(), firstSceneUUIDs);
     std::unordered_map<const Strip*, StripScenes> scenesOfStrip;
     for (const StripPtr& strip : strips) {
-        scenesOfStrip.emplace(strip.get(), stripScenesOf(production, *strip, false));
+        StripScenes scenes;
+        scenes.links = linksOfStrip.value(strip->stripUUID());
+        withFirstScene(production, scenes);
+        scenesOfStrip.emplace(strip.get(), std::move(scenes));
     }
     mergeSort(strips, [&scenesOfStrip](const StripPtr& later, const StripPtr& earlier) {
         return byFirstScene(scenesOfStrip.at(later.get()), scenesOfStrip.at(earlier.get()), *later,

@@ -57,6 +57,16 @@ void retainStripScenesForStripUUID(Production& production, RecordList<StripScene
     retainRecords(production, list, Query(kStripScenesForStrip, {stripUUID}));
 }
 
+void retainStripScenesForStripUUIDs(Production& production, RecordList<StripScene>& list,
+                                    const QStringList& stripUUIDs) {
+    if (stripUUIDs.isEmpty()) {
+        return;
+    }
+    retainRecords(
+        production, list,
+        Query(kStripScenesOfNamedStrips, {repository_detail::jsonArrayOfTexts(stripUUIDs)}));
+}
+
 namespace {
 
 const FinderText kStripSceneCountsOfNamedStrips(
@@ -80,15 +90,12 @@ std::optional<QHash<QString, qint64>> stripSceneCountsForStripUUIDs(Production& 
 
 namespace {
 
-// The scene of the first link of each strip of the links the query gives in the order they were
-// made.
-QHash<QString, ScenePtr> firstScenesOfLinks(Production& production, const Query& query) {
-    RetainedRecords<StripScene> links(production);
-    retainRecords(production, links.list(), query);
+// The scene of the first link of each strip of the links, given in the order they were made.
+QHash<QString, ScenePtr> firstScenesOfLinks(Production& production,
+                                            const RecordList<StripScene>& links) {
     // Held while the links look them up.
     RetainedRecords<Scene> scenes(production);
-    retainRecordsForKeys(production, scenes.list(),
-                         distinctKeysOf(links.list(), &StripScene::sceneUUID));
+    retainRecordsForKeys(production, scenes.list(), distinctKeysOf(links, &StripScene::sceneUUID));
     QHash<QString, ScenePtr> first;
     QSet<QString> linked;
     for (const auto& link : links) {
@@ -107,7 +114,9 @@ QHash<QString, ScenePtr> firstScenesOfLinks(Production& production, const Query&
 
 QHash<QString, ScenePtr> firstScenesOfStripsForStripBoardDayUUID(Production& production,
                                                                  const QString& stripBoardDayUUID) {
-    return firstScenesOfLinks(production, Query(kStripScenesOfStripsOfDay, {stripBoardDayUUID}));
+    RetainedRecords<StripScene> links(production);
+    retainRecords(production, links.list(), Query(kStripScenesOfStripsOfDay, {stripBoardDayUUID}));
+    return firstScenesOfLinks(production, links.list());
 }
 
 QHash<QString, ScenePtr> firstScenesOfStripUUIDs(Production& production,
@@ -115,8 +124,9 @@ QHash<QString, ScenePtr> firstScenesOfStripUUIDs(Production& production,
     if (stripUUIDs.isEmpty()) {
         return {};
     }
-    return firstScenesOfLinks(production, Query(kStripScenesOfNamedStrips,
-                                                {repository_detail::jsonArrayOfTexts(stripUUIDs)}));
+    RetainedRecords<StripScene> links(production);
+    retainStripScenesForStripUUIDs(production, links.list(), stripUUIDs);
+    return firstScenesOfLinks(production, links.list());
 }
 
 void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,

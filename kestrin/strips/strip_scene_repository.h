@@ -22,6 +22,10 @@ void retainStripScenesForSceneUUID(Production& production, RecordList<StripScene
                                    const QString& sceneUUID);
 void retainStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
                                    const QString& stripUUID);
+// The live links of the strips named, in one query, in the order they were made (so each strip's
+// in the order retainStripScenesForStripUUID gives them).
+void retainStripScenesForStripUUIDs(Production& production, RecordList<StripScene>& list,
+                                    const QStringList& stripUUIDs);
 // How many live scene links each of the strips has, in one query (a strip without any has no
 // entry); none when the query fails.
 std::optional<QHash<QString, qint64>> stripSceneCountsForStripUUIDs(Production& production,

@@ -12,6 +12,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace tarvo::test {
 namespace {
@@ -224,6 +225,55 @@ TEST(StripOrderingTest, OrdersByFirstSceneAndTheEpisodeOfAStrip) {
     });
     EXPECT_EQ(strips.front(), banner);
     EXPECT_EQ(strips.at(1), a);
+}
+
+// Sorting a list reads every strip's links and first scene together: the order is the one the
+// comparison gives reading each strip alone, with deleted links, missing and deleted scenes,
+// strips without links and strips sharing a first scene among them.
+TEST(StripOrderingTest, AListSortedBySceneStripSortOrderKeepsTheComparisonsOrder) {
+    StripsFixture f;
+    Production& production = f.production();
+    const QString early = f.addScene(QStringLiteral("3"), 3);
+    const QString late = f.addScene(QStringLiteral("8"), 8);
+    const QString gone = f.addScene(QStringLiteral("9"), 9);
+    f.file().execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = ?", {gone});
+
+    // The first link made decides, whatever its sort order.
+    const StripPtr lateFirst = f.addStrip(QStringLiteral("8, 3"));
+    f.linkScene(lateFirst->key(), late, 2);
+    f.linkScene(lateFirst->key(), early, 1);
+    const StripPtr latePart = f.addStrip(QStringLiteral("8 pt2"));
+    f.linkScene(latePart->key(), late, 1);
+    // A deleted first link leaves the next one first.
+    const StripPtr afterDeleted = f.addStrip(QStringLiteral("3 pt2"));
+    const QString deletedLink = f.linkScene(afterDeleted->key(), late, 0);
+    f.linkScene(afterDeleted->key(), early, 4);
+    f.file().execute("UPDATE tblStripScene SET DeletedFlag = 1 WHERE StripSceneUUID = ?",
+                     {deletedLink});
+    const StripPtr earlyOnly = f.addStrip(QStringLiteral("3"));
+    f.linkScene(earlyOnly->key(), early, 3);
+    const StripPtr missing = f.addStrip(QStringLiteral("M"));
+    f.linkScene(missing->key(), QStringLiteral("00000000-0000-0000-0000-000000000001"), 1);
+    const StripPtr deletedScene = f.addStrip(QStringLiteral("9"));
+    f.linkScene(deletedScene->key(), gone, 1);
+    const StripPtr banner = f.addStrip(QStringLiteral("Lunch"), 2);
+    const StripPtr otherBanner = f.addStrip(QStringLiteral("Company move"), 2);
+
+    RecordList<Strip> strips = {latePart,  banner,       missing,   afterDeleted,
+                                earlyOnly, deletedScene, lateFirst, otherBanner};
+    for (int turn = 0; turn < 2; ++turn) {
+        RecordList<Strip> alone = strips;
+        mergeSort(alone, [&](const StripPtr& later, const StripPtr& earlier) {
+            return sortBySceneStripSortOrder(production, *later, *earlier) < 0;
+        });
+        RecordList<Strip> together = strips;
+        sortStripsBySceneStripSortOrder(production, together);
+        EXPECT_EQ(together, alone);
+        std::reverse(strips.begin(), strips.end());
+    }
+    RecordList<Strip> none;
+    sortStripsBySceneStripSortOrder(production, none);
+    EXPECT_TRUE(none.empty());
 }
 
 // A strip is told by its title; one of scenes the script gave no numbers by the scenes' places in
