@@ -95,9 +95,14 @@ void giveBack(sqlite3_stmt* statement) {
         QMutexLocker lock(&g_mutex);
         const auto found = connections().find(sqlite3_db_handle(statement));
         if (found != connections().end()) {
-            std::vector<sqlite3_stmt*>& idle = found->second[sqlite3_sql(statement)];
-            if (idle.size() < kKeptPerText) {
-                idle.push_back(statement);
+            // Looked up by the text as SQLite holds it; copied only when first kept.
+            const std::string_view text = sqlite3_sql(statement);
+            auto kept = found->second.find(text);
+            if (kept == found->second.end()) {
+                kept = found->second.try_emplace(std::string(text)).first;
+            }
+            if (kept->second.size() < kKeptPerText) {
+                kept->second.push_back(statement);
                 return;
             }
         }
