@@ -6,7 +6,8 @@
 // - department call: one department's minutes changed and its 20 members' calls stored, against
 //   20 bare UPDATEs in one transaction;
 // - crew call: the day's crew call moved and every call resolved and stored again, against the
-//   same move of the call and 150 bare UPDATEs in one transaction.
+//   same move of the call and bare UPDATEs of the calls it stores (the 150 members', the 30
+//   departments' and the 20 lines') in one transaction.
 // Prints the three ratios (goals: at most 2x each).
 
 #include "app/callsheet_panels/crew_rows.h"
@@ -242,7 +243,8 @@ void DepartmentCallChanged(benchmark::State& state) {
 
 // The calls of the first `count` crew alternately set to two times, in one transaction per run;
 // with `movingCall` the day's crew call is moved first, in a write of its own, as the measured
-// side moves it.
+// side moves it, and the calls of the departments and lines, which hang on it as well, are set
+// with the members'.
 void bareCallUpdates(benchmark::State& state, int count, const QString& later,
                      bool movingCall = false) {
     sqlite3* database = g_production->database();
@@ -251,6 +253,18 @@ void bareCallUpdates(benchmark::State& state, int count, const QString& later,
     Statement update(database,
                      "UPDATE tblScheduledParticipant SET CallTime = ? WHERE "
                      "ScheduledParticipantUUID = ?");
+    Statement department(database,
+                         "UPDATE tblScheduledDepartment SET CallTime = ? WHERE "
+                         "ScheduledDepartmentUUID = ?");
+    Statement line(database,
+                   "UPDATE tblScheduledDepartmentAdditionalCrew SET CallTime = ? WHERE "
+                   "ScheduledDepartmentAdditionalCrewUUID = ?");
+    const auto set = [&](Statement& statement, const QString& time, const QString& key) {
+        statement.bindText(1, time);
+        statement.bindText(2, key);
+        requireWritten(statement.step() == SQLITE_DONE);
+        statement.reset();
+    };
     bool moved = false;
     for (auto _ : state) {
         moved = !moved;
@@ -261,12 +275,18 @@ void bareCallUpdates(benchmark::State& state, int count, const QString& later,
             requireWritten(moveCall.step() == SQLITE_DONE);
             moveCall.reset();
         }
+        const QString time = moved ? later : QStringLiteral("1970-01-01 07:00:00");
         executeStatement(database, "BEGIN");
         for (int i = 0; i < count; ++i) {
-            update.bindText(1, moved ? later : QStringLiteral("1970-01-01 07:00:00"));
-            update.bindText(2, benchKey("crew", i));
-            requireWritten(update.step() == SQLITE_DONE);
-            update.reset();
+            set(update, time, benchKey("crew", i));
+        }
+        if (movingCall) {
+            for (int d = 0; d < kDepartments; ++d) {
+                set(department, time, benchKey("block", d));
+            }
+            for (int l = 0; l < kLines; ++l) {
+                set(line, time, benchKey("line", l));
+            }
         }
         executeStatement(database, "COMMIT");
     }

@@ -102,10 +102,13 @@ public:
     // The placement's record, held until this goes; null when it is gone from the file.
     const StripBoardDayStripPtr& record(Placement& placement) {
         if (!placement.record) {
-            const size_t held = m_loaded.size();
-            retainStripBoardDayStripForRowID(m_production, m_loaded.list(), placement.place.rowID);
-            if (m_loaded.size() > held) {
-                placement.record = m_loaded.list().back();
+            // Read into a list of its own: a retain into the held list would first gather the
+            // keys of every record held so far, once for each placement loaded.
+            RecordList<StripBoardDayStrip> read;
+            retainStripBoardDayStripForRowID(m_production, read, placement.place.rowID);
+            if (!read.empty()) {
+                placement.record = read.front();
+                m_loaded.list().insert(m_loaded.list().end(), read.begin(), read.end());
             }
         }
         return placement.record;
