@@ -13,11 +13,12 @@ namespace {
 
 // The savepoints of a transaction keep the pages they change in a sub-journal, which SQLite
 // writes to a temporary file once it outgrows 64 KiB: a cascade's soft deletes wrote every page
-// they changed to disk as they went. Up to 1 MiB stays in memory; a larger one goes to its file.
-// SQLite takes the whole amount as one block when a sub-journal is first written, so it is kept
-// small (16 MiB made every savepoint allocate and clear 16 MiB, no faster for the cascade).
-// Set before the program's first connection, as SQLite takes it only then.
-constexpr int kSubJournalMemoryBytes = 1024 * 1024;
+// they changed to disk as they went. Up to 120 KiB stays in memory; a larger one goes to its file.
+// SQLite keeps the memory as one block of that size and copies it to the file in one write, and
+// its file writes take less than 128 KiB at a time: a larger block (1 MiB, 16 MiB) made every
+// sub-journal that outgrew it fail with "database or disk is full", and every savepoint allocate
+// the whole block. Set before the program's first connection, as SQLite takes it only then.
+constexpr int kSubJournalMemoryBytes = 120 * 1024;
 [[maybe_unused]] const int g_subJournalSpill =
     sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSubJournalMemoryBytes);
 

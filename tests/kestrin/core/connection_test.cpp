@@ -95,5 +95,36 @@ TEST(Connection, ACloseWithAPreparedStatementIsRefusedAndTriedAgain) {
     EXPECT_FALSE(connection.isOpen());
 }
 
+// A savepoint whose sub-journal (the pages the transaction had changed before it) outgrows what
+// is kept in memory still writes and rolls back: the journal goes on in a file of its own.
+TEST(Connection, ASavepointChangingMegabytesOfPagesWritesAndRollsBack) {
+    tarvo::test::TempFolder folder;
+    Connection connection;
+    ASSERT_TRUE(connection.open(folder.filePath(QStringLiteral("file.db")),
+                                Connection::Mode::ReadWriteCreate));
+    sqlite3* database = connection.handle();
+    ASSERT_EQ(executeStatement(database, "CREATE TABLE t (k INTEGER PRIMARY KEY, v TEXT)"),
+              SQLITE_DONE);
+    // About 4 MB of rows.
+    ASSERT_EQ(executeStatement(database,
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 20000) INSERT INTO t SELECT i, hex(randomblob(100)) "
+                               "FROM n"),
+              SQLITE_DONE);
+    ASSERT_EQ(executeStatement(database, "BEGIN"), SQLITE_DONE);
+    // Pages changed before the savepoint are journaled for it in its sub-journal.
+    ASSERT_EQ(executeStatement(database, "UPDATE t SET v = v || 'a'"), SQLITE_DONE);
+    ASSERT_EQ(executeStatement(database, "SAVEPOINT changing"), SQLITE_DONE);
+    EXPECT_EQ(executeStatement(database, "UPDATE t SET v = v || 'x'"), SQLITE_DONE)
+        << sqliteMessage(database).toStdString();
+    EXPECT_EQ(executeStatement(database, "ROLLBACK TO changing"), SQLITE_DONE);
+    EXPECT_EQ(executeStatement(database, "RELEASE changing"), SQLITE_DONE);
+    EXPECT_EQ(executeStatement(database, "COMMIT"), SQLITE_DONE);
+    Statement changed(database, "SELECT COUNT(*), SUM(v LIKE '%a') FROM t WHERE v NOT LIKE '%x'");
+    ASSERT_EQ(changed.step(), SQLITE_ROW);
+    EXPECT_EQ(changed.columnInteger(0), 20000);
+    EXPECT_EQ(changed.columnInteger(1), 20000);
+}
+
 }  // namespace
 }  // namespace kestrin
