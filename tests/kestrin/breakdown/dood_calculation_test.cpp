@@ -358,5 +358,75 @@ TEST(DoodCalculationElementTest, ADepartmentsElementsCountTheirDaysInEverySectio
     }
 }
 
+// The board's placements take each placed strip's type and deleted flag from the file's strip rows:
+// a strip placed twice keeps both days, a deleted strip keeps its placement marked, a placement of
+// a strip with no row gives no days but still lists what is booked on it, and strips placed only
+// on another board or only by a deleted placement have none.
+TEST(DoodCalculationElementTest, TheBoardsPlacementsTakeTheirStripsRowsTypesAndDeletedFlags) {
+    BreakdownFixture f;
+    QStringList days;
+    for (int number = 1; number <= 3; ++number) {
+        days.append(f.addDay(f.boardA, number));
+    }
+    const QString otherDay = f.addDay(f.boardB, 1);
+    const QString travel =
+        settingValueForKey(f.production(), QString::fromLatin1(TRTravelStripType));
+    ASSERT_FALSE(travel.isEmpty());
+    const auto strip = [&](const QString& type, bool deleted) {
+        auto made = f.addStrip(QStringLiteral("S"));
+        made->setDepartmentGroupUUID(type);
+        made->setDeletedFlag(deleted ? 1 : 0);
+        EXPECT_TRUE(made->save());
+        return made->key();
+    };
+    const QString twice = strip(travel, false);
+    f.place(twice, days[0], 1);
+    f.place(twice, days[2], 1);
+    const QString deleted = strip(QString(), true);
+    f.place(deleted, days[1], 1);
+    const QString rowless = QStringLiteral("0a0a0a0a-0000-4000-8000-000000000000");
+    f.place(rowless, days[1], 2);
+    const QString elsewhere = strip(travel, false);
+    f.place(elsewhere, otherDay, 1);
+    const QString unplaced = strip(QString(), false);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {f.place(unplaced, days[0], 2)});
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const QString rope = f.addElement(QStringLiteral("Rope"));
+    const QString coat = f.addElement(QStringLiteral("Coat"));
+    f.book(rowless, f.props, lamp);
+    f.book(elsewhere, f.props, rope);
+    f.book(unplaced, f.props, coat);
+
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    const struct {
+        QString strip;
+        QStringList days;
+        QString type;
+        bool deleted;
+    } cases[] = {
+        {twice, {days[0], days[2]}, travel, false},
+        {deleted, {days[1]}, QString(), true},
+        {rowless, {}, QString(), false},
+        {elsewhere, {}, QString(), false},
+        {unplaced, {}, QString(), false},
+    };
+    for (const auto& c : cases) {
+        const auto& placements = board.placementsOfStripUUID(f.production(), c.strip);
+        QStringList placedDays;
+        for (const DoodBoard::StripPlacement& placement : placements) {
+            placedDays.append(placement.stripBoardDayUUID);
+            EXPECT_EQ(placement.stripType, c.type);
+            EXPECT_EQ(placement.stripDeleted, c.deleted);
+            EXPECT_EQ(placement.phaseDayNumber, days.indexOf(placement.stripBoardDayUUID) + 1);
+        }
+        EXPECT_EQ(placedDays, c.days) << c.strip.toStdString();
+    }
+    EXPECT_EQ(board.placedDayCount(f.production()), 3);
+    EXPECT_EQ(board.elementUUIDsOfDepartmentUUID(f.production(), f.props), QStringList{lamp});
+}
+
 }  // namespace
 }  // namespace tarvo::test
