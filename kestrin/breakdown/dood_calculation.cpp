@@ -15,6 +15,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/unit_calendar.h"
@@ -390,15 +391,23 @@ void DoodBoard::readPlacements(Production& production) const {
     QByteArray lastType;
     QString stripType;
     bool typeRead = false;
-    forEachRowOfQuery(production, kTypesOfStrips, {}, [&](const Statement& row) {
-        const QByteArrayView storedType = row.columnUtf8(1);
-        if (!typeRead || storedType != QByteArrayView(lastType)) {
-            lastType = storedType.toByteArray();
-            stripType = row.columnText(1);
-            typeRead = true;
-        }
-        strips.insert(row.columnUtf8(0).toByteArray(), {stripType, row.columnInteger(2) != 0});
-    });
+    const bool stripsRead =
+        forEachRowOfQuery(production, kTypesOfStrips, {}, [&](const Statement& row) {
+            const QByteArrayView storedType = row.columnUtf8(1);
+            if (!typeRead || storedType != QByteArrayView(lastType)) {
+                lastType = storedType.toByteArray();
+                stripType = row.columnText(1);
+                typeRead = true;
+            }
+            strips.insert(row.columnUtf8(0).toByteArray(), {stripType, row.columnInteger(2) != 0});
+        });
+    // Without every strip row, a placed strip would count as having none: the board gives no
+    // placements.
+    if (!stripsRead) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        return;
+    }
     QHash<QString, qsizetype> indexOfDay;
     // The day of the row before, by its stored bytes: a day's placements come together, so they
     // share one text.

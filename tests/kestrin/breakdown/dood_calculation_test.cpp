@@ -12,6 +12,7 @@
 #include "kestrin/records/strip_department_special_equipment.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -426,6 +427,25 @@ TEST(DoodCalculationElementTest, TheBoardsPlacementsTakeTheirStripsRowsTypesAndD
     }
     EXPECT_EQ(board.placedDayCount(f.production()), 3);
     EXPECT_EQ(board.elementUUIDsOfDepartmentUUID(f.production(), f.props), QStringList{lamp});
+}
+
+// Strip rows that can't be read give the board no placements and are logged, rather than every
+// placed strip counting as one without a row, whose bookings would list its elements.
+TEST(DoodCalculationElementTest, ABoardWhoseStripRowsCantBeReadHasNoPlacements) {
+    BreakdownFixture f;
+    const QString day = f.addDay(f.boardA, 1);
+    const auto strip = f.addStrip(QStringLiteral("S"));
+    f.place(strip->key(), day, 1);
+    f.book(strip->key(), f.props, f.addElement(QStringLiteral("Lamp")));
+    f.file().execute("ALTER TABLE tblStrip RENAME COLUMN DepartmentGroupUUID TO Renamed");
+
+    const LogCapture log;
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    EXPECT_TRUE(board.elementUUIDsOfDepartmentUUID(f.production(), f.props).isEmpty());
+    EXPECT_TRUE(board.placementsOfStripUUID(f.production(), strip->key()).empty());
+    EXPECT_EQ(board.placedDayCount(f.production()), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: ")));
 }
 
 }  // namespace
