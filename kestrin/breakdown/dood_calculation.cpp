@@ -15,6 +15,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/unit_calendar.h"
@@ -219,13 +220,15 @@ const FinderText kStripsOfSpecialEquipment(
     "sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.SpecialEquipmentUUID = ? AND "
     "se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
 
-// Each live placement on a live day of the board, with its strip's type, whether the strip is
-// deleted and whether it has a row at all.
+// Each live placement on a live day of the board: its strip and its day.
 const FinderText kStripPlacementsOfBoard(
-    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, "
-    "s.DeletedFlag, s.rowid IS NULL FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON "
-    "ds.StripBoardDayUUID = d.StripBoardDayUUID LEFT JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
-    "WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber FROM tblStripBoardDay d JOIN "
+    "tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID WHERE "
+    "d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+// Every strip row of the file with its type and whether it is deleted: read in the table's order
+// and joined to the placements in memory, as a lookup of each placed strip costs several times
+// more.
+const FinderText kTypesOfStrips("SELECT StripUUID, DepartmentGroupUUID, DeletedFlag FROM tblStrip");
 
 // Each live booking in a live section of the department: the booking's row, its element and the
 // section's strip.
@@ -238,6 +241,11 @@ const FinderText kBookingsOfDepartment(
 const FinderText kBookingRowCountsOfElements(
     "SELECT ElementUUID, COUNT(*) FROM tblStripDepartmentElement WHERE ElementUUID IN (SELECT "
     "value FROM json_each(?)) GROUP BY ElementUUID");
+// How many booking rows the elements (a JSON array of keys) have together: a count of the element
+// index's entries, without the grouping by element.
+const FinderText kBookingRowCountOfElements(
+    "SELECT COUNT(*) FROM tblStripDepartmentElement WHERE ElementUUID IN (SELECT value FROM "
+    "json_each(?))");
 // Each live booking in a live section of the elements (a JSON array of keys): the booking's row,
 // its element and the section's strip.
 const FinderText kBookingsOfElements(
@@ -373,20 +381,46 @@ void DoodBoard::readPlaces(Production& production) const {
 
 void DoodBoard::readPlacements(Production& production) const {
     m_placementsRead = true;
-    QHash<QString, qsizetype> indexOfDay;
-    // The day and the strip type of the row before, by their stored bytes: a day's placements
-    // come together and most strips share a few types, so they share one text each.
-    QByteArray lastDay;
-    QString day;
-    qsizetype dayIndex = -1;
+    // Each strip row by its key's stored bytes: its type (rows of one type share one text) and
+    // whether it is deleted.
+    struct StripRow {
+        QString stripType;
+        bool deleted = false;
+    };
+    QHash<QByteArray, StripRow> strips;
     QByteArray lastType;
     QString stripType;
     bool typeRead = false;
+    const bool stripsRead =
+        forEachRowOfQuery(production, kTypesOfStrips, {}, [&](const Statement& row) {
+            const QByteArrayView storedType = row.columnUtf8(1);
+            if (!typeRead || storedType != QByteArrayView(lastType)) {
+                lastType = storedType.toByteArray();
+                stripType = row.columnText(1);
+                typeRead = true;
+            }
+            strips.insert(row.columnUtf8(0).toByteArray(), {stripType, row.columnInteger(2) != 0});
+        });
+    // Without every strip row, a placed strip would count as having none: the board gives no
+    // placements.
+    if (!stripsRead) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        return;
+    }
+    QHash<QString, qsizetype> indexOfDay;
+    // The day of the row before, by its stored bytes: a day's placements come together, so they
+    // share one text.
+    QByteArray lastDay;
+    QString day;
+    qsizetype dayIndex = -1;
     forEachRowOfQuery(
         production, kStripPlacementsOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
-            const QString strip = row.columnText(0);
-            if (row.columnInteger(5) != 0) {
-                m_placedStripsWithoutRow.insert(strip);
+            const QByteArrayView storedStrip = row.columnUtf8(0);
+            const auto strip =
+                strips.constFind(QByteArray::fromRawData(storedStrip.data(), storedStrip.size()));
+            if (strip == strips.cend()) {
+                m_placedStripsWithoutRow.insert(row.columnText(0));
                 return;
             }
             const QByteArrayView storedDay = row.columnUtf8(1);
@@ -399,14 +433,8 @@ void DoodBoard::readPlacements(Production& production) const {
                 }
                 dayIndex = *known;
             }
-            const QByteArrayView storedType = row.columnUtf8(3);
-            if (!typeRead || storedType != QByteArrayView(lastType)) {
-                lastType = storedType.toByteArray();
-                stripType = row.columnText(3);
-                typeRead = true;
-            }
-            m_placementsOfStrip[strip].push_back(
-                {day, dayIndex, row.columnInteger(2), stripType, row.columnInteger(4) != 0});
+            m_placementsOfStrip[row.columnText(0)].push_back(
+                {day, dayIndex, row.columnInteger(2), strip->stripType, strip->deleted});
         });
     m_placedDayCount = indexOfDay.size();
 }
@@ -480,22 +508,28 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
     }
     // A listed element with more booking rows than the department's live ones (in other
     // departments, deleted ones) has its live bookings read again, in every section; most have
-    // none.
+    // none. Each element's rows are counted only when all of them together are more than those
+    // read.
     QHash<QString, Booked*> listed;
+    qint64 bookingsRead = 0;
     for (Booked& element : booked) {
         if (element.listed) {
             listed.insert(element.elementUUID, &element);
+            bookingsRead += qint64(element.bookings.size());
         }
     }
+    const QString listedKeys = repository_detail::jsonArrayOfTexts(elements);
     QStringList reread;
-    forEachRowOfQuery(production, kBookingRowCountsOfElements,
-                      {repository_detail::jsonArrayOfTexts(elements)}, [&](const Statement& row) {
-                          Booked* element = listed.value(row.columnText(0));
-                          if (element && qint64(element->bookings.size()) != row.columnInteger(1)) {
-                              element->bookings.clear();
-                              reread.push_back(element->elementUUID);
-                          }
-                      });
+    if (integerForQuery(production, kBookingRowCountOfElements, {listedKeys}) != bookingsRead) {
+        forEachRowOfQuery(
+            production, kBookingRowCountsOfElements, {listedKeys}, [&](const Statement& row) {
+                Booked* element = listed.value(row.columnText(0));
+                if (element && qint64(element->bookings.size()) != row.columnInteger(1)) {
+                    element->bookings.clear();
+                    reread.push_back(element->elementUUID);
+                }
+            });
+    }
     if (!reread.isEmpty()) {
         forEachRowOfQuery(production, kBookingsOfElements,
                           {repository_detail::jsonArrayOfTexts(reread)}, [&](const Statement& row) {

@@ -12,6 +12,7 @@
 #include "kestrin/records/strip_department_special_equipment.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,95 @@ TEST(DoodCalculationElementTest, ADepartmentsElementsCountTheirDaysInEverySectio
         EXPECT_EQ(record->doodCodes(), (QStringList{"SW", "", "WF", ""}));
         EXPECT_EQ(record->workDays(), 2);
     }
+}
+
+// The board's placements take each placed strip's type and deleted flag from the file's strip rows:
+// a strip placed twice keeps both days, a deleted strip keeps its placement marked, a placement of
+// a strip with no row gives no days but still lists what is booked on it, and strips placed only
+// on another board or only by a deleted placement have none.
+TEST(DoodCalculationElementTest, TheBoardsPlacementsTakeTheirStripsRowsTypesAndDeletedFlags) {
+    BreakdownFixture f;
+    QStringList days;
+    for (int number = 1; number <= 3; ++number) {
+        days.append(f.addDay(f.boardA, number));
+    }
+    const QString otherDay = f.addDay(f.boardB, 1);
+    const QString travel =
+        settingValueForKey(f.production(), QString::fromLatin1(TRTravelStripType));
+    ASSERT_FALSE(travel.isEmpty());
+    const auto strip = [&](const QString& type, bool deleted) {
+        auto made = f.addStrip(QStringLiteral("S"));
+        made->setDepartmentGroupUUID(type);
+        made->setDeletedFlag(deleted ? 1 : 0);
+        EXPECT_TRUE(made->save());
+        return made->key();
+    };
+    const QString twice = strip(travel, false);
+    f.place(twice, days[0], 1);
+    f.place(twice, days[2], 1);
+    const QString deleted = strip(QString(), true);
+    f.place(deleted, days[1], 1);
+    const QString rowless = QStringLiteral("0a0a0a0a-0000-4000-8000-000000000000");
+    f.place(rowless, days[1], 2);
+    const QString elsewhere = strip(travel, false);
+    f.place(elsewhere, otherDay, 1);
+    const QString unplaced = strip(QString(), false);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {f.place(unplaced, days[0], 2)});
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const QString rope = f.addElement(QStringLiteral("Rope"));
+    const QString coat = f.addElement(QStringLiteral("Coat"));
+    f.book(rowless, f.props, lamp);
+    f.book(elsewhere, f.props, rope);
+    f.book(unplaced, f.props, coat);
+
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    const struct {
+        QString strip;
+        QStringList days;
+        QString type;
+        bool deleted;
+    } cases[] = {
+        {twice, {days[0], days[2]}, travel, false},
+        {deleted, {days[1]}, QString(), true},
+        {rowless, {}, QString(), false},
+        {elsewhere, {}, QString(), false},
+        {unplaced, {}, QString(), false},
+    };
+    for (const auto& c : cases) {
+        const auto& placements = board.placementsOfStripUUID(f.production(), c.strip);
+        QStringList placedDays;
+        for (const DoodBoard::StripPlacement& placement : placements) {
+            placedDays.append(placement.stripBoardDayUUID);
+            EXPECT_EQ(placement.stripType, c.type);
+            EXPECT_EQ(placement.stripDeleted, c.deleted);
+            EXPECT_EQ(placement.phaseDayNumber, days.indexOf(placement.stripBoardDayUUID) + 1);
+        }
+        EXPECT_EQ(placedDays, c.days) << c.strip.toStdString();
+    }
+    EXPECT_EQ(board.placedDayCount(f.production()), 3);
+    EXPECT_EQ(board.elementUUIDsOfDepartmentUUID(f.production(), f.props), QStringList{lamp});
+}
+
+// Strip rows that can't be read give the board no placements and are logged, rather than every
+// placed strip counting as one without a row, whose bookings would list its elements.
+TEST(DoodCalculationElementTest, ABoardWhoseStripRowsCantBeReadHasNoPlacements) {
+    BreakdownFixture f;
+    const QString day = f.addDay(f.boardA, 1);
+    const auto strip = f.addStrip(QStringLiteral("S"));
+    f.place(strip->key(), day, 1);
+    f.book(strip->key(), f.props, f.addElement(QStringLiteral("Lamp")));
+    f.file().execute("ALTER TABLE tblStrip RENAME COLUMN DepartmentGroupUUID TO Renamed");
+
+    const LogCapture log;
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    EXPECT_TRUE(board.elementUUIDsOfDepartmentUUID(f.production(), f.props).isEmpty());
+    EXPECT_TRUE(board.placementsOfStripUUID(f.production(), strip->key()).empty());
+    EXPECT_EQ(board.placedDayCount(f.production()), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: ")));
 }
 
 }  // namespace
