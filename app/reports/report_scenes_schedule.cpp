@@ -111,11 +111,9 @@ ReportScenesSchedule::ScheduleReads& ReportScenesSchedule::reads() {
 ReportScenesSchedule::ReportScenesSchedule(kestrin::Production& production,
                                            const kestrin::MasterReportSettingPtr& settings)
     : BaseReport(production, settings, kestrin::localizedString(QStringLiteral("SCENES SCHEDULE")),
-                 1, false),
-      m_scenes(production) {
+                 1, false) {
     const kestrin::ReadSnapshot reading(production.database());
-    kestrin::retainScenesCurrent(production, m_scenes.list());
-    kestrin::sortScenesByEpisodeSortOrder(m_scenes.list());
+    m_lines = kestrin::currentSceneColumnsByEpisodeSortOrder(production);
     if (const kestrin::ParticipantPtr user = production.currentUser()) {
         m_userSeesDepartmentStrips =
             user->fileOwnerFlag() == 0 && !kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
@@ -133,17 +131,29 @@ void ReportScenesSchedule::addHeaderForPage(ReportLayout& layout, qint64 page) {
                    QStringLiteral("Schedule"), boldFont());
 }
 
-QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene) {
-    return scheduleTextForScene(scene, nullptr);
+const kestrin::RecordList<kestrin::Scene>& ReportScenesSchedule::scenes() const {
+    if (!m_scenes) {
+        kestrin::Production& file = *production();
+        m_scenes = std::make_unique<kestrin::RetainedRecords<kestrin::Scene>>(file);
+        QStringList keys;
+        for (const kestrin::CurrentSceneColumns& line : m_lines) {
+            keys.append(line.sceneUUID);
+        }
+        kestrin::retainRecordsForKeysInKeyOrder(file, m_scenes->list(), keys);
+    }
+    return m_scenes->list();
 }
 
-QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene,
-                                                   DayTexts* dayTexts) {
+QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene) {
+    return scheduleTextForScene(scene.sceneUUID(), nullptr);
+}
+
+QString ReportScenesSchedule::scheduleTextForScene(const QString& sceneUUID, DayTexts* dayTexts) {
     kestrin::Production& file = *production();
     ScheduleReads& known = reads();
-    QStringList strips = known.mainStripsOfScene.value(scene.sceneUUID());
+    QStringList strips = known.mainStripsOfScene.value(sceneUUID);
     if (m_userSeesDepartmentStrips) {
-        strips += known.departmentStripsOfScene.value(scene.sceneUUID());
+        strips += known.departmentStripsOfScene.value(sceneUUID);
     }
     // A day that holds several of the scene's strips (its parts, or a department's strip beside
     // the main one) is named once.
@@ -222,8 +232,8 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
     const QHash<QString, QString> episodes = kestrin::episodeNumbersOfScenes(file);
     DayTexts dayTexts;
     QString previousEpisode;
-    for (const kestrin::ScenePtr& scene : m_scenes) {
-        const QString episode = episodes.value(scene->sceneUUID());
+    for (const kestrin::CurrentSceneColumns& scene : m_lines) {
+        const QString episode = episodes.value(scene.sceneUUID);
         const bool newEpisode = !previousEpisode.isEmpty() && previousEpisode != episode;
         previousEpisode = episode;
         if (newEpisode || remaining < kRowHeight) {
@@ -232,8 +242,8 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
             y = pageTop(page);
         }
         layout.addText(QRectF(left, y, 0.55 * width, kRowHeight),
-                       kestrin::sceneNumberOrPlace(*scene), font());
-        const QString schedule = scheduleTextForScene(*scene, &dayTexts);
+                       kestrin::sceneNumberOrPlace(scene.sceneNumber, scene.sortOrder), font());
+        const QString schedule = scheduleTextForScene(scene.sceneUUID, &dayTexts);
         if (!schedule.isEmpty()) {
             layout.addText(QRectF(left + 0.1 * width, y, 0.9 * width, kRowHeight), schedule,
                            font());

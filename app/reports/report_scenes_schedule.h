@@ -6,8 +6,10 @@
 #include "app/reports/base_report.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scene.h"
+#include "kestrin/scenes/scene_repository.h"
 
 #include <memory>
+#include <vector>
 
 namespace tarvo {
 
@@ -20,7 +22,8 @@ public:
                          const kestrin::MasterReportSettingPtr& settings);
     ~ReportScenesSchedule() override;
 
-    const kestrin::RecordList<kestrin::Scene>& scenes() const { return m_scenes.list(); }
+    // The scenes listed, in the report's order (their records read at the first call).
+    const kestrin::RecordList<kestrin::Scene>& scenes() const;
     // The schedule text of a scene's line: its days, each a label and a date; "" for none.
     QString scheduleTextForScene(const kestrin::Scene& scene);
 
@@ -33,9 +36,11 @@ private:
     struct DayTexts;
     ScheduleReads& reads();
     // With the day texts of the layout so far, each day's text is made once.
-    QString scheduleTextForScene(const kestrin::Scene& scene, DayTexts* dayTexts);
+    QString scheduleTextForScene(const QString& sceneUUID, DayTexts* dayTexts);
 
-    kestrin::RetainedRecords<kestrin::Scene> m_scenes;
+    // Each line's scene, read as columns.
+    std::vector<kestrin::CurrentSceneColumns> m_lines;
+    mutable std::unique_ptr<kestrin::RetainedRecords<kestrin::Scene>> m_scenes;
     // What the schedule texts read once for every scene, at the first text.
     std::unique_ptr<ScheduleReads> m_reads;
     bool m_userSeesDepartmentStrips = false;

@@ -7,6 +7,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/script_revision_repository.h"
@@ -29,6 +30,9 @@ const FinderText kLiveScenes("SELECT COUNT(*) FROM tblScene WHERE IFNULL(Deleted
 const FinderText kScenesCurrent(
     "SELECT SceneUUID FROM tblScene WHERE CurrentVersionFlag = 1 AND DeletedFlag = 0 ORDER BY "
     "SortOrder");
+const FinderText kColumnsOfScenesCurrent(
+    "SELECT SceneUUID, SceneNumber, SortOrder, ScriptRevisionUUID FROM tblScene WHERE "
+    "CurrentVersionFlag = 1 AND DeletedFlag = 0 ORDER BY SortOrder");
 // The acts alone, so opening a list of acts reads no scene records.
 const FinderText kActsOfCurrentScenes(
     "SELECT Act FROM tblScene WHERE CurrentVersionFlag = 1 AND DeletedFlag = 0 AND Act <> '' "
@@ -162,11 +166,57 @@ QString joinedCharacters(Production& production, const QString& sceneUUID, const
     return texts.join(separator);
 }
 
+void sortByEpisodeSortOrder(Production& production, std::vector<CurrentSceneColumns>& scenes) {
+    struct Key {
+        qint64 episode;
+        qint64 sortOrder;
+        std::size_t index;
+    };
+    QHash<QString, qint64> episodeOfRevision;
+    std::vector<Key> keys;
+    keys.reserve(scenes.size());
+    for (std::size_t index = 0; index < scenes.size(); ++index) {
+        const QString& revisionUUID = scenes[index].scriptRevisionUUID;
+        auto found = episodeOfRevision.find(revisionUUID);
+        if (found == episodeOfRevision.end()) {
+            found = episodeOfRevision.insert(
+                revisionUUID, episodeSortOrderOfScriptRevisionUUID(production, revisionUUID));
+        }
+        keys.push_back(Key{*found, scenes[index].sortOrder, index});
+    }
+    // As sortScenesByEpisodeSortOrder orders the scenes' records.
+    mergeSort(keys, [](const Key& later, const Key& earlier) {
+        return later.episode != earlier.episode ? later.episode < earlier.episode
+                                                : later.sortOrder < earlier.sortOrder;
+    });
+    std::vector<CurrentSceneColumns> sorted;
+    sorted.reserve(scenes.size());
+    for (const Key& key : keys) {
+        sorted.push_back(std::move(scenes[key.index]));
+    }
+    scenes = std::move(sorted);
+}
+
 }  // namespace
 
 void retainScenesCurrent(Production& production, RecordList<Scene>& list) {
     // The rows come with their keys: every current scene in one statement.
     retainRecordsFromRows(production, list, kScenesCurrent, {});
+}
+
+std::vector<CurrentSceneColumns> currentSceneColumnsByEpisodeSortOrder(Production& production) {
+    std::vector<CurrentSceneColumns> scenes;
+    if (!forEachRowOfQuery(
+            production, kColumnsOfScenesCurrent, {}, [&scenes](const Statement& row) {
+                scenes.push_back(CurrentSceneColumns{row.columnText(0), row.columnText(1),
+                                                     row.columnInteger(2), row.columnText(3)});
+            })) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        scenes.clear();
+    }
+    sortByEpisodeSortOrder(production, scenes);
+    return scenes;
 }
 
 void retainScenesCurrentForEpisodeUUID(Production& production, RecordList<Scene>& list,

@@ -14,11 +14,22 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace kestrin {
 
 // Current scenes of every episode, by SortOrder.
 void retainScenesCurrent(Production& production, RecordList<Scene>& list);
+// What a list of scenes reads of a current scene, without its record.
+struct CurrentSceneColumns {
+    QString sceneUUID;
+    QString sceneNumber;
+    qint64 sortOrder = 0;
+    QString scriptRevisionUUID;
+};
+// The same scenes as columns, in sortScenesByEpisodeSortOrder's order; none when the read fails
+// (logged).
+std::vector<CurrentSceneColumns> currentSceneColumnsByEpisodeSortOrder(Production& production);
 // Current scenes of the episode (scene and revision live), by SortOrder.
 void retainScenesCurrentForEpisodeUUID(Production& production, RecordList<Scene>& list,
                                        const QString& episodeUUID);

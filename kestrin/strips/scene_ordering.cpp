@@ -87,9 +87,10 @@ qint64 importOrder(const Scene& scene) {
 }
 
 qint64 episodeSortOrder(const Scene& scene) {
-    const auto revision = lookUp<ScriptRevision>(scene, scene.scriptRevisionUUID());
-    const auto episode = revision ? lookUp<Episode>(scene, revision->episodeUUID()) : nullptr;
-    return episode ? episode->sortOrder() : 0;
+    Production* production = scene.production();
+    return production
+               ? episodeSortOrderOfScriptRevisionUUID(*production, scene.scriptRevisionUUID())
+               : 0;
 }
 
 // The smaller SortOrder first; equal ones answer 1.
@@ -255,6 +256,14 @@ int compareEpisodeSortOrder(qint64 firstEpisode, const Scene& first, qint64 seco
 }
 
 }  // namespace
+
+qint64 episodeSortOrderOfScriptRevisionUUID(Production& production,
+                                            const QString& scriptRevisionUUID) {
+    const auto revision = getRecordForUUID<ScriptRevision>(production, scriptRevisionUUID);
+    const auto episode =
+        revision ? getRecordForUUID<Episode>(production, revision->episodeUUID()) : nullptr;
+    return episode ? episode->sortOrder() : 0;
+}
 
 int sortByEpisodeSortOrder(const Scene& first, const Scene& second) {
     return compareEpisodeSortOrder(episodeSortOrder(first), first, episodeSortOrder(second),

@@ -33,6 +33,9 @@ int sortByDayNight(const Scene& first, const Scene& second);
 int sortByEpisodeSortOrder(const Scene& first, const Scene& second);
 // Sorts scenes so, each revision's episode read once.
 void sortScenesByEpisodeSortOrder(RecordList<Scene>& scenes);
+// The sort order of the revision's episode; 0 for a revision or episode not found.
+qint64 episodeSortOrderOfScriptRevisionUUID(Production& production,
+                                            const QString& scriptRevisionUUID);
 // Scenes without heading first, then INT/EXT sort order, set title, SortOrder.
 int sortByIntExtLocation(const Scene& first, const Scene& second);
 // Extension ignoring case, then sortByLocation.

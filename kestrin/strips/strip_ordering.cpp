@@ -195,8 +195,11 @@ QString stripSceneHeadingShort(Production& production, const QString& intExtUUID
 }
 
 QString sceneNumberOrPlace(const Scene& scene) {
-    return scene.sceneNumber().isEmpty() ? QStringLiteral("#%1").arg(scene.sortOrder())
-                                         : scene.sceneNumber();
+    return sceneNumberOrPlace(scene.sceneNumber(), scene.sortOrder());
+}
+
+QString sceneNumberOrPlace(const QString& sceneNumber, qint64 sortOrder) {
+    return sceneNumber.isEmpty() ? QStringLiteral("#%1").arg(sortOrder) : sceneNumber;
 }
 
 QString stripTitleOrScenePlaces(Production& production, const Strip& strip) {

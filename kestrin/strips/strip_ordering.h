@@ -33,6 +33,8 @@ QString stripSceneHeadingShort(Production& production, const QString& intExtUUID
 // The scene's number as the script writes it; a scene the script gave no number is told by its
 // place in the script instead: "#7".
 QString sceneNumberOrPlace(const Scene& scene);
+// The same of a scene's number and SortOrder.
+QString sceneNumberOrPlace(const QString& sceneNumber, qint64 sortOrder);
 // The strip's title; a scene strip without one (its scenes have no numbers) is told by its scenes'
 // places in the script, in link order ("#7", "#7,#8"); "" for any other strip without a title.
 QString stripTitleOrScenePlaces(Production& production, const Strip& strip);

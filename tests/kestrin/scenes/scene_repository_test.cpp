@@ -3,6 +3,7 @@
 
 #include "kestrin/scenes/scene_repository.h"
 
+#include "kestrin/strips/scene_ordering.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
 
@@ -163,6 +164,41 @@ TEST_F(SceneRepositoryTest, AnEpisodesScenesAreItsLiveVersionsInSortOrder) {
     }
     keys.sort();
     EXPECT_EQ(keys, (QStringList{"old", "older"}));
+}
+
+// The columns of every current scene are those of the records of retainScenesCurrent, sorted by
+// sortScenesByEpisodeSortOrder: deleted scenes and older versions left out, the later episode
+// after the earlier whatever its keys, a revision without an episode first.
+TEST_F(SceneRepositoryTest, CurrentSceneColumnsAreTheCurrentScenesInEpisodeOrder) {
+    EXPECT_TRUE(currentSceneColumnsByEpisodeSortOrder(production()).empty());
+    file.execute("UPDATE tblEpisode SET SortOrder = 9 WHERE EpisodeUUID = 'ep1'");
+    tarvo::test::insertScriptRevision(file, QStringLiteral("lost"), QStringLiteral("none"), 1);
+    scene("b", "r2", "2", 20);
+    scene("a", "r1", "", 10);
+    scene("c", "other", "1", 30);
+    scene("d", "lost", "7", 40);
+    scene("old", "r1", "2", 5, 0);
+    scene("gone", "r1", "3", 15);
+    scene("tie", "other", "4", 30);
+    file.execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = 'gone'");
+
+    RetainedRecords<Scene> records(production());
+    retainScenesCurrent(production(), records.list());
+    sortScenesByEpisodeSortOrder(records.list());
+    const std::vector<CurrentSceneColumns> columns =
+        currentSceneColumnsByEpisodeSortOrder(production());
+    ASSERT_EQ(columns.size(), records.size());
+    QStringList keys;
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        const Scene& record = *records.list()[index];
+        keys << columns[index].sceneUUID;
+        EXPECT_EQ(columns[index].sceneUUID, record.sceneUUID());
+        EXPECT_EQ(columns[index].sceneNumber, record.sceneNumber());
+        EXPECT_EQ(columns[index].sortOrder, record.sortOrder());
+        EXPECT_EQ(columns[index].scriptRevisionUUID, record.scriptRevisionUUID());
+    }
+    EXPECT_EQ(keys.front(), QStringLiteral("d"));
+    EXPECT_EQ(keys.mid(3), (QStringList{"a", "b"}));
 }
 
 TEST_F(SceneRepositoryTest, CharacterTextsInNumberOrder) {
