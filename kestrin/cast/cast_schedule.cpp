@@ -24,6 +24,18 @@ const FinderText kPlacedStripsOfBoard(
     "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
     "d.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
     "ORDER BY d.PhaseDayNumber, ds.SortOrder");
+// Every live strip scene row, every live scene's revision and every live revision with its
+// episode (the episode's DeletedFlag and SortOrder, NULL without a row), each read whole and
+// joined in memory: the scenes' rows are wide, so reading them in file order takes a fraction of
+// looking up the scene of every strip scene row.
+const FinderText kLiveStripSceneRows(
+    "SELECT StripUUID, rowid, SceneUUID FROM tblStripScene WHERE DeletedFlag = 0");
+const FinderText kRevisionsOfLiveScenes(
+    "SELECT SceneUUID, ScriptRevisionUUID FROM tblScene WHERE DeletedFlag = 0");
+const FinderText kEpisodesOfLiveRevisions(
+    "SELECT r.ScriptRevisionUUID, r.EpisodeUUID, e.DeletedFlag, e.SortOrder FROM "
+    "tblScriptRevision r LEFT JOIN tblEpisode e ON e.EpisodeUUID = r.EpisodeUUID WHERE "
+    "r.DeletedFlag = 0");
 // Every live strip with its kind, and every live character row of a strip in the file's order:
 // each read whole, which takes a fraction of looking up the strip and the characters of every
 // placement.
@@ -157,6 +169,108 @@ bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows
     return read;
 }
 
+bool readCastBoardPlacementRows(Production& production, const QString& stripBoardUUID,
+                                std::vector<CastBoardPlacementRow>& rows) {
+    QByteArray lastDay;
+    QString day;
+    const bool read = forEachRowOfQuery(
+        production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
+                lastDay = row.columnUtf8(1).toByteArray();
+                day = row.columnText(1);
+            }
+            rows.push_back({row.columnUtf8(0).toByteArray(), day, row.columnInteger(2),
+                            row.columnInteger(3), row.columnInteger(4)});
+        });
+    if (!read) {
+        logError(production);
+        rows.clear();
+    }
+    return read;
+}
+
+bool readLiveStripEpisodeRows(Production& production, StripEpisodeRows& rows) {
+    const auto failed = [&] {
+        logError(production);
+        rows.clear();
+        return false;
+    };
+    // Stored bytes as a key without a copy, for a look-up.
+    const auto keyOf = [](QByteArrayView stored) {
+        return QByteArray::fromRawData(stored.data(), stored.size());
+    };
+    struct RevisionEpisode {
+        QString episodeUUID;
+        bool live = false;
+        qint64 sortOrder = 0;
+    };
+    QHash<QByteArray, RevisionEpisode> revisions;
+    QHash<QByteArray, QString> episodeOfBytes;  // one text per episode
+    if (!forEachRowOfQuery(production, kEpisodesOfLiveRevisions, {}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(1);
+            auto episode = episodeOfBytes.constFind(keyOf(stored));
+            if (episode == episodeOfBytes.cend()) {
+                episode = episodeOfBytes.insert(stored.toByteArray(), row.columnText(1));
+            }
+            revisions.insert(row.columnUtf8(0).toByteArray(),
+                             {*episode, !row.columnIsNull(2) && row.columnInteger(2) == 0,
+                              row.columnInteger(3)});
+        })) {
+        return failed();
+    }
+    QHash<QByteArray, const RevisionEpisode*>
+        sceneEpisodes;  // of the live scenes of live revisions
+    if (!forEachRowOfQuery(production, kRevisionsOfLiveScenes, {}, [&](const Statement& row) {
+            const auto revision = revisions.constFind(keyOf(row.columnUtf8(1)));
+            if (revision != revisions.cend()) {
+                sceneEpisodes.insert(row.columnUtf8(0).toByteArray(), &*revision);
+            }
+        })) {
+        return failed();
+    }
+    if (!forEachRowOfQuery(production, kLiveStripSceneRows, {}, [&](const Statement& row) {
+            const auto scene = sceneEpisodes.constFind(keyOf(row.columnUtf8(2)));
+            if (scene != sceneEpisodes.cend()) {
+                const RevisionEpisode& episode = **scene;
+                rows[row.columnUtf8(0).toByteArray()].push_back(
+                    {row.columnInteger(1), episode.episodeUUID, episode.live, episode.sortOrder});
+            }
+        })) {
+        return failed();
+    }
+    return true;
+}
+
+CastStripReads CastStripReads::readForStripBoardUUIDs(Production& production,
+                                                      const QStringList& stripBoardUUIDs) {
+    CastStripReads reads = readWhole(production);
+    if (!reads.read) {
+        return reads;
+    }
+    StripEpisodeRows episodes;
+    if (!readLiveStripEpisodeRows(production, episodes)) {
+        return CastStripReads();
+    }
+    reads.episodes = std::move(episodes);
+    for (const QString& stripBoardUUID : stripBoardUUIDs) {
+        if (reads.boardPlacements.contains(stripBoardUUID)) {
+            continue;
+        }
+        std::vector<CastBoardPlacementRow> rows;
+        if (!readCastBoardPlacementRows(production, stripBoardUUID, rows)) {
+            return CastStripReads();
+        }
+        reads.boardPlacements.insert(stripBoardUUID, std::move(rows));
+    }
+    return reads;
+}
+
+const std::vector<CastBoardPlacementRow>* CastStripReads::placementsOf(
+    const QString& stripBoardUUID) const {
+    const auto found = boardPlacements.constFind(stripBoardUUID);
+    return found == boardPlacements.cend() ? nullptr : &*found;
+}
+
 CastStripReads CastStripReads::readWhole(Production& production) {
     CastStripReads reads;
     // The strip type of the row before, by its stored bytes: most strips share a few, so they
@@ -198,45 +312,39 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
     }
     const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
     const StripCharacterRows& characters = strips->characters;
+    std::vector<CastBoardPlacementRow> ownRows;
+    const std::vector<CastBoardPlacementRow>* rows = strips->placementsOf(stripBoardUUID);
+    if (!rows) {
+        if (!readCastBoardPlacementRows(production, stripBoardUUID, ownRows)) {
+            return {};
+        }
+        rows = &ownRows;
+    }
     // Each character's first row in the order of the day's, the placement's and the character
     // row's place in the file.
     using Place = std::array<qint64, 3>;
     QHash<QString, Place> first;
     std::vector<CastPlacement> found;
-    QByteArray lastDay;
-    QString day;
-    const bool read = forEachRowOfQuery(
-        production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(0);
-            const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
-            const auto strip = liveStrips.constFind(stripKey);
-            const auto stripCharacters = characters.constFind(stripKey);
-            if (strip == liveStrips.cend() || stripCharacters == characters.cend()) {
-                return;
+    for (const CastBoardPlacementRow& row : *rows) {
+        const auto strip = liveStrips.constFind(row.stripKey);
+        const auto stripCharacters = characters.constFind(row.stripKey);
+        if (strip == liveStrips.cend() || stripCharacters == characters.cend()) {
+            continue;
+        }
+        for (const auto& [rowid, character] : *stripCharacters) {
+            found.push_back({character, row.stripBoardDayUUID, row.phaseDayNumber, strip->stripUUID,
+                             strip->stripType, strip->departmentGroupUUID});
+            if (!characterUUIDs) {
+                continue;
             }
-            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
-                lastDay = row.columnUtf8(1).toByteArray();
-                day = row.columnText(1);
+            const Place place{row.dayRowid, row.rowid, rowid};
+            const auto known = first.find(character);
+            if (known == first.end()) {
+                first.insert(character, place);
+            } else if (place < *known) {
+                *known = place;
             }
-            const qint64 phaseDayNumber = row.columnInteger(2);
-            for (const auto& [rowid, character] : *stripCharacters) {
-                found.push_back({character, day, phaseDayNumber, strip->stripUUID, strip->stripType,
-                                 strip->departmentGroupUUID});
-                if (!characterUUIDs) {
-                    continue;
-                }
-                const Place place{row.columnInteger(3), row.columnInteger(4), rowid};
-                const auto known = first.find(character);
-                if (known == first.end()) {
-                    first.insert(character, place);
-                } else if (place < *known) {
-                    *known = place;
-                }
-            }
-        });
-    if (!read) {
-        logError(production);
-        return {};
+        }
     }
     if (characterUUIDs) {
         std::vector<std::pair<Place, QString>> ordered;

@@ -40,15 +40,50 @@ struct CastLiveStrip {
     qint64 stripType = 0;  // 1 scene strip
     QString departmentGroupUUID;
 };
+// A live placement on a live day of a board: its strip's key as stored, its day (one text per
+// day) with the day's PhaseDayNumber, and the day's and the placement's rowids.
+struct CastBoardPlacementRow {
+    QByteArray stripKey;
+    QString stripBoardDayUUID;
+    qint64 phaseDayNumber = 0;
+    qint64 dayRowid = 0;
+    qint64 rowid = 0;
+};
+// The board's live placements on its live days, by PhaseDayNumber and then the place on the day;
+// false when the read fails (logged).
+bool readCastBoardPlacementRows(Production& production, const QString& stripBoardUUID,
+                                std::vector<CastBoardPlacementRow>& rows);
+
+// A live strip scene row of a live scene of a live revision, with the revision's episode.
+struct CastStripEpisode {
+    qint64 rowid = 0;  // the strip scene row's
+    QString episodeUUID;
+    bool live = false;  // the episode has a live row
+    qint64 sortOrder = 0;
+};
+// Those rows by the strip's key as stored, one text per episode; false when the read fails
+// (logged).
+using StripEpisodeRows = QHash<QByteArray, std::vector<CastStripEpisode>>;
+bool readLiveStripEpisodeRows(Production& production, StripEpisodeRows& rows);
+
 // What the cast's reads of a board's placements and episodes read of every strip, each read
-// whole: the live strips by their keys as stored and the live character rows of strips. A report
-// of several reads takes them once, inside one read of the file, and hands them to each.
+// whole: the live strips by their keys as stored and the live character rows of strips; for a
+// report over boards, also the strips' episodes and each board's placements. A report of several
+// reads takes them once, inside one read of the file, and hands them to each; a read finds there
+// what it needs or reads it itself.
 struct CastStripReads {
     QHash<QByteArray, CastLiveStrip> liveStrips;
     StripCharacterRows characters;
+    std::optional<StripEpisodeRows> episodes;
+    QHash<QString, std::vector<CastBoardPlacementRow>> boardPlacements;  // by StripBoardUUID
     bool read = false;  // false when a read failed (logged)
 
     static CastStripReads readWhole(Production& production);
+    // With the strips' episodes and the placements of each of these boards.
+    static CastStripReads readForStripBoardUUIDs(Production& production,
+                                                 const QStringList& stripBoardUUIDs);
+    // The board's placements read here, or null.
+    const std::vector<CastBoardPlacementRow>* placementsOf(const QString& stripBoardUUID) const;
 };
 
 // Every character's placements on the board, by PhaseDayNumber, then by the place on the day;

@@ -313,19 +313,6 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
 
 namespace {
 
-// The live placements on live days of the board, with the rows' places in the file.
-const FinderText kLivePlacementsOfBoard(
-    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.rowid, ds.rowid FROM tblStripBoardDay d JOIN "
-    "tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID WHERE "
-    "d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
-// Every live strip scene row of a live scene of a live revision, with the revision's episode: the
-// episode's DeletedFlag and SortOrder (NULL without a row).
-const FinderText kEpisodesOfStripScenes(
-    "SELECT ss.StripUUID, ss.rowid, r.EpisodeUUID, e.DeletedFlag, e.SortOrder FROM tblStripScene "
-    "ss JOIN tblScene sn ON sn.SceneUUID = ss.SceneUUID JOIN tblScriptRevision r ON "
-    "r.ScriptRevisionUUID = sn.ScriptRevisionUUID LEFT JOIN tblEpisode e ON e.EpisodeUUID = "
-    "r.EpisodeUUID WHERE ss.DeletedFlag = 0 AND sn.DeletedFlag = 0 AND r.DeletedFlag = 0");
-
 void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                          const RecordList<StripBoardDay>& dates,
                          const RecordList<StripBoard>& boards, const CastBoardSchedules& schedules,
@@ -349,33 +336,18 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     }
     const StripCharacterRows& characters = strips->characters;
     const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
-    struct StripEpisode {
-        qint64 rowid = 0;  // the strip scene row's
-        QString episodeUUID;
-        bool live = false;  // the episode has a live row
-        qint64 sortOrder = 0;
-    };
-    QHash<QByteArray, std::vector<StripEpisode>> episodesOfStrip;  // by the key's stored bytes
-    QHash<QByteArray, QString> episodeOfBytes;                     // one text per episode
-    const auto failed = [&production] {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-        return CastBoardEpisodes();
-    };
-    const bool episodesRead =
-        forEachRowOfQuery(production, kEpisodesOfStripScenes, {}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(2);
-            auto episode =
-                episodeOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-            if (episode == episodeOfBytes.cend()) {
-                episode = episodeOfBytes.insert(stored.toByteArray(), row.columnText(2));
-            }
-            episodesOfStrip[row.columnUtf8(0).toByteArray()].push_back(
-                {row.columnInteger(1), *episode, !row.columnIsNull(3) && row.columnInteger(3) == 0,
-                 row.columnInteger(4)});
-        });
-    if (!episodesRead) {
-        return failed();
+    StripEpisodeRows ownEpisodes;
+    if (!strips->episodes && !readLiveStripEpisodeRows(production, ownEpisodes)) {
+        return read;
+    }
+    const StripEpisodeRows& episodesOfStrip = strips->episodes ? *strips->episodes : ownEpisodes;
+    std::vector<CastBoardPlacementRow> ownPlacements;
+    const std::vector<CastBoardPlacementRow>* placements = strips->placementsOf(stripBoardUUID);
+    if (!placements) {
+        if (!readCastBoardPlacementRows(production, stripBoardUUID, ownPlacements)) {
+            return read;
+        }
+        placements = &ownPlacements;
     }
     // Each character's live episodes with their SortOrder and first row, in the order of the
     // day's, the placement's, the strip scene's and the character row's place in the file.
@@ -386,47 +358,35 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     };
     QHash<std::pair<QString, QString>, Listed> listed;
     QHash<std::pair<QString, QString>, QSet<QString>> days;
-    QByteArray lastDay;
-    QString day;
-    const bool placementsRead = forEachRowOfQuery(
-        production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(0);
-            const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
-            const auto episodes = episodesOfStrip.constFind(stripKey);
-            const auto stripCharacters = characters.constFind(stripKey);
-            if (episodes == episodesOfStrip.cend() || stripCharacters == characters.cend()) {
-                return;
-            }
-            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
-                lastDay = row.columnUtf8(1).toByteArray();
-                day = row.columnText(1);
-            }
-            const bool live = liveStrips.contains(stripKey);
-            for (const StripEpisode& episode : *episodes) {
-                for (const auto& [rowid, character] : *stripCharacters) {
-                    const std::pair<QString, QString> key{character, episode.episodeUUID};
-                    if (episode.live) {
-                        const Place place{row.columnInteger(2), row.columnInteger(3), episode.rowid,
-                                          rowid};
-                        const auto known = listed.find(key);
-                        if (known == listed.end()) {
-                            listed.insert(key, {episode.sortOrder, place});
-                        } else if (place < known->first) {
-                            known->first = place;
-                        }
+    for (const CastBoardPlacementRow& row : *placements) {
+        const auto episodes = episodesOfStrip.constFind(row.stripKey);
+        const auto stripCharacters = characters.constFind(row.stripKey);
+        if (episodes == episodesOfStrip.cend() || stripCharacters == characters.cend()) {
+            continue;
+        }
+        const QString& day = row.stripBoardDayUUID;
+        const bool live = liveStrips.contains(row.stripKey);
+        for (const CastStripEpisode& episode : *episodes) {
+            for (const auto& [rowid, character] : *stripCharacters) {
+                const std::pair<QString, QString> key{character, episode.episodeUUID};
+                if (episode.live) {
+                    const Place place{row.dayRowid, row.rowid, episode.rowid, rowid};
+                    const auto known = listed.find(key);
+                    if (known == listed.end()) {
+                        listed.insert(key, {episode.sortOrder, place});
+                    } else if (place < known->first) {
+                        known->first = place;
                     }
-                    if (live) {
-                        QSet<QString>& seen = days[key];
-                        if (!seen.contains(day)) {
-                            seen.insert(day);
-                            read.m_days[key].push_back(day);
-                        }
+                }
+                if (live) {
+                    QSet<QString>& seen = days[key];
+                    if (!seen.contains(day)) {
+                        seen.insert(day);
+                        read.m_days[key].push_back(day);
                     }
                 }
             }
-        });
-    if (!placementsRead) {
-        return failed();
+        }
     }
     // By SortOrder, equal ones as first read.
     QHash<QString, std::vector<std::pair<std::pair<qint64, Place>, QString>>> episodes;
@@ -451,24 +411,19 @@ QSet<QString> liveDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& produ
     if (!strips.read) {
         return days;
     }
-    QByteArray lastDay;  // the stored bytes of the day last added
-    const bool read = forEachRowOfQuery(
-        production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(0);
-            const auto strip =
-                strips.liveStrips.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-            if (strip == strips.liveStrips.cend() ||
-                (strip->stripType != 1 && strip->stripType != 3) ||
-                row.columnUtf8(1) == QByteArrayView(lastDay)) {
-                return;
-            }
-            lastDay = row.columnUtf8(1).toByteArray();
-            days.insert(row.columnText(1));
-        });
-    if (!read) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-        days.clear();
+    std::vector<CastBoardPlacementRow> own;
+    const std::vector<CastBoardPlacementRow>* placements = strips.placementsOf(stripBoardUUID);
+    if (!placements) {
+        if (!readCastBoardPlacementRows(production, stripBoardUUID, own)) {
+            return days;
+        }
+        placements = &own;
+    }
+    for (const CastBoardPlacementRow& row : *placements) {
+        const auto strip = strips.liveStrips.constFind(row.stripKey);
+        if (strip != strips.liveStrips.cend() && (strip->stripType == 1 || strip->stripType == 3)) {
+            days.insert(row.stripBoardDayUUID);
+        }
     }
     return days;
 }
