@@ -11,19 +11,20 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace kestrin {
 
 namespace {
 
-// The live placements on live days of the board, by PhaseDayNumber and the place on the day,
-// with the rows' places in the file.
+// The live placements on live days of the board with their places on the day and the rows'
+// places in the file; sorted in memory, as SQLite sorts them in a temporary tree at twice the
+// cost of the read.
 const FinderText kPlacedStripsOfBoard(
-    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, d.rowid, ds.rowid FROM "
-    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
-    "ORDER BY d.PhaseDayNumber, ds.SortOrder");
+    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, d.rowid, ds.rowid, ds.SortOrder "
+    "FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
 // Every live strip scene row, every live scene's revision and every live revision with its
 // episode (the episode's DeletedFlag and SortOrder, NULL without a row), each read whole and
 // joined in memory: the scenes' rows are wide, so reading them in file order takes a fraction of
@@ -150,46 +151,58 @@ std::vector<CastPlacement> placements(Production& production, const FinderText& 
 
 }  // namespace
 
-bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows) {
-    QHash<QByteArray, QString> characterOfBytes;  // one text per character
-    const bool read =
-        forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(2);
-            auto character =
-                characterOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-            if (character == characterOfBytes.cend()) {
-                character = characterOfBytes.insert(stored.toByteArray(), row.columnText(2));
-            }
-            rows[row.columnUtf8(0).toByteArray()].emplace_back(row.columnInteger(1), *character);
-        });
-    if (!read) {
-        logError(production);
-        rows.clear();
-    }
-    return read;
+qsizetype CastStripReads::stripOfKey(QByteArrayView stored) const {
+    return indexOfStrip.value(QByteArray::fromRawData(stored.data(), stored.size()), -1);
 }
 
-bool readCastBoardPlacementRows(Production& production, const QString& stripBoardUUID,
-                                std::vector<CastBoardPlacementRow>& rows) {
+bool CastStripReads::readPlacements(Production& production, const QString& stripBoardUUID,
+                                    std::vector<CastBoardPlacementRow>& rows) const {
+    struct Sorted {
+        qint64 phaseDayNumber;
+        qint64 sortOrder;
+        qint64 dayRowid;
+        qint64 rowid;
+        size_t at;
+    };
+    std::vector<CastBoardPlacementRow> found;
+    std::vector<Sorted> order;
     QByteArray lastDay;
     QString day;
-    const bool read = forEachRowOfQuery(
+    const bool done = forEachRowOfQuery(
         production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            const qsizetype strip = stripOfKey(row.columnUtf8(0));
+            if (strip < 0) {
+                return;
+            }
             if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
                 lastDay = row.columnUtf8(1).toByteArray();
                 day = row.columnText(1);
             }
-            rows.push_back({row.columnUtf8(0).toByteArray(), day, row.columnInteger(2),
-                            row.columnInteger(3), row.columnInteger(4)});
+            order.push_back({row.columnInteger(2), row.columnInteger(5), row.columnInteger(3),
+                             row.columnInteger(4), found.size()});
+            found.push_back(
+                {strip, day, row.columnInteger(2), row.columnInteger(3), row.columnInteger(4)});
         });
-    if (!read) {
+    rows.clear();
+    if (!done) {
         logError(production);
-        rows.clear();
+        return false;
     }
-    return read;
+    // By PhaseDayNumber and the place on the day, equal ones by the rows' places in the file.
+    std::sort(order.begin(), order.end(), [](const Sorted& a, const Sorted& b) {
+        return std::tie(a.phaseDayNumber, a.sortOrder, a.dayRowid, a.rowid) <
+               std::tie(b.phaseDayNumber, b.sortOrder, b.dayRowid, b.rowid);
+    });
+    rows.reserve(found.size());
+    for (const Sorted& sorted : order) {
+        rows.push_back(std::move(found[sorted.at]));
+    }
+    return true;
 }
 
-bool readLiveStripEpisodeRows(Production& production, StripEpisodeRows& rows) {
+bool CastStripReads::readEpisodes(Production& production,
+                                  std::vector<std::vector<CastStripEpisode>>& rows) const {
+    rows.assign(characters.size(), {});
     const auto failed = [&] {
         logError(production);
         rows.clear();
@@ -229,10 +242,14 @@ bool readLiveStripEpisodeRows(Production& production, StripEpisodeRows& rows) {
         return failed();
     }
     if (!forEachRowOfQuery(production, kLiveStripSceneRows, {}, [&](const Statement& row) {
+            const qsizetype strip = stripOfKey(row.columnUtf8(0));
+            if (strip < 0) {
+                return;
+            }
             const auto scene = sceneEpisodes.constFind(keyOf(row.columnUtf8(2)));
             if (scene != sceneEpisodes.cend()) {
                 const RevisionEpisode& episode = **scene;
-                rows[row.columnUtf8(0).toByteArray()].push_back(
+                rows[static_cast<size_t>(strip)].push_back(
                     {row.columnInteger(1), episode.episodeUUID, episode.live, episode.sortOrder});
             }
         })) {
@@ -247,8 +264,8 @@ CastStripReads CastStripReads::readForStripBoardUUIDs(Production& production,
     if (!reads.read) {
         return reads;
     }
-    StripEpisodeRows episodes;
-    if (!readLiveStripEpisodeRows(production, episodes)) {
+    std::vector<std::vector<CastStripEpisode>> episodes;
+    if (!reads.readEpisodes(production, episodes)) {
         return CastStripReads();
     }
     reads.episodes = std::move(episodes);
@@ -257,7 +274,7 @@ CastStripReads CastStripReads::readForStripBoardUUIDs(Production& production,
             continue;
         }
         std::vector<CastBoardPlacementRow> rows;
-        if (!readCastBoardPlacementRows(production, stripBoardUUID, rows)) {
+        if (!reads.readPlacements(production, stripBoardUUID, rows)) {
             return CastStripReads();
         }
         reads.boardPlacements.insert(stripBoardUUID, std::move(rows));
@@ -266,29 +283,64 @@ CastStripReads CastStripReads::readForStripBoardUUIDs(Production& production,
 }
 
 const std::vector<CastBoardPlacementRow>* CastStripReads::placementsOf(
-    const QString& stripBoardUUID) const {
+    Production& production, const QString& stripBoardUUID,
+    std::vector<CastBoardPlacementRow>& own) const {
     const auto found = boardPlacements.constFind(stripBoardUUID);
-    return found == boardPlacements.cend() ? nullptr : &*found;
+    if (found != boardPlacements.cend()) {
+        return &*found;
+    }
+    return readPlacements(production, stripBoardUUID, own) ? &own : nullptr;
+}
+
+const std::vector<std::vector<CastStripEpisode>>* CastStripReads::episodesOfStrips(
+    Production& production, std::vector<std::vector<CastStripEpisode>>& own) const {
+    if (episodes) {
+        return &*episodes;
+    }
+    return readEpisodes(production, own) ? &own : nullptr;
 }
 
 CastStripReads CastStripReads::readWhole(Production& production) {
     CastStripReads reads;
+    const auto indexOf = [&reads](QByteArrayView stored) {
+        const auto found =
+            reads.indexOfStrip.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+        if (found != reads.indexOfStrip.cend()) {
+            return static_cast<size_t>(*found);
+        }
+        const auto index = static_cast<qsizetype>(reads.liveStrips.size());
+        reads.indexOfStrip.insert(stored.toByteArray(), index);
+        reads.liveStrips.emplace_back();
+        reads.characters.emplace_back();
+        return static_cast<size_t>(index);
+    };
     // The strip type of the row before, by its stored bytes: most strips share a few, so they
     // share one text each.
     QByteArray lastGroup;
     QString departmentGroup;
     if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
-            if (reads.liveStrips.isEmpty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
+            if (reads.liveStrips.empty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
                 lastGroup = row.columnUtf8(2).toByteArray();
                 departmentGroup = row.columnText(2);
             }
-            reads.liveStrips.insert(row.columnUtf8(0).toByteArray(),
-                                    {row.columnText(0), row.columnInteger(1), departmentGroup});
+            reads.liveStrips[indexOf(row.columnUtf8(0))] =
+                CastLiveStrip{row.columnText(0), row.columnInteger(1), departmentGroup};
         })) {
         logError(production);
         return CastStripReads();
     }
-    if (!readLiveStripCharacterRows(production, reads.characters)) {
+    QHash<QByteArray, QString> characterOfBytes;  // one text per character
+    if (!forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(2);
+            auto character =
+                characterOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (character == characterOfBytes.cend()) {
+                character = characterOfBytes.insert(stored.toByteArray(), row.columnText(2));
+            }
+            reads.characters[indexOf(row.columnUtf8(0))].emplace_back(row.columnInteger(1),
+                                                                      *character);
+        })) {
+        logError(production);
         return CastStripReads();
     }
     reads.read = true;
@@ -310,15 +362,11 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
     if (!strips->read) {
         return {};
     }
-    const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
-    const StripCharacterRows& characters = strips->characters;
     std::vector<CastBoardPlacementRow> ownRows;
-    const std::vector<CastBoardPlacementRow>* rows = strips->placementsOf(stripBoardUUID);
+    const std::vector<CastBoardPlacementRow>* rows =
+        strips->placementsOf(production, stripBoardUUID, ownRows);
     if (!rows) {
-        if (!readCastBoardPlacementRows(production, stripBoardUUID, ownRows)) {
-            return {};
-        }
-        rows = &ownRows;
+        return {};
     }
     // Each character's first row in the order of the day's, the placement's and the character
     // row's place in the file.
@@ -326,12 +374,13 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
     QHash<QString, Place> first;
     std::vector<CastPlacement> found;
     for (const CastBoardPlacementRow& row : *rows) {
-        const auto strip = liveStrips.constFind(row.stripKey);
-        const auto stripCharacters = characters.constFind(row.stripKey);
-        if (strip == liveStrips.cend() || stripCharacters == characters.cend()) {
+        const auto at = static_cast<size_t>(row.strip);
+        const std::optional<CastLiveStrip>& strip = strips->liveStrips[at];
+        const auto& stripCharacters = strips->characters[at];
+        if (!strip || stripCharacters.empty()) {
             continue;
         }
-        for (const auto& [rowid, character] : *stripCharacters) {
+        for (const auto& [rowid, character] : stripCharacters) {
             found.push_back({character, row.stripBoardDayUUID, row.phaseDayNumber, strip->stripUUID,
                              strip->stripType, strip->departmentGroupUUID});
             if (!characterUUIDs) {

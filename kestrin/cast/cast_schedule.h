@@ -28,32 +28,12 @@ struct CastPlacement {
     QString departmentGroupUUID;  // the strip type of a non-scene strip
 };
 
-// Every live character row of a strip by the strip's key as stored (live strip or not): the
-// row's rowid and its character, in the file's order, one text per character. False when the
-// read fails (logged).
-using StripCharacterRows = QHash<QByteArray, std::vector<std::pair<qint64, QString>>>;
-bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows);
-
 // A live strip with its kind.
 struct CastLiveStrip {
     QString stripUUID;
     qint64 stripType = 0;  // 1 scene strip
     QString departmentGroupUUID;
 };
-// A live placement on a live day of a board: its strip's key as stored, its day (one text per
-// day) with the day's PhaseDayNumber, and the day's and the placement's rowids.
-struct CastBoardPlacementRow {
-    QByteArray stripKey;
-    QString stripBoardDayUUID;
-    qint64 phaseDayNumber = 0;
-    qint64 dayRowid = 0;
-    qint64 rowid = 0;
-};
-// The board's live placements on its live days, by PhaseDayNumber and then the place on the day;
-// false when the read fails (logged).
-bool readCastBoardPlacementRows(Production& production, const QString& stripBoardUUID,
-                                std::vector<CastBoardPlacementRow>& rows);
-
 // A live strip scene row of a live scene of a live revision, with the revision's episode.
 struct CastStripEpisode {
     qint64 rowid = 0;  // the strip scene row's
@@ -61,20 +41,28 @@ struct CastStripEpisode {
     bool live = false;  // the episode has a live row
     qint64 sortOrder = 0;
 };
-// Those rows by the strip's key as stored, one text per episode; false when the read fails
-// (logged).
-using StripEpisodeRows = QHash<QByteArray, std::vector<CastStripEpisode>>;
-bool readLiveStripEpisodeRows(Production& production, StripEpisodeRows& rows);
+// A live placement on a live day of a board: its strip (an index of CastStripReads), its day (one
+// text per day) with the day's PhaseDayNumber, and the day's and the placement's rowids.
+struct CastBoardPlacementRow {
+    qsizetype strip = 0;
+    QString stripBoardDayUUID;
+    qint64 phaseDayNumber = 0;
+    qint64 dayRowid = 0;
+    qint64 rowid = 0;
+};
 
 // What the cast's reads of a board's placements and episodes read of every strip, each read
-// whole: the live strips by their keys as stored and the live character rows of strips; for a
-// report over boards, also the strips' episodes and each board's placements. A report of several
-// reads takes them once, inside one read of the file, and hands them to each; a read finds there
-// what it needs or reads it itself.
+// whole and joined in memory: each strip with a live row or a live character row gets an index,
+// under which it has its live row and its live character rows (each row's rowid and character,
+// in the file's order, one text per character); for a report over boards, also the strips' live
+// strip scene rows with their episodes and each board's placements. A report of several reads
+// takes them once, inside one read of the file, and hands them to each; a read finds there what
+// it needs or reads it itself. Strips without an index have no character, so no read needs them.
 struct CastStripReads {
-    QHash<QByteArray, CastLiveStrip> liveStrips;
-    StripCharacterRows characters;
-    std::optional<StripEpisodeRows> episodes;
+    QHash<QByteArray, qsizetype> indexOfStrip;  // by the strip's key as stored
+    std::vector<std::optional<CastLiveStrip>> liveStrips;
+    std::vector<std::vector<std::pair<qint64, QString>>> characters;
+    std::optional<std::vector<std::vector<CastStripEpisode>>> episodes;
     QHash<QString, std::vector<CastBoardPlacementRow>> boardPlacements;  // by StripBoardUUID
     bool read = false;  // false when a read failed (logged)
 
@@ -82,8 +70,23 @@ struct CastStripReads {
     // With the strips' episodes and the placements of each of these boards.
     static CastStripReads readForStripBoardUUIDs(Production& production,
                                                  const QStringList& stripBoardUUIDs);
-    // The board's placements read here, or null.
-    const std::vector<CastBoardPlacementRow>* placementsOf(const QString& stripBoardUUID) const;
+    // The index of the strip with this stored key, or -1.
+    qsizetype stripOfKey(QByteArrayView stored) const;
+    // The board's placements of strips with an index, read here or else read now into `own`;
+    // null when that read fails (logged).
+    const std::vector<CastBoardPlacementRow>* placementsOf(
+        Production& production, const QString& stripBoardUUID,
+        std::vector<CastBoardPlacementRow>& own) const;
+    // The strips' episodes read here or else read now into `own`; null when that read fails
+    // (logged).
+    const std::vector<std::vector<CastStripEpisode>>* episodesOfStrips(
+        Production& production, std::vector<std::vector<CastStripEpisode>>& own) const;
+
+private:
+    bool readPlacements(Production& production, const QString& stripBoardUUID,
+                        std::vector<CastBoardPlacementRow>& rows) const;
+    bool readEpisodes(Production& production,
+                      std::vector<std::vector<CastStripEpisode>>& rows) const;
 };
 
 // Every character's placements on the board, by PhaseDayNumber, then by the place on the day;

@@ -334,65 +334,62 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     if (!strips->read) {
         return read;
     }
-    const StripCharacterRows& characters = strips->characters;
-    const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
-    StripEpisodeRows ownEpisodes;
-    if (!strips->episodes && !readLiveStripEpisodeRows(production, ownEpisodes)) {
+    std::vector<std::vector<CastStripEpisode>> ownEpisodes;
+    const auto* episodesOfStrip = strips->episodesOfStrips(production, ownEpisodes);
+    std::vector<CastBoardPlacementRow> ownPlacements;
+    const auto* placements = strips->placementsOf(production, stripBoardUUID, ownPlacements);
+    if (!episodesOfStrip || !placements) {
         return read;
     }
-    const StripEpisodeRows& episodesOfStrip = strips->episodes ? *strips->episodes : ownEpisodes;
-    std::vector<CastBoardPlacementRow> ownPlacements;
-    const std::vector<CastBoardPlacementRow>* placements = strips->placementsOf(stripBoardUUID);
-    if (!placements) {
-        if (!readCastBoardPlacementRows(production, stripBoardUUID, ownPlacements)) {
-            return read;
-        }
-        placements = &ownPlacements;
-    }
-    // Each character's live episodes with their SortOrder and first row, in the order of the
-    // day's, the placement's, the strip scene's and the character row's place in the file.
+    // Each character and episode met, with its SortOrder and first row while the episode is live,
+    // in the order of the day's, the placement's, the strip scene's and the character row's place
+    // in the file, and its days on live strips.
     using Place = std::array<qint64, 4>;
-    struct Listed {
+    struct Met {
+        bool listed = false;
         qint64 sortOrder = 0;
         Place first{};
+        QStringList days;
+        QSet<QString> seen;
     };
-    QHash<std::pair<QString, QString>, Listed> listed;
-    QHash<std::pair<QString, QString>, QSet<QString>> days;
+    QHash<std::pair<QString, QString>, Met> met;
     for (const CastBoardPlacementRow& row : *placements) {
-        const auto episodes = episodesOfStrip.constFind(row.stripKey);
-        const auto stripCharacters = characters.constFind(row.stripKey);
-        if (episodes == episodesOfStrip.cend() || stripCharacters == characters.cend()) {
-            continue;
-        }
+        const auto at = static_cast<size_t>(row.strip);
+        const auto& episodes = (*episodesOfStrip)[at];
+        const auto& stripCharacters = strips->characters[at];
         const QString& day = row.stripBoardDayUUID;
-        const bool live = liveStrips.contains(row.stripKey);
-        for (const CastStripEpisode& episode : *episodes) {
-            for (const auto& [rowid, character] : *stripCharacters) {
-                const std::pair<QString, QString> key{character, episode.episodeUUID};
+        const bool live = strips->liveStrips[at].has_value();
+        for (const CastStripEpisode& episode : episodes) {
+            for (const auto& [rowid, character] : stripCharacters) {
+                Met& found = met[{character, episode.episodeUUID}];
                 if (episode.live) {
                     const Place place{row.dayRowid, row.rowid, episode.rowid, rowid};
-                    const auto known = listed.find(key);
-                    if (known == listed.end()) {
-                        listed.insert(key, {episode.sortOrder, place});
-                    } else if (place < known->first) {
-                        known->first = place;
+                    if (!found.listed || place < found.first) {
+                        found.first = place;
                     }
+                    found.listed = true;
+                    found.sortOrder = episode.sortOrder;
                 }
-                if (live) {
-                    QSet<QString>& seen = days[key];
-                    if (!seen.contains(day)) {
-                        seen.insert(day);
-                        read.m_days[key].push_back(day);
-                    }
+                // A day's placements come together: its text is the one of the day last added.
+                if (live &&
+                    (found.days.isEmpty() || found.days.back().constData() != day.constData()) &&
+                    !found.seen.contains(day)) {
+                    found.seen.insert(day);
+                    found.days.push_back(day);
                 }
             }
         }
     }
     // By SortOrder, equal ones as first read.
     QHash<QString, std::vector<std::pair<std::pair<qint64, Place>, QString>>> episodes;
-    for (auto found = listed.cbegin(); found != listed.cend(); ++found) {
-        episodes[found.key().first].push_back(
-            {{found->sortOrder, found->first}, found.key().second});
+    for (auto found = met.begin(); found != met.end(); ++found) {
+        if (found->listed) {
+            episodes[found.key().first].push_back(
+                {{found->sortOrder, found->first}, found.key().second});
+        }
+        if (!found->days.isEmpty()) {
+            read.m_days.insert(found.key(), std::move(found->days));
+        }
     }
     for (auto found = episodes.begin(); found != episodes.end(); ++found) {
         std::sort(found->begin(), found->end());
@@ -412,16 +409,14 @@ QSet<QString> liveDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& produ
         return days;
     }
     std::vector<CastBoardPlacementRow> own;
-    const std::vector<CastBoardPlacementRow>* placements = strips.placementsOf(stripBoardUUID);
+    const auto* placements = strips.placementsOf(production, stripBoardUUID, own);
     if (!placements) {
-        if (!readCastBoardPlacementRows(production, stripBoardUUID, own)) {
-            return days;
-        }
-        placements = &own;
+        return days;
     }
     for (const CastBoardPlacementRow& row : *placements) {
-        const auto strip = strips.liveStrips.constFind(row.stripKey);
-        if (strip != strips.liveStrips.cend() && (strip->stripType == 1 || strip->stripType == 3)) {
+        const std::optional<CastLiveStrip>& strip =
+            strips.liveStrips[static_cast<size_t>(row.strip)];
+        if (strip && (strip->stripType == 1 || strip->stripType == 3)) {
             days.insert(row.stripBoardDayUUID);
         }
     }
