@@ -35,14 +35,19 @@ struct CalendarFacts {
     std::vector<bool> blocked;  // a blocked date of the covering unit calendar falls on it
 };
 
-// The character's strips on one day (or date).
+// The character's strips on one day (or date): the codes count them up to three.
 struct StripsOnDay {
-    QSet<QString> strips;
+    std::array<QString, 3> strips;  // the first ones met, each once
+    qsizetype count = 0;
     bool travel = false;
     bool fitting = false;
 
     void add(const CastPlacement& placement, const CastStripTypes& types) {
-        strips.insert(placement.stripUUID);
+        const auto end = strips.begin() + count;
+        if (count < qsizetype(strips.size()) &&
+            std::find(strips.begin(), end, placement.stripUUID) == end) {
+            strips[static_cast<size_t>(count++)] = placement.stripUUID;
+        }
         travel = travel || types.isTravel(placement);
         fitting = fitting || types.isFitting(placement);
     }
@@ -205,7 +210,7 @@ QString codeForStrips(const StripsOnDay& strips) {
 }
 
 QString codeForStripsAcrossBoards(const StripsOnDay& strips) {
-    const qsizetype count = strips.strips.size();
+    const qsizetype count = strips.count;
     if (strips.travel && strips.fitting && count >= 3) {
         return QStringLiteral("TRFTW");
     }
@@ -490,22 +495,24 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
     QHash<QDate, StripsOnDay> stripsByDate;
     for (size_t boardIndex = 0; boardIndex < boards.size(); ++boardIndex) {
         const auto& board = boards[boardIndex];
-        QHash<QString, QDate> datedDays;
-        QHash<QString, StripBoardDayPtr> dayOfKey;
+        QHash<QString, const StripBoardDayPtr*> datedDays;  // the board's days with a date
+        datedDays.reserve(static_cast<qsizetype>(board->stripBoardDays().size()));
         for (const auto& day : board->stripBoardDays()) {
             if (day && day->thisDate().isValid()) {
-                datedDays.insert(day->stripBoardDayUUID(), day->thisDate());
-                dayOfKey.insert(day->stripBoardDayUUID(), day);
+                datedDays.insert(day->stripBoardDayUUID(), &day);
             }
         }
+        const auto dateOf = [&datedDays](const QString& key) {
+            const StripBoardDayPtr* day = datedDays.value(key);
+            return day ? (*day)->thisDate() : QDate();
+        };
         const auto read = episodes ? episodes->constFind(board->stripBoardUUID())
                                    : CastBoardsEpisodes::const_iterator();
         if (episodes && read != episodes->cend()) {
             // The board's days read for every character: a day it does not date has no date.
             for (const QString& key : read->dayUUIDsOf(character.characterUUID(), episodeUUID)) {
-                const QDate date = datedDays.value(key);
-                if (date.isValid()) {
-                    candidates.push_back({dayOfKey.value(key), date, boardIndex});
+                if (const StripBoardDayPtr* day = datedDays.value(key)) {
+                    candidates.push_back({*day, (*day)->thisDate(), boardIndex});
                 }
             }
         } else {
@@ -514,7 +521,8 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                 production, episodeDays.list(), character.characterUUID(), board->stripBoardUUID(),
                 episodeUUID);
             for (const auto& day : episodeDays) {
-                const QDate date = datedDays.value(day->stripBoardDayUUID(), day->thisDate());
+                const StripBoardDayPtr* dated = datedDays.value(day->stripBoardDayUUID());
+                const QDate date = dated ? (*dated)->thisDate() : day->thisDate();
                 if (date.isValid()) {
                     candidates.push_back({day, date, boardIndex});
                 }
@@ -525,7 +533,7 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
             continue;
         }
         for (const CastPlacement& placement : schedule->placementsOf(character.characterUUID())) {
-            const QDate date = datedDays.value(placement.stripBoardDayUUID);
+            const QDate date = dateOf(placement.stripBoardDayUUID);
             if (date.isValid()) {
                 stripsByDate[date].add(placement, schedule->stripTypes());
             }
@@ -582,18 +590,20 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
         return;
     }
     // Each position is judged by the calendar of its own day's board.
-    QHash<QString, CastBoardCalendar> calendars;
-    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
-        calendars.insert(schedule.key(), schedule->calendar());
-    }
+    std::map<QString, CastBoardCalendar> unscheduled;  // the calendars of boards without a schedule
     CalendarFacts facts;
     for (const auto& day : dates) {
         const QString& boardUUID = day->stripBoardUUID();
-        if (!calendars.contains(boardUUID)) {
+        const auto schedule = schedules.constFind(boardUUID);
+        auto own = unscheduled.find(boardUUID);
+        if (schedule == schedules.cend() && own == unscheduled.end()) {
             const auto board = getRecordForUUID<StripBoard>(production, boardUUID);
-            calendars.insert(boardUUID, CastBoardCalendar::forStripBoard(production, board.get()));
+            own = unscheduled
+                      .emplace(boardUUID, CastBoardCalendar::forStripBoard(production, board.get()))
+                      .first;
         }
-        const CastBoardCalendar& calendar = calendars[boardUUID];
+        const CastBoardCalendar& calendar =
+            schedule != schedules.cend() ? schedule->calendar() : own->second;
         facts.working.push_back(calendar.isWorkingWeekday(day->thisDate()));
         facts.blocked.push_back(calendar.isBlockedOnCoveringCalendar(day->thisDate()));
     }
