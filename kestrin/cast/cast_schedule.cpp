@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -151,8 +152,27 @@ std::vector<CastPlacement> placements(Production& production, const FinderText& 
 
 }  // namespace
 
+size_t qHash(const StoredKey& key, size_t seed) noexcept {
+    // Eight bytes at a time, each multiplied in and folded, then a final mix.
+    const char* data = key.bytes.constData();
+    const auto size = static_cast<size_t>(key.bytes.size());
+    quint64 hash = seed ^ (size * 0x9E3779B97F4A7C15ULL);
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + at, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, data + at, size - at);
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+    hash ^= hash >> 33;
+    return static_cast<size_t>(hash);
+}
+
 qsizetype CastStripReads::stripOfKey(QByteArrayView stored) const {
-    return indexOfStrip.value(QByteArray::fromRawData(stored.data(), stored.size()), -1);
+    return indexOfStrip.value(StoredKey::viewOf(stored), -1);
 }
 
 bool CastStripReads::readPlacements(Production& production, const QString& stripBoardUUID,
@@ -208,35 +228,31 @@ bool CastStripReads::readEpisodes(Production& production,
         rows.clear();
         return false;
     };
-    // Stored bytes as a key without a copy, for a look-up.
-    const auto keyOf = [](QByteArrayView stored) {
-        return QByteArray::fromRawData(stored.data(), stored.size());
-    };
+    const auto keyOf = &StoredKey::viewOf;
     struct RevisionEpisode {
         QString episodeUUID;
         bool live = false;
         qint64 sortOrder = 0;
     };
-    QHash<QByteArray, RevisionEpisode> revisions;
-    QHash<QByteArray, QString> episodeOfBytes;  // one text per episode
+    QHash<StoredKey, RevisionEpisode> revisions;
+    QHash<StoredKey, QString> episodeOfBytes;  // one text per episode
     if (!forEachRowOfQuery(production, kEpisodesOfLiveRevisions, {}, [&](const Statement& row) {
             const QByteArrayView stored = row.columnUtf8(1);
             auto episode = episodeOfBytes.constFind(keyOf(stored));
             if (episode == episodeOfBytes.cend()) {
-                episode = episodeOfBytes.insert(stored.toByteArray(), row.columnText(1));
+                episode = episodeOfBytes.insert({stored.toByteArray()}, row.columnText(1));
             }
-            revisions.insert(row.columnUtf8(0).toByteArray(),
+            revisions.insert({row.columnUtf8(0).toByteArray()},
                              {*episode, !row.columnIsNull(2) && row.columnInteger(2) == 0,
                               row.columnInteger(3)});
         })) {
         return failed();
     }
-    QHash<QByteArray, const RevisionEpisode*>
-        sceneEpisodes;  // of the live scenes of live revisions
+    QHash<StoredKey, const RevisionEpisode*> sceneEpisodes;  // of the live scenes of live revisions
     if (!forEachRowOfQuery(production, kRevisionsOfLiveScenes, {}, [&](const Statement& row) {
             const auto revision = revisions.constFind(keyOf(row.columnUtf8(1)));
             if (revision != revisions.cend()) {
-                sceneEpisodes.insert(row.columnUtf8(0).toByteArray(), &*revision);
+                sceneEpisodes.insert({row.columnUtf8(0).toByteArray()}, &*revision);
             }
         })) {
         return failed();
@@ -303,13 +319,12 @@ const std::vector<std::vector<CastStripEpisode>>* CastStripReads::episodesOfStri
 CastStripReads CastStripReads::readWhole(Production& production) {
     CastStripReads reads;
     const auto indexOf = [&reads](QByteArrayView stored) {
-        const auto found =
-            reads.indexOfStrip.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+        const auto found = reads.indexOfStrip.constFind(StoredKey::viewOf(stored));
         if (found != reads.indexOfStrip.cend()) {
             return static_cast<size_t>(*found);
         }
         const auto index = static_cast<qsizetype>(reads.liveStrips.size());
-        reads.indexOfStrip.insert(stored.toByteArray(), index);
+        reads.indexOfStrip.insert({stored.toByteArray()}, index);
         reads.liveStrips.emplace_back();
         reads.characters.emplace_back();
         return static_cast<size_t>(index);
@@ -329,13 +344,12 @@ CastStripReads CastStripReads::readWhole(Production& production) {
         logError(production);
         return CastStripReads();
     }
-    QHash<QByteArray, QString> characterOfBytes;  // one text per character
+    QHash<StoredKey, QString> characterOfBytes;  // one text per character
     if (!forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
             const QByteArrayView stored = row.columnUtf8(2);
-            auto character =
-                characterOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            auto character = characterOfBytes.constFind(StoredKey::viewOf(stored));
             if (character == characterOfBytes.cend()) {
-                character = characterOfBytes.insert(stored.toByteArray(), row.columnText(2));
+                character = characterOfBytes.insert({stored.toByteArray()}, row.columnText(2));
             }
             reads.characters[indexOf(row.columnUtf8(0))].emplace_back(row.columnInteger(1),
                                                                       *character);

@@ -28,6 +28,20 @@ struct CastPlacement {
     QString departmentGroupUUID;  // the strip type of a non-scene strip
 };
 
+// A key as the file stores it, for the whole reads' look-ups of every row's keys: hashed by a
+// plain mix of its bytes, which spreads random keys as well as QHash's seeded hash of a
+// QByteArray at a fraction of its cost.
+struct StoredKey {
+    QByteArray bytes;
+
+    // The row's bytes without a copy, for a look-up while the row is read.
+    static StoredKey viewOf(QByteArrayView stored) {
+        return {QByteArray::fromRawData(stored.data(), stored.size())};
+    }
+    friend bool operator==(const StoredKey& a, const StoredKey& b) { return a.bytes == b.bytes; }
+};
+size_t qHash(const StoredKey& key, size_t seed = 0) noexcept;
+
 // A live strip with its kind.
 struct CastLiveStrip {
     QString stripUUID;
@@ -59,7 +73,7 @@ struct CastBoardPlacementRow {
 // takes them once, inside one read of the file, and hands them to each; a read finds there what
 // it needs or reads it itself. Strips without an index have no character, so no read needs them.
 struct CastStripReads {
-    QHash<QByteArray, qsizetype> indexOfStrip;  // by the strip's key as stored
+    QHash<StoredKey, qsizetype> indexOfStrip;  // by the strip's key as stored
     std::vector<std::optional<CastLiveStrip>> liveStrips;
     std::vector<std::vector<std::pair<qint64, QString>>> characters;
     std::optional<std::vector<std::vector<CastStripEpisode>>> episodes;
