@@ -221,7 +221,7 @@ bool CastStripReads::readPlacements(Production& production, const QString& strip
 }
 
 bool CastStripReads::readEpisodes(Production& production,
-                                  std::vector<std::vector<CastStripEpisode>>& rows) const {
+                                  std::vector<CastStripEpisodes>& rows) const {
     rows.assign(characters.size(), {});
     const auto failed = [&] {
         logError(production);
@@ -280,7 +280,7 @@ CastStripReads CastStripReads::readForStripBoardUUIDs(Production& production,
     if (!reads.read) {
         return reads;
     }
-    std::vector<std::vector<CastStripEpisode>> episodes;
+    std::vector<CastStripEpisodes> episodes;
     if (!reads.readEpisodes(production, episodes)) {
         return CastStripReads();
     }
@@ -308,8 +308,8 @@ const std::vector<CastBoardPlacementRow>* CastStripReads::placementsOf(
     return readPlacements(production, stripBoardUUID, own) ? &own : nullptr;
 }
 
-const std::vector<std::vector<CastStripEpisode>>* CastStripReads::episodesOfStrips(
-    Production& production, std::vector<std::vector<CastStripEpisode>>& own) const {
+const std::vector<CastStripEpisodes>* CastStripReads::episodesOfStrips(
+    Production& production, std::vector<CastStripEpisodes>& own) const {
     if (episodes) {
         return &*episodes;
     }

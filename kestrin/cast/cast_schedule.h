@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <map>
 #include <optional>
 #include <utility>
@@ -55,6 +56,10 @@ struct CastStripEpisode {
     bool live = false;  // the episode has a live row
     qint64 sortOrder = 0;
 };
+// A strip's live character rows (each row's rowid and character) and its live strip scene rows
+// with their episodes: most strips have one or two, held without an allocation of their own.
+using CastStripCharacterRows = QVarLengthArray<std::pair<qint64, QString>, 2>;
+using CastStripEpisodes = QVarLengthArray<CastStripEpisode, 1>;
 // A live placement on a live day of a board: its strip (an index of CastStripReads), its day (one
 // text per day) with the day's PhaseDayNumber, and the day's and the placement's rowids.
 struct CastBoardPlacementRow {
@@ -75,8 +80,8 @@ struct CastBoardPlacementRow {
 struct CastStripReads {
     QHash<StoredKey, qsizetype> indexOfStrip;  // by the strip's key as stored
     std::vector<std::optional<CastLiveStrip>> liveStrips;
-    std::vector<std::vector<std::pair<qint64, QString>>> characters;
-    std::optional<std::vector<std::vector<CastStripEpisode>>> episodes;
+    std::vector<CastStripCharacterRows> characters;
+    std::optional<std::vector<CastStripEpisodes>> episodes;
     QHash<QString, std::vector<CastBoardPlacementRow>> boardPlacements;  // by StripBoardUUID
     bool read = false;  // false when a read failed (logged)
 
@@ -93,14 +98,13 @@ struct CastStripReads {
         std::vector<CastBoardPlacementRow>& own) const;
     // The strips' episodes read here or else read now into `own`; null when that read fails
     // (logged).
-    const std::vector<std::vector<CastStripEpisode>>* episodesOfStrips(
-        Production& production, std::vector<std::vector<CastStripEpisode>>& own) const;
+    const std::vector<CastStripEpisodes>* episodesOfStrips(
+        Production& production, std::vector<CastStripEpisodes>& own) const;
 
 private:
     bool readPlacements(Production& production, const QString& stripBoardUUID,
                         std::vector<CastBoardPlacementRow>& rows) const;
-    bool readEpisodes(Production& production,
-                      std::vector<std::vector<CastStripEpisode>>& rows) const;
+    bool readEpisodes(Production& production, std::vector<CastStripEpisodes>& rows) const;
 };
 
 // Every character's placements on the board, by PhaseDayNumber, then by the place on the day;

@@ -339,7 +339,7 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     if (!strips->read) {
         return read;
     }
-    std::vector<std::vector<CastStripEpisode>> ownEpisodes;
+    std::vector<CastStripEpisodes> ownEpisodes;
     const auto* episodesOfStrip = strips->episodesOfStrips(production, ownEpisodes);
     std::vector<CastBoardPlacementRow> ownPlacements;
     const auto* placements = strips->placementsOf(production, stripBoardUUID, ownPlacements);
