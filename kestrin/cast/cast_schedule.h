@@ -7,6 +7,7 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/stored_key.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -28,20 +29,6 @@ struct CastPlacement {
     qint64 stripType = 0;         // 1 scene strip
     QString departmentGroupUUID;  // the strip type of a non-scene strip
 };
-
-// A key as the file stores it, for the whole reads' look-ups of every row's keys: hashed by a
-// plain mix of its bytes, which spreads random keys as well as QHash's seeded hash of a
-// QByteArray at a fraction of its cost.
-struct StoredKey {
-    QByteArray bytes;
-
-    // The row's bytes without a copy, for a look-up while the row is read.
-    static StoredKey viewOf(QByteArrayView stored) {
-        return {QByteArray::fromRawData(stored.data(), stored.size())};
-    }
-    friend bool operator==(const StoredKey& a, const StoredKey& b) { return a.bytes == b.bytes; }
-};
-size_t qHash(const StoredKey& key, size_t seed = 0) noexcept;
 
 // A live strip with its kind.
 struct CastLiveStrip {
