@@ -229,10 +229,19 @@ bool CastStripReads::readEpisodes(Production& production,
         return failed();
     }
     QHash<StoredKey, const RevisionEpisode*> sceneEpisodes;  // of the live scenes of live revisions
+    // The revision of the row before, by its stored bytes: most scenes share a few.
+    QByteArray lastRevision;
+    const RevisionEpisode* revision = nullptr;
+    bool anyScene = false;
     if (!forEachRowOfQuery(production, kRevisionsOfLiveScenes, {}, [&](const Statement& row) {
-            const auto revision = revisions.constFind(keyOf(row.columnUtf8(1)));
-            if (revision != revisions.cend()) {
-                sceneEpisodes.insert({row.columnUtf8(0).toByteArray()}, &*revision);
+            if (!anyScene || row.columnUtf8(1) != QByteArrayView(lastRevision)) {
+                anyScene = true;
+                lastRevision = row.columnUtf8(1).toByteArray();
+                const auto found = revisions.constFind(keyOf(lastRevision));
+                revision = found == revisions.cend() ? nullptr : &*found;
+            }
+            if (revision) {
+                sceneEpisodes.insert({row.columnUtf8(0).toByteArray()}, revision);
             }
         })) {
         return failed();
@@ -325,14 +334,21 @@ CastStripReads CastStripReads::readWhole(Production& production) {
         return CastStripReads();
     }
     QHash<StoredKey, QString> characterOfBytes;  // one text per character
+    QByteArray lastStripKey;
+    qsizetype lastStrip = -1;
     if (!forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
             const QByteArrayView stored = row.columnUtf8(2);
             auto character = characterOfBytes.constFind(StoredKey::viewOf(stored));
             if (character == characterOfBytes.cend()) {
                 character = characterOfBytes.insert({stored.toByteArray()}, row.columnText(2));
             }
-            reads.characters[indexOf(row.columnUtf8(0))].emplace_back(row.columnInteger(1),
-                                                                      *character);
+            // A strip's rows mostly come together.
+            if (lastStrip < 0 || row.columnUtf8(0) != QByteArrayView(lastStripKey)) {
+                lastStripKey = row.columnUtf8(0).toByteArray();
+                lastStrip = static_cast<qsizetype>(indexOf(lastStripKey));
+            }
+            reads.characters[static_cast<size_t>(lastStrip)].emplace_back(row.columnInteger(1),
+                                                                          *character);
         })) {
         logError(production);
         return CastStripReads();
