@@ -15,7 +15,6 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
