@@ -39,11 +39,16 @@ ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<St
                           Tr::tr("Start"), Tr::tr("Finish"), Tr::tr("Total")}),
       m_production(production),
       m_boards(boards) {
-    // The boards' episodes and schedules share one read of the strips, in one read of the file.
+    // The boards' episodes, schedules and days share one read of the strips, their episodes and
+    // each board's placements, in one read of the file.
     const ReadSnapshot reading(production.database());
     m_singleEpisode = totalEpisodes(production) == 1;
     dateDays();
-    const CastStripReads strips = CastStripReads::readWhole(production);
+    QStringList boardUUIDs;
+    for (const auto& board : m_boards) {
+        boardUUIDs.push_back(board->stripBoardUUID());
+    }
+    const CastStripReads strips = CastStripReads::readForStripBoardUUIDs(production, boardUUIDs);
     const CastBoardsEpisodes episodes =
         castBoardEpisodesForStripBoards(production, m_boards, &strips);
     gatherRows(episodes);

@@ -13,6 +13,7 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_key.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
@@ -201,14 +202,17 @@ WorkedDaySource listedDaySource(const RecordList<StripBoardDay>& days,
     };
 }
 
-// Each live placement on a day of the board of a live strip: its SortOrder, the strip's location
-// and set, the day, and the strip's type, in the order the board's placements are read (those of
-// retainLocationSetsForStripBoardUUID, whose rows these are).
-const FinderText kPlacesOfBoard(
-    "SELECT p.SortOrder, s.LocationUUID, s.SceneLocationUUID, p.StripBoardDayUUID, "
-    "s.DepartmentGroupUUID FROM tblStripBoardDay d CROSS JOIN tblStripBoardDayStrip p ON "
-    "p.StripBoardDayUUID = d.StripBoardDayUUID CROSS JOIN tblStrip s ON s.StripUUID = p.StripUUID "
-    "WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0 AND s.DeletedFlag = 0");
+// Each live placement on a day of the board, its SortOrder, strip and day, in the order the board's
+// placements are read (those of retainLocationSetsForStripBoardUUID, whose rows these are); and
+// each live strip's location, set and type. Each is read whole and joined in memory, which takes
+// a fraction of looking up the strip of every placement.
+const FinderText kPlacementsOfBoardDays(
+    "SELECT p.SortOrder, p.StripUUID, p.StripBoardDayUUID FROM tblStripBoardDay d CROSS JOIN "
+    "tblStripBoardDayStrip p ON p.StripBoardDayUUID = d.StripBoardDayUUID WHERE d.StripBoardUUID = "
+    "? AND p.DeletedFlag = 0");
+const FinderText kPlacesOfLiveStrips(
+    "SELECT StripUUID, LocationUUID, SceneLocationUUID, DepartmentGroupUUID FROM tblStrip WHERE "
+    "DeletedFlag = 0");
 
 // The strips carrying the item in a live section (a strip once per such section).
 const FinderText kStripsOfElement(
@@ -355,28 +359,47 @@ void DoodBoard::readPlaces(Production& production) const {
         placed.travel = placed.travel || types.isTravel(stripType);
         placed.fitting = placed.fitting || types.isFitting(stripType);
     };
-    // The day and the strip type of the row before, by their stored bytes: a day's placements
-    // come together and most strips share a few types, so they share one text each.
+    // Each live strip's location, set and type; the strips sharing one share its text.
+    struct StripPlace {
+        QString locationUUID;
+        QString sceneLocationUUID;
+        QString stripType;
+    };
+    QHash<StoredKey, QString> texts;
+    const auto textOf = [&texts](const Statement& row, int column) {
+        const QByteArrayView stored = row.columnUtf8(column);
+        auto found = texts.constFind(StoredKey::viewOf(stored));
+        if (found == texts.cend()) {
+            found = texts.insert({stored.toByteArray()}, row.columnText(column));
+        }
+        return *found;
+    };
+    QHash<StoredKey, StripPlace> places;
+    forEachRowOfQuery(production, kPlacesOfLiveStrips, {}, [&](const Statement& row) {
+        places.insert({row.columnUtf8(0).toByteArray()},
+                      {textOf(row, 1), textOf(row, 2), textOf(row, 3)});
+    });
+    // The day of the row before, by its stored bytes: a day's placements come together, so they
+    // share one text.
     QByteArray lastDay;
     QString day;
-    QByteArray lastType;
-    QString stripType;
     bool anyRow = false;
-    forEachRowOfQuery(production, kPlacesOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
-        LocationSetPlacement placement{row.columnInteger(0), row.columnText(1), row.columnText(2)};
-        if (!anyRow || row.columnUtf8(3) != QByteArrayView(lastDay)) {
-            lastDay = row.columnUtf8(3).toByteArray();
-            day = row.columnText(3);
-        }
-        if (!anyRow || row.columnUtf8(4) != QByteArrayView(lastType)) {
-            lastType = row.columnUtf8(4).toByteArray();
-            stripType = row.columnText(4);
-        }
-        anyRow = true;
-        add(m_daysOfLocation[placement.locationUUID], day, stripType);
-        add(m_daysOfSceneLocation[placement.sceneLocationUUID], day, stripType);
-        m_locationSetPlacements.push_back(std::move(placement));
-    });
+    forEachRowOfQuery(
+        production, kPlacementsOfBoardDays, {m_stripBoard->key()}, [&](const Statement& row) {
+            const auto place = places.constFind(StoredKey::viewOf(row.columnUtf8(1)));
+            if (place == places.cend()) {
+                return;
+            }
+            if (!anyRow || row.columnUtf8(2) != QByteArrayView(lastDay)) {
+                lastDay = row.columnUtf8(2).toByteArray();
+                day = row.columnText(2);
+            }
+            anyRow = true;
+            add(m_daysOfLocation[place->locationUUID], day, place->stripType);
+            add(m_daysOfSceneLocation[place->sceneLocationUUID], day, place->stripType);
+            m_locationSetPlacements.push_back(
+                {row.columnInteger(0), place->locationUUID, place->sceneLocationUUID});
+        });
 }
 
 void DoodBoard::readPlacements(Production& production) const {

@@ -11,19 +11,32 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace kestrin {
 
 namespace {
 
-// The live placements on live days of the board, by PhaseDayNumber and the place on the day,
-// with the rows' places in the file.
+// The live placements on live days of the board with their places on the day and the rows'
+// places in the file; sorted in memory, as SQLite sorts them in a temporary tree at twice the
+// cost of the read.
 const FinderText kPlacedStripsOfBoard(
-    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, d.rowid, ds.rowid FROM "
-    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
-    "ORDER BY d.PhaseDayNumber, ds.SortOrder");
+    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, d.rowid, ds.rowid, ds.SortOrder "
+    "FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+// Every live strip scene row, every live scene's revision and every live revision with its
+// episode (the episode's DeletedFlag and SortOrder, NULL without a row), each read whole and
+// joined in memory: the scenes' rows are wide, so reading them in file order takes a fraction of
+// looking up the scene of every strip scene row.
+const FinderText kLiveStripSceneRows(
+    "SELECT StripUUID, rowid, SceneUUID FROM tblStripScene WHERE DeletedFlag = 0");
+const FinderText kRevisionsOfLiveScenes(
+    "SELECT SceneUUID, ScriptRevisionUUID FROM tblScene WHERE DeletedFlag = 0");
+const FinderText kEpisodesOfLiveRevisions(
+    "SELECT r.ScriptRevisionUUID, r.EpisodeUUID, e.DeletedFlag, e.SortOrder FROM "
+    "tblScriptRevision r LEFT JOIN tblEpisode e ON e.EpisodeUUID = r.EpisodeUUID WHERE "
+    "r.DeletedFlag = 0");
 // Every live strip with its kind, and every live character row of a strip in the file's order:
 // each read whole, which takes a fraction of looking up the strip and the characters of every
 // placement.
@@ -138,43 +151,206 @@ std::vector<CastPlacement> placements(Production& production, const FinderText& 
 
 }  // namespace
 
-bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows) {
-    QHash<QByteArray, QString> characterOfBytes;  // one text per character
-    const bool read =
-        forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(2);
-            auto character =
-                characterOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-            if (character == characterOfBytes.cend()) {
-                character = characterOfBytes.insert(stored.toByteArray(), row.columnText(2));
+qsizetype CastStripReads::stripOfKey(QByteArrayView stored) const {
+    return indexOfStrip.value(StoredKey::viewOf(stored), -1);
+}
+
+bool CastStripReads::readPlacements(Production& production, const QString& stripBoardUUID,
+                                    std::vector<CastBoardPlacementRow>& rows) const {
+    struct Sorted {
+        qint64 phaseDayNumber;
+        qint64 sortOrder;
+        qint64 dayRowid;
+        qint64 rowid;
+        size_t at;
+    };
+    std::vector<CastBoardPlacementRow> found;
+    std::vector<Sorted> order;
+    QByteArray lastDay;
+    QString day;
+    const bool done = forEachRowOfQuery(
+        production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+            const qsizetype strip = stripOfKey(row.columnUtf8(0));
+            if (strip < 0) {
+                return;
             }
-            rows[row.columnUtf8(0).toByteArray()].emplace_back(row.columnInteger(1), *character);
+            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
+                lastDay = row.columnUtf8(1).toByteArray();
+                day = row.columnText(1);
+            }
+            order.push_back({row.columnInteger(2), row.columnInteger(5), row.columnInteger(3),
+                             row.columnInteger(4), found.size()});
+            found.push_back(
+                {strip, day, row.columnInteger(2), row.columnInteger(3), row.columnInteger(4)});
         });
-    if (!read) {
+    rows.clear();
+    if (!done) {
+        logError(production);
+        return false;
+    }
+    // By PhaseDayNumber and the place on the day, equal ones by the rows' places in the file.
+    std::sort(order.begin(), order.end(), [](const Sorted& a, const Sorted& b) {
+        return std::tie(a.phaseDayNumber, a.sortOrder, a.dayRowid, a.rowid) <
+               std::tie(b.phaseDayNumber, b.sortOrder, b.dayRowid, b.rowid);
+    });
+    rows.reserve(found.size());
+    for (const Sorted& sorted : order) {
+        rows.push_back(std::move(found[sorted.at]));
+    }
+    return true;
+}
+
+bool CastStripReads::readEpisodes(Production& production,
+                                  std::vector<CastStripEpisodes>& rows) const {
+    rows.assign(characters.size(), {});
+    const auto failed = [&] {
         logError(production);
         rows.clear();
+        return false;
+    };
+    const auto keyOf = &StoredKey::viewOf;
+    struct RevisionEpisode {
+        QString episodeUUID;
+        bool live = false;
+        qint64 sortOrder = 0;
+    };
+    QHash<StoredKey, RevisionEpisode> revisions;
+    QHash<StoredKey, QString> episodeOfBytes;  // one text per episode
+    if (!forEachRowOfQuery(production, kEpisodesOfLiveRevisions, {}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(1);
+            auto episode = episodeOfBytes.constFind(keyOf(stored));
+            if (episode == episodeOfBytes.cend()) {
+                episode = episodeOfBytes.insert({stored.toByteArray()}, row.columnText(1));
+            }
+            revisions.insert({row.columnUtf8(0).toByteArray()},
+                             {*episode, !row.columnIsNull(2) && row.columnInteger(2) == 0,
+                              row.columnInteger(3)});
+        })) {
+        return failed();
     }
-    return read;
+    QHash<StoredKey, const RevisionEpisode*> sceneEpisodes;  // of the live scenes of live revisions
+    // The revision of the row before, by its stored bytes: most scenes share a few.
+    QByteArray lastRevision;
+    const RevisionEpisode* revision = nullptr;
+    bool anyScene = false;
+    if (!forEachRowOfQuery(production, kRevisionsOfLiveScenes, {}, [&](const Statement& row) {
+            if (!anyScene || row.columnUtf8(1) != QByteArrayView(lastRevision)) {
+                anyScene = true;
+                lastRevision = row.columnUtf8(1).toByteArray();
+                const auto found = revisions.constFind(keyOf(lastRevision));
+                revision = found == revisions.cend() ? nullptr : &*found;
+            }
+            if (revision) {
+                sceneEpisodes.insert({row.columnUtf8(0).toByteArray()}, revision);
+            }
+        })) {
+        return failed();
+    }
+    if (!forEachRowOfQuery(production, kLiveStripSceneRows, {}, [&](const Statement& row) {
+            const qsizetype strip = stripOfKey(row.columnUtf8(0));
+            if (strip < 0) {
+                return;
+            }
+            const auto scene = sceneEpisodes.constFind(keyOf(row.columnUtf8(2)));
+            if (scene != sceneEpisodes.cend()) {
+                const RevisionEpisode& episode = **scene;
+                rows[static_cast<size_t>(strip)].push_back(
+                    {row.columnInteger(1), episode.episodeUUID, episode.live, episode.sortOrder});
+            }
+        })) {
+        return failed();
+    }
+    return true;
+}
+
+CastStripReads CastStripReads::readForStripBoardUUIDs(Production& production,
+                                                      const QStringList& stripBoardUUIDs) {
+    CastStripReads reads = readWhole(production);
+    if (!reads.read) {
+        return reads;
+    }
+    std::vector<CastStripEpisodes> episodes;
+    if (!reads.readEpisodes(production, episodes)) {
+        return CastStripReads();
+    }
+    reads.episodes = std::move(episodes);
+    for (const QString& stripBoardUUID : stripBoardUUIDs) {
+        if (reads.boardPlacements.contains(stripBoardUUID)) {
+            continue;
+        }
+        std::vector<CastBoardPlacementRow> rows;
+        if (!reads.readPlacements(production, stripBoardUUID, rows)) {
+            return CastStripReads();
+        }
+        reads.boardPlacements.insert(stripBoardUUID, std::move(rows));
+    }
+    return reads;
+}
+
+const std::vector<CastBoardPlacementRow>* CastStripReads::placementsOf(
+    Production& production, const QString& stripBoardUUID,
+    std::vector<CastBoardPlacementRow>& own) const {
+    const auto found = boardPlacements.constFind(stripBoardUUID);
+    if (found != boardPlacements.cend()) {
+        return &*found;
+    }
+    return readPlacements(production, stripBoardUUID, own) ? &own : nullptr;
+}
+
+const std::vector<CastStripEpisodes>* CastStripReads::episodesOfStrips(
+    Production& production, std::vector<CastStripEpisodes>& own) const {
+    if (episodes) {
+        return &*episodes;
+    }
+    return readEpisodes(production, own) ? &own : nullptr;
 }
 
 CastStripReads CastStripReads::readWhole(Production& production) {
     CastStripReads reads;
+    const auto indexOf = [&reads](QByteArrayView stored) {
+        const auto found = reads.indexOfStrip.constFind(StoredKey::viewOf(stored));
+        if (found != reads.indexOfStrip.cend()) {
+            return static_cast<size_t>(*found);
+        }
+        const auto index = static_cast<qsizetype>(reads.liveStrips.size());
+        reads.indexOfStrip.insert({stored.toByteArray()}, index);
+        reads.liveStrips.emplace_back();
+        reads.characters.emplace_back();
+        return static_cast<size_t>(index);
+    };
     // The strip type of the row before, by its stored bytes: most strips share a few, so they
     // share one text each.
     QByteArray lastGroup;
     QString departmentGroup;
     if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
-            if (reads.liveStrips.isEmpty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
+            if (reads.liveStrips.empty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
                 lastGroup = row.columnUtf8(2).toByteArray();
                 departmentGroup = row.columnText(2);
             }
-            reads.liveStrips.insert(row.columnUtf8(0).toByteArray(),
-                                    {row.columnText(0), row.columnInteger(1), departmentGroup});
+            reads.liveStrips[indexOf(row.columnUtf8(0))] =
+                CastLiveStrip{row.columnText(0), row.columnInteger(1), departmentGroup};
         })) {
         logError(production);
         return CastStripReads();
     }
-    if (!readLiveStripCharacterRows(production, reads.characters)) {
+    QHash<StoredKey, QString> characterOfBytes;  // one text per character
+    QByteArray lastStripKey;
+    qsizetype lastStrip = -1;
+    if (!forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(2);
+            auto character = characterOfBytes.constFind(StoredKey::viewOf(stored));
+            if (character == characterOfBytes.cend()) {
+                character = characterOfBytes.insert({stored.toByteArray()}, row.columnText(2));
+            }
+            // A strip's rows mostly come together.
+            if (lastStrip < 0 || row.columnUtf8(0) != QByteArrayView(lastStripKey)) {
+                lastStripKey = row.columnUtf8(0).toByteArray();
+                lastStrip = static_cast<qsizetype>(indexOf(lastStripKey));
+            }
+            reads.characters[static_cast<size_t>(lastStrip)].emplace_back(row.columnInteger(1),
+                                                                          *character);
+        })) {
+        logError(production);
         return CastStripReads();
     }
     reads.read = true;
@@ -196,47 +372,38 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
     if (!strips->read) {
         return {};
     }
-    const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
-    const StripCharacterRows& characters = strips->characters;
+    std::vector<CastBoardPlacementRow> ownRows;
+    const std::vector<CastBoardPlacementRow>* rows =
+        strips->placementsOf(production, stripBoardUUID, ownRows);
+    if (!rows) {
+        return {};
+    }
     // Each character's first row in the order of the day's, the placement's and the character
     // row's place in the file.
     using Place = std::array<qint64, 3>;
     QHash<QString, Place> first;
     std::vector<CastPlacement> found;
-    QByteArray lastDay;
-    QString day;
-    const bool read = forEachRowOfQuery(
-        production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(0);
-            const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
-            const auto strip = liveStrips.constFind(stripKey);
-            const auto stripCharacters = characters.constFind(stripKey);
-            if (strip == liveStrips.cend() || stripCharacters == characters.cend()) {
-                return;
+    for (const CastBoardPlacementRow& row : *rows) {
+        const auto at = static_cast<size_t>(row.strip);
+        const std::optional<CastLiveStrip>& strip = strips->liveStrips[at];
+        const auto& stripCharacters = strips->characters[at];
+        if (!strip || stripCharacters.empty()) {
+            continue;
+        }
+        for (const auto& [rowid, character] : stripCharacters) {
+            found.push_back({character, row.stripBoardDayUUID, row.phaseDayNumber, strip->stripUUID,
+                             strip->stripType, strip->departmentGroupUUID});
+            if (!characterUUIDs) {
+                continue;
             }
-            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
-                lastDay = row.columnUtf8(1).toByteArray();
-                day = row.columnText(1);
+            const Place place{row.dayRowid, row.rowid, rowid};
+            const auto known = first.find(character);
+            if (known == first.end()) {
+                first.insert(character, place);
+            } else if (place < *known) {
+                *known = place;
             }
-            const qint64 phaseDayNumber = row.columnInteger(2);
-            for (const auto& [rowid, character] : *stripCharacters) {
-                found.push_back({character, day, phaseDayNumber, strip->stripUUID, strip->stripType,
-                                 strip->departmentGroupUUID});
-                if (!characterUUIDs) {
-                    continue;
-                }
-                const Place place{row.columnInteger(3), row.columnInteger(4), rowid};
-                const auto known = first.find(character);
-                if (known == first.end()) {
-                    first.insert(character, place);
-                } else if (place < *known) {
-                    *known = place;
-                }
-            }
-        });
-    if (!read) {
-        logError(production);
-        return {};
+        }
     }
     if (characterUUIDs) {
         std::vector<std::pair<Place, QString>> ordered;

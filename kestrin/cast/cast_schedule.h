@@ -7,11 +7,13 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/stored_key.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <map>
 #include <optional>
 #include <utility>
@@ -28,27 +30,68 @@ struct CastPlacement {
     QString departmentGroupUUID;  // the strip type of a non-scene strip
 };
 
-// Every live character row of a strip by the strip's key as stored (live strip or not): the
-// row's rowid and its character, in the file's order, one text per character. False when the
-// read fails (logged).
-using StripCharacterRows = QHash<QByteArray, std::vector<std::pair<qint64, QString>>>;
-bool readLiveStripCharacterRows(Production& production, StripCharacterRows& rows);
-
 // A live strip with its kind.
 struct CastLiveStrip {
     QString stripUUID;
     qint64 stripType = 0;  // 1 scene strip
     QString departmentGroupUUID;
 };
+// A live strip scene row of a live scene of a live revision, with the revision's episode.
+struct CastStripEpisode {
+    qint64 rowid = 0;  // the strip scene row's
+    QString episodeUUID;
+    bool live = false;  // the episode has a live row
+    qint64 sortOrder = 0;
+};
+// A strip's live character rows (each row's rowid and character) and its live strip scene rows
+// with their episodes: most strips have one or two, held without an allocation of their own.
+using CastStripCharacterRows = QVarLengthArray<std::pair<qint64, QString>, 2>;
+using CastStripEpisodes = QVarLengthArray<CastStripEpisode, 1>;
+// A live placement on a live day of a board: its strip (an index of CastStripReads), its day (one
+// text per day) with the day's PhaseDayNumber, and the day's and the placement's rowids.
+struct CastBoardPlacementRow {
+    qsizetype strip = 0;
+    QString stripBoardDayUUID;
+    qint64 phaseDayNumber = 0;
+    qint64 dayRowid = 0;
+    qint64 rowid = 0;
+};
+
 // What the cast's reads of a board's placements and episodes read of every strip, each read
-// whole: the live strips by their keys as stored and the live character rows of strips. A report
-// of several reads takes them once, inside one read of the file, and hands them to each.
+// whole and joined in memory: each strip with a live row or a live character row gets an index,
+// under which it has its live row and its live character rows (each row's rowid and character,
+// in the file's order, one text per character); for a report over boards, also the strips' live
+// strip scene rows with their episodes and each board's placements. A report of several reads
+// takes them once, inside one read of the file, and hands them to each; a read finds there what
+// it needs or reads it itself. Strips without an index have no character, so no read needs them.
 struct CastStripReads {
-    QHash<QByteArray, CastLiveStrip> liveStrips;
-    StripCharacterRows characters;
+    QHash<StoredKey, qsizetype> indexOfStrip;  // by the strip's key as stored
+    std::vector<std::optional<CastLiveStrip>> liveStrips;
+    std::vector<CastStripCharacterRows> characters;
+    std::optional<std::vector<CastStripEpisodes>> episodes;
+    QHash<QString, std::vector<CastBoardPlacementRow>> boardPlacements;  // by StripBoardUUID
     bool read = false;  // false when a read failed (logged)
 
     static CastStripReads readWhole(Production& production);
+    // With the strips' episodes and the placements of each of these boards.
+    static CastStripReads readForStripBoardUUIDs(Production& production,
+                                                 const QStringList& stripBoardUUIDs);
+    // The index of the strip with this stored key, or -1.
+    qsizetype stripOfKey(QByteArrayView stored) const;
+    // The board's placements of strips with an index, read here or else read now into `own`;
+    // null when that read fails (logged).
+    const std::vector<CastBoardPlacementRow>* placementsOf(
+        Production& production, const QString& stripBoardUUID,
+        std::vector<CastBoardPlacementRow>& own) const;
+    // The strips' episodes read here or else read now into `own`; null when that read fails
+    // (logged).
+    const std::vector<CastStripEpisodes>* episodesOfStrips(
+        Production& production, std::vector<CastStripEpisodes>& own) const;
+
+private:
+    bool readPlacements(Production& production, const QString& stripBoardUUID,
+                        std::vector<CastBoardPlacementRow>& rows) const;
+    bool readEpisodes(Production& production, std::vector<CastStripEpisodes>& rows) const;
 };
 
 // Every character's placements on the board, by PhaseDayNumber, then by the place on the day;

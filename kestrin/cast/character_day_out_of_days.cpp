@@ -15,7 +15,6 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -35,14 +34,19 @@ struct CalendarFacts {
     std::vector<bool> blocked;  // a blocked date of the covering unit calendar falls on it
 };
 
-// The character's strips on one day (or date).
+// The character's strips on one day (or date): the codes count them up to three.
 struct StripsOnDay {
-    QSet<QString> strips;
+    std::array<QString, 3> strips;  // the first ones met, each once
+    qsizetype count = 0;
     bool travel = false;
     bool fitting = false;
 
     void add(const CastPlacement& placement, const CastStripTypes& types) {
-        strips.insert(placement.stripUUID);
+        const auto end = strips.begin() + count;
+        if (count < qsizetype(strips.size()) &&
+            std::find(strips.begin(), end, placement.stripUUID) == end) {
+            strips[static_cast<size_t>(count++)] = placement.stripUUID;
+        }
         travel = travel || types.isTravel(placement);
         fitting = fitting || types.isFitting(placement);
     }
@@ -205,7 +209,7 @@ QString codeForStrips(const StripsOnDay& strips) {
 }
 
 QString codeForStripsAcrossBoards(const StripsOnDay& strips) {
-    const qsizetype count = strips.strips.size();
+    const qsizetype count = strips.count;
     if (strips.travel && strips.fitting && count >= 3) {
         return QStringLiteral("TRFTW");
     }
@@ -313,19 +317,6 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
 
 namespace {
 
-// The live placements on live days of the board, with the rows' places in the file.
-const FinderText kLivePlacementsOfBoard(
-    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.rowid, ds.rowid FROM tblStripBoardDay d JOIN "
-    "tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID WHERE "
-    "d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
-// Every live strip scene row of a live scene of a live revision, with the revision's episode: the
-// episode's DeletedFlag and SortOrder (NULL without a row).
-const FinderText kEpisodesOfStripScenes(
-    "SELECT ss.StripUUID, ss.rowid, r.EpisodeUUID, e.DeletedFlag, e.SortOrder FROM tblStripScene "
-    "ss JOIN tblScene sn ON sn.SceneUUID = ss.SceneUUID JOIN tblScriptRevision r ON "
-    "r.ScriptRevisionUUID = sn.ScriptRevisionUUID LEFT JOIN tblEpisode e ON e.EpisodeUUID = "
-    "r.EpisodeUUID WHERE ss.DeletedFlag = 0 AND sn.DeletedFlag = 0 AND r.DeletedFlag = 0");
-
 void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                          const RecordList<StripBoardDay>& dates,
                          const RecordList<StripBoard>& boards, const CastBoardSchedules& schedules,
@@ -347,92 +338,62 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     if (!strips->read) {
         return read;
     }
-    const StripCharacterRows& characters = strips->characters;
-    const QHash<QByteArray, CastLiveStrip>& liveStrips = strips->liveStrips;
-    struct StripEpisode {
-        qint64 rowid = 0;  // the strip scene row's
-        QString episodeUUID;
-        bool live = false;  // the episode has a live row
-        qint64 sortOrder = 0;
-    };
-    QHash<QByteArray, std::vector<StripEpisode>> episodesOfStrip;  // by the key's stored bytes
-    QHash<QByteArray, QString> episodeOfBytes;                     // one text per episode
-    const auto failed = [&production] {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-        return CastBoardEpisodes();
-    };
-    const bool episodesRead =
-        forEachRowOfQuery(production, kEpisodesOfStripScenes, {}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(2);
-            auto episode =
-                episodeOfBytes.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-            if (episode == episodeOfBytes.cend()) {
-                episode = episodeOfBytes.insert(stored.toByteArray(), row.columnText(2));
-            }
-            episodesOfStrip[row.columnUtf8(0).toByteArray()].push_back(
-                {row.columnInteger(1), *episode, !row.columnIsNull(3) && row.columnInteger(3) == 0,
-                 row.columnInteger(4)});
-        });
-    if (!episodesRead) {
-        return failed();
+    std::vector<CastStripEpisodes> ownEpisodes;
+    const auto* episodesOfStrip = strips->episodesOfStrips(production, ownEpisodes);
+    std::vector<CastBoardPlacementRow> ownPlacements;
+    const auto* placements = strips->placementsOf(production, stripBoardUUID, ownPlacements);
+    if (!episodesOfStrip || !placements) {
+        return read;
     }
-    // Each character's live episodes with their SortOrder and first row, in the order of the
-    // day's, the placement's, the strip scene's and the character row's place in the file.
+    // Each character and episode met, with its SortOrder and first row while the episode is live,
+    // in the order of the day's, the placement's, the strip scene's and the character row's place
+    // in the file, and its days on live strips.
     using Place = std::array<qint64, 4>;
-    struct Listed {
+    struct Met {
+        bool listed = false;
         qint64 sortOrder = 0;
         Place first{};
+        QStringList days;
+        QSet<QString> seen;
     };
-    QHash<std::pair<QString, QString>, Listed> listed;
-    QHash<std::pair<QString, QString>, QSet<QString>> days;
-    QByteArray lastDay;
-    QString day;
-    const bool placementsRead = forEachRowOfQuery(
-        production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(0);
-            const QByteArray stripKey = QByteArray::fromRawData(stored.data(), stored.size());
-            const auto episodes = episodesOfStrip.constFind(stripKey);
-            const auto stripCharacters = characters.constFind(stripKey);
-            if (episodes == episodesOfStrip.cend() || stripCharacters == characters.cend()) {
-                return;
-            }
-            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
-                lastDay = row.columnUtf8(1).toByteArray();
-                day = row.columnText(1);
-            }
-            const bool live = liveStrips.contains(stripKey);
-            for (const StripEpisode& episode : *episodes) {
-                for (const auto& [rowid, character] : *stripCharacters) {
-                    const std::pair<QString, QString> key{character, episode.episodeUUID};
-                    if (episode.live) {
-                        const Place place{row.columnInteger(2), row.columnInteger(3), episode.rowid,
-                                          rowid};
-                        const auto known = listed.find(key);
-                        if (known == listed.end()) {
-                            listed.insert(key, {episode.sortOrder, place});
-                        } else if (place < known->first) {
-                            known->first = place;
-                        }
+    QHash<std::pair<QString, QString>, Met> met;
+    for (const CastBoardPlacementRow& row : *placements) {
+        const auto at = static_cast<size_t>(row.strip);
+        const auto& episodes = (*episodesOfStrip)[at];
+        const auto& stripCharacters = strips->characters[at];
+        const QString& day = row.stripBoardDayUUID;
+        const bool live = strips->liveStrips[at].has_value();
+        for (const CastStripEpisode& episode : episodes) {
+            for (const auto& [rowid, character] : stripCharacters) {
+                Met& found = met[{character, episode.episodeUUID}];
+                if (episode.live) {
+                    const Place place{row.dayRowid, row.rowid, episode.rowid, rowid};
+                    if (!found.listed || place < found.first) {
+                        found.first = place;
                     }
-                    if (live) {
-                        QSet<QString>& seen = days[key];
-                        if (!seen.contains(day)) {
-                            seen.insert(day);
-                            read.m_days[key].push_back(day);
-                        }
-                    }
+                    found.listed = true;
+                    found.sortOrder = episode.sortOrder;
+                }
+                // A day's placements come together: its text is the one of the day last added.
+                if (live &&
+                    (found.days.isEmpty() || found.days.back().constData() != day.constData()) &&
+                    !found.seen.contains(day)) {
+                    found.seen.insert(day);
+                    found.days.push_back(day);
                 }
             }
-        });
-    if (!placementsRead) {
-        return failed();
+        }
     }
     // By SortOrder, equal ones as first read.
     QHash<QString, std::vector<std::pair<std::pair<qint64, Place>, QString>>> episodes;
-    for (auto found = listed.cbegin(); found != listed.cend(); ++found) {
-        episodes[found.key().first].push_back(
-            {{found->sortOrder, found->first}, found.key().second});
+    for (auto found = met.begin(); found != met.end(); ++found) {
+        if (found->listed) {
+            episodes[found.key().first].push_back(
+                {{found->sortOrder, found->first}, found.key().second});
+        }
+        if (!found->days.isEmpty()) {
+            read.m_days.insert(found.key(), std::move(found->days));
+        }
     }
     for (auto found = episodes.begin(); found != episodes.end(); ++found) {
         std::sort(found->begin(), found->end());
@@ -451,24 +412,17 @@ QSet<QString> liveDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& produ
     if (!strips.read) {
         return days;
     }
-    QByteArray lastDay;  // the stored bytes of the day last added
-    const bool read = forEachRowOfQuery(
-        production, kLivePlacementsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(0);
-            const auto strip =
-                strips.liveStrips.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-            if (strip == strips.liveStrips.cend() ||
-                (strip->stripType != 1 && strip->stripType != 3) ||
-                row.columnUtf8(1) == QByteArrayView(lastDay)) {
-                return;
-            }
-            lastDay = row.columnUtf8(1).toByteArray();
-            days.insert(row.columnText(1));
-        });
-    if (!read) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-        days.clear();
+    std::vector<CastBoardPlacementRow> own;
+    const auto* placements = strips.placementsOf(production, stripBoardUUID, own);
+    if (!placements) {
+        return days;
+    }
+    for (const CastBoardPlacementRow& row : *placements) {
+        const std::optional<CastLiveStrip>& strip =
+            strips.liveStrips[static_cast<size_t>(row.strip)];
+        if (strip && (strip->stripType == 1 || strip->stripType == 3)) {
+            days.insert(row.stripBoardDayUUID);
+        }
     }
     return days;
 }
@@ -540,22 +494,24 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
     QHash<QDate, StripsOnDay> stripsByDate;
     for (size_t boardIndex = 0; boardIndex < boards.size(); ++boardIndex) {
         const auto& board = boards[boardIndex];
-        QHash<QString, QDate> datedDays;
-        QHash<QString, StripBoardDayPtr> dayOfKey;
+        QHash<QString, const StripBoardDayPtr*> datedDays;  // the board's days with a date
+        datedDays.reserve(static_cast<qsizetype>(board->stripBoardDays().size()));
         for (const auto& day : board->stripBoardDays()) {
             if (day && day->thisDate().isValid()) {
-                datedDays.insert(day->stripBoardDayUUID(), day->thisDate());
-                dayOfKey.insert(day->stripBoardDayUUID(), day);
+                datedDays.insert(day->stripBoardDayUUID(), &day);
             }
         }
+        const auto dateOf = [&datedDays](const QString& key) {
+            const StripBoardDayPtr* day = datedDays.value(key);
+            return day ? (*day)->thisDate() : QDate();
+        };
         const auto read = episodes ? episodes->constFind(board->stripBoardUUID())
                                    : CastBoardsEpisodes::const_iterator();
         if (episodes && read != episodes->cend()) {
             // The board's days read for every character: a day it does not date has no date.
             for (const QString& key : read->dayUUIDsOf(character.characterUUID(), episodeUUID)) {
-                const QDate date = datedDays.value(key);
-                if (date.isValid()) {
-                    candidates.push_back({dayOfKey.value(key), date, boardIndex});
+                if (const StripBoardDayPtr* day = datedDays.value(key)) {
+                    candidates.push_back({*day, (*day)->thisDate(), boardIndex});
                 }
             }
         } else {
@@ -564,7 +520,8 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                 production, episodeDays.list(), character.characterUUID(), board->stripBoardUUID(),
                 episodeUUID);
             for (const auto& day : episodeDays) {
-                const QDate date = datedDays.value(day->stripBoardDayUUID(), day->thisDate());
+                const StripBoardDayPtr* dated = datedDays.value(day->stripBoardDayUUID());
+                const QDate date = dated ? (*dated)->thisDate() : day->thisDate();
                 if (date.isValid()) {
                     candidates.push_back({day, date, boardIndex});
                 }
@@ -575,7 +532,7 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
             continue;
         }
         for (const CastPlacement& placement : schedule->placementsOf(character.characterUUID())) {
-            const QDate date = datedDays.value(placement.stripBoardDayUUID);
+            const QDate date = dateOf(placement.stripBoardDayUUID);
             if (date.isValid()) {
                 stripsByDate[date].add(placement, schedule->stripTypes());
             }
@@ -632,18 +589,20 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
         return;
     }
     // Each position is judged by the calendar of its own day's board.
-    QHash<QString, CastBoardCalendar> calendars;
-    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
-        calendars.insert(schedule.key(), schedule->calendar());
-    }
+    std::map<QString, CastBoardCalendar> unscheduled;  // the calendars of boards without a schedule
     CalendarFacts facts;
     for (const auto& day : dates) {
         const QString& boardUUID = day->stripBoardUUID();
-        if (!calendars.contains(boardUUID)) {
+        const auto schedule = schedules.constFind(boardUUID);
+        auto own = unscheduled.find(boardUUID);
+        if (schedule == schedules.cend() && own == unscheduled.end()) {
             const auto board = getRecordForUUID<StripBoard>(production, boardUUID);
-            calendars.insert(boardUUID, CastBoardCalendar::forStripBoard(production, board.get()));
+            own = unscheduled
+                      .emplace(boardUUID, CastBoardCalendar::forStripBoard(production, board.get()))
+                      .first;
         }
-        const CastBoardCalendar& calendar = calendars[boardUUID];
+        const CastBoardCalendar& calendar =
+            schedule != schedules.cend() ? schedule->calendar() : own->second;
         facts.working.push_back(calendar.isWorkingWeekday(day->thisDate()));
         facts.blocked.push_back(calendar.isBlockedOnCoveringCalendar(day->thisDate()));
     }

@@ -245,6 +245,11 @@ TEST_F(LocationRepositoryTest, TheBoardsReadOfItsPlacementsListsItsLocationsAndS
     f.file().execute("UPDATE tblLocation SET DeletedFlag = 1 WHERE LocationUUID = ?",
                      {deletedLocation});
     f.place(stripAt(onDeletedDay)->key(), deletedDay, 6);
+    // A placement of a strip without a row.
+    const QString onMissingStrip = addLocation(QStringLiteral("ON A MISSING STRIP"));
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET StripUUID = 'gone' WHERE StripBoardDayStripUUID = ?",
+        {f.place(stripAt(onMissingStrip)->key(), day1, 7)});
 
     RecordList<Record> byFinder;
     retainLocationSetsForStripBoardUUID(f.production(), byFinder, f.boardA);
@@ -259,11 +264,19 @@ TEST_F(LocationRepositoryTest, TheBoardsReadOfItsPlacementsListsItsLocationsAndS
               QStringList{day2});
     EXPECT_EQ(QStringList(board.daysOfSceneLocationUUID(f.production(), set).keys()),
               QStringList{day2});
-    for (const QString& none : {onDeletedStrip, onDeletedPlacement, onOtherBoard}) {
+    for (const QString& none : {onDeletedStrip, onDeletedPlacement, onOtherBoard, onMissingStrip}) {
         EXPECT_TRUE(board.daysOfLocationUUID(f.production(), none).isEmpty());
     }
+    // The other board's read lists its own placements alone.
+    const auto otherStripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardB);
+    ASSERT_TRUE(otherStripBoard);
+    const DoodBoard other = DoodBoard::forStripBoard(f.production(), *otherStripBoard);
+    RecordList<Record> byOther;
+    retainLocationSetsForDoodBoard(f.production(), byOther, other);
+    EXPECT_EQ(keysOf(byOther), QStringList{onOtherBoard});
     releaseRecords(f.production(), byFinder, false);
     releaseRecords(f.production(), byBoard, false);
+    releaseRecords(f.production(), byOther, false);
 }
 
 TEST_F(LocationRepositoryTest, InUseOnlyByLiveStripsAndInUseWhenItCantBeAsked) {

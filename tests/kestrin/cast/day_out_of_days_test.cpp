@@ -333,8 +333,8 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
     const auto otherBoard = f.addCharacter("8", "OTHER BOARD");
     const auto unplaced = f.addCharacter("9", "UNPLACED");
     stripOn(day4, 1, {laterDay->key()});
-    stripOn(day5, 1, {earlierDay->key(), live->key()});
-    stripOn(day2, 2, {live->key(), deletedCharacter->key()});
+    const auto onDay5 = stripOn(day5, 1, {earlierDay->key(), live->key()});
+    const auto secondOnDay2 = stripOn(day2, 2, {live->key(), deletedCharacter->key()});
     const auto deletedStrip = stripOn(day2, 3, {onDeletedStrip->key()});
     f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?", {deletedStrip});
     const auto placement = f.place(f.addStrip(QStringLiteral("Deleted placement"))->key(), day2, 4);
@@ -358,6 +358,8 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
         {f.place(rowStrip, day4, 2)});
     f.file().execute("UPDATE tblCharacter SET DeletedFlag = 1 WHERE CharacterUUID = ?",
                      {deletedCharacter->key()});
+    // Placed after the others of its day, in front of them.
+    const auto firstOnDay2 = stripOn(day2, 1, {live->key()});
 
     const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
     const auto boardB = getRecordForUUID<StripBoard>(f.production(), f.boardB);
@@ -375,10 +377,15 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
         }
     }
     EXPECT_EQ(found, expected.mid(0, 3));
-    // The board's own read of the strips, and one read of them shared with the other board's.
+    // The board's own read of the strips, one read of them shared with the other board's, and
+    // one that also holds both boards' placements.
     const CastStripReads strips = CastStripReads::readWhole(f.production());
+    const CastStripReads withBoards =
+        CastStripReads::readForStripBoardUUIDs(f.production(), {f.boardA, f.boardB});
     ASSERT_TRUE(strips.read);
-    for (const CastStripReads* shared : {static_cast<const CastStripReads*>(nullptr), &strips}) {
+    ASSERT_TRUE(withBoards.read);
+    for (const CastStripReads* shared :
+         {static_cast<const CastStripReads*>(nullptr), &strips, &withBoards}) {
         const CastBoardSchedule other =
             CastBoardSchedule::forStripBoard(f.production(), *boardB, shared);
         const CastBoardSchedule schedule =
@@ -391,7 +398,12 @@ TEST(CastDayOutOfDays, TheBoardsScheduleListsTheCharactersOfItsLiveRowsAsTheFind
             }
             return days;
         };
-        EXPECT_EQ(daysOf(schedule, live), QList<qint64>({2, 5}));
+        EXPECT_EQ(daysOf(schedule, live), QList<qint64>({2, 2, 5}));
+        QStringList stripsOfLive;
+        for (const CastPlacement& placed : schedule.placementsOf(live->key())) {
+            stripsOfLive << placed.stripUUID;
+        }
+        EXPECT_EQ(stripsOfLive, QStringList({firstOnDay2, secondOnDay2, onDay5}));
         EXPECT_EQ(daysOf(schedule, laterDay), QList<qint64>({4}));
         for (const auto& none :
              {onDeletedStrip, onDeletedPlacement, deletedRow, onDeletedDay, otherBoard, unplaced}) {
@@ -535,10 +547,18 @@ TEST(CastDayOutOfDays, TheBoardsEpisodesAreThoseOfTheLiveScenesOfItsCharactersSt
     f.addCharacterToStrip(other, elsewhere);
     f.linkScene(elsewhere, lateScene, 1);
 
-    // The board's own read of the strips, and one read of them shared with the other board's.
+    // The board's own read of the strips, one read of them shared with the other board's, one
+    // that also holds the strips' episodes and both boards' placements, and one that holds them
+    // for no board.
     const CastStripReads strips = CastStripReads::readWhole(f.production());
+    const CastStripReads withBoards =
+        CastStripReads::readForStripBoardUUIDs(f.production(), {f.boardA, f.boardB});
+    const CastStripReads withEpisodes = CastStripReads::readForStripBoardUUIDs(f.production(), {});
     ASSERT_TRUE(strips.read);
-    for (const CastStripReads* shared : {static_cast<const CastStripReads*>(nullptr), &strips}) {
+    ASSERT_TRUE(withBoards.read);
+    ASSERT_TRUE(withEpisodes.read);
+    for (const CastStripReads* shared :
+         {static_cast<const CastStripReads*>(nullptr), &strips, &withBoards, &withEpisodes}) {
         const CastBoardEpisodes onB =
             CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardB, shared);
         const CastBoardEpisodes read =
@@ -599,11 +619,17 @@ TEST(CastDayOutOfDays, TheDaysWithStripsOfTheSharedReadsAreThoseOfTheBoardsQuery
                      {deletedDay});
     stripOn(f.addDay(f.boardB, 1), 1);
     const CastStripReads strips = CastStripReads::readWhole(f.production());
+    const CastStripReads withBoards = CastStripReads::readForStripBoardUUIDs(
+        f.production(), {f.boardA, f.boardB, QStringLiteral("no board")});
     ASSERT_TRUE(strips.read);
+    ASSERT_TRUE(withBoards.read);
 
     const QSet<QString> found =
         liveDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(), f.boardA, strips);
     EXPECT_EQ(found, (QSet<QString>{scene, other}));
+    EXPECT_EQ(
+        liveDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(), f.boardA, withBoards),
+        found);
     QSet<QString> queried =
         stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(), f.boardA);
     for (const QString& day : {banner, deletedStrip, deletedPlacement, empty}) {
@@ -611,9 +637,11 @@ TEST(CastDayOutOfDays, TheDaysWithStripsOfTheSharedReadsAreThoseOfTheBoardsQuery
     }
     queried.remove(deletedDay);
     EXPECT_EQ(found, queried);
-    EXPECT_TRUE(liveDayUUIDsWithNonBannerStripsForStripBoardUUID(f.production(),
-                                                                 QStringLiteral("no board"), strips)
-                    .isEmpty());
+    for (const CastStripReads* shared : {&strips, &withBoards}) {
+        EXPECT_TRUE(liveDayUUIDsWithNonBannerStripsForStripBoardUUID(
+                        f.production(), QStringLiteral("no board"), *shared)
+                        .isEmpty());
+    }
 }
 
 // A travel day between two work days neither ends the free run around it nor stops its holds,
