@@ -351,6 +351,16 @@ const QDate& DoodBoard::phaseStartCalendarDay() const {
     return m_phaseStartCalendarDay;
 }
 
+namespace {
+
+// A read of the board failed: its SQLite message is logged, and the board gives nothing read.
+void logFailedBoardRead(Production& production) {
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+}
+
+}  // namespace
+
 void DoodBoard::readPlaces(Production& production) const {
     m_placesRead = true;
     const StripTypes types{m_travelStripType, m_fittingStripType};
@@ -375,16 +385,19 @@ void DoodBoard::readPlaces(Production& production) const {
         return *found;
     };
     QHash<StoredKey, StripPlace> places;
-    forEachRowOfQuery(production, kPlacesOfLiveStrips, {}, [&](const Statement& row) {
-        places.insert({row.columnUtf8(0).toByteArray()},
-                      {textOf(row, 1), textOf(row, 2), textOf(row, 3)});
-    });
+    if (!forEachRowOfQuery(production, kPlacesOfLiveStrips, {}, [&](const Statement& row) {
+            places.insert({row.columnUtf8(0).toByteArray()},
+                          {textOf(row, 1), textOf(row, 2), textOf(row, 3)});
+        })) {
+        logFailedBoardRead(production);
+        return;
+    }
     // The day of the row before, by its stored bytes: a day's placements come together, so they
     // share one text.
     QByteArray lastDay;
     QString day;
     bool anyRow = false;
-    forEachRowOfQuery(
+    const bool placementsRead = forEachRowOfQuery(
         production, kPlacementsOfBoardDays, {m_stripBoard->key()}, [&](const Statement& row) {
             const auto place = places.constFind(StoredKey::viewOf(row.columnUtf8(1)));
             if (place == places.cend()) {
@@ -400,6 +413,12 @@ void DoodBoard::readPlaces(Production& production) const {
             m_locationSetPlacements.push_back(
                 {row.columnInteger(0), place->locationUUID, place->sceneLocationUUID});
         });
+    if (!placementsRead) {
+        logFailedBoardRead(production);
+        m_daysOfLocation.clear();
+        m_daysOfSceneLocation.clear();
+        m_locationSetPlacements.clear();
+    }
 }
 
 void DoodBoard::readPlacements(Production& production) const {
@@ -427,8 +446,7 @@ void DoodBoard::readPlacements(Production& production) const {
     // Without every strip row, a placed strip would count as having none: the board gives no
     // placements.
     if (!stripsRead) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        logFailedBoardRead(production);
         return;
     }
     QHash<QString, qsizetype> indexOfDay;
@@ -437,7 +455,7 @@ void DoodBoard::readPlacements(Production& production) const {
     QByteArray lastDay;
     QString day;
     qsizetype dayIndex = -1;
-    forEachRowOfQuery(
+    const bool placementsRead = forEachRowOfQuery(
         production, kStripPlacementsOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
             const QByteArrayView storedStrip = row.columnUtf8(0);
             const auto strip =
@@ -459,6 +477,12 @@ void DoodBoard::readPlacements(Production& production) const {
             m_placementsOfStrip[row.columnText(0)].push_back(
                 {day, dayIndex, row.columnInteger(2), strip->stripType, strip->deleted});
         });
+    if (!placementsRead) {
+        logFailedBoardRead(production);
+        m_placementsOfStrip.clear();
+        m_placedStripsWithoutRow.clear();
+        return;
+    }
     m_placedDayCount = indexOfDay.size();
 }
 

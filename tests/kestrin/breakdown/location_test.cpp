@@ -17,6 +17,7 @@
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace tarvo::test {
 namespace {
@@ -277,6 +278,28 @@ TEST_F(LocationRepositoryTest, TheBoardsReadOfItsPlacementsListsItsLocationsAndS
     releaseRecords(f.production(), byFinder, false);
     releaseRecords(f.production(), byBoard, false);
     releaseRecords(f.production(), byOther, false);
+}
+
+// A failed read of the strips' places or of the board's placements is logged, and the board lists
+// no locations, sets or days rather than those read before it failed.
+TEST_F(LocationRepositoryTest, ABoardWhosePlacesCantBeReadListsNoLocations) {
+    const QString location = addLocation(QStringLiteral("PLACED"));
+    const QString day = f.addDay(f.boardA, 1);
+    f.place(stripAt(location)->key(), day, 1);
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    ASSERT_TRUE(stripBoard);
+    for (const auto& [table, column] : {std::pair{"tblStripBoardDayStrip", "SortOrder"},
+                                        std::pair{"tblStrip", "SceneLocationUUID"}}) {
+        SCOPED_TRACE(column);
+        const QString rename = QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        f.file().execute(rename.arg(table, column, QStringLiteral("Renamed")).toUtf8().constData());
+        const LogCapture log;
+        const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+        EXPECT_TRUE(board.daysOfLocationUUID(f.production(), location).isEmpty());
+        EXPECT_TRUE(board.locationSetPlacements(f.production()).empty());
+        EXPECT_TRUE(log.contains(QStringLiteral("Error: ")));
+        f.file().execute(rename.arg(table, QStringLiteral("Renamed"), column).toUtf8().constData());
+    }
 }
 
 TEST_F(LocationRepositoryTest, InUseOnlyByLiveStripsAndInUseWhenItCantBeAsked) {
