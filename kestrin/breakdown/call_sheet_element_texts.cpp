@@ -6,7 +6,6 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -66,8 +65,7 @@ CallSheetElementTexts::CallSheetElementTexts(Production& production, const QStri
                 }
                 m_rowsOf[sectionUUID].push_back(std::move(booking));
             })) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        logSqliteError(production.database());
         m_rowsOf.clear();
         m_withElements.clear();
         return;

@@ -16,7 +16,6 @@
 #include "kestrin/core/stored_key.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/platform/logging.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/unit_calendar.h"
@@ -351,16 +350,6 @@ const QDate& DoodBoard::phaseStartCalendarDay() const {
     return m_phaseStartCalendarDay;
 }
 
-namespace {
-
-// A read of the board failed: its SQLite message is logged, and the board gives nothing read.
-void logFailedBoardRead(Production& production) {
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-}
-
-}  // namespace
-
 void DoodBoard::readPlaces(Production& production) const {
     m_placesRead = true;
     const StripTypes types{m_travelStripType, m_fittingStripType};
@@ -389,32 +378,24 @@ void DoodBoard::readPlaces(Production& production) const {
             places.insert({row.columnUtf8(0).toByteArray()},
                           {textOf(row, 1), textOf(row, 2), textOf(row, 3)});
         })) {
-        logFailedBoardRead(production);
+        logSqliteError(production.database());
         return;
     }
-    // The day of the row before, by its stored bytes: a day's placements come together, so they
-    // share one text.
-    QByteArray lastDay;
-    QString day;
-    bool anyRow = false;
+    // A day's placements come together, so they share one text of the day (columnText).
     const bool placementsRead = forEachRowOfQuery(
         production, kPlacementsOfBoardDays, {m_stripBoard->key()}, [&](const Statement& row) {
             const auto place = places.constFind(StoredKey::viewOf(row.columnUtf8(1)));
             if (place == places.cend()) {
                 return;
             }
-            if (!anyRow || row.columnUtf8(2) != QByteArrayView(lastDay)) {
-                lastDay = row.columnUtf8(2).toByteArray();
-                day = row.columnText(2);
-            }
-            anyRow = true;
+            const QString day = row.columnText(2);
             add(m_daysOfLocation[place->locationUUID], day, place->stripType);
             add(m_daysOfSceneLocation[place->sceneLocationUUID], day, place->stripType);
             m_locationSetPlacements.push_back(
                 {row.columnInteger(0), place->locationUUID, place->sceneLocationUUID});
         });
     if (!placementsRead) {
-        logFailedBoardRead(production);
+        logSqliteError(production.database());
         m_daysOfLocation.clear();
         m_daysOfSceneLocation.clear();
         m_locationSetPlacements.clear();
@@ -430,29 +411,20 @@ void DoodBoard::readPlacements(Production& production) const {
         bool deleted = false;
     };
     QHash<QByteArray, StripRow> strips;
-    QByteArray lastType;
-    QString stripType;
-    bool typeRead = false;
     const bool stripsRead =
         forEachRowOfQuery(production, kTypesOfStrips, {}, [&](const Statement& row) {
-            const QByteArrayView storedType = row.columnUtf8(1);
-            if (!typeRead || storedType != QByteArrayView(lastType)) {
-                lastType = storedType.toByteArray();
-                stripType = row.columnText(1);
-                typeRead = true;
-            }
-            strips.insert(row.columnUtf8(0).toByteArray(), {stripType, row.columnInteger(2) != 0});
+            strips.insert(row.columnUtf8(0).toByteArray(),
+                          {row.columnText(1), row.columnInteger(2) != 0});
         });
     // Without every strip row, a placed strip would count as having none: the board gives no
     // placements.
     if (!stripsRead) {
-        logFailedBoardRead(production);
+        logSqliteError(production.database());
         return;
     }
     QHash<QString, qsizetype> indexOfDay;
-    // The day of the row before, by its stored bytes: a day's placements come together, so they
-    // share one text.
-    QByteArray lastDay;
+    // A day's placements come together: they share one text of the day (columnText), and the
+    // day's index is looked up when the day changes.
     QString day;
     qsizetype dayIndex = -1;
     const bool placementsRead = forEachRowOfQuery(
@@ -464,10 +436,9 @@ void DoodBoard::readPlacements(Production& production) const {
                 m_placedStripsWithoutRow.insert(row.columnText(0));
                 return;
             }
-            const QByteArrayView storedDay = row.columnUtf8(1);
-            if (dayIndex < 0 || storedDay != QByteArrayView(lastDay)) {
-                lastDay = storedDay.toByteArray();
-                day = row.columnText(1);
+            const QString rowDay = row.columnText(1);
+            if (dayIndex < 0 || rowDay != day) {
+                day = rowDay;
                 auto known = indexOfDay.constFind(day);
                 if (known == indexOfDay.cend()) {
                     known = indexOfDay.insert(day, indexOfDay.size());
@@ -478,7 +449,7 @@ void DoodBoard::readPlacements(Production& production) const {
                 {day, dayIndex, row.columnInteger(2), strip->stripType, strip->deleted});
         });
     if (!placementsRead) {
-        logFailedBoardRead(production);
+        logSqliteError(production.database());
         m_placementsOfStrip.clear();
         m_placedStripsWithoutRow.clear();
         return;

@@ -5,7 +5,6 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/platform/logging.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -124,11 +123,6 @@ struct CastPlacementsMemo {
     QHash<QString, std::vector<CastPlacement>> byActor;
 };
 
-void logError(Production& production) {
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-}
-
 // The placement of a row whose first columns are those of the placement finders.
 CastPlacement placementOfRow(const Statement& row) {
     return {row.columnText(0), row.columnText(1),    row.columnInteger(2),
@@ -143,7 +137,7 @@ std::vector<CastPlacement> placements(Production& production, const FinderText& 
         found.push_back(placementOfRow(row));
     });
     if (!read) {
-        logError(production);
+        logSqliteError(production.database());
         found.clear();
     }
     return found;
@@ -166,26 +160,20 @@ bool CastStripReads::readPlacements(Production& production, const QString& strip
     };
     std::vector<CastBoardPlacementRow> found;
     std::vector<Sorted> order;
-    QByteArray lastDay;
-    QString day;
     const bool done = forEachRowOfQuery(
         production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
             const qsizetype strip = stripOfKey(row.columnUtf8(0));
             if (strip < 0) {
                 return;
             }
-            if (row.columnUtf8(1) != QByteArrayView(lastDay)) {
-                lastDay = row.columnUtf8(1).toByteArray();
-                day = row.columnText(1);
-            }
             order.push_back({row.columnInteger(2), row.columnInteger(5), row.columnInteger(3),
                              row.columnInteger(4), found.size()});
-            found.push_back(
-                {strip, day, row.columnInteger(2), row.columnInteger(3), row.columnInteger(4)});
+            found.push_back({strip, row.columnText(1), row.columnInteger(2), row.columnInteger(3),
+                             row.columnInteger(4)});
         });
     rows.clear();
     if (!done) {
-        logError(production);
+        logSqliteError(production.database());
         return false;
     }
     // By PhaseDayNumber and the place on the day, equal ones by the rows' places in the file.
@@ -204,7 +192,7 @@ bool CastStripReads::readEpisodes(Production& production,
                                   std::vector<CastStripEpisodes>& rows) const {
     rows.assign(characters.size(), {});
     const auto failed = [&] {
-        logError(production);
+        logSqliteError(production.database());
         rows.clear();
         return false;
     };
@@ -318,19 +306,12 @@ CastStripReads CastStripReads::readWhole(Production& production) {
         reads.characters.emplace_back();
         return static_cast<size_t>(index);
     };
-    // The strip type of the row before, by its stored bytes: most strips share a few, so they
-    // share one text each.
-    QByteArray lastGroup;
-    QString departmentGroup;
+    // Strips of one type in a row share its text (columnText).
     if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
-            if (reads.liveStrips.empty() || row.columnUtf8(2) != QByteArrayView(lastGroup)) {
-                lastGroup = row.columnUtf8(2).toByteArray();
-                departmentGroup = row.columnText(2);
-            }
             reads.liveStrips[indexOf(row.columnUtf8(0))] =
-                CastLiveStrip{row.columnText(0), row.columnInteger(1), departmentGroup};
+                CastLiveStrip{row.columnText(0), row.columnInteger(1), row.columnText(2)};
         })) {
-        logError(production);
+        logSqliteError(production.database());
         return CastStripReads();
     }
     QHash<StoredKey, QString> characterOfBytes;  // one text per character
@@ -350,7 +331,7 @@ CastStripReads CastStripReads::readWhole(Production& production) {
             reads.characters[static_cast<size_t>(lastStrip)].emplace_back(row.columnInteger(1),
                                                                           *character);
         })) {
-        logError(production);
+        logSqliteError(production.database());
         return CastStripReads();
     }
     reads.read = true;
@@ -437,7 +418,7 @@ QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUI
                                             found[row.columnText(6)].push_back(placementOfRow(row));
                                         });
     if (!read) {
-        logError(production);
+        logSqliteError(production.database());
         found.clear();
         memo = CastPlacementsMemo();
         return found;
@@ -461,7 +442,7 @@ QHash<QString, CastDays> castDaysByActorForActorUUIDsForStripBoardUUID(
                               addKinds(found[row.columnText(0)][row.columnInteger(1)], row, 2);
                           });
     if (!read) {
-        logError(production);
+        logSqliteError(production.database());
         found.clear();
     }
     return found;
@@ -474,7 +455,7 @@ std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
         production, kLiveDaysOfBoard, {stripBoardUUID},
         [&days](const Statement& row) { days[row.columnInteger(1)] << row.columnText(0); });
     if (!read) {
-        logError(production);
+        logSqliteError(production.database());
         days.clear();
     }
     return days;
@@ -497,7 +478,7 @@ std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoard
                      row, 2);
         });
     if (!read) {
-        logError(production);
+        logSqliteError(production.database());
         return std::nullopt;
     }
     return found;
@@ -519,7 +500,7 @@ std::optional<QHash<QString, qint64>> castDayOnSideOfDayForActorUUIDsForStripBoa
             }
         });
     if (!read) {
-        logError(production);
+        logSqliteError(production.database());
         return std::nullopt;
     }
     return found;

@@ -1,7 +1,6 @@
 #include "kestrin/core/database_object.h"
 
 #include "kestrin/core/connection.h"
-#include "kestrin/platform/logging.h"
 
 #include <QThread>
 
@@ -64,8 +63,7 @@ Statement* DatabaseObject::statementSlot(const TableDef& table, StatementSlot sl
     }
     // The insert's caller logs its own failure; load and delete log it here.
     if (slot != StatementSlot::Insert) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(m_database));
+        logSqliteError(m_database);
     }
     return nullptr;
 }
@@ -92,8 +90,7 @@ Statement* DatabaseObject::saveStatement(const TableDef& table, const std::vecto
     sql += QByteArrayLiteral(" WHERE ") + table.keyColumn() + "=?";
     Statement statement;
     if (!statement.prepare(m_database, std::string_view(sql.constData(), sql.size()))) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(m_database));
+        logSqliteError(m_database);
         return nullptr;
     }
     return &tableState.saves.emplace(std::move(setKey), std::move(statement)).first->second;

@@ -1,7 +1,6 @@
 #include "kestrin/core/read_snapshot.h"
 
 #include "kestrin/core/statement.h"
-#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -16,8 +15,7 @@ ReadSnapshot::~ReadSnapshot() {
     // in its transaction, which a rollback ends.
     if (m_open && sqlite3_get_autocommit(m_database) == 0 &&
         executeKeptStatement(m_database, "COMMIT") != SQLITE_DONE) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(m_database));
+        logSqliteError(m_database);
         executeStatement(m_database, "ROLLBACK");
     }
 }

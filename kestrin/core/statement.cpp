@@ -50,6 +50,11 @@ QString sqliteMessage(sqlite3* database) {
     return QString::fromUtf8(sqlite3_errmsg(database));
 }
 
+void logSqliteError(sqlite3* database) {
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+}
+
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         finalize();
@@ -258,8 +263,7 @@ WriteOutcome failure(sqlite3* database, int code) {
     if (code == SQLITE_READONLY || (database && sqlite3_db_readonly(database, "main") == 1)) {
         return WriteOutcome::ReadOnly;
     }
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+    logSqliteError(database);
     noteWriteFailure(database);
     return WriteOutcome::Failed;
 }

@@ -15,6 +15,8 @@ namespace kestrin {
 
 // SQLite's last error message on a connection, or "no connection".
 QString sqliteMessage(sqlite3* database);
+// Logs that message as "Error: <message>", as every failed statement of the framework is logged.
+void logSqliteError(sqlite3* database);
 
 class Statement {
 public:

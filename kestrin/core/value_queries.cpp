@@ -1,7 +1,6 @@
 #include "kestrin/core/value_queries.h"
 
 #include "kestrin/core/statement.h"
-#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -96,8 +95,7 @@ bool countIsPositiveOrInUse(DatabaseObject& owner, const FinderText& finder,
                             const QVariantList& values) {
     const std::optional<qint64> count = integerForQuery(owner, finder, values);
     if (!count) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(owner.database()));
+        logSqliteError(owner.database());
         return true;
     }
     return *count > 0;

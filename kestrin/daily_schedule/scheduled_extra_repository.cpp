@@ -8,7 +8,6 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/platform/logging.h"
 #include "kestrin/records/strip_board_day_strip.h"
 
 #include <QHash>
@@ -89,8 +88,7 @@ void sortScheduledExtrasByEarliestStrip(Production& production, RecordList<Sched
                            [&ordersOf](const Statement& row) {
                                ordersOf[row.columnText(0)].push_back(row.columnInteger(2));
                            })) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        logSqliteError(production.database());
         ordersOf.clear();
     }
     for (const auto& extra : list) {

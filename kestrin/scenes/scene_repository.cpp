@@ -7,7 +7,6 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/platform/logging.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/script_revision_repository.h"
@@ -211,8 +210,7 @@ std::vector<CurrentSceneColumns> currentSceneColumnsByEpisodeSortOrder(Productio
                 scenes.push_back(CurrentSceneColumns{row.columnText(0), row.columnText(1),
                                                      row.columnInteger(2), row.columnText(3)});
             })) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        logSqliteError(production.database());
         scenes.clear();
     }
     sortByEpisodeSortOrder(production, scenes);

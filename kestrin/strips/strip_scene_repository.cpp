@@ -3,7 +3,6 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/platform/logging.h"
 #include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
@@ -144,8 +143,7 @@ QHash<QString, QStringList> stripUUIDsOfScenesForDepartmentUUID(Production& prod
                            [&strips](const Statement& row) {
                                strips[row.columnText(0)].append(row.columnText(1));
                            })) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        logSqliteError(production.database());
         strips.clear();
     }
     return strips;
