@@ -272,10 +272,10 @@ int main(int argc, char** argv) {
          "each",
          3, 3},
         {nullptr, 1000, "ReadAndImportDistinctSets1000", "BareDistinctSets1000",
-         "Script import (read and write) / bare XML pass and inserts, 1,000 distinct sets", 3, 1,
+         "Script import (read and write) / bare XML pass and inserts, 1,000 distinct sets", 3, 3,
          true},
         {nullptr, 10000, "ReadAndImportDistinctSets10000", "BareDistinctSets10000",
-         "Script import (read and write) / bare XML pass and inserts, 10,000 distinct sets", 1, 1,
+         "Script import (read and write) / bare XML pass and inserts, 10,000 distinct sets", 1, 3,
          true},
     };
     std::vector<Fixture> fixtures(std::size(kFixtures));
