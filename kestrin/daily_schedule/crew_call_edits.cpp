@@ -244,10 +244,16 @@ private:
                                                                      dayUUID);
     }
 
-    // Every live call of the day, as the chain looks links up in them.
-    void retainCallsOfDay() {
-        retainScheduledParticipantsForStripBoardDayUUID(m_production, m_calls.list(),
-                                                        m_day->stripBoardDayUUID());
+    // Every live call of the day, as the chain looks links up in them; `held` for an edit of the
+    // pane's rows, which holds them.
+    void retainCallsOfDay(bool held = false) {
+        if (held) {
+            retainHeldScheduledParticipantsForStripBoardDayUUID(m_production, m_calls.list(),
+                                                                m_day->stripBoardDayUUID());
+        } else {
+            retainScheduledParticipantsForStripBoardDayUUID(m_production, m_calls.list(),
+                                                            m_day->stripBoardDayUUID());
+        }
         m_callByKey.reserve(static_cast<qsizetype>(m_calls.size()));
         for (const auto& call : m_calls) {
             m_callByKey.insert(call->scheduledParticipantUUID(), call);
@@ -276,7 +282,7 @@ private:
                              {m_departments.front()->departmentUUID()});
         retainLiveCrewOfScheduledDepartment(m_production, m_assignments.list(),
                                             scheduledDepartmentUUID);
-        retainCallsOfDay();
+        retainCallsOfDay(true);
         retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
             m_production, m_lines.list(), scheduledDepartmentUUID);
         std::unordered_set<const ScheduledParticipant*> held;
