@@ -103,4 +103,10 @@ void retainScheduledParticipantsForStripBoardDayUUID(Production& production,
     retainRecordsFromRows(production, list, kCrewCallsOfDay, {stripBoardDayUUID});
 }
 
+void retainHeldScheduledParticipantsForStripBoardDayUUID(Production& production,
+                                                         RecordList<ScheduledParticipant>& list,
+                                                         const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kCrewCallsOfDay, {stripBoardDayUUID}));
+}
+
 }  // namespace kestrin

@@ -47,5 +47,10 @@ bool participantUUIDIsScheduledParticipantForStripBoardDayUUID(Production& produ
 void retainScheduledParticipantsForStripBoardDayUUID(Production& production,
                                                      RecordList<ScheduledParticipant>& list,
                                                      const QString& stripBoardDayUUID);
+// The same calls with their keys read first, for a caller whose calls another list holds
+// already (an edit of the crew pane's rows): rows are read only for the calls not held.
+void retainHeldScheduledParticipantsForStripBoardDayUUID(Production& production,
+                                                         RecordList<ScheduledParticipant>& list,
+                                                         const QString& stripBoardDayUUID);
 
 }  // namespace kestrin

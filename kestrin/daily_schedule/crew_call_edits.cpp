@@ -11,6 +11,7 @@
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
+#include "kestrin/daily_schedule/department_crew_reads.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_actor.h"
@@ -32,10 +33,13 @@ QString lineKey(const QString& scheduledDepartmentUUID, const QString& titleUUID
     return scheduledDepartmentUUID + QLatin1Char('/') + titleUUID;
 }
 
-// The day's crew rows, held while an edit runs, with the unit that writes them.
+// The day's crew rows, held while an edit runs, with the unit that writes them. An edit of one
+// scheduled department's rows holds that department's crew only, unless something else of the
+// day may follow them; then, as for every other edit, the whole day's crew is held.
 class DayCrew {
 public:
-    DayCrew(Production& production, const QString& stripBoardDayUUID)
+    DayCrew(Production& production, const QString& stripBoardDayUUID,
+            const QString& scheduledDepartmentUUID = QString())
         : m_production(production),
           m_departments(production),
           m_assignments(production),
@@ -51,66 +55,10 @@ public:
         // The day's calls as the file holds them.
         m_day = loadRecord<StripBoardDay>(production, stripBoardDayUUID);
         m_chain.emplace(production, *m_day);
-        retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
-                                                       stripBoardDayUUID);
-        // The department records the chain reads for every member, held so it finds them.
-        retainRecordsForKeys(
-            production, m_records.list(),
-            distinctKeysOf(m_departments.list(), &ScheduledDepartment::departmentUUID));
-        retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, m_assignments.list(),
-                                                                  stripBoardDayUUID);
-        retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),
-                                                        stripBoardDayUUID);
-        retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(production, m_lines.list(),
-                                                                     stripBoardDayUUID);
-        for (const auto& department : m_departments) {
-            m_departmentByKey.insert(department->scheduledDepartmentUUID(), department);
+        if (scheduledDepartmentUUID.isEmpty() || !retainDepartment(scheduledDepartmentUUID)) {
+            retainDay();
         }
-        m_callByKey.reserve(static_cast<qsizetype>(m_calls.size()));
-        for (const auto& call : m_calls) {
-            m_callByKey.insert(call->scheduledParticipantUUID(), call);
-        }
-        m_chain->setDayCalls(m_calls.list());
-        for (const auto& line : m_lines) {
-            m_lineByKey.insert(line->scheduledDepartmentAdditionalCrewUUID(), line);
-            m_lineByTitle.insert(
-                lineKey(line->scheduledDepartmentUUID(), line->departmentParticipantTitleUUID()),
-                line);
-        }
-        QSet<const ScheduledDepartmentParticipant*> linked;
-        for (const auto& member : m_assignments) {
-            if (member->additionalCrewFlag() != 0) {
-                m_lineOfMember.insert(member.get(), lineByTitle(*member));
-            }
-            const auto call = m_callByKey.value(member->scheduledParticipantUUID());
-            if (call && call->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
-                linked.insert(member.get());
-            }
-        }
-        // Regular crew first, so that a person listed twice resolves by the regular place; crew
-        // linked to crew last, so that one pass mostly finds what they hang on stored already.
-        std::stable_sort(m_assignments.list().begin(), m_assignments.list().end(),
-                         [&](const auto& first, const auto& second) {
-                             if (first->additionalCrewFlag() != second->additionalCrewFlag()) {
-                                 return first->additionalCrewFlag() < second->additionalCrewFlag();
-                             }
-                             return !linked.contains(first.get()) && linked.contains(second.get());
-                         });
-        // The people crew links hang on, held so the chain finds their names cached.
-        QStringList linkedPeople;
-        for (const auto& call : m_calls) {
-            if (call->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
-                linkedPeople.append(call->callLinkToUUID());
-            }
-        }
-        for (const auto& line : m_lines) {
-            if (line->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
-                linkedPeople.append(line->callLinkToUUID());
-            }
-        }
-        linkedPeople.removeDuplicates();
-        linkedPeople.removeAll(QString());
-        retainRecordsForKeys(production, m_people.list(), linkedPeople);
+        index();
     }
 
     bool hasDay() const { return m_day != nullptr; }
@@ -279,6 +227,136 @@ private:
         }
     };
 
+    void retainDay() {
+        const QString& dayUUID = m_day->stripBoardDayUUID();
+        retainScheduledDepartmentsForStripBoardDayUUID(m_production, m_departments.list(), dayUUID);
+        // The department records the chain reads for every member, held so it finds them.
+        retainRecordsForKeys(
+            m_production, m_records.list(),
+            distinctKeysOf(m_departments.list(), &ScheduledDepartment::departmentUUID));
+        retainScheduledDepartmentParticipantsForStripBoardDayUUID(m_production,
+                                                                  m_assignments.list(), dayUUID);
+        // A department's edit that needs the whole day has read the calls already.
+        if (m_calls.empty()) {
+            retainCallsOfDay();
+        }
+        retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(m_production, m_lines.list(),
+                                                                     dayUUID);
+    }
+
+    // Every live call of the day, as the chain looks links up in them; `held` for an edit of the
+    // pane's rows, which holds them.
+    void retainCallsOfDay(bool held = false) {
+        if (held) {
+            retainHeldScheduledParticipantsForStripBoardDayUUID(m_production, m_calls.list(),
+                                                                m_day->stripBoardDayUUID());
+        } else {
+            retainScheduledParticipantsForStripBoardDayUUID(m_production, m_calls.list(),
+                                                            m_day->stripBoardDayUUID());
+        }
+        m_callByKey.reserve(static_cast<qsizetype>(m_calls.size()));
+        for (const auto& call : m_calls) {
+            m_callByKey.insert(call->scheduledParticipantUUID(), call);
+        }
+    }
+
+    // The live scheduled department of the day with its crew and lines, beside the day's calls;
+    // false, holding the calls only, when a call or a line of the day outside it may follow its
+    // crew's calls, or when the file can't be read.
+    bool retainDepartment(const QString& scheduledDepartmentUUID) {
+        retainRecordsForKeys(m_production, m_departments.list(), {scheduledDepartmentUUID});
+        const bool held = m_departments.size() == 1 &&
+                          m_departments.front()->stripBoardDayUUID() == dayUUID() &&
+                          retainDepartmentCrew(scheduledDepartmentUUID);
+        if (!held) {
+            m_departments.release();
+            m_records.release();
+            m_assignments.release();
+            m_lines.release();
+        }
+        return held;
+    }
+
+    bool retainDepartmentCrew(const QString& scheduledDepartmentUUID) {
+        retainRecordsForKeys(m_production, m_records.list(),
+                             {m_departments.front()->departmentUUID()});
+        retainLiveCrewOfScheduledDepartment(m_production, m_assignments.list(),
+                                            scheduledDepartmentUUID);
+        retainCallsOfDay(true);
+        retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
+            m_production, m_lines.list(), scheduledDepartmentUUID);
+        std::unordered_set<const ScheduledParticipant*> held;
+        QStringList callKeys;
+        QSet<QString> people;
+        for (const auto& member : m_assignments) {
+            const auto call = this->call(member->scheduledParticipantUUID());
+            if (call && held.insert(call.get()).second) {
+                callKeys.append(call->scheduledParticipantUUID());
+                people.insert(call->participantUUID());
+            }
+        }
+        people.remove(QString());
+        for (const auto& call : m_calls) {
+            if (call->callSheetTimeType() == kCrewCallLinkedToCrewMember &&
+                !held.contains(call.get()) && people.contains(call->callLinkToUUID())) {
+                return false;
+            }
+        }
+        const auto follows =
+            dayCrewOutsideDepartmentFollows(m_production, scheduledDepartmentUUID, dayUUID(),
+                                            callKeys, QStringList(people.begin(), people.end()));
+        return follows && !*follows;
+    }
+
+    // The look-ups of the rows held, their order, and the people crew links hang on.
+    void index() {
+        for (const auto& department : m_departments) {
+            m_departmentByKey.insert(department->scheduledDepartmentUUID(), department);
+        }
+        m_chain->setDayCalls(m_calls.list());
+        for (const auto& line : m_lines) {
+            m_lineByKey.insert(line->scheduledDepartmentAdditionalCrewUUID(), line);
+            m_lineByTitle.insert(
+                lineKey(line->scheduledDepartmentUUID(), line->departmentParticipantTitleUUID()),
+                line);
+        }
+        QSet<const ScheduledDepartmentParticipant*> linked;
+        for (const auto& member : m_assignments) {
+            if (member->additionalCrewFlag() != 0) {
+                m_lineOfMember.insert(member.get(), lineByTitle(*member));
+            }
+            const auto call = m_callByKey.value(member->scheduledParticipantUUID());
+            if (call && call->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
+                linked.insert(member.get());
+            }
+        }
+        // Regular crew first, so that a person listed twice resolves by the regular place; crew
+        // linked to crew last, so that one pass mostly finds what they hang on stored already.
+        std::stable_sort(m_assignments.list().begin(), m_assignments.list().end(),
+                         [&](const auto& first, const auto& second) {
+                             if (first->additionalCrewFlag() != second->additionalCrewFlag()) {
+                                 return first->additionalCrewFlag() < second->additionalCrewFlag();
+                             }
+                             return !linked.contains(first.get()) && linked.contains(second.get());
+                         });
+        // The people crew links hang on, held so the chain finds their names cached.
+        QStringList linkedPeople;
+        for (const auto& member : m_assignments) {
+            const auto call = this->call(member->scheduledParticipantUUID());
+            if (call && call->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
+                linkedPeople.append(call->callLinkToUUID());
+            }
+        }
+        for (const auto& line : m_lines) {
+            if (line->callSheetTimeType() == kCrewCallLinkedToCrewMember) {
+                linkedPeople.append(line->callLinkToUUID());
+            }
+        }
+        linkedPeople.removeDuplicates();
+        linkedPeople.removeAll(QString());
+        retainRecordsForKeys(m_production, m_people.list(), linkedPeople);
+    }
+
     ScheduledDepartmentAdditionalCrewPtr lineByTitle(
         const ScheduledDepartmentParticipant& member) const {
         return m_lineByTitle.value(
@@ -335,8 +413,13 @@ private:
     size_t m_storedCount = 0;
 };
 
-// The day of the key's live record; "" when it names none.
-QString dayOfKey(Production& production, const CrewCallKey& key) {
+// Where the key's live record is: its live scheduled department and that department's day.
+struct KeyPlace {
+    QString dayUUID;  // "" when the key names no live record
+    QString scheduledDepartmentUUID;
+};
+
+KeyPlace placeOfKey(Production& production, const CrewCallKey& key) {
     QString departmentUUID;
     switch (key.kind) {
         case CrewCallKey::Kind::Member: {
@@ -362,9 +445,15 @@ QString dayOfKey(Production& production, const CrewCallKey& key) {
             break;
     }
     const auto department = getRecordForUUID<ScheduledDepartment>(production, departmentUUID);
-    return department && department->deletedFlag() == 0 ? department->stripBoardDayUUID()
-                                                        : QString();
+    if (!department || department->deletedFlag() != 0) {
+        return {};
+    }
+    return {department->stripBoardDayUUID(), departmentUUID};
 }
+
+// How much of the day an edit holds: a setter changes the rows of the key's scheduled department
+// only; a drop links rows of anywhere on the day.
+enum class Reach { Department, Day };
 
 // What an edit works on: the record that holds the row's values, with its own display.
 struct Target {
@@ -408,12 +497,14 @@ CrewCall displayedCall(const DayCrew& day, const Target& target) {
 
 // Runs `change` on the key's record inside one unit; `change` answers false to refuse.
 template <class Change>
-CrewCallEdit editKey(Production& production, const CrewCallKey& key, Change&& change) {
-    const QString dayUUID = dayOfKey(production, key);
-    if (dayUUID.isEmpty()) {
+CrewCallEdit editKey(Production& production, const CrewCallKey& key, Change&& change,
+                     Reach reach = Reach::Department) {
+    const KeyPlace place = placeOfKey(production, key);
+    if (place.dayUUID.isEmpty()) {
         return CrewCallEdit::NotFound;
     }
-    DayCrew day(production, dayUUID);
+    DayCrew day(production, place.dayUUID,
+                reach == Reach::Department ? place.scheduledDepartmentUUID : QString());
     if (!day.hasDay()) {
         return CrewCallEdit::NotFound;
     }
@@ -673,8 +764,9 @@ CrewCallEdit setScheduledDepartmentCrewCallTime(Production& production,
 bool crewDropIsAcceptable(Production& production,
                           const QString& targetScheduledDepartmentParticipantUUID,
                           const QString& dragText) {
-    const QString dayUUID =
-        dayOfKey(production, {CrewCallKey::Kind::Member, targetScheduledDepartmentParticipantUUID});
+    const QString dayUUID = placeOfKey(production, {CrewCallKey::Kind::Member,
+                                                    targetScheduledDepartmentParticipantUUID})
+                                .dayUUID;
     if (dayUUID.isEmpty()) {
         return false;
     }
@@ -696,7 +788,8 @@ CrewCallEdit linkCrewToCrewMember(Production& production,
             }
             linkDragged(day, linked, kCrewCallLinkedToCrewMember, target.call->participantUUID());
             return true;
-        });
+        },
+        Reach::Day);
 }
 
 bool crewDropOnActorIsAcceptable(Production& production, const QString& targetScheduledActorUUID,

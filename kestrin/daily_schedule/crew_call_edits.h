@@ -1,9 +1,11 @@
 // The edits of a shoot day's crew calls, each one unit of work: a call type, minutes, an own
 // time, a second time, an asterisk or a colour code on a crew member, an additional-crew line or
-// a scheduled department; or a link made by a drop. Every edit ends by resolving the day's crew
-// calls again through the chain and storing each resolved time where the chain keeps it, so members
-// follow their department, lines follow theirs and links follow the crew member they hang on. The
-// changed records are announced after commit (CrewCallChanges::crewCallsStored).
+// a scheduled department; or a link made by a drop. Every edit ends by resolving the crew calls
+// again through the chain and storing each resolved time where the chain keeps it, so members
+// follow their department, lines follow theirs and links follow the crew member they hang on: an
+// edit of one scheduled department's rows resolves that department's, unless a call elsewhere on
+// the day may follow them; a drop, and every such case, resolves the whole day's. The changed
+// records are announced after commit (CrewCallChanges::crewCallsStored).
 
 #pragma once
 

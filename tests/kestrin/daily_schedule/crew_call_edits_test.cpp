@@ -517,6 +517,179 @@ TEST_F(CrewCalls, ADepartmentCallTimeReachesEveryoneUnderItAndKeepsTheirCodes) {
     EXPECT_EQ(call(danCall)->callTime(), "05:00:00");
 }
 
+// Grip (crew call, edited to +20) and Sound (crew call +30) on the day, Grip again on another
+// day: an edit of Grip's call stores what follows Grip, on this day only, and nothing of what
+// is deleted; calls elsewhere that hang on Grip's crew follow in the same unit.
+class DepartmentCallEdits : public CrewCalls {
+protected:
+    DepartmentCallEdits() {
+        gripDepartment = fixture.addCodedDepartment("Grip", 2, 2);
+        grip = fixture.addBlock(gripDepartment, 2);
+        sound = fixture.addBlock(fixture.addCodedDepartment("Sound", 3, 2), 2, 30);
+    }
+    QString person(const char* first) { return fixture.addParticipant(first, "Crew"); }
+    // A call whose CallTime starts as "05:00:00".
+    QString callAtFive(const QString& personUUID, qint64 code, const QString& onDay = QString()) {
+        const QString key = fixture.addCall(personUUID, code, 0, onDay);
+        auto stored = call(key);
+        EXPECT_TRUE(stored->setCallTime("05:00:00"));
+        EXPECT_TRUE(stored->save());
+        return key;
+    }
+    void linkTo(const QString& callKey, const QString& personUUID) {
+        fixture.file().execute(
+            "UPDATE tblScheduledParticipant SET CallSheetTimeType = 21, CallLinkToUUID = ? WHERE "
+            "ScheduledParticipantUUID = ?",
+            {personUUID, callKey});
+    }
+    // Stores the day, moves Grip's call to 07:20, and checks the whole day then agrees.
+    void editGrip() {
+        ASSERT_NE(storeCrewCallsOfDay(production(), fixture.day), CrewCallEdit::Failed);
+        ASSERT_EQ(setCrewCallMinutes(production(), block(grip), 20), CrewCallEdit::Stored);
+        EXPECT_EQ(storeCrewCallsOfDay(production(), fixture.day), CrewCallEdit::Unchanged);
+    }
+
+    QString gripDepartment, grip, sound;
+};
+
+TEST_F(DepartmentCallEdits, GripsEditStoresWhatFollowsGripAndLeavesTheRest) {
+    const QString annCall = fixture.addCall(ann, 10);
+    const QString benCall = fixture.addCall(ben, 2, 15);
+    fixture.assign(grip, annCall, title);
+    fixture.assign(grip, benCall, title);
+    const QString gripLine = fixture.addLine(grip, title, 10);
+    const QString catCall = fixture.addCall(cat, 10);
+    fixture.assign(grip, catCall, title, true);
+    // Ivy follows Eve, who follows Fay of Sound.
+    const QString fay = person("Fay");
+    const QString eve = person("Eve");
+    const QString fayCall = fixture.addCall(fay, 10);
+    const QString eveCall = fixture.addCall(eve, 21, 15);
+    const QString ivyCall = fixture.addCall(person("Ivy"), 21, 10);
+    linkTo(eveCall, fay);
+    linkTo(ivyCall, eve);
+    fixture.assign(sound, fayCall, title);
+    fixture.assign(sound, eveCall, title);
+    fixture.assign(grip, ivyCall, title);
+    // A deleted assignment, a deleted call, and a call of another day listed under Grip.
+    const QString gusCall = callAtFive(person("Gus"), 10);
+    fixture.file().execute(
+        "UPDATE tblScheduledDepartmentParticipant SET DeletedFlag = 1 WHERE "
+        "ScheduledDepartmentParticipantUUID = ?",
+        {fixture.assign(grip, gusCall, title)});
+    const QString halCall = callAtFive(person("Hal"), 10);
+    fixture.assign(grip, halCall, title);
+    fixture.file().execute(
+        "UPDATE tblScheduledParticipant SET DeletedFlag = 1 WHERE ScheduledParticipantUUID = ?",
+        {halCall});
+    const QString otherDay = fixture.addDay(fixture.boardA, 2);
+    const QString kimCall = callAtFive(person("Kim"), 10, otherDay);
+    fixture.assign(grip, kimCall, title);
+    // Grip on the other day.
+    const QString joCall = callAtFive(person("Jo"), 10, otherDay);
+    fixture.assign(fixture.addBlock(gripDepartment, 2, 0, otherDay), joCall, title);
+
+    ASSERT_NE(storeCrewCallsOfDay(production(), fixture.day), CrewCallEdit::Failed);
+    SignalRecorder spy(production().changes<CrewCallChanges>(), &CrewCallChanges::crewCallsStored);
+    editGrip();
+    EXPECT_EQ(fixture.stored<ScheduledDepartment>(grip)->callTime(), "07:20:00");
+    EXPECT_EQ(call(annCall)->callTime(), "07:20:00");
+    EXPECT_EQ(fixture.stored<ScheduledDepartmentAdditionalCrew>(gripLine)->callTime(), "07:20:00");
+    EXPECT_EQ(call(catCall)->callTime(), "");
+    EXPECT_EQ(call(benCall)->callTime(), "07:15:00");
+    EXPECT_EQ(call(fayCall)->callTime(), "07:30:00");
+    EXPECT_EQ(call(eveCall)->callTime(), "07:45:00");
+    EXPECT_EQ(call(ivyCall)->callTime(), "07:55:00");
+    for (const QString& untouched : {gusCall, halCall, kimCall, joCall}) {
+        EXPECT_EQ(call(untouched)->callTime(), "05:00:00");
+    }
+    ASSERT_EQ(spy.count(), 1);
+    const auto& [day, calls, lines, departments] = spy.emitted().back();
+    EXPECT_EQ(day, fixture.day);
+    EXPECT_TRUE(calls.contains(annCall));
+    EXPECT_TRUE(calls.contains(catCall));  // shows the line's call
+    EXPECT_FALSE(calls.contains(fayCall));
+    EXPECT_EQ(lines, QStringList{gripLine});
+    EXPECT_EQ(departments, QStringList{grip});
+}
+
+// Calls and lines outside Grip that hang on Grip's crew, or that decide what Grip's crew show.
+enum class Outside { LinkedMember, LinkedLine, ListedUnderSoundFirst, EarlierCallOfPerson };
+
+struct OutsideCase {
+    const char* name;
+    Outside outside;
+    bool line;          // the record to check is a line
+    const char* after;  // its CallTime after Grip's edit
+};
+
+const OutsideCase kOutsideCases[] = {
+    {"a member of Sound linked to Grips crew", Outside::LinkedMember, false, "07:25:00"},
+    {"a line of Sound linked to Grips crew", Outside::LinkedLine, true, "07:30:00"},
+    {"a call listed under Sound first follows Sound", Outside::ListedUnderSoundFirst, false,
+     "07:30:00"},
+    {"a link to a person with an earlier call of the day follows that call",
+     Outside::EarlierCallOfPerson, false, "05:00:00"},
+};
+
+class DepartmentCallOutside : public DepartmentCallEdits,
+                              public ::testing::WithParamInterface<OutsideCase> {
+protected:
+    // Sets the case up; the key of the call or line to check.
+    QString setUp(Outside outside) {
+        const QString annCall = fixture.addCall(ann, 10);
+        fixture.assign(grip, annCall, title);
+        switch (outside) {
+            case Outside::LinkedMember: {
+                const QString lenCall = fixture.addCall(person("Len"), 21, 5);
+                linkTo(lenCall, ann);
+                fixture.assign(sound, lenCall, title);
+                return lenCall;
+            }
+            case Outside::LinkedLine: {
+                const QString soundLine = fixture.addLine(sound, title, 21, 10);
+                fixture.file().execute(
+                    "UPDATE tblScheduledDepartmentAdditionalCrew SET CallLinkToUUID = ? WHERE "
+                    "ScheduledDepartmentAdditionalCrewUUID = ?",
+                    {ann, soundLine});
+                return soundLine;
+            }
+            case Outside::ListedUnderSoundFirst: {
+                const QString moCall = fixture.addCall(person("Mo"), 10);
+                fixture.assign(sound, moCall, title);
+                fixture.assign(grip, moCall, title);
+                return moCall;
+            }
+            case Outside::EarlierCallOfPerson: {
+                const QString mo = person("Mo");
+                callAtFive(mo, kCrewCallOwnTime);
+                fixture.assign(grip, fixture.addCall(mo, 10), title);
+                const QString nedCall = fixture.addCall(person("Ned"), 21, 0);
+                linkTo(nedCall, mo);
+                fixture.assign(grip, nedCall, title);
+                return nedCall;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_P(DepartmentCallOutside, FollowsGripsEditInTheSameUnit) {
+    const OutsideCase& outside = GetParam();
+    const QString key = setUp(outside.outside);
+    editGrip();
+    EXPECT_EQ(outside.line ? fixture.stored<ScheduledDepartmentAdditionalCrew>(key)->callTime()
+                           : call(key)->callTime(),
+              outside.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DepartmentCallOutside, ::testing::ValuesIn(kOutsideCases),
+                         [](const ::testing::TestParamInfo<OutsideCase>& param) {
+                             return QString::fromLatin1(param.param.name)
+                                 .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                 .toStdString();
+                         });
+
 TEST_F(CrewCalls, NotesOfAnEntityAreNumberedInTheGivenOrder) {
     const QString first = fixture.addNote(cameraBlock, "one", 1);
     const QString second = fixture.addNote(cameraBlock, "two", 2);
