@@ -106,9 +106,10 @@ void ReportDOODMultipleStripBoards::dateDays() {
         RecordList<StripBoardDay> days;
         retainStripBoardDaysForStripBoardUUID(m_production, days, board->stripBoardUUID());
         sortWithComparison(days, &sortByPhaseDayNumber);
+        const QDate start = phase ? startDayFromString(phase->startDate()) : QDate();
         for (const auto& day : days) {
             const std::optional<QDateTime> date =
-                phase ? dateFromString(dateStringForDays(day->phaseDayNumber(), phase->startDate()))
+                phase ? dateFromString(dateStringForDays(day->phaseDayNumber(), start))
                       : std::nullopt;
             day->setThisDate(date ? date->date() : QDate());
         }

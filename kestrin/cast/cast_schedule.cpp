@@ -201,22 +201,29 @@ bool CastStripReads::readEpisodes(Production& production,
         QString episodeUUID;
         bool live = false;
         qint64 sortOrder = 0;
+        qsizetype number = 0;
     };
     QHash<StoredKey, RevisionEpisode> revisions;
-    QHash<StoredKey, QString> episodeOfBytes;  // one text per episode
+    QHash<StoredKey, std::pair<QString, qsizetype>> episodeOfBytes;  // one text per episode
+    QHash<QString, qsizetype> numberOfEpisode;
     if (!forEachRowOfQuery(production, kEpisodesOfLiveRevisions, {}, [&](const Statement& row) {
             const QByteArrayView stored = row.columnUtf8(1);
             auto episode = episodeOfBytes.constFind(keyOf(stored));
             if (episode == episodeOfBytes.cend()) {
-                episode = episodeOfBytes.insert({stored.toByteArray()}, row.columnText(1));
+                const QString text = row.columnText(1);
+                const qsizetype number = numberOfEpisode.value(text, numberOfEpisode.size());
+                numberOfEpisode.insert(text, number);
+                episode = episodeOfBytes.insert({stored.toByteArray()}, {text, number});
             }
             revisions.insert({row.columnUtf8(0).toByteArray()},
-                             {*episode, !row.columnIsNull(2) && row.columnInteger(2) == 0,
-                              row.columnInteger(3)});
+                             {episode->first, !row.columnIsNull(2) && row.columnInteger(2) == 0,
+                              row.columnInteger(3), episode->second});
         })) {
         return failed();
     }
+    StoredKeyBytes sceneKeys;
     QHash<StoredKey, const RevisionEpisode*> sceneEpisodes;  // of the live scenes of live revisions
+    sceneEpisodes.reserve(static_cast<qsizetype>(characters.size()));  // about a scene a strip
     // The revision of the row before, by its stored bytes: most scenes share a few.
     QByteArray lastRevision;
     const RevisionEpisode* revision = nullptr;
@@ -229,7 +236,7 @@ bool CastStripReads::readEpisodes(Production& production,
                 revision = found == revisions.cend() ? nullptr : &*found;
             }
             if (revision) {
-                sceneEpisodes.insert({row.columnUtf8(0).toByteArray()}, revision);
+                sceneEpisodes.insert(sceneKeys.keep(row.columnUtf8(0)), revision);
             }
         })) {
         return failed();
@@ -242,8 +249,9 @@ bool CastStripReads::readEpisodes(Production& production,
             const auto scene = sceneEpisodes.constFind(keyOf(row.columnUtf8(2)));
             if (scene != sceneEpisodes.cend()) {
                 const RevisionEpisode& episode = **scene;
-                rows[static_cast<size_t>(strip)].push_back(
-                    {row.columnInteger(1), episode.episodeUUID, episode.live, episode.sortOrder});
+                rows[static_cast<size_t>(strip)].push_back({row.columnInteger(1),
+                                                            episode.episodeUUID, episode.live,
+                                                            episode.sortOrder, episode.number});
             }
         })) {
         return failed();
@@ -295,41 +303,54 @@ const std::vector<CastStripEpisodes>* CastStripReads::episodesOfStrips(
 
 CastStripReads CastStripReads::readWhole(Production& production) {
     CastStripReads reads;
-    const auto indexOf = [&reads](QByteArrayView stored) {
+    // Character rows are sized once every live strip is met, and then grow with each strip met.
+    bool withCharacters = false;
+    // The strip's index, a new one for a key not met before; `key` becomes its kept key.
+    const auto indexOf = [&](QByteArrayView stored, QByteArrayView& key) {
         const auto found = reads.indexOfStrip.constFind(StoredKey::viewOf(stored));
         if (found != reads.indexOfStrip.cend()) {
+            key = found.key().bytes;
             return static_cast<size_t>(*found);
         }
         const auto index = static_cast<qsizetype>(reads.liveStrips.size());
-        reads.indexOfStrip.insert({stored.toByteArray()}, index);
+        const StoredKey kept = reads.keyBytes.keep(stored);
+        key = kept.bytes;
+        reads.indexOfStrip.insert(kept, index);
         reads.liveStrips.emplace_back();
-        reads.characters.emplace_back();
+        if (withCharacters) {
+            reads.characters.emplace_back();
+        }
         return static_cast<size_t>(index);
     };
+    QByteArrayView lastStripKey;
     // Strips of one type in a row share its text (columnText).
     if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
-            reads.liveStrips[indexOf(row.columnUtf8(0))] =
+            reads.liveStrips[indexOf(row.columnUtf8(0), lastStripKey)] =
                 CastLiveStrip{row.columnText(0), row.columnInteger(1), row.columnText(2)};
         })) {
         logSqliteError(production.database());
         return CastStripReads();
     }
-    QHash<StoredKey, QString> characterOfBytes;  // one text per character
-    QByteArray lastStripKey;
+    reads.characters.resize(reads.liveStrips.size());
+    withCharacters = true;
+    QHash<StoredKey, std::pair<QString, qsizetype>> characterOfBytes;  // one text per character
+    QHash<QString, qsizetype> numberOfCharacter;
     qsizetype lastStrip = -1;
     if (!forEachRowOfQuery(production, kLiveStripCharacterRows, {}, [&](const Statement& row) {
             const QByteArrayView stored = row.columnUtf8(2);
             auto character = characterOfBytes.constFind(StoredKey::viewOf(stored));
             if (character == characterOfBytes.cend()) {
-                character = characterOfBytes.insert({stored.toByteArray()}, row.columnText(2));
+                const QString text = row.columnText(2);
+                const qsizetype number = numberOfCharacter.value(text, numberOfCharacter.size());
+                numberOfCharacter.insert(text, number);
+                character = characterOfBytes.insert({stored.toByteArray()}, {text, number});
             }
             // A strip's rows mostly come together.
-            if (lastStrip < 0 || row.columnUtf8(0) != QByteArrayView(lastStripKey)) {
-                lastStripKey = row.columnUtf8(0).toByteArray();
-                lastStrip = static_cast<qsizetype>(indexOf(lastStripKey));
+            if (lastStrip < 0 || row.columnUtf8(0) != lastStripKey) {
+                lastStrip = static_cast<qsizetype>(indexOf(row.columnUtf8(0), lastStripKey));
             }
-            reads.characters[static_cast<size_t>(lastStrip)].emplace_back(row.columnInteger(1),
-                                                                          *character);
+            reads.characters[static_cast<size_t>(lastStrip)].push_back(
+                {row.columnInteger(1), character->first, character->second});
         })) {
         logSqliteError(production.database());
         return CastStripReads();
@@ -371,7 +392,7 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
         if (!strip || stripCharacters.empty()) {
             continue;
         }
-        for (const auto& [rowid, character] : stripCharacters) {
+        for (const auto& [rowid, character, number] : stripCharacters) {
             found.push_back({character, row.stripBoardDayUUID, row.phaseDayNumber, strip->stripUUID,
                              strip->stripType, strip->departmentGroupUUID});
             if (!characterUUIDs) {

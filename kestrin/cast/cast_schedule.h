@@ -36,16 +36,25 @@ struct CastLiveStrip {
     qint64 stripType = 0;  // 1 scene strip
     QString departmentGroupUUID;
 };
-// A live strip scene row of a live scene of a live revision, with the revision's episode.
+// A live strip scene row of a live scene of a live revision, with the revision's episode and its
+// number among the episodes read (one per EpisodeUUID), for look-ups by number.
 struct CastStripEpisode {
     qint64 rowid = 0;  // the strip scene row's
     QString episodeUUID;
     bool live = false;  // the episode has a live row
     qint64 sortOrder = 0;
+    qsizetype episode = 0;
 };
-// A strip's live character rows (each row's rowid and character) and its live strip scene rows
-// with their episodes: most strips have one or two, held without an allocation of their own.
-using CastStripCharacterRows = QVarLengthArray<std::pair<qint64, QString>, 2>;
+// A live character row of a strip: its rowid and character, with the character's number among the
+// characters read (one per CharacterUUID), for look-ups by number.
+struct CastStripCharacterRow {
+    qint64 rowid = 0;
+    QString characterUUID;
+    qsizetype character = 0;
+};
+// A strip's live character rows and its live strip scene rows with their episodes: most strips
+// have one or two, held without an allocation of their own.
+using CastStripCharacterRows = QVarLengthArray<CastStripCharacterRow, 2>;
 using CastStripEpisodes = QVarLengthArray<CastStripEpisode, 1>;
 // A live placement on a live day of a board: its strip (an index of CastStripReads), its day (one
 // text per day) with the day's PhaseDayNumber, and the day's and the placement's rowids.
@@ -60,11 +69,13 @@ struct CastBoardPlacementRow {
 // What the cast's reads of a board's placements and episodes read of every strip, each read
 // whole and joined in memory: each strip with a live row or a live character row gets an index,
 // under which it has its live row and its live character rows (each row's rowid and character,
-// in the file's order, one text per character); for a report over boards, also the strips' live
-// strip scene rows with their episodes and each board's placements. A report of several reads
-// takes them once, inside one read of the file, and hands them to each; a read finds there what
-// it needs or reads it itself. Strips without an index have no character, so no read needs them.
+// in the file's order, one text and number per character); for a report over boards, also the
+// strips' live strip scene rows with their episodes and each board's placements. A report of
+// several reads takes them once, inside one read of the file, and hands them to each; a read finds
+// there what it needs or reads it itself. Strips without an index have no character, so no read
+// needs them.
 struct CastStripReads {
+    StoredKeyBytes keyBytes;                   // the bytes of indexOfStrip's keys
     QHash<StoredKey, qsizetype> indexOfStrip;  // by the strip's key as stored
     std::vector<std::optional<CastLiveStrip>> liveStrips;
     std::vector<CastStripCharacterRows> characters;

@@ -350,13 +350,17 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     // in the file, and its days on live strips.
     using Place = std::array<qint64, 4>;
     struct Met {
+        bool named = false;  // character and episode are set
+        QString character;
+        QString episode;
         bool listed = false;
         qint64 sortOrder = 0;
         Place first{};
         QStringList days;
         QSet<QString> seen;
     };
-    QHash<std::pair<QString, QString>, Met> met;
+    // By the character's and the episode's numbers in the reads.
+    QHash<std::pair<qsizetype, qsizetype>, Met> met;
     for (const CastBoardPlacementRow& row : *placements) {
         const auto at = static_cast<size_t>(row.strip);
         const auto& episodes = (*episodesOfStrip)[at];
@@ -364,8 +368,13 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
         const QString& day = row.stripBoardDayUUID;
         const bool live = strips->liveStrips[at].has_value();
         for (const CastStripEpisode& episode : episodes) {
-            for (const auto& [rowid, character] : stripCharacters) {
-                Met& found = met[{character, episode.episodeUUID}];
+            for (const auto& [rowid, character, number] : stripCharacters) {
+                Met& found = met[{number, episode.episode}];
+                if (!found.named) {
+                    found.named = true;
+                    found.character = character;
+                    found.episode = episode.episodeUUID;
+                }
                 if (episode.live) {
                     const Place place{row.dayRowid, row.rowid, episode.rowid, rowid};
                     if (!found.listed || place < found.first) {
@@ -388,11 +397,11 @@ CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
     QHash<QString, std::vector<std::pair<std::pair<qint64, Place>, QString>>> episodes;
     for (auto found = met.begin(); found != met.end(); ++found) {
         if (found->listed) {
-            episodes[found.key().first].push_back(
-                {{found->sortOrder, found->first}, found.key().second});
+            episodes[found->character].push_back(
+                {{found->sortOrder, found->first}, found->episode});
         }
         if (!found->days.isEmpty()) {
-            read.m_days.insert(found.key(), std::move(found->days));
+            read.m_days.insert({found->character, found->episode}, std::move(found->days));
         }
     }
     for (auto found = episodes.begin(); found != episodes.end(); ++found) {
@@ -501,9 +510,18 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
                 datedDays.insert(day->stripBoardDayUUID(), &day);
             }
         }
-        const auto dateOf = [&datedDays](const QString& key) {
-            const StripBoardDayPtr* day = datedDays.value(key);
-            return day ? (*day)->thisDate() : QDate();
+        // A character's placements on one day come together and share the day's text, so the day
+        // of the placement before answers most look-ups.
+        const QString* lastKey = nullptr;
+        QDate lastDate;
+        const auto dateOf = [&](const QString& key) {
+            if (!lastKey || key.constData() != lastKey->constData() ||
+                key.size() != lastKey->size()) {
+                const StripBoardDayPtr* day = datedDays.value(key);
+                lastDate = day ? (*day)->thisDate() : QDate();
+                lastKey = &key;
+            }
+            return lastDate;
         };
         const auto read = episodes ? episodes->constFind(board->stripBoardUUID())
                                    : CastBoardsEpisodes::const_iterator();

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace kestrin {
 
@@ -21,5 +23,18 @@ struct StoredKey {
     friend bool operator==(const StoredKey& a, const StoredKey& b) { return a.bytes == b.bytes; }
 };
 size_t qHash(const StoredKey& key, size_t seed = 0) noexcept;
+
+// The bytes of a whole read's keys, kept in large blocks rather than one allocation per key: the
+// keys it gives refer to its blocks, so they stay valid while it lives (also once moved) and go
+// with it all at once.
+class StoredKeyBytes {
+public:
+    StoredKey keep(QByteArrayView stored);
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    size_t m_left = 0;  // bytes free in the last block
+};
 
 }  // namespace kestrin

@@ -586,6 +586,60 @@ TEST(CastDayOutOfDays, TheBoardsEpisodesAreThoseOfTheLiveScenesOfItsCharactersSt
     }
 }
 
+// Characters that share strips keep their own episodes and days: a strip of two characters and
+// two episodes counts for both of them, a strip of one character for that one alone, whichever
+// read of the strips the episodes come from.
+TEST(CastDayOutOfDays, CharactersOnOneStripKeepTheirOwnEpisodesAndDays) {
+    CastFixture f;
+    const auto sceneOf = [&](qint64 sortOrder) {
+        Episode episode;
+        EXPECT_TRUE(episode.insertIntoDatabase(f.production(), true));
+        f.file().execute("UPDATE tblEpisode SET SortOrder = ? WHERE EpisodeUUID = ?",
+                         {QString::number(sortOrder), episode.key()});
+        ScriptRevision revision;
+        revision.setEpisodeUUID(episode.key());
+        EXPECT_TRUE(revision.insertIntoDatabase(f.production(), true));
+        const QString scene = f.addScene("1", 1);
+        f.file().execute("UPDATE tblScene SET ScriptRevisionUUID = ? WHERE SceneUUID = ?",
+                         {revision.key(), scene});
+        return std::pair{episode.key(), scene};
+    };
+    const auto [first, firstScene] = sceneOf(1);
+    const auto [second, secondScene] = sceneOf(2);
+    const QString anna = f.addCharacter("1", "ANNA")->key();
+    const QString bo = f.addCharacter("2", "BO")->key();
+    const QString day1 = f.addDay(f.boardA, 1);
+    const QString day2 = f.addDay(f.boardA, 2);
+    const QString shared = f.addStrip(QStringLiteral("Both"))->key();
+    f.place(shared, day1, 1);
+    f.addCharacterToStrip(anna, shared);
+    f.addCharacterToStrip(bo, shared);
+    f.linkScene(shared, firstScene, 1);
+    f.linkScene(shared, secondScene, 2);
+    const QString own = f.addStrip(QStringLiteral("Bo alone"))->key();
+    f.place(own, day2, 1);
+    f.addCharacterToStrip(bo, own);
+    f.linkScene(own, secondScene, 1);
+
+    const CastStripReads withBoards =
+        CastStripReads::readForStripBoardUUIDs(f.production(), {f.boardA});
+    ASSERT_TRUE(withBoards.read);
+    for (const CastStripReads* reads : {static_cast<const CastStripReads*>(nullptr), &withBoards}) {
+        const CastBoardEpisodes read =
+            CastBoardEpisodes::forStripBoardUUID(f.production(), f.boardA, reads);
+        EXPECT_EQ(read.episodeUUIDsOf(anna), (QStringList{first, second}));
+        EXPECT_EQ(read.episodeUUIDsOf(bo), (QStringList{first, second}));
+        EXPECT_EQ(read.dayUUIDsOf(anna, first), QStringList{day1});
+        EXPECT_EQ(read.dayUUIDsOf(anna, second), QStringList{day1});
+        EXPECT_EQ(read.dayUUIDsOf(bo, first), QStringList{day1});
+        QStringList boSecond = read.dayUUIDsOf(bo, second);
+        boSecond.sort();
+        QStringList both{day1, day2};
+        both.sort();
+        EXPECT_EQ(boSecond, both);
+    }
+}
+
 // The board's live days with a scene or non-scene strip, from the shared reads of the strips, are
 // those the board's own query finds among its live days: a banner, a deleted strip, a deleted
 // placement, a deleted day and another board's day make none; a board without days has none.
