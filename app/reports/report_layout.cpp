@@ -12,7 +12,37 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tarvo {
+
+namespace {
+
+// A layout of this many items (a shooting schedule or printed stripboard of thousands of strips)
+// holds hundreds of megabytes. Once freed, that memory lies in pieces through the heap, and the
+// reports made after it run up to a third slower on it: it goes back to the system instead, which
+// takes about a hundredth of a second.
+constexpr std::size_t kItemsOfALargeLayout = 100000;
+
+void giveFreedMemoryBack() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+ReportLayout::~ReportLayout() {
+    const bool large = m_items.size() >= kItemsOfALargeLayout;
+    m_items = {};
+    m_pages = {};
+    m_laidOut = {};
+    if (large) {
+        giveFreedMemoryBack();
+    }
+}
 
 QRectF ReportItem::bounds() const {
     if (kind == Kind::Text && angle != 0.0) {

@@ -69,6 +69,11 @@ struct ReportItem {
 class ReportLayout {
 public:
     explicit ReportLayout(qreal pageHeight = 0.0) : m_pageHeight(pageHeight) {}
+    ReportLayout(const ReportLayout&) = default;
+    ReportLayout& operator=(const ReportLayout&) = default;
+    ReportLayout(ReportLayout&&) noexcept = default;
+    ReportLayout& operator=(ReportLayout&&) noexcept = default;
+    ~ReportLayout();
 
     // Empties the layout (and the texts it laid out) for pages of the given height.
     void clear(qreal pageHeight);
