@@ -28,6 +28,9 @@ const FinderText kAssignmentsOfCrewCall(
 const FinderText kScheduledDepartmentParticipantOfDepartment(
     "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
     "ScheduledDepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kOfDepartmentInRowOrder(
+    "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
+    "ScheduledDepartmentUUID = ? AND DeletedFlag = 0 ORDER BY rowid");
 const FinderText kOfDepartmentWithFlag(
     "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
     "ScheduledDepartmentUUID = ? AND AdditionalCrewFlag = ? AND DeletedFlag = 0");
@@ -258,6 +261,12 @@ void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
     const QString& scheduledDepartmentUUID) {
     retainRecords(production, list,
                   Query(kScheduledDepartmentParticipantOfDepartment, {scheduledDepartmentUUID}));
+}
+
+void retainScheduledDepartmentParticipantsForScheduledDepartmentUUIDInRowOrder(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledDepartmentUUID) {
+    retainRecordsFromRows(production, list, kOfDepartmentInRowOrder, {scheduledDepartmentUUID});
 }
 
 void retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(

@@ -48,6 +48,10 @@ void sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(
 void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,
     const QString& scheduledDepartmentUUID);
+// The same in row order (the order the day's assignments are read in), read whole.
+void retainScheduledDepartmentParticipantsForScheduledDepartmentUUIDInRowOrder(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& scheduledDepartmentUUID);
 // Its regular crew (AdditionalCrewFlag 0).
 void retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,

@@ -280,8 +280,8 @@ private:
     bool retainDepartmentCrew(const QString& scheduledDepartmentUUID) {
         retainRecordsForKeys(m_production, m_records.list(),
                              {m_departments.front()->departmentUUID()});
-        retainLiveCrewOfScheduledDepartment(m_production, m_assignments.list(),
-                                            scheduledDepartmentUUID);
+        retainScheduledDepartmentParticipantsForScheduledDepartmentUUIDInRowOrder(
+            m_production, m_assignments.list(), scheduledDepartmentUUID);
         retainCallsOfDay(true);
         retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
             m_production, m_lines.list(), scheduledDepartmentUUID);

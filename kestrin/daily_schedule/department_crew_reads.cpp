@@ -1,19 +1,17 @@
-// The reads of a crew call edit kept to one scheduled department.
+// The read of a crew call edit kept to one scheduled department.
 
 #include "kestrin/daily_schedule/department_crew_reads.h"
 
-#include "kestrin/core/row_retain.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/daily_schedule/crew_call_chain.h"
 
 namespace kestrin {
 
 namespace {
 
-const FinderText kLiveCrewOfDepartment(
-    "SELECT ScheduledDepartmentParticipantUUID FROM tblScheduledDepartmentParticipant WHERE "
-    "ScheduledDepartmentUUID = ? AND DeletedFlag = 0 ORDER BY rowid");
-
-// ?1 the scheduled department, ?2 the day, ?3 the calls' keys, ?4 their people, as JSON arrays.
+// ?1 the scheduled department, ?2 the day, ?3 the calls' keys, ?4 their people, as JSON arrays,
+// ?5 the call type of a link to a crew member.
 // A call's assignments are looked up from the keys (CROSS JOIN keeps that order); they count
 // under any scheduled department of the day, as the day's crew are read.
 const FinderText kOutsideDepartmentFollows(
@@ -24,15 +22,9 @@ const FinderText kOutsideDepartmentFollows(
     "tblScheduledDepartment d JOIN tblScheduledDepartmentAdditionalCrew l ON "
     "l.ScheduledDepartmentUUID = d.ScheduledDepartmentUUID WHERE d.StripBoardDayUUID = ?2 AND "
     "d.DeletedFlag = 0 AND l.DeletedFlag = 0 AND l.ScheduledDepartmentUUID <> ?1 AND "
-    "l.CallSheetTimeType = 21 AND l.CallLinkToUUID IN (SELECT value FROM json_each(?4)))");
+    "l.CallSheetTimeType = ?5 AND l.CallLinkToUUID IN (SELECT value FROM json_each(?4)))");
 
 }  // namespace
-
-void retainLiveCrewOfScheduledDepartment(Production& production,
-                                         RecordList<ScheduledDepartmentParticipant>& list,
-                                         const QString& scheduledDepartmentUUID) {
-    retainRecordsFromRows(production, list, kLiveCrewOfDepartment, {scheduledDepartmentUUID});
-}
 
 std::optional<bool> dayCrewOutsideDepartmentFollows(Production& production,
                                                     const QString& scheduledDepartmentUUID,
@@ -42,7 +34,7 @@ std::optional<bool> dayCrewOutsideDepartmentFollows(Production& production,
     const auto found = integerForQuery(
         production, kOutsideDepartmentFollows,
         {scheduledDepartmentUUID, stripBoardDayUUID, repository_detail::jsonArrayOfTexts(callUUIDs),
-         repository_detail::jsonArrayOfTexts(participantUUIDs)});
+         repository_detail::jsonArrayOfTexts(participantUUIDs), kCrewCallLinkedToCrewMember});
     if (!found) {
         return std::nullopt;
     }
