@@ -120,13 +120,7 @@ QByteArray updatesCheck(const Account& account) {
                                   account.deviceSecret);
 }
 
-// The application's update check, which needs no account, and whether its answer says success.
-QByteArray appUpdatesCheck() {
-    return test::httpRequestBytes(SoapOperationId::checkForAppUpdates,
-                                  {{key(kestrin::OSKELARProduct), QStringLiteral("TARVO")},
-                                   {key(kestrin::OSKELARPlatform), QStringLiteral("2")}});
-}
-
+// Whether the answer to the application's update check says success.
 bool succeeded(const test::RawAnswer& answer) {
     return test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0) ==
            QLatin1String("SUCCESS");
@@ -139,6 +133,18 @@ constexpr char kUnfinishedHead[] =
 void record(const char* figure, qint64 value) {
     std::printf("[ figure ] %s: %lld\n", figure, static_cast<long long>(value));
     ::testing::Test::RecordProperty(figure, std::to_string(value));
+}
+
+// Passes the traffic until the server holds `count` sockets besides its `idle` ones, 20 s at most,
+// keeping in `held` the most it was seen to hold; whether it came to hold them.
+bool passUntilHolding(test::RawTraffic& traffic, const test::SystemServerProcess& server, int idle,
+                      int count, int& held) {
+    return traffic.passUntil(
+        [&] {
+            held = std::max(held, test::openSockets(server.processId()) - idle);
+            return held >= count;
+        },
+        20'000);
 }
 
 // Every line of the server's log: the time in UTC, the client's address (or "-"), the request's
@@ -350,7 +356,7 @@ TEST(ServerUnderAttackTest, HeldBodiesStayWithinTheMemoryBound) {
     }
     traffic.pass(3000);
     // Another client is still answered meanwhile.
-    const int check = traffic.send(appUpdatesCheck());
+    const int check = traffic.send(test::appUpdatesCheck());
     ASSERT_TRUE(traffic.waitForAll(30'000));
     const qint64 peak = test::peakResidentMiB(server.processId());
     record("resident_at_start_MiB", started);
@@ -380,7 +386,7 @@ TEST(ServerUnderAttackTest, SlowClientsOfOneAddressAreClosedBeyondItsBound) {
     }
     EXPECT_TRUE(traffic.passUntil([&] { return traffic.heldClosed() >= kSlow - 8; }, 20'000));
     const int held = test::openSockets(server.processId()) - idle;
-    const int check = traffic.send(appUpdatesCheck());
+    const int check = traffic.send(test::appUpdatesCheck());
     ASSERT_TRUE(traffic.waitForAll(30'000));
     record("slow_connections_closed", traffic.heldClosed());
     record("server_sockets_held", held);
@@ -395,9 +401,8 @@ TEST(ServerUnderAttackTest, SlowClientsOfOneAddressAreClosedBeyondItsBound) {
 }
 
 // Slow clients of several addresses fill the server's bound of connections: the server holds no
-// more (those beyond it wait in the listen queue, or are closed at once when taken), a head not
-// brought in its time loses its connection, and a user who waited in the queue meanwhile is
-// answered.
+// more (each beyond it takes the slot of the head idle longest), a head not brought in its time
+// loses its connection, and a user who comes meanwhile is answered.
 TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOut) {
     test::TempFolder folder;
     test::SystemServerProcess server;
@@ -412,17 +417,11 @@ TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOu
     for (int i = 0; i < kSlow; ++i) {
         traffic.hold(kUnfinishedHead, QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i % 4)));
     }
-    // The user comes once the server holds its bound, so that it waits in the listen queue; one
-    // coming while the server still takes the slow ones may be taken beyond the bound and closed.
+    // The user comes once the server holds its bound.
     int held = 0;
-    EXPECT_TRUE(traffic.passUntil(
-        [&] {
-            held = std::max(held, test::openSockets(server.processId()) - idle);
-            return held >= 24;
-        },
-        20'000));
+    EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
     traffic.passUntil([] { return false; }, 100);
-    const int check = traffic.send(appUpdatesCheck());
+    const int check = traffic.send(test::appUpdatesCheck());
     // The most sockets the server held at once, besides its own; one beyond the bound may be seen
     // between its accept and its close.
     EXPECT_TRUE(traffic.passUntil(
@@ -436,6 +435,54 @@ TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOu
     EXPECT_LE(held, 24 + 1);
     EXPECT_TRUE(succeeded(traffic.answers().at(check)));
     expectOperatorLog(server.stopAndReadLog(), {});
+}
+
+// Slow clients of many addresses, one connection each, hold heads they never finish and connect
+// again whenever closed, more of them than the server's bound of connections: each new connection
+// takes the slot of the head idle longest, so a user's request is answered while the slow heads
+// still have their time, and the server holds no more connections than its bound.
+TEST(ServerUnderAttackTest, SlowClientsOfManyAddressesLeaveTheUserServed) {
+    test::TempFolder folder;
+    test::SystemServerProcess server;
+    ASSERT_TRUE(startServer(
+        server, folder,
+        {QStringLiteral("maximumConnections = 24"), QStringLiteral("requestHeadSeconds = 60")}));
+    const int idle = test::openSockets(server.processId());
+
+    constexpr int kSlow = 60;
+    test::RawTraffic traffic(portOf(server));
+    for (int i = 0; i < kSlow; ++i) {
+        traffic.keepHolding(kUnfinishedHead,
+                            QHostAddress(QStringLiteral("127.0.4.%1").arg(10 + i)));
+    }
+    int held = 0;
+    EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
+    traffic.pass(500);
+    // A user's requests one after another while the flood goes on.
+    QList<qint64> waited;
+    for (int i = 0; i < 3; ++i) {
+        const int check = traffic.send(test::appUpdatesCheck());
+        EXPECT_TRUE(traffic.passUntil(
+            [&] {
+                held = std::max(held, test::openSockets(server.processId()) - idle);
+                return traffic.answers().at(check).milliseconds >= 0;
+            },
+            30'000));
+        EXPECT_TRUE(succeeded(traffic.answers().at(check)));
+        waited.append(traffic.answers().at(check).milliseconds);
+    }
+    record("slow_connections_closed", traffic.reopened());
+    record("server_sockets_held", held);
+    record("slowest_user_milliseconds", *std::max_element(waited.begin(), waited.end()));
+    // One beyond the bound may be seen between its accept and the close of the head it replaces.
+    EXPECT_LE(held, 24 + 1);
+    EXPECT_GT(traffic.reopened(), 0);
+    const QString log = server.stopAndReadLog();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("each new one takes the slot of the head that has been "
+                                    "idle longest")))
+        << log.toStdString();
+    expectOperatorLog(log, {});
 }
 
 // Over TLS, a connection counts from its accept, before its handshake: those of one address that
@@ -461,7 +508,7 @@ TEST(ServerUnderAttackTest, ConnectionsCountBeforeTheirTlsHandshake) {
     encrypted.setPeerVerifyMode(QSslSocket::VerifyNone);
     encrypted.connectToHostEncrypted(QStringLiteral("127.0.0.1"), portOf(server));
     ASSERT_TRUE(encrypted.waitForEncrypted(10'000)) << encrypted.errorString().toStdString();
-    encrypted.write(appUpdatesCheck());
+    encrypted.write(test::appUpdatesCheck());
     QByteArray answer;
     while (encrypted.state() == QAbstractSocket::ConnectedState &&
            encrypted.waitForReadyRead(10'000)) {
@@ -494,7 +541,7 @@ TEST(ServerUnderAttackTest, ABurstOfRequestsLeavesNoConnectionBehind) {
     std::function<void()> next = [&] {
         if (sent < kRequests) {
             ++sent;
-            traffic.send(appUpdatesCheck(), QHostAddress::LocalHost,
+            traffic.send(test::appUpdatesCheck(), QHostAddress::LocalHost,
                          [&](const test::RawAnswer& answer) {
                              answered += succeeded(answer) ? 1 : 0;
                              next();
@@ -508,7 +555,7 @@ TEST(ServerUnderAttackTest, ABurstOfRequestsLeavesNoConnectionBehind) {
     const qint64 burstMilliseconds = burst.elapsed();
     EXPECT_TRUE(
         traffic.passUntil([&] { return test::openSockets(server.processId()) <= idle; }, 20'000));
-    const int after = traffic.send(appUpdatesCheck());
+    const int after = traffic.send(test::appUpdatesCheck());
     ASSERT_TRUE(traffic.waitForAll(30'000));
     record("burst_milliseconds", burstMilliseconds);
     record("after_burst_milliseconds", traffic.answers().at(after).milliseconds);
