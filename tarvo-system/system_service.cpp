@@ -298,8 +298,8 @@ RequestPreparation SystemService::prepare(const QString& path, const QByteArray&
     PasswordWork& work = prepared.work;
     if (checksPassword(id)) {
         const QString login = answerValue(values, kestrin::TRSOAPLogin);
-        prepared.wait = failures().wait(clientAddress, loginKey(login));
-        if (prepared.wait.count() > 0) {
+        if (!mayCheckNow(clientAddress, login, answerValue(values, kestrin::TRSOAPDeviceID),
+                         prepared)) {
             return prepared;
         }
         addLogInChecks(login, answerValue(values, kestrin::TRSOAPPassword), work);
@@ -333,11 +333,31 @@ RequestPreparation SystemService::prepareLogIn(const QString& login, const QStri
     if (!isReady()) {
         return prepared;
     }
-    prepared.wait = failures().wait(clientAddress, loginKey(login));
-    if (prepared.wait.count() == 0) {
+    if (mayCheckNow(clientAddress, login, QString(), prepared)) {
         addLogInChecks(login, password, prepared.work);
     }
     return prepared;
+}
+
+bool SystemService::mayCheckNow(const QString& clientAddress, const QString& login,
+                                const QString& deviceSecret, RequestPreparation& prepared) {
+    const LogInTurn turn =
+        failures().takeTurn(clientAddress, loginKey(login), isDeviceOfLogin(login, deviceSecret));
+    // A client waits out its own failures; the turn of a login under attack is not waited for
+    // with a connection held: the try is refused at once, unchecked, with the time to wait.
+    if (!turn.loginsTurn) {
+        prepared.wait = turn.wait;
+    }
+    return turn.wait.count() == 0;
+}
+
+bool SystemService::isDeviceOfLogin(const QString& login, const QString& deviceSecret) {
+    if (deviceSecret.isEmpty()) {
+        return false;
+    }
+    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    noteDeviceTimes();
+    return account && m_store->isDeviceOfUser(account->userUUID, deviceSecret);
 }
 
 qint64 SystemService::removeExpiredDeviceSecrets() {
@@ -615,7 +635,12 @@ SystemService::Verification SystemService::verifiedAccount(const Values& values)
     const PasswordWork* work = PasswordWork::inUse();
     const bool checkedBefore = work != nullptr && work->done;
     if (const std::chrono::milliseconds left =
-            checkedBefore ? std::chrono::milliseconds{0} : failed.wait(m_clientAddress, key);
+            checkedBefore ? std::chrono::milliseconds{0}
+                          : failed
+                                .takeTurn(m_clientAddress, key,
+                                          isDeviceOfLogin(
+                                              login, answerValue(values, kestrin::TRSOAPDeviceID)))
+                                .wait;
         left.count() > 0) {
         qCInfo(lcTarvoSystem).nospace()
             << "a log-in was refused unchecked: its client waits " << left.count() << " ms more";

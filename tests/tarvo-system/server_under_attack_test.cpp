@@ -337,6 +337,93 @@ INSTANTIATE_TEST_SUITE_P(Backends, ServerThrottleTest,
                                            ServiceDatabase::Kind::PostgreSQL),
                          test::backendName);
 
+// Guesses at one login, each from an address of its own, through two servers over one PostgreSQL
+// database: past the login's bound of failures they are checked one at a time, a wait apart, for
+// all of them together, while its owner still logs in from the address of an earlier log-in and,
+// elsewhere, on the device of one.
+TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
+    test::TempFolder folder;
+    QString problem;
+    const QString connection = test::newPostgresDatabase(&problem);
+    ASSERT_FALSE(connection.isEmpty()) << problem.toStdString();
+    test::SystemServerProcess servers[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(QDir().mkpath(folder.filePath(QString::number(i))));
+        const QString database = folder.filePath(QStringLiteral("%1/service.db").arg(i));
+        ASSERT_TRUE(writeConfiguration(database,
+                                       {QStringLiteral("failedLogInFirstWaitMilliseconds = 400"),
+                                        QStringLiteral("failedLogInLongestWaitMilliseconds = 1600"),
+                                        QStringLiteral("failedLogInLoginUnderAttack = 5")}));
+        ASSERT_TRUE(
+            test::nameDatabaseInConfiguration(serviceConfigurationPath(database), connection));
+        ASSERT_TRUE(servers[i].start({QStringLiteral("--database"), database}));
+    }
+    const Account owner =
+        createAccount(servers[0].address(), QStringLiteral("kuura"), QStringLiteral("jäkälä-5521"));
+    test::RawTraffic traffic(portOf(servers[0]));
+    test::RawTraffic other(portOf(servers[1]));
+    // The owner's earlier log-in, from 127.0.0.1.
+    const int earlier = traffic.send(test::logInRequest(owner.login, owner.password));
+    ASSERT_TRUE(traffic.waitForAll(30'000));
+    ASSERT_EQ(logInFields(traffic.answers().at(earlier)).value(0), "SUCCESS");
+
+    // 80 guesses, four at a time, each from another address, taking turns at the two servers.
+    constexpr int kGuesses = 80;
+    QElapsedTimer guessing;
+    guessing.start();
+    int sent = 0;
+    int checked = 0;
+    int refused = 0;
+    std::function<void()> guess = [&] {
+        if (sent == kGuesses) {
+            return;
+        }
+        const int n = sent++;
+        const QHostAddress from(QStringLiteral("127.0.2.%1").arg(10 + n));
+        (n % 2 == 0 ? traffic : other)
+            .send(test::logInRequest(owner.login, QStringLiteral("arvaus-%1").arg(n)), from,
+                  [&](const test::RawAnswer& answer) {
+                      const QStringList fields = logInFields(answer);
+                      EXPECT_EQ(fields.value(0).toUpper(), "FAILURE")
+                          << fields.join(u'|').toStdString();
+                      checked += fields.value(1) == QLatin1String(kErrorLoginFailed) ? 1 : 0;
+                      refused += fields.value(1) == QLatin1String(kErrorLoginClosed) ? 1 : 0;
+                      guess();
+                  });
+    };
+    for (int i = 0; i < 4; ++i) {
+        guess();
+    }
+    ASSERT_TRUE(traffic.passUntil([&] { return checked + refused == kGuesses; }, 120'000));
+    const qint64 guessingMilliseconds = guessing.elapsed();
+
+    // The owner, at once after the guesses: from the earlier log-in's address, and from a new one
+    // on the device that log-in registered.
+    const int fromHome = traffic.send(test::logInRequest(owner.login, owner.password));
+    const int onDevice =
+        other.send(test::logInRequest(owner.login, owner.password, owner.deviceSecret),
+                   QHostAddress(QStringLiteral("127.0.3.3")));
+    ASSERT_TRUE(traffic.waitForAll(30'000));
+    ASSERT_TRUE(other.waitForAll(30'000));
+    record("guesses_checked", checked);
+    record("guesses_refused_unchecked", refused);
+    record("guessing_milliseconds", guessingMilliseconds);
+    record("owner_at_home_milliseconds", traffic.answers().at(fromHome).milliseconds);
+    record("owner_on_device_milliseconds", other.answers().at(onDevice).milliseconds);
+    // The login's 5 failures and the 4 guesses under way as they came, then one check at most each
+    // 400 ms or more, for all addresses together.
+    EXPECT_LE(checked, 5 + 4 + 2 + guessingMilliseconds / 400)
+        << "in " << guessingMilliseconds << " ms";
+    EXPECT_GT(refused, 0);
+    const QStringList home = logInFields(traffic.answers().at(fromHome));
+    const QStringList device = logInFields(other.answers().at(onDevice));
+    EXPECT_EQ(home.value(0), "SUCCESS") << home.join(u'|').toStdString();
+    EXPECT_EQ(device.value(0), "SUCCESS") << device.join(u'|').toStdString();
+    for (test::SystemServerProcess& server : servers) {
+        expectOperatorLog(server.stopAndReadLog(), {owner.password, owner.deviceSecret});
+    }
+}
+
 TEST(ServerUnderAttackTest, HeldBodiesStayWithinTheMemoryBound) {
     test::TempFolder folder;
     test::SystemServerProcess server;
