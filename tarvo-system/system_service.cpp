@@ -98,6 +98,20 @@ bool checksPassword(SoapOperationId operation) {
            operation == SoapOperationId::requestProjectFile;
 }
 
+// Whether `text` is one plain address, "local@domain": one "@" with something on either side, and
+// no white space, control character or character that separates or quotes addresses in a mail
+// header.
+bool isOneMailAddress(const QString& text) {
+    static const QString kSeparators = QStringLiteral(",;<>()[]\"\\:");
+    const qsizetype at = text.indexOf(u'@');
+    if (at <= 0 || at == text.size() - 1 || text.indexOf(u'@', at + 1) >= 0) {
+        return false;
+    }
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control || kSeparators.contains(c);
+    });
+}
+
 QString logInFailed() {
     return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
 }
@@ -882,6 +896,13 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
     if (invitation.emailAddress.isEmpty()) {
         return failureAnswer(kErrorMissingEmailAddress,
                              QStringLiteral("The participant has no e-mail address to invite."));
+    }
+    // The address is the mail's one recipient: a list, or a name with an address, would mail
+    // others than the invitee.
+    if (!isOneMailAddress(invitation.emailAddress)) {
+        return failureAnswer(
+            kErrorMissingEmailAddress,
+            QStringLiteral("The participant's e-mail address is not one address."));
     }
     m_sharing->claim(invitation.productionUUID, user);
     if (!m_sharing->mayManage(invitation.productionUUID, invitation.participantUUID, user)) {

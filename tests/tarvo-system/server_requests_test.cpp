@@ -4,19 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QUrl>
 
+#include "kestrin/online/soap_keys.h"
 #include "raw_traffic.h"
 #include "service_calls.h"
 #include "service_database_backends.h"
 #include "support/system_server_process.h"
 #include "support/temp_folder.h"
+#include "tarvo-system/mail_outbox.h"
 #include "tarvo-system/service_configuration_file.h"
+#include "tarvo-system/system_service.h"
 
 namespace tarvo::system {
 namespace {
 
 using kestrin::SoapOperationId;
+
+QString soapKey(const char* name) {
+    return QString::fromLatin1(name);
+}
 
 class ServerRequestsTest : public ::testing::Test {
 protected:
@@ -70,6 +79,52 @@ TEST_F(ServerRequestsTest, AHeadOfBareLineFeedsIsReadAtOnce) {
     // Well before the head's 10 seconds.
     EXPECT_LT(traffic.answers().at(read).milliseconds, 5000);
     EXPECT_LT(traffic.answers().at(refused).milliseconds, 5000);
+}
+
+TEST_F(ServerRequestsTest, AnInvitationGoesToOneAddressOnly) {
+    const QStringList created = test::answerFieldsFrom(
+        m_server.address(), SoapOperationId::addTarvoSystemAccount,
+        test::filledRequest(SoapOperationId::addTarvoSystemAccount,
+                            {{soapKey(kestrin::TRSOAPLogin), QStringLiteral("aamu")},
+                             {soapKey(kestrin::TRSOAPPassword), QStringLiteral("sarastus-881")},
+                             {soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("aamu@x.org")},
+                             {soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
+    ASSERT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
+    const QString user = created.value(1);
+    const QString device = created.value(2);
+    const auto invite = [&](const QString& participant, const QString& address) {
+        return test::answerFieldsFrom(
+            m_server.address(), SoapOperationId::inviteParticipant,
+            test::filledRequest(SoapOperationId::inviteParticipant,
+                                {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID), user},
+                                 {soapKey(kestrin::TRSOAPDeviceID), device},
+                                 {soapKey(kestrin::TRSOAPProductionUUID),
+                                  QStringLiteral("5b0c2d7e-1a3f-4c6b-9e8d-7f6a5b4c3d2e")},
+                                 {soapKey(kestrin::TRSOAPParticipantUUID), participant},
+                                 {soapKey(kestrin::TRSOAPEmailAddress), address}}),
+            device);
+    };
+    const QString outbox = MailOutbox::folderFor(database());
+    const auto mails = [&] { return QDir(outbox).entryList(QDir::Files); };
+    for (const QString& several :
+         {QStringLiteral("a@x.org, b@y.org"), QStringLiteral("a@x.org;b@y.org"),
+          QStringLiteral("Eve <e@y.org>"), QStringLiteral("a@x.org b@y.org"),
+          QStringLiteral("a@b@y.org"), QStringLiteral("@y.org")}) {
+        SCOPED_TRACE(several.toStdString());
+        const QStringList refused =
+            invite(QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"), several);
+        EXPECT_EQ(refused.value(0).toUpper(), "FAILURE");
+        EXPECT_EQ(refused.value(1), kErrorMissingEmailAddress);
+    }
+    EXPECT_TRUE(mails().isEmpty()) << mails().join(u' ').toStdString();
+
+    const QStringList invited =
+        invite(QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"), QStringLiteral("a@x.org"));
+    EXPECT_EQ(invited.value(0).toUpper(), "SUCCESS") << invited.join(u'|').toStdString();
+    ASSERT_EQ(mails().size(), 1);
+    QFile mail(QDir(outbox).filePath(mails().constFirst()));
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mail.readAll().startsWith("To: a@x.org\n"));
 }
 
 }  // namespace
