@@ -26,8 +26,9 @@ namespace brannock {
 
 namespace {
 
-// A heading's space before passes the space between paragraphs by a blank line of a small font.
-constexpr double kWiderSpaceAbove = 6;  // points
+// How much more space than there is between the row and its cue a heading stands under (two blank
+// lines over it, one under, against one and one for a shot), in points.
+constexpr double kWiderSpaceAbove = 6;
 
 constexpr float kCueFrom = 3.0f;  // inches
 constexpr float kCueTo = 4.5f;
