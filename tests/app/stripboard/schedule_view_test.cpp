@@ -836,16 +836,17 @@ TEST_F(ScheduleViewTest, AMovedDayAndTheDaysAfterItShowTheirNewNumbersAndDates) 
     const auto view = openView();
     view->schedule().setShowingNonWorkingDays(true);
     view->schedule().refreshScheduledItems();
-    const auto dayLooks = [&] {
-        QStringList shown;
-        for (int row = 0; row < view->schedule().entities().size(); ++row) {
-            if (!view->schedule().entities().isStrip(row)) {
-                shown.append(view->rowLook(row).title + u'|' + view->rowLook(row).detail);
+    // The texts of the day and end-of-day rows a view draws.
+    const auto dayLooks = [](const StripBoardScheduleViewController& shown) {
+        QStringList texts;
+        for (int row = 0; row < shown.schedule().entities().size(); ++row) {
+            if (!shown.schedule().entities().isStrip(row)) {
+                texts.append(shown.rowLook(row).title + u'|' + shown.rowLook(row).detail);
             }
         }
-        return shown;
+        return texts;
     };
-    const QStringList before = dayLooks();
+    const QStringList before = dayLooks(*view);
     ScheduleDragSession& session = view->dragSession();
     ASSERT_TRUE(
         session.acceptDrop(session.begin({0}).strings, view->schedule().entities().size(), true));
@@ -855,14 +856,9 @@ TEST_F(ScheduleViewTest, AMovedDayAndTheDaysAfterItShowTheirNewNumbersAndDates) 
     const auto fresh = openView();
     fresh->schedule().setShowingNonWorkingDays(true);
     fresh->schedule().refreshScheduledItems();
-    QStringList expected;
-    for (int row = 0; row < fresh->schedule().entities().size(); ++row) {
-        if (!fresh->schedule().entities().isStrip(row)) {
-            expected.append(fresh->rowLook(row).title + u'|' + fresh->rowLook(row).detail);
-        }
-    }
+    const QStringList expected = dayLooks(*fresh);
     EXPECT_NE(expected, before);
-    EXPECT_EQ(dayLooks().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_EQ(dayLooks(*view).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 TEST_F(ScheduleViewTest, ASceneStripOnAnotherUnitsBoardIsMarked) {
