@@ -14,6 +14,7 @@
 #include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/call_sheet_note.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/day_night.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/element.h"
@@ -290,6 +291,54 @@ TEST_F(ReportCallSheetTest, ApprovedVersionPrintsNoPreliminary) {
     const QStringList texts = report(1)->layout().textsOnPage(0);
     EXPECT_FALSE(texts.contains("PRELIMINARY"));
     EXPECT_TRUE(texts.contains("SHOOTING CALL"));
+}
+
+// Page one is headed by the production's title and the day's header text; the D/N column reads a
+// strip's continuity day, or its day or night where it has none; a group of background without
+// notes is its head count alone.
+TEST_F(ReportCallSheetTest, PageOneNamesTheProductionHeaderTextAndEachStripsDayOrNight) {
+    fixture.production().setTitle("Road");
+    auto day = fixture.load<StripBoardDay>(dayUUID);
+    EXPECT_TRUE(day->setCallSheetHeaderNote("CLOSED SET - NO VISITORS"));
+    EXPECT_TRUE(day->save());
+    const QString night = fixture.add<DayNight>([](DayNight& row) { row.setTitle("NIGHT"); });
+    auto atNight = fixture.addStrip("1");
+    atNight->setDayNightUUID(night);
+    EXPECT_TRUE(atNight->save());
+    fixture.place(atNight->key(), dayUUID, 1);
+    auto secondDay = fixture.addStrip("2");
+    secondDay->setDayNightUUID(night);
+    secondDay->setContinuityDay("D2");
+    EXPECT_TRUE(secondDay->save());
+    fixture.place(secondDay->key(), dayUUID, 2);
+    const QString neighbours =
+        fixture.add<ExtraType>([](ExtraType& row) { row.setTitle("NEIGHBOURS"); });
+    fixture.add<StripExtra>([&](StripExtra& need) {
+        need.setStripUUID(atNight->key());
+        need.setExtraTypeUUID(neighbours);
+        need.setQuantityRequired(3);
+    });
+    const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setExtraTypeUUID(neighbours);
+    });
+    fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+        time.setScheduledExtraUUID(extra);
+        EXPECT_TRUE(time.setQuantity(3));
+    });
+
+    const auto sheet = report(0);
+    const QStringList texts = sheet->layout().textsOnPage(0);
+    EXPECT_TRUE(texts.contains("Road"));
+    EXPECT_TRUE(texts.contains("CLOSED SET - NO VISITORS"));
+    EXPECT_TRUE(texts.contains("NIGHT"));
+    EXPECT_TRUE(texts.contains("D2"));
+    EXPECT_TRUE(texts.contains("3-0"));
+    EXPECT_TRUE(texts.contains("3"));
+    EXPECT_FALSE(texts.contains("3 - "));
+    EXPECT_TRUE(inOrder(
+        printed(*sheet, "title-and-day-or-night"),
+        {"Road", "CLOSED SET - NO VISITORS", "SHOOTING CALL", "D/N", "NIGHT", "D2", "NEIGHBOURS"}));
 }
 
 TEST_F(ReportCallSheetTest, ManyStripsRunOntoLaterPagesHeadedWithTheCrewCall) {
