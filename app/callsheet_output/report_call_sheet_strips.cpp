@@ -190,13 +190,14 @@ void ReportCallSheet::addStrips(Pass& pass,
             pass.layout->addText(QRectF(start + 36 * s, top, 0.33 * w, 8 * s), heading,
                                  fitted(heading, 7 * s, 0.33 * w, true));
             // The continuity day, or the strip's day or night where it has none: a crew reads
-            // this column as day or night, and most strips carry no continuity day.
+            // this column as day or night, and most strips carry no continuity day. A long title
+            // is made smaller to stay in its cell.
             const QString dayOrNight =
                 strip.continuityDay().isEmpty()
                     ? kestrin::titleForDayNightUUID(*production(), strip.dayNightUUID())
                     : strip.continuityDay();
             pass.layout->addText(QRectF(start + 36 * s + 0.33 * w, top, 36 * s, 8 * s), dayOrNight,
-                                 text, Qt::AlignHCenter);
+                                 fitted(dayOrNight, 7 * s, 36 * s, false), Qt::AlignHCenter);
             pass.layout->addText(QRectF(start + 72 * s + 0.33 * w, top, 72 * s, castHeight), cast,
                                  text);
             pass.layout->addText(QRectF(start + 144 * s + 0.33 * w, top, 36 * s, 8 * s),
