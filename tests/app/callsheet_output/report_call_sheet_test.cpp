@@ -241,6 +241,21 @@ protected:
         return call;
     }
 
+    // A background type `title` that the strip needs `quantity` of, called on the day; the key of
+    // the day's call.
+    QString addBackground(const QString& title, const QString& stripUUID, qint64 quantity) {
+        const QString type = fixture.add<ExtraType>([&](ExtraType& row) { row.setTitle(title); });
+        fixture.add<StripExtra>([&](StripExtra& need) {
+            need.setStripUUID(stripUUID);
+            need.setExtraTypeUUID(type);
+            need.setQuantityRequired(quantity);
+        });
+        return fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setExtraTypeUUID(type);
+        });
+    }
+
     // Ilkka Koski of Camera and a van at six; the crew call's key.
     QString addCameraCrewAndVan() {
         const QString call =
@@ -326,17 +341,7 @@ TEST_F(ReportCallSheetTest, PageOneNamesTheProductionHeaderTextAndEachStripsDayO
         link.setStripUUID(atDusk->key());
         link.setCharacterUUID(maya);
     });
-    const QString neighbours =
-        fixture.add<ExtraType>([](ExtraType& row) { row.setTitle("NEIGHBOURS"); });
-    fixture.add<StripExtra>([&](StripExtra& need) {
-        need.setStripUUID(atNight->key());
-        need.setExtraTypeUUID(neighbours);
-        need.setQuantityRequired(3);
-    });
-    const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
-        row.setStripBoardDayUUID(dayUUID);
-        row.setExtraTypeUUID(neighbours);
-    });
+    const QString extra = addBackground("NEIGHBOURS", atNight->key(), 3);
     fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
         time.setScheduledExtraUUID(extra);
         EXPECT_TRUE(time.setQuantity(3));
@@ -435,17 +440,7 @@ TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWith
     });
     // Enough background types to run the left half onto a second page.
     for (int index = 0; index < 120; ++index) {
-        const QString type = fixture.add<ExtraType>(
-            [&](ExtraType& row) { row.setTitle(QStringLiteral("Type %1").arg(index)); });
-        fixture.add<StripExtra>([&](StripExtra& need) {
-            need.setStripUUID(stripUUID);
-            need.setExtraTypeUUID(type);
-            need.setQuantityRequired(index + 1);
-        });
-        fixture.add<ScheduledExtra>([&](ScheduledExtra& extra) {
-            extra.setStripBoardDayUUID(dayUUID);
-            extra.setExtraTypeUUID(type);
-        });
+        addBackground(QStringLiteral("Type %1").arg(index), stripUUID, index + 1);
     }
     const QString effects = fixture.addDepartment("Special Effects", 1);
     const QString section = fixture.addStripDepartment(stripUUID, effects);
@@ -522,17 +517,8 @@ TEST_P(BackgroundTotalsTest, TheTotalsStandBelowTheLastBackgroundRow) {
         }
     }
     for (int index = 0; index < c.types; ++index) {
-        const QString type = fixture.add<ExtraType>(
-            [&](ExtraType& row) { row.setTitle(QStringLiteral("Villagers %1").arg(index)); });
-        fixture.add<StripExtra>([&](StripExtra& need) {
-            need.setStripUUID(strips[index]);
-            need.setExtraTypeUUID(type);
-            need.setQuantityRequired(12);
-        });
-        const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setExtraTypeUUID(type);
-        });
+        const QString extra =
+            addBackground(QStringLiteral("Villagers %1").arg(index), strips[index], 12);
         fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
             time.setScheduledExtraUUID(extra);
             time.setQuantity(12);
@@ -1090,17 +1076,8 @@ TEST_F(ReportCallSheetTest, ManyRowsInEverySectionPrintNoTextOverAnother) {
                 row.setIncludeOnCallSheetFlag(1);
             });
         }
-        const QString type = fixture.add<ExtraType>(
-            [&](ExtraType& row) { row.setTitle(QStringLiteral("Villagers %1").arg(index)); });
-        fixture.add<StripExtra>([&](StripExtra& need) {
-            need.setStripUUID(strips[index]);
-            need.setExtraTypeUUID(type);
-            need.setQuantityRequired(12);
-        });
-        const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setExtraTypeUUID(type);
-        });
+        const QString extra =
+            addBackground(QStringLiteral("Villagers %1").arg(index), strips[index], 12);
         fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
             time.setScheduledExtraUUID(extra);
             time.setQuantity(12);
