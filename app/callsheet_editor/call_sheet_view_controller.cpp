@@ -105,6 +105,14 @@ void CallSheetViewController::followDayTimes() {
                     kestrin::followDayRehearsalTime(m_production, dayUUID);
                 }
             });
+    // A version named or coloured on its sheet shows so in the list while the sheet is open.
+    connect(&callSheets, &kestrin::CallSheetChanges::callSheetVersionTextChanged, this,
+            [this, ofShownDay](const QString& dayUUID) {
+                if (ofShownDay(dayUUID)) {
+                    m_versionsModel->reload();
+                    refreshVersionRows();
+                }
+            });
 }
 
 CallSheetViewController::~CallSheetViewController() {

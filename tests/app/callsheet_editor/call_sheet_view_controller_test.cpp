@@ -822,6 +822,29 @@ TEST(CallSheetVersionsWindowTest, AddOpensTheVersionSheetAndCancelTakesTheNewVer
     kestrin::UserDefaults::setPathOverride(QString());
 }
 
+TEST(CallSheetVersionsWindowTest, ANewVersionIsNamedInTheListAsSoonAsItsSheetSavesTheName) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setVersionSheetHooks({});
+        window.setStripBoardDay(day);
+        window.addVersion();
+        ASSERT_NE(window.versionSheet(), nullptr);
+        QLineEdit* name = window.versionSheet()->versionField();
+        name->setText(QStringLiteral("WHITE"));
+        Q_EMIT name->editingFinished();
+        // The sheet is still open; the row names its version.
+        auto* cell = dynamic_cast<CallSheetVersionCellView*>(
+            window.tvVersions()->indexWidget(window.versionsModel().index(0)));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->lblVersion()->text(), QStringLiteral("WHITE"));
+    }
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
 TEST(CallSheetVersionsWindowTest, TheVersionsModelHoldsThroughADeleteAndAnotherDay) {
     test::TempFolder folder;
     kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
