@@ -116,6 +116,7 @@ public:
     QLineEdit* tfEmail() const { return m_tfEmail; }
     QLineEdit* tfPhone() const { return m_tfPhone; }
     QLineEdit* tfDropDays() const { return m_tfDropDays; }
+    QLineEdit* tfDayRate() const { return m_tfDayRate; }
     QCheckBox* chkSAG() const { return m_chkSAG; }
     QCheckBox* chkDisableHoldDays() const { return m_chkDisableHoldDays; }
     QCheckBox* chkAddToSavedList() const { return m_chkAddToSavedList; }

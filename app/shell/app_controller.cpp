@@ -20,6 +20,7 @@
 #include "app/shell/running_instance.h"
 #include "app/shell/start_window.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_frames.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
@@ -469,6 +470,11 @@ void AppController::showStartWindow() {
     m_startWindow->setUserName(storedDefault(TRTarvoSystemUserName));
     m_startWindow->setRecentDocuments(m_documentController->recentDocumentPaths());
     m_startWindow->setCommandsEnabled(m_state == StartupState::Ready || m_launchWorkPending);
+    if (!m_startWindow->isVisible()) {
+        // Shown (again) in the middle of the screen, whole: where it was hidden, or where the
+        // window system would put it back, may leave part of it off the screen.
+        centreWindowOnScreen(*m_startWindow);
+    }
     m_startWindow->show();
     m_startWindow->raise();
 }

@@ -11,6 +11,7 @@
 #include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/start_window.h"
 #include "app/shell/subsystems.h"
@@ -297,6 +298,25 @@ TEST(AppControllerTest, CancellingTheDeviceSecretsLogInKeepsTheUserAndTheRun) {
         kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
         user);
     EXPECT_TRUE(app.startWindow() && app.startWindow()->isVisible());
+}
+
+// The start window that comes back when the last production closes lies whole on the screen,
+// wherever it was hidden.
+TEST(AppControllerTest, TheStartWindowComesBackWholeOnTheScreen) {
+    test::TemporaryHome home;
+    AppController app;
+    startAsStoredUserWithoutASecret(app, home);
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
+    qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow())->cancel();
+    ASSERT_TRUE(test::waitFor([&] { return app.startWindow() && app.startWindow()->isVisible(); }));
+    QWidget* start = app.startWindow();
+    const QRect room = start->screen()->availableGeometry();
+    start->move(room.left() + 20, room.bottom() - 120);
+    start->hide();
+    Q_EMIT app.documentController().documentClosed(nullptr);
+    ASSERT_TRUE(start->isVisible());
+    EXPECT_TRUE(room.contains(start->frameGeometry()))
+        << start->frameGeometry().y() << "+" << start->frameGeometry().height();
 }
 
 // The service refuses the device's secret once its log-in is too old (-60030): the password is
