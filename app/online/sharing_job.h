@@ -1,9 +1,10 @@
 // One sharing job of an open production: a publish (the first one uploads a snapshot of the whole
-// file; an update publish uploads the unsent changes with their blobs), the download and apply of
-// the other participants' changes that follows it, and the upload of a new copy of the file when
-// one is due. Each step sends without blocking and goes on when its answer arrives on this
-// object's thread (the main thread); only the apply of a downloaded file runs on a worker, on a
-// connection of its own. The open production is written on the main thread only: the batch take,
+// file; an update publish uploads the unsent changes with their blobs; either keeps its batch UUID
+// until the service has answered it, so that a batch sent again is stored once), the download and
+// apply of the other participants' changes that follows it, and the upload of a new copy of the
+// file when one is due. Each step sends without blocking and goes on when its answer arrives on
+// this object's thread (the main thread); only the apply of a downloaded file runs on a worker, on
+// a connection of its own. The open production is written on the main thread only: the batch take,
 // stamp or return, and the first publish's dates. Transfer files live in the job's owner-only
 // folder and go when the job ends.
 
@@ -96,9 +97,16 @@ Q_SIGNALS:
 private:
     using Answer = SharingAnswer;
 
+    // The first publish, or a first publish sent again under its batch (m_firstSentBefore).
     void startFirstPublish();
     void firstPublishPrepared(const Answer& answer);
+    void firstPublishParsed(const Answer& parsed);
     void firstPublishFailed(const QString& message);
+    // The job ends with the alert. A first publish the service may hold stays published and in
+    // flight; one it never got, or refused the first time it was sent, is unpublished again.
+    void endFirstPublish(const QString& message);
+    // Whether the change log holds rows to send.
+    bool changesWaiting() const;
     void startUpdatePublish();
     // `step` names what failed, `answer` what it was told.
     void updatePublishPrepared(const QString& step, const Answer& answer);
@@ -152,6 +160,9 @@ private:
     bool m_running = false;
     bool m_uploadCopyAfterDownload = false;
     QString m_batchUUID;       // the batch in flight of an update publish; empty when none
+    QString m_firstBatchUUID;  // the batch of a first publish
+    // The first publish's batch went to the service before, unanswered: it may hold it.
+    bool m_firstSentBefore = false;
     bool m_resending = false;  // the batch is one an earlier publish left unacknowledged
     QString m_container;
     QString m_blobName;  // the file that leaves: the snapshot, the change file, the new copy
