@@ -449,8 +449,10 @@ void SharingJob::putFiles(const Answer& prepared, QString container, QString que
         storage = blob::endpointFromReply(prepared.values().value(0), container).value_or(QUrl());
     }
     // The replies come through the job's own client, which goes with the job.
+    transfersRunning(true);
     blob::putFiles(*m_blobs, storage, container, query, m_folder->path(), names,
                    [this, names, then = std::move(then)](bool stored) {
+                       transfersRunning(false);
                        if (stored) {
                            for (const QString& name : names) {
                                QFile::remove(m_folder->filePath(name));
@@ -458,6 +460,13 @@ void SharingJob::putFiles(const Answer& prepared, QString container, QString que
                        }
                        then(stored);
                    });
+}
+
+void SharingJob::transfersRunning(bool running) {
+    if (m_ui.offerCancel) {
+        m_ui.offerCancel(running ? std::function<void()>([this] { m_blobs->cancel(); })
+                                 : std::function<void()>());
+    }
 }
 
 void SharingJob::finish(bool restartTimer) {

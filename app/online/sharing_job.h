@@ -65,6 +65,9 @@ struct SharingJobUi {
     std::function<void(bool restartTimer)> finished;
     // Downloaded changes were applied to the file: every view must read it again.
     std::function<void()> reopen;
+    // While the job's transfers to or from blob storage run: a function that stops them (the
+    // sheet's Cancel runs it); an empty one once they have ended.
+    std::function<void(std::function<void()> cancel)> offerCancel;
 };
 
 class SharingJob : public QObject {
@@ -146,6 +149,8 @@ private:
     // (unless the job was given one).
     void putFiles(const Answer& prepared, QString container, QString query, QStringList names,
                   std::function<void(bool)> then);
+    // The sheet offers Cancel while the job's transfers run (SharingJobUi::offerCancel).
+    void transfersRunning(bool running);
     void finish(bool restartTimer);
     // The sheet goes, the alert shows, the job ends.
     void endWithAlert(const QString& title, const QString& message, SharingAlertPlace place,

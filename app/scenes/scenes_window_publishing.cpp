@@ -236,6 +236,9 @@ std::unique_ptr<SharingJob> ScenesWindow::makeSharingJob() {
         }
     };
     ui.reopen = [this] { reopenAfterSharedChanges(); };
+    ui.offerCancel = [this](std::function<void()> cancel) {
+        m_progress->setCancel(std::move(cancel));
+    };
     ServiceTransport& transport = m_services.accountClient().transport();
     return std::make_unique<SharingJob>(
         transport, *m_production, m_document ? m_document->filePath() : QString(),

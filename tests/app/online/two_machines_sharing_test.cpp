@@ -171,11 +171,13 @@ protected:
         QStringList told;
         QStringList opened;
         ProjectDownload download(*transportB,
-                                 {[](const QString&) {}, [] {},
+                                 {[](const QString&) {},
+                                  [] {},
                                   [&told](const QString& title, const QString& message) {
                                       told.append(title + QStringLiteral(": ") + message);
                                   },
-                                  [&opened](const QString& placed) { opened.append(placed); }});
+                                  [&opened](const QString& placed) { opened.append(placed); },
+                                  {}});
         QSignalSpy ended(&download, &ProjectDownload::ended);
         EXPECT_TRUE(download.start(production().productionUUID(), path, b.login, b.password));
         EXPECT_TRUE(ended.wait(30000));
