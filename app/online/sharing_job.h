@@ -81,8 +81,9 @@ public:
                QUrl blobStorage, SharingJobUi ui, QObject* parent = nullptr);
     ~SharingJob() override;
 
-    // Starts a publish of the form the production needs (first or update); false, doing
-    // nothing, while a job runs or when the production was never registered.
+    // Starts a publish of the form the production needs (first, a first one whose answer never
+    // came sent again, or update); false, doing nothing, while a job runs or when the production
+    // was never registered.
     // `uploadCopyAfterDownload`: a new copy of the file goes up once the download is done.
     bool publish(const SharingSignIn& signIn, bool uploadCopyAfterDownload = false);
     bool isRunning() const { return m_running; }
