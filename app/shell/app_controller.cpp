@@ -743,6 +743,16 @@ void AppController::quitClosingProductions() {
     }
 }
 
+void AppController::closeAllAndTerminate() {
+    endQuitting();
+    // A copy: each close takes its document out of the list.
+    const QList<Document*> open = m_documentController->documents();
+    for (Document* document : open) {
+        document->close();
+    }
+    terminate();
+}
+
 void AppController::endQuitting() {
     disconnect(m_quitOnClosed);
     disconnect(m_quitOnDeclined);

@@ -158,6 +158,9 @@ public:
     // question its main window asks when closed; then the run ends. An answer No keeps that
     // production and the ones after it open, and the run goes on.
     void quitClosingProductions();
+    // The run ends at once (SIGTERM, SIGINT): every open production closes without a question,
+    // which lets go of its file's lock and its windows' temporary folders, then terminate().
+    void closeAllAndTerminate();
 
     // Windows of the start-up, for the views' owners and tests.
     QDialog* loginWindow() const { return m_loginWindow; }

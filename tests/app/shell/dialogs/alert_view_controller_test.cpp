@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -343,6 +344,28 @@ TEST(PopoverTest, TheClosingClickDoesNotReachAWindowBlockedByASheet) {
     shown.clickButton();
     EXPECT_EQ(shown.closings, 1);
     EXPECT_EQ(shown.clicks, 0);
+}
+
+// Beside a control at the right-hand edge of its window, the popover opens on its other side,
+// inside the window; beside one in the window's bottom corner, it is moved up into it too.
+TEST(PopoverTest, OpensInsideTheWindowOfItsAnchor) {
+    QWidget window;
+    window.setGeometry(100, 100, 420, 260);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QRect& control : {QRect(370, 20, 40, 24), QRect(370, 230, 40, 24)}) {
+        auto* popover = new Popover(&window);
+        auto* content = new QLabel(QStringLiteral("Publish completed successfully."));
+        content->setFixedSize(220, 60);
+        popover->setContentWidget(content);
+        popover->showRelativeToRect(control, &window);
+        const QRect shown = popover->frameGeometry();
+        EXPECT_TRUE(window.frameGeometry().contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        EXPECT_FALSE(
+            shown.intersects(QRect(window.mapToGlobal(control.topLeft()), control.size())));
+        popover->close();
+    }
 }
 
 TEST(PopoverTest, PlacesItselfOnTheChosenSideOfItsAnchor) {
