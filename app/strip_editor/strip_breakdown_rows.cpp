@@ -17,17 +17,6 @@
 
 namespace tarvo {
 
-namespace {
-
-int textHeight(const QString& text, int width, const QFont& font) {
-    return text.isEmpty()
-               ? 0
-               : static_cast<int>(std::floor(
-                     kestrin::heightForWidth(text, static_cast<float>(width), font) + 4.0F));
-}
-
-}  // namespace
-
 QString stripExtraRowText(kestrin::Production& production, const kestrin::StripExtra& extra) {
     const auto type =
         kestrin::getRecordForUUID<kestrin::ExtraType>(production, extra.extraTypeUUID());
@@ -55,10 +44,17 @@ ElementRowTexts elementRowTexts(kestrin::Production& production,
     return texts;
 }
 
+int elementRowTextHeight(const QString& text, int width, const QFont& font) {
+    return text.isEmpty()
+               ? 0
+               : static_cast<int>(std::floor(
+                     kestrin::heightForWidth(text, static_cast<float>(width), font) + 4.0F));
+}
+
 int elementRowHeight(const ElementRowTexts& texts, int width, const QFont& font,
                      bool hasCharacterCaption) {
-    const int notes = textHeight(texts.notes, width, font);
-    const int description = textHeight(texts.description, width, font);
+    const int notes = elementRowTextHeight(texts.notes, width, font);
+    const int description = elementRowTextHeight(texts.description, width, font);
     int height = texts.notes.isEmpty() ? 24 : notes + 26;
     if (!texts.description.isEmpty()) {
         height += description + 2;
