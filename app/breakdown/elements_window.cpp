@@ -434,7 +434,10 @@ void ElementsWindow::askAtRow(const QString& name, const QString& title, const Q
                               QAbstractItemView* view, int row, std::function<void()> onYes) {
     AlertViewController* alert = newAlert(name, title, message, QStringLiteral("No"),
                                           QStringLiteral("Yes"), std::move(onYes));
-    const QRect cell = view ? view->visualRect(view->model()->index(row, 0)) : QRect();
+    // The part of the row the list shows (a long title's row reaches past its right edge).
+    const QRect cell =
+        view ? view->visualRect(view->model()->index(row, 0)).intersected(view->viewport()->rect())
+             : QRect();
     if (!cell.isValid()) {
         alert->showInPopover(view ? static_cast<QWidget*>(view) : this);
         return;

@@ -2,10 +2,10 @@
 
 #include "app/strip_editor/strip_breakdown_rows.h"
 
+#include "app/notes_views/text_row_height.h"
 #include "app/strip_editor/strip_header_rules.h"
 #include "app/strip_editor/tr.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/extra_type.h"
@@ -45,10 +45,10 @@ ElementRowTexts elementRowTexts(kestrin::Production& production,
 }
 
 int elementRowTextHeight(const QString& text, int width, const QFont& font) {
-    return text.isEmpty()
-               ? 0
-               : static_cast<int>(std::floor(
-                     kestrin::heightForWidth(text, static_cast<float>(width), font) + 4.0F));
+    // Measured on the screen as the row paints it, wrapped at its words.
+    return text.isEmpty() ? 0
+                          : static_cast<int>(std::floor(
+                                paintedTextHeight(text, static_cast<float>(width), font) + 4.0F));
 }
 
 int elementRowHeight(const ElementRowTexts& texts, int width, const QFont& font,

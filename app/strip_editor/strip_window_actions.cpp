@@ -180,7 +180,8 @@ void StripWindow::copyStripAnswered(AlertAnswer button) {
     const StripBoardAnswer onBoard = askStripBoard(StripBoardRequest::Copy);
     m_copyingOnBoard = false;
     if (onBoard == StripBoardAnswer::Done) {
-        configureStripButtons();
+        // The copy may have retitled the strip ("pt1" beside the copy's "pt2").
+        showStrip();
         return;
     }
     // Without that window (or when it made no copy) the copy is made on no board; it joins the

@@ -13,7 +13,6 @@
 #include "app/strip_editor/edit_element_sheet.h"
 #include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_extra.h"
@@ -26,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -370,11 +370,13 @@ TEST_F(StripPanesTest, AnElementRowIsAsHighAsItsNotesDescriptionAndCharacter) {
         const QRect text = StripBreakdownDelegate::textRect(
             QRect(0, 0, view->viewport()->width(), 100),
             static_cast<int>(pane.buttonsForRow(row).size()), true);
+        // Wrapped on the screen as the row paints it.
         const auto height = [&](const QString& words) {
-            return static_cast<int>(
-                       std::floor(kestrin::heightForWidth(words, static_cast<float>(text.width()),
-                                                          StripBreakdownDelegate::detailFont()) +
-                                  4.0F)) +
+            return static_cast<int>(std::floor(
+                       QFontMetricsF(StripBreakdownDelegate::detailFont())
+                           .boundingRect(QRectF(0, 0, text.width(), 1.0e6), Qt::TextWordWrap, words)
+                           .height() +
+                       4.0)) +
                    2;
         };
         const int expected = 24 + (c.notes ? height(notes) : 0) +

@@ -14,16 +14,19 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tarvo::test {
@@ -132,10 +135,12 @@ TEST(StripWindowRoutes, TheInsertButtonsInsertAfterTheStripOnTheOpenBoardWindow)
 }
 
 // A production with board "Main" (its window open) of one day holding three strips of the kind,
-// numbered 1 to 3, the first of them at the head of the board instead when asked; and the strip
-// window of the first, opened from the board.
+// numbered 1 to 3, the first of them at the head of the board instead when asked, or titled by
+// the number of a scene it is the strip of; and the strip window of the first, opened from the
+// board.
 struct OpenBoardAndStrip {
-    OpenBoardAndStrip(ShellFixture& shell, qint64 stripType, bool firstAtTheHead) {
+    OpenBoardAndStrip(ShellFixture& shell, qint64 stripType, bool firstAtTheHead,
+                      const QString& firstScene = QString()) {
         const QString path = shell.makeProductionFile(QStringLiteral("Board.tarvo"));
         document = shell.documents().openDocumentWithPath(path);
         production = document->currentProduction();
@@ -150,9 +155,19 @@ struct OpenBoardAndStrip {
         EXPECT_TRUE(day.insertIntoDatabase(*production, true));
         for (int order = 1; order <= 3; ++order) {
             auto strip = std::make_shared<kestrin::Strip>();
-            strip->setTitle(QStringLiteral("Rig %1").arg(order));
+            const bool ofScene = order == 1 && !firstScene.isEmpty();
+            strip->setTitle(ofScene ? firstScene : QStringLiteral("Rig %1").arg(order));
             strip->setStripType(stripType);
             EXPECT_TRUE(strip->insertIntoDatabase(*production, true));
+            if (ofScene) {
+                kestrin::Scene scene;
+                scene.setSceneNumber(firstScene);
+                EXPECT_TRUE(scene.insertIntoDatabase(*production, true));
+                kestrin::StripScene link;
+                link.setStripUUID(strip->stripUUID());
+                link.setSceneUUID(scene.sceneUUID());
+                EXPECT_TRUE(link.insertIntoDatabase(*production, true));
+            }
             kestrin::StripBoardDayStrip placement;
             placement.setStripUUID(strip->stripUUID());
             placement.setStripBoardDayUUID(order == 1 && firstAtTheHead ? boardUUID : day.key());
@@ -226,10 +241,10 @@ TEST(StripWindowRoutes, TheBoneyardGoesThroughTheOpenBoardWindow) {
 }
 
 // The board places a copy of a scene strip right after it; the window keeps showing its strip,
-// the copy next in its list.
+// retitled as the scene's first part, the copy next in its list.
 TEST(StripWindowRoutes, ACopyOnTheOpenBoardLeavesTheWindowOnItsStrip) {
     ShellFixture shell;
-    OpenBoardAndStrip f(shell, 1, false);
+    OpenBoardAndStrip f(shell, 1, false, QStringLiteral("12"));
     ASSERT_TRUE(f.window && f.boardWindow);
     f.window->copyStrip();
     ASSERT_TRUE(f.window->openQuestion());
@@ -237,6 +252,7 @@ TEST(StripWindowRoutes, ACopyOnTheOpenBoardLeavesTheWindowOnItsStrip) {
     const QStringList rows = f.boardRows();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(f.window->stripUUID(), f.strips[0]);
+    EXPECT_EQ(f.window->tfTitle()->text(), QStringLiteral("12 pt1"));
     EXPECT_EQ(f.window->stripsList().uuids().value(1), rows[1]);
     EXPECT_FALSE(f.window->cmdNextStrip()->isHidden());
 }
