@@ -93,6 +93,20 @@ protected:
             {scene12});
     }
 
+    // The paragraph with its first word, "Anna", highlighted for the first strip (highlight
+    // "h1").
+    void showScriptOfOneParagraphHighlighted() {
+        showScriptOfOneParagraph();
+        f.file().execute(
+            "INSERT INTO tblStripScriptPart (StripScriptPartUUID, StripUUID, "
+            "ScriptPartUUID) VALUES ('h1', ?, 'p1')",
+            {first->stripUUID()});
+        f.file().execute(
+            "INSERT INTO tblStripScriptPartSelection (StripScriptPartSelectionUUID, "
+            "StripScriptPartUUID, RangeLocation, RangeLength, SelectedText) VALUES "
+            "('s1', 'h1', 0, 4, 'Anna')");
+    }
+
     test::StripsFixture f;
     QString scene12;
     kestrin::StripPtr first, second, third;
@@ -815,15 +829,7 @@ namespace {
 
 TEST_F(StripWindowTest, LeavingModifyModeRewritesTheHighlightsAllOrNothing) {
     test::TemporaryHome home;
-    showScriptOfOneParagraph();
-    f.file().execute(
-        "INSERT INTO tblStripScriptPart (StripScriptPartUUID, StripUUID, "
-        "ScriptPartUUID) VALUES ('h1', ?, 'p1')",
-        {first->stripUUID()});
-    f.file().execute(
-        "INSERT INTO tblStripScriptPartSelection (StripScriptPartSelectionUUID, "
-        "StripScriptPartUUID, RangeLocation, RangeLength, SelectedText) VALUES "
-        "('s1', 'h1', 0, 4, 'Anna')");
+    showScriptOfOneParagraphHighlighted();
     auto window = open(first->stripUUID());
     const auto live = [this] {
         return f.count(
@@ -864,15 +870,7 @@ namespace {
 // leaving modify mode afterwards stores none again.
 TEST_F(StripWindowTest, RemoveHighlightsDeletesTheStoredHighlights) {
     test::TemporaryHome home;
-    showScriptOfOneParagraph();
-    f.file().execute(
-        "INSERT INTO tblStripScriptPart (StripScriptPartUUID, StripUUID, "
-        "ScriptPartUUID) VALUES ('h1', ?, 'p1')",
-        {first->stripUUID()});
-    f.file().execute(
-        "INSERT INTO tblStripScriptPartSelection (StripScriptPartSelectionUUID, "
-        "StripScriptPartUUID, RangeLocation, RangeLength, SelectedText) VALUES "
-        "('s1', 'h1', 0, 4, 'Anna')");
+    showScriptOfOneParagraphHighlighted();
     f.publish();
     auto window = open(first->stripUUID());
     ASSERT_FALSE(window->sceneScriptView()->selection().isEmpty());
