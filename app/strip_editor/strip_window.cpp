@@ -632,12 +632,14 @@ void StripWindow::showStrip() {
     m_lblTitle->setText(stripHeaderLabel(m_production, strip, episode));
     // A scene strip's copy button follows its title, a to-do's comes before it.
     placeCopyButton(!sceneStrip);
-    // The stripboard buttons show only for a window opened from a board, a to-do's too: without
-    // one the inserts could do nothing (their menu items are disabled) and the boneyard's "Yes"
-    // would move nothing.
+    // A scene strip shows the stripboard buttons only in a window opened from a board; a to-do
+    // leaves the insert buttons as they are (without a board they ask nothing). The boneyard
+    // button shows only with a board, a to-do's too: without one its "Yes" would move nothing.
     const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
-    m_cmdInsertSceneStrip->setVisible(fromBoard);
-    m_cmdInsertNonSceneStrip->setVisible(fromBoard);
+    if (sceneStrip) {
+        m_cmdInsertSceneStrip->setVisible(fromBoard);
+        m_cmdInsertNonSceneStrip->setVisible(fromBoard);
+    }
     m_cmdSendToBoneyard->setVisible(fromBoard);
     m_cmdCopyStrip->setVisible(canManageStrip());
     m_tfContinuityDay->setText(strip.continuityDay());

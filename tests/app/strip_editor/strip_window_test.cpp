@@ -277,13 +277,30 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
     EXPECT_EQ(calls[0].request, Request::InsertSceneStrip);
     EXPECT_EQ(calls[1].request, Request::InsertToDo);
 
-    // Opened from no board: the buttons are hidden, for a to-do too (without a board they could
-    // do nothing, and the boneyard's "Yes" would move nothing), and the actions ask nothing.
-    for (const auto& strip : {first, second}) {
-        window = open(strip->stripUUID());
-        EXPECT_TRUE(window->cmdInsertSceneStrip()->isHidden());
-        EXPECT_TRUE(window->cmdInsertNonSceneStrip()->isHidden());
+    // Opened from no board: a scene strip hides the buttons; a to-do leaves its insert buttons
+    // as they are, shown at first and hidden after a scene strip, and hides the boneyard button
+    // (its "Yes" would move nothing). Without a board the inserts ask nothing.
+    struct Case {
+        const char* name;
+        QStringList shown;  // the strips shown in turn
+        bool insertsShown;
+    };
+    const Case cases[] = {
+        {"a scene strip", {first->stripUUID()}, false},
+        {"a to-do", {second->stripUUID()}, true},
+        {"a to-do after a scene strip", {first->stripUUID(), second->stripUUID()}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = open(c.shown.front());
+        for (const QString& strip : c.shown) {
+            window->setStripUUID(strip);
+        }
+        EXPECT_EQ(window->cmdInsertSceneStrip()->isHidden(), !c.insertsShown);
+        EXPECT_EQ(window->cmdInsertNonSceneStrip()->isHidden(), !c.insertsShown);
         EXPECT_TRUE(window->cmdSendToBoneyard()->isHidden());
+        window->cmdInsertSceneStrip()->click();
+        window->cmdInsertNonSceneStrip()->click();
         window->stripboardInsertSceneStrip();
         window->stripboardInsertToDo();
     }
