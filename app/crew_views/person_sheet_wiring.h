@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/common/typed_entry.h"
 #include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/editor_date_field.h"
 #include "app/crew_views/editor_questions.h"
@@ -67,9 +68,13 @@ void fillTitleBox(Form& form, QComboBox* titles) {
 }
 
 // Fills the department and title boxes and connects them and the contact fields to the form.
+// Both boxes also take a typed title: the whole title, letter case counting, chooses its entry,
+// and another text none, which changes nothing.
 template <class Form>
 void wirePersonSheet(QObject* owner, Form& form, ContactFieldsView* contact, QComboBox* departments,
                      QComboBox* titles) {
+    chooseEntryAsTyped(departments);
+    chooseEntryAsTyped(titles);
     {
         const QSignalBlocker blocker(departments);
         for (int i = 0; i < form.departmentCount(); ++i) {

@@ -1,6 +1,7 @@
 #include "app/crew_views/units_window.h"
 
 #include "app/common/search_field.h"
+#include "app/common/typed_entry.h"
 #include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -74,6 +76,9 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_search = newSearchField(this, tr("Search"));
     m_search->setClearButtonEnabled(true);
     m_departments = new QComboBox(this);
+    // "All Departments" or a department's whole title typed chooses it; another text, no item,
+    // lists every department.
+    chooseEntryAsTyped(m_departments);
     m_filterBox = new QGroupBox(tr("Filter"), this);
     const std::array<std::pair<CrewRoleFilter, QString>, 8> roles{{
         {CrewRoleFilter::All, tr("All")},
@@ -139,7 +144,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     const kestrin::ReadSnapshot reading(production.database());
     m_editor.refreshUnits();
     m_unitsModel->reset();
-    m_departments->addItems(m_editor.departmentFilterItems());
+    showDepartmentFilter();
 
     connect(m_unitsView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList selected = m_unitsView->selectionModel()->selectedRows();
@@ -197,6 +202,8 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     });
     connect(m_cmdAddUnit, &QPushButton::clicked, this, [this] {
         if (const auto unit = m_editor.addUnit()) {
+            // As when the window opened: the departments listed afresh, all of them chosen.
+            showDepartmentFilter();
             m_unitsModel->reset();
             selectUnit(m_editor.selectedUnitIndex());
             updateNotifyAllButton();
@@ -334,6 +341,13 @@ void UnitsWindow::limitCrewSelection() {
                                                  QItemSelectionModel::Deselect);
         }
     }
+}
+
+void UnitsWindow::showDepartmentFilter() {
+    const QSignalBlocker blocker(m_departments);
+    m_departments->clear();
+    m_departments->addItems(m_editor.departmentFilterItems());
+    m_departments->setCurrentIndex(m_editor.departmentFilter());
 }
 
 void UnitsWindow::selectUnit(int index) {

@@ -1,6 +1,7 @@
 // The participants window (the production's people and the saved participants) and the units
-// window offscreen on real files: rows, search (apostrophes of either kind, typed text bounded)
-// and buttons as the user's rights give them, and their pictures in the build folder.
+// window offscreen on real files: rows, search (apostrophes of either kind, typed text bounded),
+// the typed department filter, and buttons as the user's rights give them, and their pictures in
+// the build folder.
 
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
@@ -238,7 +239,8 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     ASSERT_GE(main, 0);
     window.selectUnit(main);
     ASSERT_TRUE(window.editor().selectedUnit());
-    window.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+    window.departmentFilter()->setCurrentIndex(
+        window.departmentFilter()->findText(QStringLiteral("Camera Crew")));
     EXPECT_EQ(window.crewView()->model()->rowCount(), 4);
     EXPECT_EQ(window.crewView()->model()->data(window.crewView()->model()->index(1, 0)).toString(),
               QStringLiteral("Cleo Aalto"));
@@ -290,6 +292,47 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
               QStringLiteral("Splinter Unit"));
 }
 
+// The department filter takes a typed title, letter case counting ("All Departments" too; another
+// text lists every department), and a new unit lists the departments afresh with all chosen.
+TEST_F(CrewWindowsTest, TheDepartmentFilterTakesATypedTitleAndANewUnitResetsIt) {
+    const QString lighting = crew.addDepartment(QStringLiteral("Lighting"), 2);
+    crew.addMembership(people[0], crew.mainUnitUUID(), lighting);
+    UnitsWindow window(crew.production());
+    window.show();
+    for (int i = 0; i < window.editor().unitCount(); ++i) {
+        if (window.editor().units()[static_cast<size_t>(i)]->unitUUID() == crew.mainUnitUUID()) {
+            window.selectUnit(i);
+        }
+    }
+    QComboBox* filter = window.departmentFilter();
+    ASSERT_TRUE(filter->isEditable());
+    const int everyDepartment = window.crewView()->model()->rowCount();
+    struct Case {
+        const char* typed;
+        int item;  // -1 for none
+        int rows;  // department rows and crew rows listed
+    };
+    const int lightingItem = filter->findText(QStringLiteral("Lighting"));
+    ASSERT_GT(lightingItem, 1);
+    for (const Case& c :
+         {Case{"Camera Crew", 1, 4}, Case{"lighting", -1, everyDepartment},
+          Case{"Lighting", lightingItem, 2}, Case{"All Departments", 0, everyDepartment}}) {
+        SCOPED_TRACE(c.typed);
+        filter->lineEdit()->selectAll();
+        QTest::keyClicks(filter->lineEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(filter->currentIndex(), c.item);
+        EXPECT_EQ(window.crewView()->model()->rowCount(), c.rows);
+    }
+
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Camera Crew")));
+    crew.addDepartment(QStringLiteral("Grip"), 3);
+    window.cmdAddUnit()->click();
+    EXPECT_EQ(filter->currentIndex(), 0);
+    EXPECT_EQ(filter->currentText(), QStringLiteral("All Departments"));
+    EXPECT_EQ(window.editor().departmentFilter(), 0);
+    EXPECT_EQ(filter->findText(QStringLiteral("Grip")), filter->count() - 1);
+}
+
 TEST_F(CrewWindowsTest, TheParticipantsAndUnitCrewModelsHoldThroughSearchesAndRefreshes) {
     ParticipantsWindow participants(&crew.production(), nullptr, false);
     QAbstractItemModel* listed = participants.listView()->model();
@@ -315,7 +358,8 @@ TEST_F(CrewWindowsTest, TheParticipantsAndUnitCrewModelsHoldThroughSearchesAndRe
             }
         }
         EXPECT_GT(members->rowCount(), 0);
-        units.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+        units.departmentFilter()->setCurrentIndex(
+            units.departmentFilter()->findText(QStringLiteral("Camera Crew")));
         units.refreshView();
     });
     EXPECT_EQ(members->rowCount(), 4);
