@@ -28,7 +28,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -61,7 +60,6 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_crewView->setDefaultDropAction(Qt::MoveAction);
     m_crewView->setDragDropOverwriteMode(false);
     m_crewView->setDropIndicatorShown(true);
-    m_crewView->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* unitClicks = new RowButtonClicks(m_unitsView, &UnitCrewRowDelegate::buttonAt);
     connect(unitClicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString& button) {
@@ -160,28 +158,6 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     });
     connect(m_crewView, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { editCrewRow(index.row()); });
-    connect(m_crewView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        const int row = m_crewView->indexAt(point).row();
-        if (row < 0) {
-            return;
-        }
-        // The row's buttons, also from the keyboard's menu key.
-        const QModelIndex index = m_crewModel->index(row);
-        const bool department = m_editor.rows()[static_cast<size_t>(row)].isDepartment();
-        QMenu menu(this);
-        if (index.data(UnitCrewModel::kNotifyRole).toBool()) {
-            menu.addAction(tr("Notify"), this, [this, row] { notifyCrewRow(row); });
-        }
-        if (index.data(UnitCrewModel::kAddRole).toBool()) {
-            menu.addAction(tr("Add Crew"), this, [this, row] { addCrewForDepartmentRow(row); });
-        }
-        if (!department) {
-            menu.addAction(tr("Edit"), this, [this, row] { editCrewRow(row); });
-        }
-        if (!menu.isEmpty()) {
-            menu.exec(m_crewView->viewport()->mapToGlobal(point));
-        }
-    });
     connect(m_departments, &QComboBox::currentIndexChanged, this, [this](int item) {
         m_editor.setDepartmentFilter(item);
         refreshCrew();

@@ -18,6 +18,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 #include "support/files/master_file.h"
+#include "support/files/refusing_connection.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,39 @@ TEST_F(CrewWindowsTest, TheProductionListSearchesWhenEditingEndsAndFollowsItsNot
     EXPECT_TRUE(window.cmdDelete()->isVisible());
     joined(loner);
     EXPECT_FALSE(window.cmdDelete()->isVisible());
+}
+
+// The delete is one unit of work: a write the file refuses keeps the person's row and says so at
+// Delete, where a silent refusal would look like a delete that was made.
+TEST_F(CrewWindowsTest, ADeleteTheFileRefusesKeepsTheRowAndSaysSo) {
+    const QString loner = crew.addParticipant(QStringLiteral("Lone"), QStringLiteral("Ranger"));
+    ParticipantsWindow window(&crew.production(), nullptr, false);
+    window.show();
+    const QByteArray removal =
+        QStringLiteral("DELETE FROM tblParticipant WHERE ParticipantUUID = '%1'")
+            .arg(loner)
+            .toUtf8();
+    test::forEachRefusingConnection(
+        crew.production().database(), crew.file().path(), removal.constData(),
+        [&](const QString&) {
+            const int row = window.list().rowOfParticipantUUID(loner);
+            ASSERT_GE(row, 0);
+            window.listView()->setCurrentIndex(window.listView()->model()->index(row, 0));
+            window.cmdDelete()->click();
+            ASSERT_TRUE(window.popover());
+            auto* question = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
+            ASSERT_TRUE(question);
+            question->button(2)->click();  // "Yes"
+            EXPECT_EQ(window.lastMessage(),
+                      QStringLiteral("Delete: The crew member could not be deleted."));
+            EXPECT_GE(window.list().rowOfParticipantUUID(loner), 0);
+        },
+        [&] {
+            EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE ParticipantUUID = ? "
+                                 "AND DeletedFlag = 0",
+                                 {loner}),
+                      1);
+        });
 }
 
 // The search field takes what a user types as the search text: an apostrophe finds a name
