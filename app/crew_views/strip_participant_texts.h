@@ -1,32 +1,20 @@
-// The strip editor's crew row: one person placed on a department of a strip for one stripboard,
-// with "Name - Title", e-mail, phone and notify method, an edit button that asks the delegate and
-// a notify button the owner wires. It fills itself again whenever a participant's name changes.
+// The texts of the strip editor's crew row: one person placed on a department of a strip for one
+// stripboard, with "Name - Title", e-mail, phone and notify method. The strip editor's crew pane
+// draws its rows from them.
 
 #pragma once
 
-#include "kestrin/core/change_connections.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 
-#include <QWidget>
-
-class QLabel;
-class QPushButton;
+#include <QString>
 
 namespace kestrin {
 class Production;
 }
 
 namespace tarvo {
-
-class StripParticipantCellView;
-
-class StripParticipantCellDelegate {
-public:
-    virtual ~StripParticipantCellDelegate() = default;
-    virtual void stripParticipantCellWantsToEditParticipant(StripParticipantCellView* cell) = 0;
-};
 
 // The texts of a crew row.
 struct StripParticipantTexts {
@@ -43,47 +31,5 @@ QString notifyMethodText(qint64 dataMethod);
 StripParticipantTexts stripParticipantTexts(
     kestrin::Production& production, const kestrin::StripBoardStripDepartmentParticipant& row,
     const kestrin::StripBoard& board, const kestrin::StripDepartment& section);
-
-// Main thread only; the production outlives the cell.
-class StripParticipantCellView : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit StripParticipantCellView(kestrin::Production& production, QWidget* parent = nullptr);
-    ~StripParticipantCellView() override;
-
-    void setStripBoard(kestrin::StripBoardPtr board) { m_board = std::move(board); }
-    void setStripDepartment(kestrin::StripDepartmentPtr section) { m_section = std::move(section); }
-    void setDelegate(StripParticipantCellDelegate* delegate) { m_delegate = delegate; }
-    // Fills the row; nothing happens for none.
-    void setStripBoardStripDepartmentParticipant(
-        kestrin::StripBoardStripDepartmentParticipantPtr row);
-    const kestrin::StripBoardStripDepartmentParticipantPtr& stripBoardStripDepartmentParticipant()
-        const {
-        return m_row;
-    }
-
-    QLabel* lblNameTitle() const { return m_lblNameTitle; }
-    QLabel* lblMethod() const { return m_lblMethod; }
-    QPushButton* cmdNotify() const { return m_cmdNotify; }
-    QPushButton* cmdEditParticipant() const { return m_cmdEdit; }
-
-private:
-    void fill();
-    void stopObserving();
-
-    kestrin::Production& m_production;
-    kestrin::StripBoardPtr m_board;
-    kestrin::StripDepartmentPtr m_section;
-    kestrin::StripBoardStripDepartmentParticipantPtr m_row;
-    StripParticipantCellDelegate* m_delegate = nullptr;
-    kestrin::ChangeConnections m_changes;
-    QLabel* m_lblNameTitle = nullptr;
-    QLabel* m_lblEmail = nullptr;
-    QLabel* m_lblPhone = nullptr;
-    QLabel* m_lblMethod = nullptr;
-    QPushButton* m_cmdEdit = nullptr;
-    QPushButton* m_cmdNotify = nullptr;
-};
 
 }  // namespace tarvo

@@ -1,26 +1,16 @@
-// The strip editor's crew row on a real production file: "Name - Title" from the membership of
-// the board's unit in the section's department, the notify method's text, a refill on any name
-// change, and the edit button asking the delegate.
+// The texts of the strip editor's crew row on a real production file: "Name - Title" from the
+// membership of the board's unit in the section's department, the contacts and the notify
+// method's text.
 
-#include "app/crew_views/strip_participant_cell_view.h"
+#include "app/crew_views/strip_participant_texts.h"
 #include "crew_strips_fixture.h"
-#include "kestrin/crew/crew_changes.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 namespace tarvo {
 namespace {
 
-class EditRequest : public StripParticipantCellDelegate {
-public:
-    void stripParticipantCellWantsToEditParticipant(StripParticipantCellView*) override { ++asked; }
-    int asked = 0;
-};
+using StripParticipantTextsTest = test::CrewStripsTest;
 
-using StripParticipantCellTest = test::CrewStripsTest;
-
-TEST_F(StripParticipantCellTest, RowTextsAndRefill) {
+TEST_F(StripParticipantTextsTest, NameTitleContactsAndNotifyMethod) {
     struct Case {
         qint64 method;
         const char* text;
@@ -46,30 +36,29 @@ TEST_F(StripParticipantCellTest, RowTextsAndRefill) {
         {person});
     const QString crewRow = f.addCrew(f.boardA, placed.sections.value(camera), person);
 
-    EditRequest delegate;
-    StripParticipantCellView cell(f.production());
-    cell.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
-    cell.setStripDepartment(kestrin::getRecordForUUID<kestrin::StripDepartment>(
-        f.production(), placed.sections.value(camera)));
-    cell.setDelegate(&delegate);
-    cell.setStripBoardStripDepartmentParticipant(
-        kestrin::getRecordForUUID<kestrin::StripBoardStripDepartmentParticipant>(f.production(),
-                                                                                 crewRow));
-    EXPECT_EQ(cell.lblNameTitle()->text(), QStringLiteral("Anna Smith - Operator"));
-    EXPECT_EQ(cell.lblMethod()->text(), QStringLiteral("Email"));
+    const auto board = kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA);
+    const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
+        f.production(), placed.sections.value(camera));
+    const auto booking = kestrin::getRecordForUUID<kestrin::StripBoardStripDepartmentParticipant>(
+        f.production(), crewRow);
+    ASSERT_TRUE(board && section && booking);
+    const StripParticipantTexts texts =
+        stripParticipantTexts(f.production(), *booking, *board, *section);
+    EXPECT_EQ(texts.nameTitle, QStringLiteral("Anna Smith - Operator"));
+    EXPECT_EQ(texts.email, QStringLiteral("anna@example.com"));
+    EXPECT_EQ(texts.method, QStringLiteral("Email"));
 
-    // Any participant's rename fills the row again.
-    if (const auto cached = kestrin::recordForUUID<kestrin::Participant>(f.production(), person)) {
-        cached->setLastName(QStringLiteral("Smythe"));
+    // Without a title of the membership the name stands alone.
+    f.file().execute(
+        "UPDATE tblUnitParticipant SET DepartmentParticipantTitleUUID = '' WHERE "
+        "UnitParticipantUUID = ?",
+        {membership});
+    if (const auto cached =
+            kestrin::recordForUUID<kestrin::UnitParticipant>(f.production(), membership)) {
+        cached->setDepartmentParticipantTitleUUID(QString());
     }
-    f.file().execute("UPDATE tblParticipant SET LastName = 'Smythe' WHERE ParticipantUUID = ?",
-                     {person});
-    Q_EMIT f.production().changes<kestrin::CrewChanges>().participantNameChanged(QString());
-    EXPECT_EQ(cell.lblNameTitle()->text(), QStringLiteral("Anna Smythe - Operator"));
-    cell.cmdEditParticipant()->click();
-    EXPECT_EQ(delegate.asked, 1);
-    cell.setStripBoardStripDepartmentParticipant(nullptr);
-    EXPECT_EQ(cell.lblNameTitle()->text(), QStringLiteral("Anna Smythe - Operator"));
+    EXPECT_EQ(stripParticipantTexts(f.production(), *booking, *board, *section).nameTitle,
+              QStringLiteral("Anna Smith"));
 }
 
 }  // namespace
