@@ -41,7 +41,10 @@ private:
 QDialog* SheetHost::presentAsSheet(QWidget* content, QWidget* window, SheetClosing closing) {
     auto* sheet = new SheetDialog(window ? window->window() : nullptr, closing);
     if (closing == SheetClosing::ByOwnerOnly) {
-        sheet->setWindowFlag(Qt::WindowCloseButtonHint, false);
+        // A frame of its own choosing: a title, without the close button.
+        sheet->setWindowFlags(
+            (sheet->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+            ~Qt::WindowCloseButtonHint);
     }
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);

@@ -35,6 +35,7 @@
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
+#include "support/screenshot.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -708,6 +709,8 @@ TEST_F(ParticipantSharingTest, TheShareBoxStaysAsClickedWhileARemovalRunsAndAfte
         ASSERT_TRUE(held.holding());
         EXPECT_FALSE(c.box->isChecked());
         EXPECT_EQ(status(a, person), kestrin::kDataSharingSharing);
+        test::saveScreenshot(c.widget, QStringLiteral("crew_views/share_box_while_removal_runs_") +
+                                           QString::fromLatin1(c.sheet).replace(u' ', u'_'));
         held.release();
         ASSERT_TRUE(test::waitFor([&] { return c.questions->popover() != nullptr; }));
         auto* alert = qobject_cast<AlertViewController*>(c.questions->popover()->contentWidget());
@@ -738,6 +741,9 @@ TEST_F(ParticipantSharingTest, AnExchangeRunsBehindAProgressSheetThatTakesTheWin
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->title(), QStringLiteral("Inviting Participant"));
     EXPECT_TRUE(test::waitFor([&] { return progress->message() == "Inviting pia Person..."; }));
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet, QStringLiteral("crew_views/participants_progress_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Inviting Participant")));
     clickAsTheWindowSystemDelivers(window.cmdAdd());
     EXPECT_FALSE(shownEditor()) << "Add opened the editor while the exchange ran";
 

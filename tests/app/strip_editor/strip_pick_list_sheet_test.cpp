@@ -231,6 +231,11 @@ TEST_F(StripPickListSheetTest, ACharactersNoticeRewritesItsOwnRowAlone) {
         anna->setCharacterName(QString::fromLatin1(c.annaName));
         c.announce();
         EXPECT_EQ(lines(sheet, Qt::DisplayRole), c.shown);
+        if (QLatin1String(c.signal) == QLatin1String("characterChanged")) {
+            sheet.show();
+            test::saveScreenshot(&sheet,
+                                 QStringLiteral("strip_editor/strip_pick_list_renamed_character"));
+        }
     }
 }
 
