@@ -1,6 +1,6 @@
 #include "app/crew_views/contact_fields_view.h"
 
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,7 +23,7 @@ ContactFieldsView::ContactFieldsView(QWidget* parent) : QWidget(parent) {
         if (i == 8) {
             m_country = new QComboBox(this);
             // A country is picked or typed: the whole name chooses it, another text none.
-            chooseEntryAsTyped(m_country);
+            takeTypedTitles(m_country, UnknownTitle::ChoosesNothing);
             layout->addRow(tr("Country:"), m_country);
             connect(m_country, &QComboBox::activated, this, &ContactFieldsView::fieldsCommitted);
             connect(m_country->lineEdit(), &QLineEdit::editingFinished, this,

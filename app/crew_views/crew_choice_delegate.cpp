@@ -1,6 +1,6 @@
 #include "app/crew_views/crew_choice_delegate.h"
 
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/crew_selection_model.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ QWidget* CrewChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     }
     // A whole title typed, letter case counting, is the choice once the edit ends; another text
     // chooses nothing.
-    chooseEntryAsTyped(box);
+    takeTypedTitles(box, UnknownTitle::ChoosesNothing);
     // A choice counts at once. The view's hook is const; the signals ending the edit are not.
     auto* self = const_cast<CrewChoiceDelegate*>(this);
     connect(box, &QComboBox::activated, self, [self, box] {

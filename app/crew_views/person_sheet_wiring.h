@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/editor_date_field.h"
 #include "app/crew_views/editor_questions.h"
@@ -83,8 +83,8 @@ void fillTitleBox(Form& form, QComboBox* titles) {
 template <class Form>
 void wirePersonSheet(QObject* owner, Form& form, ContactFieldsView* contact, QComboBox* departments,
                      QComboBox* titles) {
-    chooseEntryAsTyped(departments);
-    chooseEntryAsTyped(titles);
+    takeTypedTitles(departments, UnknownTitle::ChoosesNothing);
+    takeTypedTitles(titles, UnknownTitle::ChoosesNothing);
     {
         const QSignalBlocker blocker(departments);
         for (int i = 0; i < form.departmentCount(); ++i) {

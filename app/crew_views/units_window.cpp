@@ -1,7 +1,7 @@
 #include "app/crew_views/units_window.h"
 
 #include "app/common/search_field.h"
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
@@ -76,7 +76,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_departments = new QComboBox(this);
     // "All Departments" or a department's whole title typed chooses it; another text, no item,
     // lists every department.
-    chooseEntryAsTyped(m_departments);
+    takeTypedTitles(m_departments, UnknownTitle::ChoosesNothing);
     m_filterBox = new QGroupBox(tr("Filter"), this);
     const std::array<std::pair<CrewRoleFilter, QString>, 8> roles{{
         {CrewRoleFilter::All, tr("All")},

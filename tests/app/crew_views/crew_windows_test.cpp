@@ -354,6 +354,7 @@ TEST_F(CrewWindowsTest, TheDepartmentFilterTakesATypedTitleAndANewUnitResetsIt) 
         SCOPED_TRACE(c.typed);
         filter->lineEdit()->selectAll();
         QTest::keyClicks(filter->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(filter->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(filter->currentIndex(), c.item);
         EXPECT_EQ(window.crewView()->model()->rowCount(), c.rows);
     }

@@ -150,8 +150,8 @@ TEST_F(OwnerDepartmentTest, TheEntriesAreWrittenToTheUserItsMembershipsAndItsSav
                                               QStringLiteral("Y"), sound, mixer));
 }
 
-// The two boxes take typed text: the whole title, letter case counting, chooses it; another text
-// chooses none, and Done asks for it.
+// The two boxes take typed text: the whole title, letter case counting, chooses it once the typing
+// ends; another text chooses none, and Done asks for it.
 TEST_F(OwnerDepartmentTest, ATypedWholeTitleChoosesItAndAnotherTextNothing) {
     OwnerDepartmentSheet sheet(crew.production());
     sheet.show();
@@ -171,16 +171,19 @@ TEST_F(OwnerDepartmentTest, ATypedWholeTitleChoosesItAndAnotherTextNothing) {
         SCOPED_TRACE(c.typed);
         c.box->lineEdit()->selectAll();
         QTest::keyClicks(c.box->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(c.box->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(c.box->currentIndex(), c.chosen);
         EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.typed));
     }
     EXPECT_EQ(sheet.selectedDepartmentUUID(), QString());
     departments->lineEdit()->selectAll();
     QTest::keyClicks(departments->lineEdit(), QStringLiteral("Sound"));
+    QTest::keyClick(departments->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(sheet.selectedDepartmentUUID(), sound);
     EXPECT_EQ(sheet.selectedTitleUUID(), QString());
     titles->lineEdit()->selectAll();
     QTest::keyClicks(titles->lineEdit(), QStringLiteral("Mixer"));
+    QTest::keyClick(titles->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(sheet.selectedTitleUUID(), mixer);
 }
 

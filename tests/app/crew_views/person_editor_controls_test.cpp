@@ -284,7 +284,7 @@ TEST_F(PersonEditorControlsTest, ANewParticipantWithADepartmentButNoTitleIsNotSa
     EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Nyberg'"), 0);
 }
 
-// Types `text` into the box as a user does, over what it showed.
+// Types `text` into the box as a user does, over what it showed, and ends the typing.
 void typeInto(QComboBox* box, const QString& text) {
     ASSERT_TRUE(box->isEditable()) << "the box takes no typed text";
     box->lineEdit()->selectAll();
@@ -293,6 +293,7 @@ void typeInto(QComboBox* box, const QString& text) {
     } else {
         QTest::keyClicks(box->lineEdit(), text);
     }
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
 }
 
 // Both sheets' department, title and country boxes take typed text: the whole title, letter case
@@ -344,6 +345,12 @@ TEST_F(PersonEditorControlsTest, ATypedWholeTitleChoosesItsEntryAndAnotherTextNo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheet);
         const QString before = c.membership("DepartmentUUID");
+        const QString titleAtFirst = c.membership("DepartmentParticipantTitleUUID");
+        // A longer text passes a whole title on its way: only the text the typing ends with counts.
+        typeInto(c.departments, QStringLiteral("Sounds"));
+        EXPECT_EQ(c.departments->currentIndex(), -1);
+        EXPECT_EQ(c.membership("DepartmentUUID"), before);
+        EXPECT_EQ(c.membership("DepartmentParticipantTitleUUID"), titleAtFirst);
         typeInto(c.departments, QStringLiteral("sound"));
         EXPECT_EQ(c.departments->currentIndex(), -1);
         EXPECT_EQ(c.departments->currentText(), QStringLiteral("sound"));
