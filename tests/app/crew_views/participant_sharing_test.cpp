@@ -29,6 +29,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/sharing/accepted_participants_report.h"
+#include "support/app/forwarding_transport.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/recording_sharing_ui.h"
 #include "support/app/service_accounts.h"
@@ -119,15 +120,9 @@ private:
 };
 
 // A service whose replies wait until they are released.
-class HeldTransport : public ServiceTransport {
+class HeldTransport : public test::ForwardingTransport {
 public:
-    explicit HeldTransport(ServiceTransport& service) : m_service(service) {}
-    kestrin::ServiceConfiguration configuration() const override {
-        return m_service.configuration();
-    }
-    ServiceReply send(const kestrin::TarvSOAPRequest& request) override {
-        return m_service.send(request);
-    }
+    using ForwardingTransport::ForwardingTransport;
     void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
                    Completion completion) override {
         m_held.push_back(Held{request, context, std::move(completion)});
@@ -137,7 +132,7 @@ public:
         std::vector<Held> held = std::move(m_held);
         for (Held& request : held) {
             if (request.context) {
-                m_service.sendAsync(request.request, request.context,
+                service().sendAsync(request.request, request.context,
                                     std::move(request.completion));
             }
         }
@@ -149,7 +144,6 @@ private:
         QPointer<QObject> context;
         Completion completion;
     };
-    ServiceTransport& m_service;
     std::vector<Held> m_held;
 };
 
