@@ -2,7 +2,7 @@
 
 #include "app/strip_editor/edit_element_sheet.h"
 
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/merge_sort.h"
@@ -30,9 +30,9 @@ EditElementSheet::EditElementSheet(kestrin::Production& production, const kestri
     m_tfDescription = new QLineEdit(this);
     m_tfNotes = new QLineEdit(this);
     m_cmbCharacter = new QComboBox(this);
-    // A typed name chooses the first character of exactly that name, any other text none; the
-    // list never grows.
-    chooseEntryAsTyped(m_cmbCharacter);
+    // A typed name chooses, when the typing ends, the first character of exactly that name, any
+    // other text none; the list never grows.
+    takeTypedTitles(m_cmbCharacter, UnknownTitle::ChoosesNothing);
     fields->addRow(tr("Title"), m_tfTitle);
     fields->addRow(tr("Description"), m_tfDescription);
     fields->addRow(tr("Notes"), m_tfNotes);

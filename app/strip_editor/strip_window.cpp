@@ -7,7 +7,7 @@
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/common/strip_window_route.h"
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/crew_windows.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/note_row_delegate.h"
@@ -213,9 +213,9 @@ void StripWindow::buildViews() {
     // The strip type and phase are picked or typed: exactly an entry's title chooses it when the
     // typing ends (phaseOrTypeTyped).
     m_cmbDepartmentGroup = entryBox(this, false);
-    chooseEntryAsTyped(m_cmbDepartmentGroup);
+    takeTypedTitles(m_cmbDepartmentGroup, UnknownTitle::ChoosesNothing);
     m_cmbPhase = entryBox(this, false);
-    chooseEntryAsTyped(m_cmbPhase);
+    takeTypedTitles(m_cmbPhase, UnknownTitle::ChoosesNothing);
     m_tfScheduled = field(this);
     m_tfScheduled->setReadOnly(true);
     m_tfLocation = field(this);

@@ -96,6 +96,8 @@ TEST(AddStripSheetEntries, ATypedTypeOrPhaseChoosesTheEntryOfExactlyThatTitle) {
     const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(f.production(), key);
     AddStripSheet sheet(f.production(), scene, false, QString());
     sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     for (QComboBox* box : {sheet.cmbPhase(), sheet.cmbDepartment(), sheet.cmbDepartmentGroup()}) {
         ASSERT_TRUE(box->lineEdit());
         ASSERT_GT(box->count(), 0);
@@ -106,8 +108,11 @@ TEST(AddStripSheetEntries, ATypedTypeOrPhaseChoosesTheEntryOfExactlyThatTitle) {
         } cases[] = {{title, box->count() - 1}, {title.toLower() + "x", -1}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed.toStdString());
+            box->lineEdit()->setFocus();
             box->lineEdit()->selectAll();
             QTest::keyClicks(box->lineEdit(), c.typed);
+            // The typing ends as the focus leaves the box.
+            box->lineEdit()->clearFocus();
             EXPECT_EQ(box->currentIndex(), c.index);
             EXPECT_EQ(box->currentText(), c.typed);
         }
