@@ -439,8 +439,6 @@ void ScriptImportDriver::showReaderAlert(const QString& title, const QString& me
 void ScriptImportDriver::operationEnded(const std::shared_ptr<kestrin::Operation>& operation,
                                         bool ran) {
     const qint64 code = m_finishCodes.take(operation.get());
-    // A job's end cancels whatever else waits on the queue.
-    m_pendingOperations.finishOperation(operation->name());
     const auto import = std::dynamic_pointer_cast<brannock::ImportParsedScript>(operation);
     if (import) {
         m_host.setImportWritesProduction(false);
