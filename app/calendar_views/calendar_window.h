@@ -11,6 +11,7 @@
 #include "app/shell/routed_window.h"
 #include "kestrin/core/change_connections.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -51,6 +52,7 @@ public:
     void configureForCurrentUser();
 
     QLineEdit* tfTitle() const { return m_tfTitle; }
+    QLineEdit* tfDescription() const { return m_tfDescription; }
     QCheckBox* chkActive() const { return m_chkActive; }
     QTableView* tvPhases() const { return m_tvPhases; }
     QTableView* tvWorkingDays() const { return m_tvWorkingDays; }
@@ -77,8 +79,10 @@ public:
     void selectUnitViewWantsToSaveUnit(SelectUnitViewController* sheet,
                                        const kestrin::UnitPtr& unit) override;
     void selectUnitViewWantsToCancel(SelectUnitViewController* sheet) override;
-    // After a phase was saved: when later phases now start before it ends, asks beside its row
-    // whether they should follow it; "Yes" moves them. Nothing is asked otherwise.
+    // After a phase was saved or its working days changed: when later phases now start before it
+    // ends, asks beside its row whether they should follow it; "Yes" moves them, "No" (the
+    // default) leaves them. Nothing is asked otherwise, and nothing refuses overlapping phases:
+    // each board counts its days from its own phase's start.
     void askToMoveLaterPhases(const kestrin::CalendarPhasePtr& phase);
     // The question shown in the window's popover, or null.
     AlertViewController* popoverAlert() const;
@@ -90,6 +94,11 @@ private:
     void observe();
     void stopObserving();
     void showPhases();
+    // The last day of the selected phase (invalid for none), and what follows a change of its
+    // working days: the phases shown anew and, when its last day moved, the question whether
+    // the phases it now runs into should follow it.
+    QDate selectedPhaseLastDay() const;
+    void workingDaysChanged(const QDate& lastDayBefore);
     void showSettings();
     void reloadUnits();
     // Asks beside the row; "Yes" runs `remove`, which answers whether the record went.

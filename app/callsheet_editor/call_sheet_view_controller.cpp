@@ -567,6 +567,17 @@ void CallSheetViewController::refreshCallSheet() {
     if (!m_state.day() || !m_state.canManageCallSheet()) {
         return;
     }
+    // A time refused as typed still stands in its field, and a refresh would put the stored one
+    // back over it without a word: the field is pointed out again, and the refresh waits.
+    for (QLineEdit* field :
+         {m_tfCrewCallTime, m_tfShootingCallTime, m_tfRehearsalTime, m_tf2ndCallTime}) {
+        if (CallSheetTimeField::read(field->text()).isInvalid()) {
+            closePopover();
+            m_popover = CallSheetTimeField::showInvalidTimeMessage(
+                field, CallSheetTimeField::emptySlot(this, m_popover));
+            return;
+        }
+    }
     closePopover();
     auto* alert = new AlertViewController(
         QStringLiteral("refreshCallsheet"), tr("Refresh Call Sheet"),
