@@ -34,14 +34,6 @@ QWidget* newPage(QWidget* owner, QListView*& view, const char* name, CastingRows
     return page;
 }
 
-CastingRow headingRow(const kestrin::StripBoard& board, qint64 workingDays) {
-    CastingRow row;
-    row.kind = CastingRow::Kind::Heading;
-    row.key = board.stripBoardUUID();
-    row.title = Tr::tr("%1: Working %2 days.").arg(board.title()).arg(workingDays);
-    return row;
-}
-
 }  // namespace
 
 ActorWorkPanes::ActorWorkPanes(kestrin::Production& production, std::function<bool()> mayManage,
@@ -130,8 +122,9 @@ void ActorWorkPanes::refreshStrips() {
         for (const kestrin::ActorStripsSection& section :
              kestrin::actorStrips(m_production, m_actorUUID, mode)) {
             if (section.heading) {
-                rows.push_back(headingRow(*section.board,
-                                          m_workingDays.value(section.board->stripBoardUUID())));
+                rows.push_back(CastingRows::boardHeadingRow(
+                    m_production, *section.board,
+                    m_workingDays.value(section.board->stripBoardUUID())));
                 m_stripKeys.append(QString());
                 m_stripTypes.append(0);
             }
@@ -152,7 +145,8 @@ void ActorWorkPanes::refreshLocations() {
     for (const kestrin::ActorLocationsSection& section :
          kestrin::actorLocations(m_production, m_actorUUID)) {
         m_workingDays.insert(section.board->stripBoardUUID(), section.workingDays);
-        rows.push_back(headingRow(*section.board, section.workingDays));
+        rows.push_back(
+            CastingRows::boardHeadingRow(m_production, *section.board, section.workingDays));
         for (const kestrin::ActorLocationEntry& entry : section.entries) {
             rows.push_back(entry.set ? CastingRows::setRow(m_production, entry.set.get(),
                                                            *section.board, m_actorUUID)

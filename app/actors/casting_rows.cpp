@@ -5,8 +5,8 @@
 #include "app/actors/actor_head_shot.h"
 #include "app/actors/actor_location_days.h"
 #include "app/actors/actor_row_texts.h"
-#include "app/actors/character_strip_row_text.h"
 #include "app/actors/tr.h"
+#include "app/common/character_strip_row_text.h"
 #include "app/common/schedule_colors.h"
 #include "app/crew_views/strip_participant_cell_view.h"
 #include "app/shell/dialogs/named_colors.h"
@@ -16,6 +16,7 @@
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/master_actor_record.h"
@@ -124,14 +125,6 @@ ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& str
     return ScheduleColors::stripScheme(strip);
 }
 
-// A strip's scheduled date in the short style, keeping the "*" of a strip on several days.
-QString scheduledDateText(const QString& date) {
-    if (date.contains(QLatin1Char('*'))) {
-        return kestrin::localizedShortDateStringForDays(1, date.chopped(1)) + QLatin1Char('*');
-    }
-    return kestrin::localizedShortDateStringForDays(1, date);
-}
-
 CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBoard& board,
                          const QString& actorUUID) {
     CastingRow row;
@@ -186,7 +179,7 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
     QString date = board ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
                                production, strip.stripUUID(), board->stripBoardUUID())
                          : kestrin::scheduledDateForStripUUID(production, strip.stripUUID());
-    row.scheduled = scheduledDateText(date);
+    row.scheduled = CharacterStripRowText::dateText(date);
     QString message;
     if (!kestrin::dateIsAvailableForActorUUID(production, date, actorUUID, message) ||
         !kestrin::dateIsAvailableForEntityUUID(production, date, actorUUID, QString(), QString(),
@@ -222,8 +215,8 @@ CastingRow CastingRows::extraTypeStripRow(kestrin::Production& production,
     row.title = strip->description().isEmpty()
                     ? strip->title()
                     : Tr::tr("%1 - %2").arg(strip->title(), strip->description());
-    row.scheduled =
-        scheduledDateText(kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
+    row.scheduled = CharacterStripRowText::dateText(
+        kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
     setScheme(row, rowColors(production, *strip));
     return row;
 }
@@ -309,8 +302,17 @@ CastingRow CastingRows::dayRow(kestrin::Production& production, const kestrin::S
     return row;
 }
 
-QColor CastingRows::boardStatusFill(qint64 status) {
-    return status == 1 ? QColor(131, 246, 0) : QColor(255, 255, 105);
+CastingRow CastingRows::boardHeadingRow(kestrin::Production& production,
+                                        const kestrin::StripBoard& board, qint64 workingDays) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Heading;
+    row.key = board.stripBoardUUID();
+    row.title = Tr::tr("%1: Working %2 days.").arg(board.title()).arg(workingDays);
+    row.fill = board.activeFlag() == 0 ? NamedColors::redColor()
+               : kestrin::isApprovedForStripBoardUUID(production, board.stripBoardUUID())
+                   ? NamedColors::greenColor()
+                   : NamedColors::yellowColor();
+    return row;
 }
 
 CastingRow CastingRows::availabilityRow(const kestrin::EntityAvailabilityDate& window) {
@@ -323,6 +325,21 @@ CastingRow CastingRows::availabilityRow(const kestrin::EntityAvailabilityDate& w
     row.unavailable = texts.unavailable;
     row.showsOpen = true;
     return row;
+}
+
+CastingStripLine CastingRows::stripLine(kestrin::Production& production,
+                                        const kestrin::StripBoardDayStrip& placement) {
+    CastingStripLine line;
+    line.title =
+        CharacterStripRowText::forPlacement(production, placement, QString(), QString()).title;
+    if (const auto strip =
+            kestrin::getRecordForUUID<kestrin::Strip>(production, placement.stripUUID())) {
+        const ColorScheme scheme = rowColors(production, *strip);
+        line.fill = scheme.fill;
+        line.border = scheme.border;
+        line.text = scheme.text;
+    }
+    return line;
 }
 
 CastingRow CastingRows::extraTypeRow(kestrin::Production& production,
@@ -339,9 +356,7 @@ CastingRow CastingRows::extraTypeRow(kestrin::Production& production,
         row.showsDeleteAllActors = source.showsDeleteAllActors();
         row.showsAddActors = true;
         for (const auto& placement : source.strips()) {
-            row.stripLines.append(
-                CharacterStripRowText::forPlacement(production, *placement, QString(), QString())
-                    .title);
+            row.stripLines.append(stripLine(production, *placement));
         }
         row.stripsHeight = source.stripsViewHeight();
     }

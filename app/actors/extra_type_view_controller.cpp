@@ -110,6 +110,7 @@ void ExtraTypeViewController::setExtraTypeUUID(const QString& extraTypeUUID) {
         cleanHouse();
     }
     m_extraTypeUUID = extraTypeUUID;
+    Q_EMIT extraTypeShown(m_extraTypeUUID);
     if (m_extraTypeUUID.isEmpty()) {
         return;
     }

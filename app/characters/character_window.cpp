@@ -3,12 +3,13 @@
 #include "app/characters/character_window.h"
 
 #include "app/actors/actor_window_route.h"
-#include "app/actors/character_strip_row_text.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/characters/tr.h"
+#include "app/common/character_strip_row_text.h"
 #include "app/common/schedule_colors.h"
+#include "app/common/strip_board_cell_texts.h"
 #include "app/common/strip_window_route.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/row_button_delegate.h"
@@ -16,7 +17,6 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
-#include "app/shell/title_text.h"
 #include "app/strip_editor/add_elements_sheet.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 #include "kestrin/breakdown/breakdown_changes.h"
@@ -121,6 +121,27 @@ void addHeading(QListWidget* list, const QString& text) {
     item->setFont(bold);
     item->setBackground(QColor(190, 255, 255));
     item->setFlags(Qt::ItemIsEnabled);
+}
+
+// A stripboard's heading, as the stripboards list shows the board: its title; unit, phase and
+// calendar; the phase's first and last day and day count on a board with a calendar; its notes.
+QString stripBoardHeading(kestrin::Production& production, const kestrin::StripBoard& board) {
+    const StripBoardCellTexts texts = StripBoardCellTexts::forStripBoard(production, board);
+    QStringList lines{texts.title};
+    QStringList facts;
+    for (const QString& fact : {texts.unit, texts.phase, texts.calendar}) {
+        if (!fact.isEmpty()) {
+            facts << fact;
+        }
+    }
+    lines << facts.join(QStringLiteral("   "));
+    if (!board.calendarUUID().isEmpty()) {
+        lines << texts.datesLine();
+    }
+    if (!texts.notes.isEmpty()) {
+        lines << texts.notes;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -344,6 +365,11 @@ void CharacterWindow::setCharacterUUID(const QString& characterUUID) {
         return kestrin::sortBySortOrder(*later, *earlier) < 0;
     });
     m_characterUUID = characterUUID;
+    // A delete or merge of the character shown closes this window; the list's Open still finds
+    // it under the character it was opened with.
+    if (m_document) {
+        m_document->setShownKey(this, characterUUID);
+    }
     m_notesEditing->setEntityUUID(characterUUID);
     if (characterUUID.isEmpty()) {
         return;
@@ -435,31 +461,17 @@ void CharacterWindow::refreshLists() {
     for (const auto& row : m_lists.strips()) {
         if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
             boardUUID = (*board)->stripBoardUUID();
-            // The board's title, its notes under it.
-            const QString title =
-                withoutRepeatedWords(Tr::tr("%1 Stripboard").arg((*board)->title()));
-            addHeading(m_strips, (*board)->notes().isEmpty()
-                                     ? title
-                                     : title + QLatin1Char('\n') + (*board)->notes());
+            addHeading(m_strips, stripBoardHeading(m_production, **board));
         } else {
             const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
             const CharacterStripRowText text = CharacterStripRowText::forPlacement(
                 m_production, *placement, boardUUID, m_characterUUID);
-            QString line = text.title;
-            if (!text.scheduledDate.isEmpty()) {
-                line += QStringLiteral("   ") + Tr::tr("Scheduled: %1").arg(text.scheduledDate);
-            }
-            if (!text.notes.isEmpty()) {
-                line += QLatin1Char('\n') + text.notes;
-            }
-            auto* item = new QListWidgetItem(line, m_strips);
+            auto* item = new QListWidgetItem(text.rowText(), m_strips);
             item->setData(kStripRowRole, QString::number(m_strips->count() - 1));
             // The strip's colours on the stripboard.
             if (const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
                     m_production, placement->stripUUID())) {
-                const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
-                item->setBackground(scheme.fill);
-                item->setForeground(scheme.text);
+                boxInStripColors(*item, ScheduleColors::rowScheme(m_production, *strip));
             }
         }
     }

@@ -1,11 +1,12 @@
-// Texts of a strip's row in the character editor's strips list and the extras casting list: the
-// title (with the short scene heading, and in a series the episode when the production asks for
-// it), the date the strip is scheduled on ("*" when on more than one day) and the character's
-// notes for the strip.
+// Texts of a strip's row in the character editor's strips list, the set editor's strips list and
+// the extras casting list: the title (with the short scene heading, and for a placement in a
+// series the episode when the production asks for it), the date the strip is scheduled on ("*"
+// when on more than one day) and the character's notes for the strip.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
 
 #include <QString>
@@ -22,6 +23,12 @@ struct CharacterStripRowText {
                                               const kestrin::StripBoardDayStrip& placement,
                                               const QString& stripBoardUUID,
                                               const QString& characterUUID);
+    // A strip by itself: its title, and its date over the approved boards; no notes.
+    static CharacterStripRowText forStrip(kestrin::Production& production,
+                                          const kestrin::Strip& strip);
+    // The row as one text: the title and "Scheduled: <date>" when it has one, the notes under
+    // them.
+    QString rowText() const;
     // A stored date text as shown: the short date, followed by "*" when the text ends with one.
     static QString dateText(const QString& stored);
 };
