@@ -112,7 +112,9 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
 }
 
 // A strip's colours on the stripboard, worked out for a row: the table's for a scene strip's pair,
-// the kind's defaults for a strip that follows them, else its own. The shared strip is not changed.
+// the kind's defaults for a strip that follows them, else its own. A banner that follows the
+// defaults takes the banner defaults, as the board draws it, not the other non-scene strips'.
+// The shared strip is not changed.
 ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
     if (strip.stripType() == kestrin::kSceneStrip) {
         return ScheduleColors::sceneStripScheme(production, strip);
@@ -171,9 +173,9 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
     {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
         kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
-        row.title =
-            ActorRowTexts::stripTitle(strip.title(), static_cast<qint64>(scenes.list().size()),
-                                      kestrin::stripSceneHeadingShort(production, strip));
+        row.title = CharacterStripRowText::actorStripTitle(
+            strip.title(), static_cast<qint64>(scenes.list().size()),
+            kestrin::stripSceneHeadingShort(production, strip));
     }
     row.description = strip.description();
     QString date = board ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(

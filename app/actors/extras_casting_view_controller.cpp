@@ -31,6 +31,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -167,9 +168,12 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
     connect(m_tvNeeded, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         openNeededRow(index.row(), OpenedBy::DoubleClick);
     });
-    m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
-                          &kestrin::ActorChanges::actorSAGChanged, this,
-                          &ExtrasCastingViewController::actorSAGChanged));
+    for (const auto changed :
+         {&kestrin::ActorChanges::actorChanged, &kestrin::ActorChanges::actorPhotoChanged,
+          &kestrin::ActorChanges::actorSAGChanged}) {
+        m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(), changed, this,
+                              &ExtrasCastingViewController::listedActorChanged));
+    }
 }
 
 ExtrasCastingViewController::~ExtrasCastingViewController() {
@@ -671,12 +675,21 @@ bool ExtrasCastingViewController::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ExtrasCastingViewController::actorSAGChanged(const QString& actorUUID) {
-    for (const auto& entry : m_castRows) {
-        if (entry.kind == Kind::Booking && entry.actorUUID == actorUUID) {
-            refreshCast();
-            return;
-        }
+void ExtrasCastingViewController::listedActorChanged(const QString& actorUUID) {
+    const auto lists = [&actorUUID](const std::vector<ExtrasCastingEntry>& rows) {
+        return std::any_of(rows.begin(), rows.end(), [&actorUUID](const ExtrasCastingEntry& entry) {
+            return (entry.kind == Kind::Booking && entry.actorUUID == actorUUID) ||
+                   (entry.kind == Kind::NeededActor && entry.key == actorUUID);
+        });
+    };
+    if (actorUUID.isEmpty()) {
+        return;
+    }
+    if (lists(m_castRows)) {
+        refreshCast();
+    }
+    if (lists(m_neededRows)) {
+        refreshNeeded();
     }
 }
 

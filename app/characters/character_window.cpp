@@ -59,6 +59,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -161,7 +162,12 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_locked = new QCheckBox(Tr::tr("Locked"), this);
     m_name = new QLineEdit(this);
     m_alias = new QLineEdit(this);
+    // A type is picked from the list or typed: Return, or leaving the box, chooses the type
+    // whose title the text is exactly; a title of no type chooses nothing.
     m_type = new QComboBox(this);
+    m_type->setEditable(true);
+    m_type->setInsertPolicy(QComboBox::NoInsert);
+    m_type->completer()->setCaseSensitivity(Qt::CaseSensitive);
     m_unknown = new QRadioButton(Tr::tr("Unknown"), this);
     m_male = new QRadioButton(Tr::tr("Male"), this);
     m_female = new QRadioButton(Tr::tr("Female"), this);
@@ -247,6 +253,8 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
                      [this](const QString& row) { openStripOfRow(row.toInt()); });
     m_tabs->addTab(m_stripElements, Tr::tr("Strip Elements"));
     m_notesEditing = new EntityNotesEditing(production, this);
+    // Every owner's notes; of the attachments, the public ones and the user's own private ones, as
+    // in every attachments list: another user's private attachment is seen by that user alone.
     NotesPaneRules notesRules;
     notesRules.noteListing = NotesPaneRules::NoteListing::EveryOwner;
     m_notesEditing->setRules(notesRules);
@@ -270,6 +278,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     connect(m_alias, &QLineEdit::editingFinished, this, &CharacterWindow::aliasEdited);
     connect(m_dropDays, &QLineEdit::editingFinished, this, &CharacterWindow::dropDaysEdited);
     connect(m_type, &QComboBox::activated, this, &CharacterWindow::typeChosen);
+    connect(m_type->lineEdit(), &QLineEdit::editingFinished, this, &CharacterWindow::typeTyped);
     connect(m_locked, &QCheckBox::clicked, this, &CharacterWindow::lockClicked);
     connect(m_unknown, &QRadioButton::clicked, this,
             [this] { genderClicked(QStringLiteral("U")); });
@@ -670,6 +679,24 @@ void CharacterWindow::typeChosen(int index) {
     } else {
         fill();
         tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_type);
+    }
+}
+
+void CharacterWindow::typeTyped() {
+    if (m_skip || !m_type->isEnabled()) {
+        return;
+    }
+    const int index =
+        m_type->findText(m_type->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        m_type->setEditText(m_type->currentIndex() < 0 ? QString()
+                                                       : m_type->itemText(m_type->currentIndex()));
+        return;
+    }
+    // Return has chosen it already.
+    if (index != m_type->currentIndex()) {
+        m_type->setCurrentIndex(index);
+        typeChosen(index);
     }
 }
 

@@ -29,6 +29,15 @@ QString CharacterStripRowText::dateText(const QString& stored) {
     return kestrin::localizedShortDateStringForDays(1, stored);
 }
 
+QString CharacterStripRowText::actorStripTitle(const QString& title, qint64 sceneCount,
+                                               const QString& sceneHeadingShort) {
+    if (sceneCount == 1) {
+        return title + QStringLiteral(" - ") + sceneHeadingShort;
+    }
+    return sceneCount > 1 ? title + QStringLiteral(" - ") + sceneHeadingShort + QStringLiteral(" *")
+                          : title;
+}
+
 QString CharacterStripRowText::rowText() const {
     QString line = title;
     if (!scheduledDate.isEmpty()) {

@@ -29,6 +29,10 @@ struct CharacterStripRowText {
     // The row as one text: the title and "Scheduled: <date>" when it has one, the notes under
     // them.
     QString rowText() const;
+    // The title of an actor's strip row and of the strip picker's: " - <heading>" after the
+    // title for one scene, " - <heading> *" for more, nothing for none.
+    static QString actorStripTitle(const QString& title, qint64 sceneCount,
+                                   const QString& sceneHeadingShort);
     // A stored date text as shown: the short date, followed by "*" when the text ends with one.
     static QString dateText(const QString& stored);
 };

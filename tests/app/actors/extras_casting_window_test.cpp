@@ -307,6 +307,24 @@ TEST_F(ExtrasCastingWindow, ASAGChangeOfABookedActorRebuildsTheDayTotals) {
         window->shownCastRow(0).scheduled.startsWith(QStringLiteral("SAG: 1   Non-SAG: 0")));
 }
 
+// A booked actor's row follows the actor's new name and phone as they are announced.
+TEST_F(ExtrasCastingWindow, ABookedActorsRowFollowsTheActor) {
+    book(crowd, ada->actorUUID(), day1);
+    window->refreshCast();
+    const auto shown =
+        kestrin::getRecordForUUID<kestrin::Actor>(fixture.production(), ada->actorUUID());
+    ASSERT_TRUE(shown);
+    shown->setFirstName(QStringLiteral("Augusta"));
+    shown->setPhone(QStringLiteral("555 0199"));
+    ASSERT_TRUE(shown->save());
+    Q_EMIT fixture.production().changes<kestrin::ActorChanges>().actorChanged(ada->actorUUID());
+    const int booking = castRow(Entry::Kind::Booking, day1, crowd);
+    ASSERT_GE(booking, 0);
+    EXPECT_EQ(window->shownCastRow(static_cast<size_t>(booking)).title,
+              QStringLiteral("Augusta Byron"));
+    EXPECT_EQ(window->shownCastRow(static_cast<size_t>(booking)).phone, QStringLiteral("555 0199"));
+}
+
 TEST_F(ExtrasCastingWindow, TheDaysAdditionalCrewIsAddedEditedAndDeletedThroughItsRows) {
     const QString camera = fixture.addDepartment(QStringLiteral("Camera"), 1);
     auto title = std::make_shared<kestrin::DepartmentParticipantTitle>();

@@ -12,9 +12,11 @@
 #include "characters_test_file.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/image_utilities.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
@@ -249,6 +251,39 @@ TEST_F(Editor, AnUntypedCharacterGetsItsNumberFromTheTypeChosen) {
     window->setCharacterUUID(QStringLiteral("new"));
     EXPECT_FALSE(window->typeBox()->isEnabled());
     EXPECT_TRUE(window->numberField()->isEnabled());
+}
+
+// A typed title chooses the type of exactly that title, on Return or when the box is left.
+TEST_F(Editor, ATypedTypeTitleChoosesThatType) {
+    const struct {
+        const char* typed;
+        bool byReturn;
+        const char* number;
+    } cases[] = {
+        {"day players", true, ""},
+        {"Day Players", true, "100X"},
+        {"Day Players", false, "100X"},
+    };
+    for (const auto& typing : cases) {
+        SCOPED_TRACE(std::string(typing.typed) + (typing.byReturn ? " + Return" : " + Tab"));
+        test.file.execute(
+            "UPDATE tblCharacter SET CharacterTypeUUID = '', CharacterNumber = '' "
+            "WHERE CharacterUUID = 'new'");
+        kestrin::getRecordForUUID<kestrin::Character>(test.production(), "new")
+            ->loadFromPrimaryKey(QStringLiteral("new"), test.production());
+        window->setCharacterUUID(QStringLiteral("new"));
+        ASSERT_TRUE(window->typeBox()->isEnabled());
+        window->activateWindow();
+        window->typeBox()->setFocus();
+        window->typeBox()->lineEdit()->clear();
+        QTest::keyClicks(window->typeBox()->lineEdit(), QString::fromLatin1(typing.typed));
+        if (typing.byReturn) {
+            QTest::keyClick(window->typeBox()->lineEdit(), Qt::Key_Return);
+        } else {
+            Q_EMIT window->typeBox()->lineEdit()->editingFinished();
+        }
+        EXPECT_EQ(test.number(QStringLiteral("new")), QString::fromLatin1(typing.number));
+    }
 }
 
 TEST_F(Editor, AMergeThroughThePickerDeletesTheEditedCharacter) {
