@@ -19,6 +19,7 @@
 #include "kestrin/daily_schedule/extras_casting.h"
 #include "kestrin/records/additional_crew.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCloseEvent>
@@ -168,6 +169,12 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
     connect(m_tvNeeded, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         openNeededRow(index.row(), OpenedBy::DoubleClick);
     });
+    // The extras of strips changed (an extra type deleted from the list, say).
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::extrasRolesChanged, this, [this] {
+                              refreshNeeded();
+                              refreshCast();
+                          }));
     for (const auto changed :
          {&kestrin::ActorChanges::actorChanged, &kestrin::ActorChanges::actorPhotoChanged,
           &kestrin::ActorChanges::actorSAGChanged}) {

@@ -24,10 +24,12 @@
 
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/scene_location_repository.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
@@ -53,6 +55,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace tarvo {
 namespace {
@@ -563,6 +566,76 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
     EXPECT_EQ(rowsShown(), before);
     Q_EMIT f.production().changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(anna);
     EXPECT_EQ(rowsShown(), before + 2);  // the character and its element row
+}
+
+// An extra type deleted from the extras list leaves the breakdown of an open strip window at once.
+TEST_F(StripWindowTest, AnExtraTypeDeletedElsewhereLeavesTheBreakdown) {
+    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+        return new StripBreakdownPaneWidget(host);
+    });
+    const auto crowd = test::insertRow<kestrin::ExtraType>(
+        f.production(), [](auto& row) { row.setTitle(QStringLiteral("CROWD")); });
+    test::insertRow<kestrin::StripExtra>(f.production(), [&](auto& row) {
+        row.setStripUUID(first->stripUUID());
+        row.setExtraTypeUUID(crowd->extraTypeUUID());
+        row.setQuantityRequired(4);
+    });
+    auto window = open(first->stripUUID());
+    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    ASSERT_NE(pane, nullptr);
+    const auto showsCrowd = [&] {
+        const auto& rows = pane->breakdown().rows();
+        return std::any_of(rows.begin(), rows.end(), [&](const StripBreakdownRow& row) {
+            return row.kind == StripBreakdownRow::Kind::Extra && row.stripExtra &&
+                   row.stripExtra->extraTypeUUID() == crowd->extraTypeUUID();
+        });
+    };
+    ASSERT_TRUE(showsCrowd());
+    kestrin::UnitOfWork work(f.production());
+    ASSERT_TRUE(kestrin::deleteExtraType(f.production(), crowd->extraTypeUUID(), work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_FALSE(showsCrowd());
+}
+
+// The window reads its breakdown again when the extras change, so the breakdown's own removal of
+// an extra must not then take a second row out by its old place.
+TEST_F(StripWindowTest, RemovingAnExtraFromTheBreakdownKeepsTheOthers) {
+    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+        return new StripBreakdownPaneWidget(host);
+    });
+    QStringList extraTypeUUIDs;
+    for (const char* title : {"CROWD", "DINERS"}) {
+        const auto type = test::insertRow<kestrin::ExtraType>(
+            f.production(), [&](auto& row) { row.setTitle(QString::fromLatin1(title)); });
+        extraTypeUUIDs.append(type->extraTypeUUID());
+        test::insertRow<kestrin::StripExtra>(f.production(), [&](auto& row) {
+            row.setStripUUID(first->stripUUID());
+            row.setExtraTypeUUID(type->extraTypeUUID());
+            row.setQuantityRequired(2);
+        });
+    }
+    auto window = open(first->stripUUID());
+    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    ASSERT_NE(pane, nullptr);
+    const auto extrasShown = [&] {
+        QStringList shown;
+        for (const auto& row : pane->breakdown().rows()) {
+            if (row.kind == StripBreakdownRow::Kind::Extra && row.stripExtra) {
+                shown.append(row.stripExtra->extraTypeUUID());
+            }
+        }
+        return shown;
+    };
+    ASSERT_EQ(extrasShown().size(), 2);
+    const auto& rows = pane->breakdown().rows();
+    const auto firstExtra = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+        return row.kind == StripBreakdownRow::Kind::Extra;
+    });
+    ASSERT_NE(firstExtra, rows.end());
+    const QString removed = firstExtra->stripExtra->extraTypeUUID();
+    ASSERT_TRUE(pane->breakdown().removeExtra(static_cast<int>(firstExtra - rows.begin()), true));
+    EXPECT_EQ(extrasShown(),
+              QStringList{extraTypeUUIDs.at(removed == extraTypeUUIDs.at(0) ? 1 : 0)});
 }
 
 TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
