@@ -209,9 +209,6 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
         participant->setFirstName(creator.firstName);
         participant->setLastName(creator.lastName);
         participant->setEmailAddress(creator.emailAddress);
-        // With no saved participant to copy, no way of receiving material is chosen yet (0),
-        // where a new record starts on paper.
-        participant->setDataMethod(0);
     }
     // The creator is bound to this row by their user UUID, so it is set in every branch.
     if (online) {
