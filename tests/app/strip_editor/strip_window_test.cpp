@@ -80,6 +80,41 @@ protected:
         return window;
     }
 
+    // A new extra type of the title, on the first strip; its key.
+    QString addExtraToFirstStrip(const char* title) {
+        const auto type = test::insertRow<kestrin::ExtraType>(
+            f.production(), [&](auto& row) { row.setTitle(QString::fromLatin1(title)); });
+        test::insertRow<kestrin::StripExtra>(f.production(), [&](auto& row) {
+            row.setStripUUID(first->stripUUID());
+            row.setExtraTypeUUID(type->extraTypeUUID());
+            row.setQuantityRequired(2);
+        });
+        return type->extraTypeUUID();
+    }
+
+    // Windows opened from now on carry the real breakdown pane.
+    static void useRealBreakdownPane() {
+        registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+            return new StripBreakdownPaneWidget(host);
+        });
+    }
+
+    // The breakdown pane of a window opened after useRealBreakdownPane.
+    static StripBreakdownPaneWidget* breakdownPaneOf(StripWindow& window) {
+        return window.findChild<StripBreakdownPaneWidget*>();
+    }
+
+    // The extra types of the extras rows the pane shows, in their order.
+    static QStringList extrasShown(StripBreakdownPaneWidget& pane) {
+        QStringList shown;
+        for (const auto& row : pane.breakdown().rows()) {
+            if (row.kind == StripBreakdownRow::Kind::Extra && row.stripExtra) {
+                shown.append(row.stripExtra->extraTypeUUID());
+            }
+        }
+        return shown;
+    }
+
     QString stored(const char* column, const QString& stripUUID) {
         const QByteArray sql =
             QStringLiteral("SELECT %1 FROM tblStrip WHERE StripUUID = ?").arg(column).toUtf8();
@@ -538,9 +573,7 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
     EXPECT_EQ(window->cmbDayNight()->count(), dayNights + 1);
     EXPECT_EQ(window->cmbDayNight()->currentIndex(), -1);  // the strip has none
 
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
+    useRealBreakdownPane();
     const QString section =
         f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
     window->setStripUUID(first->stripUUID());
@@ -570,72 +603,37 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
 
 // An extra type deleted from the extras list leaves the breakdown of an open strip window at once.
 TEST_F(StripWindowTest, AnExtraTypeDeletedElsewhereLeavesTheBreakdown) {
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
-    const auto crowd = test::insertRow<kestrin::ExtraType>(
-        f.production(), [](auto& row) { row.setTitle(QStringLiteral("CROWD")); });
-    test::insertRow<kestrin::StripExtra>(f.production(), [&](auto& row) {
-        row.setStripUUID(first->stripUUID());
-        row.setExtraTypeUUID(crowd->extraTypeUUID());
-        row.setQuantityRequired(4);
-    });
+    useRealBreakdownPane();
+    const QString crowd = addExtraToFirstStrip("CROWD");
+    const QString diners = addExtraToFirstStrip("DINERS");
     auto window = open(first->stripUUID());
-    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    auto* pane = breakdownPaneOf(*window);
     ASSERT_NE(pane, nullptr);
-    const auto showsCrowd = [&] {
-        const auto& rows = pane->breakdown().rows();
-        return std::any_of(rows.begin(), rows.end(), [&](const StripBreakdownRow& row) {
-            return row.kind == StripBreakdownRow::Kind::Extra && row.stripExtra &&
-                   row.stripExtra->extraTypeUUID() == crowd->extraTypeUUID();
-        });
-    };
-    ASSERT_TRUE(showsCrowd());
+    ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
     kestrin::UnitOfWork work(f.production());
-    ASSERT_TRUE(kestrin::deleteExtraType(f.production(), crowd->extraTypeUUID(), work));
+    ASSERT_TRUE(kestrin::deleteExtraType(f.production(), crowd, work));
     ASSERT_TRUE(work.commit());
-    EXPECT_FALSE(showsCrowd());
+    EXPECT_EQ(extrasShown(*pane), QStringList{diners});
 }
 
 // The window reads its breakdown again when the extras change, so the breakdown's own removal of
 // an extra must not then take a second row out by its old place.
 TEST_F(StripWindowTest, RemovingAnExtraFromTheBreakdownKeepsTheOthers) {
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
-    QStringList extraTypeUUIDs;
-    for (const char* title : {"CROWD", "DINERS"}) {
-        const auto type = test::insertRow<kestrin::ExtraType>(
-            f.production(), [&](auto& row) { row.setTitle(QString::fromLatin1(title)); });
-        extraTypeUUIDs.append(type->extraTypeUUID());
-        test::insertRow<kestrin::StripExtra>(f.production(), [&](auto& row) {
-            row.setStripUUID(first->stripUUID());
-            row.setExtraTypeUUID(type->extraTypeUUID());
-            row.setQuantityRequired(2);
-        });
-    }
+    useRealBreakdownPane();
+    const QString crowd = addExtraToFirstStrip("CROWD");
+    const QString diners = addExtraToFirstStrip("DINERS");
     auto window = open(first->stripUUID());
-    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    auto* pane = breakdownPaneOf(*window);
     ASSERT_NE(pane, nullptr);
-    const auto extrasShown = [&] {
-        QStringList shown;
-        for (const auto& row : pane->breakdown().rows()) {
-            if (row.kind == StripBreakdownRow::Kind::Extra && row.stripExtra) {
-                shown.append(row.stripExtra->extraTypeUUID());
-            }
-        }
-        return shown;
-    };
-    ASSERT_EQ(extrasShown().size(), 2);
+    ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
     const auto& rows = pane->breakdown().rows();
-    const auto firstExtra = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
-        return row.kind == StripBreakdownRow::Kind::Extra;
+    const auto crowdRow = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
+        return row.kind == StripBreakdownRow::Kind::Extra &&
+               row.stripExtra->extraTypeUUID() == crowd;
     });
-    ASSERT_NE(firstExtra, rows.end());
-    const QString removed = firstExtra->stripExtra->extraTypeUUID();
-    ASSERT_TRUE(pane->breakdown().removeExtra(static_cast<int>(firstExtra - rows.begin()), true));
-    EXPECT_EQ(extrasShown(),
-              QStringList{extraTypeUUIDs.at(removed == extraTypeUUIDs.at(0) ? 1 : 0)});
+    ASSERT_NE(crowdRow, rows.end());
+    ASSERT_TRUE(pane->breakdown().removeExtra(static_cast<int>(crowdRow - rows.begin()), true));
+    EXPECT_EQ(extrasShown(*pane), QStringList{diners});
 }
 
 TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
@@ -1019,9 +1017,7 @@ TEST_F(StripWindowTest, AnElementAddedWithScriptTextSelectedTakesItsRange) {
 // element's script text away; the element and its script links stay.
 TEST_F(StripWindowTest, RemovingAnElementRowTakesItsScriptUnderlinesAway) {
     test::TemporaryHome home;
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
+    useRealBreakdownPane();
     showScriptOfOneParagraph();
     const QString section =
         f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
