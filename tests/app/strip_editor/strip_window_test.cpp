@@ -104,6 +104,23 @@ protected:
         return window.findChild<StripBreakdownPaneWidget*>();
     }
 
+    // The first strip with the extras CROWD and DINERS, open in a window with the real breakdown
+    // pane.
+    struct TwoExtras {
+        std::unique_ptr<StripWindow> window;
+        StripBreakdownPaneWidget* pane = nullptr;
+        QString crowd, diners;
+    };
+    TwoExtras openOnTwoExtras() {
+        useRealBreakdownPane();
+        TwoExtras shown;
+        shown.crowd = addExtraToFirstStrip("CROWD");
+        shown.diners = addExtraToFirstStrip("DINERS");
+        shown.window = open(first->stripUUID());
+        shown.pane = breakdownPaneOf(*shown.window);
+        return shown;
+    }
+
     // The extra types of the extras rows the pane shows, in their order.
     static QStringList extrasShown(StripBreakdownPaneWidget& pane) {
         QStringList shown;
@@ -603,12 +620,11 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
 
 // An extra type deleted from the extras list leaves the breakdown of an open strip window at once.
 TEST_F(StripWindowTest, AnExtraTypeDeletedElsewhereLeavesTheBreakdown) {
-    useRealBreakdownPane();
-    const QString crowd = addExtraToFirstStrip("CROWD");
-    const QString diners = addExtraToFirstStrip("DINERS");
-    auto window = open(first->stripUUID());
-    auto* pane = breakdownPaneOf(*window);
-    ASSERT_NE(pane, nullptr);
+    const TwoExtras shown = openOnTwoExtras();
+    ASSERT_NE(shown.pane, nullptr);
+    auto* pane = shown.pane;
+    const QString& crowd = shown.crowd;
+    const QString& diners = shown.diners;
     ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
     kestrin::UnitOfWork work(f.production());
     ASSERT_TRUE(kestrin::deleteExtraType(f.production(), crowd, work));
@@ -619,12 +635,11 @@ TEST_F(StripWindowTest, AnExtraTypeDeletedElsewhereLeavesTheBreakdown) {
 // The window reads its breakdown again when the extras change, so the breakdown's own removal of
 // an extra must not then take a second row out by its old place.
 TEST_F(StripWindowTest, RemovingAnExtraFromTheBreakdownKeepsTheOthers) {
-    useRealBreakdownPane();
-    const QString crowd = addExtraToFirstStrip("CROWD");
-    const QString diners = addExtraToFirstStrip("DINERS");
-    auto window = open(first->stripUUID());
-    auto* pane = breakdownPaneOf(*window);
-    ASSERT_NE(pane, nullptr);
+    const TwoExtras shown = openOnTwoExtras();
+    ASSERT_NE(shown.pane, nullptr);
+    auto* pane = shown.pane;
+    const QString& crowd = shown.crowd;
+    const QString& diners = shown.diners;
     ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
     const auto& rows = pane->breakdown().rows();
     const auto crowdRow = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
