@@ -472,6 +472,12 @@ void StripWindow::observe() {
                                   refreshBreakdown();
                               }
                           }));
+    // The extras of strips changed elsewhere (an extra type deleted from the list, say).
+    m_changes.add(connect(&strips, &kestrin::StripChanges::extrasRolesChanged, this, [this] {
+        if (m_strip) {
+            refreshBreakdown();
+        }
+    }));
     m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::stripCharacterElementsChanged,
                           this, [this](const QString& characterUUID) {
                               if (stripHasCharacter(characterUUID)) {

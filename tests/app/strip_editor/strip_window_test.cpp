@@ -24,10 +24,12 @@
 
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/scene_location_repository.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
@@ -53,6 +55,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace tarvo {
 namespace {
@@ -75,6 +78,58 @@ protected:
         window->setSourceStripBoardUUID(board);
         window->setStripUUID(stripUUID);
         return window;
+    }
+
+    // A new extra type of the title, on the first strip; its key.
+    QString addExtraToFirstStrip(const char* title) {
+        const auto type = test::insertRow<kestrin::ExtraType>(
+            f.production(), [&](auto& row) { row.setTitle(QString::fromLatin1(title)); });
+        test::insertRow<kestrin::StripExtra>(f.production(), [&](auto& row) {
+            row.setStripUUID(first->stripUUID());
+            row.setExtraTypeUUID(type->extraTypeUUID());
+            row.setQuantityRequired(2);
+        });
+        return type->extraTypeUUID();
+    }
+
+    // Windows opened from now on carry the real breakdown pane.
+    static void useRealBreakdownPane() {
+        registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+            return new StripBreakdownPaneWidget(host);
+        });
+    }
+
+    // The breakdown pane of a window opened after useRealBreakdownPane.
+    static StripBreakdownPaneWidget* breakdownPaneOf(StripWindow& window) {
+        return window.findChild<StripBreakdownPaneWidget*>();
+    }
+
+    // The first strip with the extras CROWD and DINERS, open in a window with the real breakdown
+    // pane.
+    struct TwoExtras {
+        std::unique_ptr<StripWindow> window;
+        StripBreakdownPaneWidget* pane = nullptr;
+        QString crowd, diners;
+    };
+    TwoExtras openOnTwoExtras() {
+        useRealBreakdownPane();
+        TwoExtras shown;
+        shown.crowd = addExtraToFirstStrip("CROWD");
+        shown.diners = addExtraToFirstStrip("DINERS");
+        shown.window = open(first->stripUUID());
+        shown.pane = breakdownPaneOf(*shown.window);
+        return shown;
+    }
+
+    // The extra types of the extras rows the pane shows, in their order.
+    static QStringList extrasShown(StripBreakdownPaneWidget& pane) {
+        QStringList shown;
+        for (const auto& row : pane.breakdown().rows()) {
+            if (row.kind == StripBreakdownRow::Kind::Extra && row.stripExtra) {
+                shown.append(row.stripExtra->extraTypeUUID());
+            }
+        }
+        return shown;
     }
 
     QString stored(const char* column, const QString& stripUUID) {
@@ -629,9 +684,7 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
     EXPECT_EQ(window->cmbDayNight()->count(), dayNights + 1);
     EXPECT_EQ(window->cmbDayNight()->currentIndex(), -1);  // the strip has none
 
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
+    useRealBreakdownPane();
     const QString section =
         f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
     window->setStripUUID(first->stripUUID());
@@ -657,6 +710,39 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
     EXPECT_EQ(rowsShown(), before);
     Q_EMIT f.production().changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(anna);
     EXPECT_EQ(rowsShown(), before + 2);  // the character and its element row
+}
+
+// An extra type deleted from the extras list leaves the breakdown of an open strip window at once.
+TEST_F(StripWindowTest, AnExtraTypeDeletedElsewhereLeavesTheBreakdown) {
+    const TwoExtras shown = openOnTwoExtras();
+    ASSERT_NE(shown.pane, nullptr);
+    auto* pane = shown.pane;
+    const QString& crowd = shown.crowd;
+    const QString& diners = shown.diners;
+    ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
+    kestrin::UnitOfWork work(f.production());
+    ASSERT_TRUE(kestrin::deleteExtraType(f.production(), crowd, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(extrasShown(*pane), QStringList{diners});
+}
+
+// The window reads its breakdown again when the extras change, so the breakdown's own removal of
+// an extra must not then take a second row out by its old place.
+TEST_F(StripWindowTest, RemovingAnExtraFromTheBreakdownKeepsTheOthers) {
+    const TwoExtras shown = openOnTwoExtras();
+    ASSERT_NE(shown.pane, nullptr);
+    auto* pane = shown.pane;
+    const QString& crowd = shown.crowd;
+    const QString& diners = shown.diners;
+    ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
+    const auto& rows = pane->breakdown().rows();
+    const auto crowdRow = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
+        return row.kind == StripBreakdownRow::Kind::Extra &&
+               row.stripExtra->extraTypeUUID() == crowd;
+    });
+    ASSERT_NE(crowdRow, rows.end());
+    ASSERT_TRUE(pane->breakdown().removeExtra(static_cast<int>(crowdRow - rows.begin()), true));
+    EXPECT_EQ(extrasShown(*pane), QStringList{diners});
 }
 
 TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
@@ -1056,9 +1142,7 @@ TEST_F(StripWindowTest, AnElementAddedWithScriptTextSelectedTakesItsRange) {
 // element's script text away; the element and its script links stay.
 TEST_F(StripWindowTest, RemovingAnElementRowTakesItsScriptUnderlinesAway) {
     test::TemporaryHome home;
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
+    useRealBreakdownPane();
     showScriptOfOneParagraph();
     const QString section =
         f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));

@@ -3,6 +3,7 @@
 // group while the call sheets keep their extras.
 
 #include "kestrin/cast/actor_repository.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
@@ -13,13 +14,17 @@
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/strips/strip_changes.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace kestrin {
 namespace {
 
 using tarvo::test::CastFixture;
+using tarvo::test::SignalRecorder;
 
 ExtraTypePtr addExtraType(CastFixture& f, const QString& title) {
     auto type = std::make_shared<ExtraType>();
@@ -122,6 +127,41 @@ TEST(ExtraTypes, TheDeleteTakesStripExtrasAndCastingsUnderOneGroup) {
     EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
                       "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
               1);
+}
+
+// The list's delete announces, after the commit only, each strip that lost the type's extras:
+// an open board or strip window reads them again instead of showing the deleted extra.
+TEST(ExtraTypes, TheDeleteAnnouncesTheStripsThatLostTheTypeAfterTheCommit) {
+    CastFixture f;
+    const auto type = addExtraType(f, "DINERS");
+    const QString day = f.addDay(f.boardA, 1);
+    std::vector<QString> expected;
+    for (qint64 quantity : {3, 4}) {
+        const QString need = needOnDay(f, type->key(), day, quantity);
+        expected.push_back(f.file().queryText(
+            "SELECT StripUUID FROM tblStripExtra WHERE StripExtraUUID = ?", {need}));
+    }
+    needOnDay(f, QString(), day, 5);
+    std::sort(expected.begin(), expected.end());
+    SignalRecorder strips(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
+    SignalRecorder extras(f.production().changes<StripChanges>(),
+                          &StripChanges::extrasRolesChanged);
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(deleteExtraType(f.production(), type->key(), work));
+        work.rollback();
+    }
+    EXPECT_EQ(strips.count() + extras.count(), 0);
+    EXPECT_EQ(f.liveRows("tblExtraType", "ExtraTypeUUID", type->key()), 1);
+
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(deleteExtraType(f.production(), type->key(), work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(f.liveRows("tblExtraType", "ExtraTypeUUID", type->key()), 0);
+    std::vector<QString> announced = strips.firstArguments();
+    std::sort(announced.begin(), announced.end());
+    EXPECT_EQ(announced, expected);
+    EXPECT_EQ(extras.count(), 1);
 }
 
 TEST(ExtraTypes, AnEmptyKeyOrAFailedWriteDeletesNothing) {
