@@ -11,6 +11,7 @@
 #include "app/common/schedule_colors.h"
 #include "app/common/strip_board_cell_texts.h"
 #include "app/common/strip_window_route.h"
+#include "app/common/typed_title_box.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/row_button_delegate.h"
 #include "app/shell/application_services.h"
@@ -59,7 +60,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -165,9 +165,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     // A type is picked from the list or typed: Return, or leaving the box, chooses the type
     // whose title the text is exactly; a title of no type chooses nothing.
     m_type = new QComboBox(this);
-    m_type->setEditable(true);
-    m_type->setInsertPolicy(QComboBox::NoInsert);
-    m_type->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    takeTypedTitles(m_type, UnknownTitle::KeepsTheChoice);
     m_unknown = new QRadioButton(Tr::tr("Unknown"), this);
     m_male = new QRadioButton(Tr::tr("Male"), this);
     m_female = new QRadioButton(Tr::tr("Female"), this);
@@ -683,19 +681,14 @@ void CharacterWindow::typeChosen(int index) {
 }
 
 void CharacterWindow::typeTyped() {
-    if (m_skip || !m_type->isEnabled()) {
+    if (m_skip || !m_character || !m_type->isEnabled()) {
         return;
     }
-    const int index =
-        m_type->findText(m_type->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        m_type->setEditText(m_type->currentIndex() < 0 ? QString()
-                                                       : m_type->itemText(m_type->currentIndex()));
-        return;
-    }
-    // Return has chosen it already.
-    if (index != m_type->currentIndex()) {
-        m_type->setCurrentIndex(index);
+    // The box has chosen the type the text names, if any; Return may have stored it already.
+    const int index = m_type->currentIndex();
+    if (index >= 0 && index < static_cast<int>(m_types.size()) &&
+        m_types[static_cast<size_t>(index)]->characterTypeUUID() !=
+            m_character->characterTypeUUID()) {
         typeChosen(index);
     }
 }
