@@ -197,9 +197,9 @@ StripColorSelectorViewController* BannersViewController::selectColors(int row) {
         }
         m_model->rowChanged(at);
     });
-    const QRect button =
-        BannerListRowDelegate::colorButtonRect(m_table->visualRect(m_model->index(row)));
-    selector->showAsPopover(m_table->viewport()->mapToGlobal(button.topRight()));
+    // Beside the row, as the stripboard shows it, leaving the row's buttons free.
+    selector->showAsPopover(
+        m_table->viewport()->mapToGlobal(m_table->visualRect(m_model->index(row)).topRight()));
     return selector;
 }
 
