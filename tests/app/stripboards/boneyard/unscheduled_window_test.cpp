@@ -64,6 +64,14 @@ protected:
         window.setRouteArguments({{kBoneyardRouteStripBoardUUIDKey, f.boardA}});
         window.show();
     }
+    // Opens the window and waits until its first unscheduled banner's row is laid out.
+    QModelIndex openOnFirstBanner(UnscheduledViewController& window) {
+        open(window);
+        QListView* banners = window.view(Table::Banners);
+        const QModelIndex row = window.model(Table::Banners)->index(0);
+        EXPECT_TRUE(test::waitFor([&] { return banners->visualRect(row).isValid(); }));
+        return row;
+    }
     void select(UnscheduledViewController& window, std::initializer_list<int> rows) {
         QListView* view = window.view(Table::Strips);
         view->clearSelection();
@@ -109,10 +117,8 @@ TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedCol
     banner->setUsingDefaultColorsFlag(1);
     ASSERT_TRUE(banner->save());
     UnscheduledViewController window(f.production());
-    open(window);
+    const QModelIndex row = openOnFirstBanner(window);
     QListView* banners = window.view(Table::Banners);
-    const QModelIndex row = window.model(Table::Banners)->index(0);
-    ASSERT_TRUE(test::waitFor([&] { return banners->visualRect(row).isValid(); }));
     QTest::mouseClick(banners->viewport(), Qt::LeftButton, Qt::NoModifier,
                       BoneyardRowDelegate::colorButtonRect(banners->visualRect(row)).center());
     auto* selector = window.findChild<StripColorSelectorViewController*>();
@@ -140,10 +146,8 @@ TEST_F(UnscheduledWindowTest, ASelectedBannerIsDrawnRedWithWhiteTexts) {
     banner->setTextColorAlpha(255);
     ASSERT_TRUE(banner->save());
     UnscheduledViewController window(f.production());
-    open(window);
+    const QModelIndex row = openOnFirstBanner(window);
     QListView* banners = window.view(Table::Banners);
-    const QModelIndex row = window.model(Table::Banners)->index(0);
-    ASSERT_TRUE(test::waitFor([&] { return banners->visualRect(row).isValid(); }));
     const auto look = [&] {
         const QRect rect = banners->visualRect(row);
         const QImage image = banners->viewport()->grab().toImage();
