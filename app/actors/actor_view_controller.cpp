@@ -370,6 +370,12 @@ void ActorViewController::refreshView() {
     }
 }
 
+void ActorViewController::routeRepeated(const QVariantMap& arguments) {
+    if (arguments.value(QLatin1String(kShowMissingEmailMessageArgument)).toBool()) {
+        showMissingEmailMessage();
+    }
+}
+
 void ActorViewController::setSharingService(ServiceTransport* transport, QObject* replyContext) {
     m_transport = transport;
     m_replyContext = replyContext;

@@ -63,6 +63,8 @@ public:
     void setRouteArguments(const QVariantMap& arguments) override;
     // Once shown: the e-mail reminder when the route asked for it.
     void refreshView() override;
+    // Found open again: only the e-mail reminder, when asked for; the actor and list stay.
+    void routeRepeated(const QVariantMap& arguments) override;
 
     // The keys of the actors the previous and next buttons step through.
     void setActorsList(const QStringList& actorUUIDs);

@@ -7,6 +7,7 @@
 #include "app/online/projects_window.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -23,6 +24,7 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
+#include "support/http_listener.h"
 #include "support/screenshot.h"
 
 #include <sqlite3.h>
@@ -35,6 +37,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +239,45 @@ TEST(AppControllerTest, ASettledLaunchShowsItsWindowFirstAndItsStepsRunBeforeThe
         EXPECT_EQ(updateChecks, 1);
         EXPECT_EQ(app.loginWindow(), nullptr);
     }
+}
+
+// Against a service on the network, the launch's update check and the productions named on the
+// command line wait for the start-up network test's answer: without it the check would find no
+// connection and ask nothing, and the productions would skip their sharing status check.
+TEST(AppControllerTest, TheLaunchWaitsForTheNetworkTestsAnswer) {
+    test::TemporaryHome home;
+    test::HttpListener service({test::HttpListener::reply(200, "up")});
+    service.setReplyDelay(500);
+    storeDefault(TRServiceHostSetting, QStringLiteral("http://127.0.0.1:%1").arg(service.port()));
+    kestrin::UserDefaults::standard().setString(
+        QString::fromLatin1(TRTarvoSystemUserUUID),
+        QStringLiteral("abcdef01-2345-6789-abcd-ef0123456789"));
+    DeviceSecret::store(QStringLiteral("device-secret-of-the-last-run"));
+    const auto updateChecks = [&service] {
+        return std::count_if(
+            service.requests().begin(), service.requests().end(),
+            [](const QByteArray& request) { return request.contains("G0DNLb96"); });
+    };
+    test::ModalAlertDriver driver;
+    int repliesBeforeTheProduction = -1;
+    AppController app;
+    app.setTerminateHandler([] {});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (repliesBeforeTheProduction < 0 && !driver.messages().isEmpty()) {
+            repliesBeforeTheProduction = service.repliesWritten();
+        }
+    });
+    watch.start(5);
+    const QString missing = QDir(home.path()).filePath(QStringLiteral("Gone.tarvo"));
+    app.applicationDidFinishLaunching({QStringLiteral("tarvo"), missing});
+    ASSERT_TRUE(test::waitFor([&] { return updateChecks() > 0; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return repliesBeforeTheProduction >= 0; }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updateChecks(), 1);
+    EXPECT_FALSE(service.requests().front().contains("G0DNLb96"));
+    // The production named on the command line was opened (and refused) after the answer.
+    EXPECT_GE(repliesBeforeTheProduction, 1);
 }
 
 // An account on the in-process service, stored as the last run's user, whose device secret this

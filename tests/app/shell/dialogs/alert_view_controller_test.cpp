@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -72,6 +74,26 @@ TEST(AlertViewControllerTest, ButtonsAreNumberedByPositionWhateverTheirCaptions)
     EXPECT_EQ(recorder.clicks[0].alertName, QStringLiteral("CloseProject"));
     EXPECT_EQ(recorder.clicks[0].alert, &alert);
     EXPECT_EQ(recorder.clicks[1].button, 1);
+}
+
+// The rule under the title is a black bar 10 points high, as wide as the text.
+TEST(AlertViewControllerTest, TheRuleUnderTheTitleIsTenPointsOfBlack) {
+    AlertViewController alert(AlertViewController::kMessageOnly, QStringLiteral("Time"),
+                              QStringLiteral("You have entered an invalid time."),
+                              QStringLiteral("OK"), QString(), QString(), 1, 1);
+    alert.show();
+    QApplication::processEvents();
+    const auto* rule = alert.findChild<QFrame*>(QStringLiteral("bxLine"));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->height(), 10);
+    EXPECT_GT(rule->width(), 100);
+    const QImage drawn = alert.grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QRect area = rule->geometry();
+    for (const QPoint at : {area.topLeft(), area.center(), area.bottomRight()}) {
+        EXPECT_EQ(drawn.pixelColor((QPointF(at) * scale).toPoint()), QColor(Qt::black))
+            << at.x() << "," << at.y();
+    }
 }
 
 TEST(AlertViewControllerTest, AClickResetsTheNoClickAction) {
