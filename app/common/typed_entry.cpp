@@ -1,6 +1,7 @@
 #include "app/common/typed_entry.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 
 namespace tarvo {
@@ -32,6 +33,30 @@ void chooseEntryAsTyped(QComboBox* box) {
     box->setCompleter(nullptr);
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
                      [box] { selectTypedEntry(box); });
+}
+
+void takeTypedTitles(QComboBox* box, UnknownTitle unknown, TitleLookup lookup) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // Titles match exactly, so completion does not pick an entry of another case either.
+    if (QCompleter* completer = box->completer()) {
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+    }
+    if (!lookup) {
+        lookup = [box](const QString& text) { return entryOfText(box, text); };
+    }
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box,
+                     [box, unknown, lookup = std::move(lookup)] {
+                         const QString typed = box->currentText();
+                         const int named = lookup(typed);
+                         if (named >= 0 || unknown == UnknownTitle::ChoosesNothing) {
+                             box->setCurrentIndex(named);
+                         }
+                         // The box shows the chosen entry's title, or the text as typed when
+                         // nothing is chosen.
+                         const int chosen = box->currentIndex();
+                         box->setEditText(chosen >= 0 ? box->itemText(chosen) : typed);
+                     });
 }
 
 }  // namespace tarvo
