@@ -907,7 +907,12 @@ TEST_F(ScheduleViewTest, AStripDroppedOnADaysCoverSetsButtonBecomesItsCoverSet) 
 
     // Dragged again, the strip is a cover set of the day already: refused on hover, the button
     // keeping its size.
-    QDragMoveEvent again(button, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    const QPoint buttonNow =
+        ScheduleRowDelegate::dayButtonRect(table.visualRect(model.index(6))).center();
+    ASSERT_EQ(table.coverSetsButtonRowAt(buttonNow), 6);
+    QDragEnterEvent enterAgain(buttonNow, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &enterAgain);
+    QDragMoveEvent again(buttonNow, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table.viewport(), &again);
     EXPECT_FALSE(again.isAccepted());
     EXPECT_EQ(table.coverSetsHoverRow(), -1);
