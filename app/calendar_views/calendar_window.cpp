@@ -8,7 +8,7 @@
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/tr.h"
 #include "app/calendar_views/working_days_period_sheet.h"
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/select_unit_view_controller.h"
 #include "app/notes_views/row_button_delegate.h"
 #include "app/notes_views/row_buttons.h"

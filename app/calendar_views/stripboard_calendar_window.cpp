@@ -5,7 +5,7 @@
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/dragging_custom_view.h"
 #include "app/common/strip_window_route.h"
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/document.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "brannock/views/color_text.h"
 #include "kestrin/breakdown/on_site_item_repository.h"

@@ -1,7 +1,7 @@
 // The paragraph editor.
 
 #include "app/scenes/edit_script_window.h"
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 #include "app/common/upper_case_field.h"
 
 #include "app/common/production_lists.h"

@@ -1,6 +1,6 @@
 #include "app/stripboard/select_strip_styles_view_controller.h"
 
-#include "app/common/typed_entry.h"
+#include "app/common/typed_title_box.h"
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
