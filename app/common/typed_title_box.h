@@ -2,8 +2,9 @@
 // chooses the item it names (by default the item of exactly that text, letter case counting), or
 // no item, the text staying as typed. Either the choice is made when the typing ends
 // (takeTypedTitles: the calendars' units, phases and stripboards, the crew's departments, titles
-// and countries), or each typed change chooses at once (chooseEntryAsTyped: the strip-style boxes,
-// the script editor's character box, the call-sheet note's font and size).
+// and countries, a strip's type and phase, an element row's character), or each typed change
+// chooses at once (chooseEntryAsTyped: the strip-style boxes, the script editor's character box,
+// the call-sheet note's font and size).
 
 #pragma once
 
