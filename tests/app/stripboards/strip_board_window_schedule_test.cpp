@@ -171,7 +171,11 @@ TEST_F(StripBoardWindowScheduleTest, AClosedBoardLeavesNoRowsAndOpensAgainWhole)
     EXPECT_EQ(schedule().model()->rowCount(), rows);
 }
 
-TEST(StripBoardWindowRelocationTest, ItShowsItsSheetAndADayLandsJustAboveTheChosenRow) {
+// A relocated day takes its strips along, the block moved as one: moved one by one after the
+// day, as a step-by-step move of each listed strip would, the first would land above the moved
+// day's row and the others on the day above, strips torn off their day.
+TEST(StripBoardWindowRelocationTest,
+     ItShowsItsSheetAndADayLandsJustAboveTheChosenRowWithItsStrips) {
     struct Case {
         const char* name;
         const char* day;       // the day relocated: "day1" or "day2"
