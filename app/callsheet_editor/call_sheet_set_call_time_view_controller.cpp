@@ -8,6 +8,7 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/scheduled_department.h"

@@ -13,6 +13,7 @@
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
+#include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window.h"
 #include "brannock/views/select_date_view_controller.h"

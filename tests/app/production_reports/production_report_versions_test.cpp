@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 
 namespace tarvo::test {
 namespace {
