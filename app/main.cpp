@@ -8,6 +8,7 @@
 #include "app/shell/application_defaults.h"
 #include "app/shell/desktop_file_icon.h"
 #include "app/shell/running_instance.h"
+#include "app/shell/termination_signals.h"
 #include "brannock/views/image_thumbnail.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/core/image_scaler.h"
@@ -23,6 +24,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -124,6 +126,9 @@ int main(int argc, char** argv) {
     // Closing the last window does not end the run while a modal start-up step replaces it.
     QApplication::setQuitOnLastWindowClosed(false);
     tarvo::AppController controller;
+    // Ended by the system or by Ctrl+C, the run closes its productions as a quit does.
+    const std::unique_ptr<tarvo::TerminationSignals> termination =
+        tarvo::endRunOnTerminationSignals(controller);
     QObject::connect(&controller, &tarvo::AppController::startupFinished, &application,
                      [] { QApplication::setQuitOnLastWindowClosed(true); });
     QObject::connect(&instance, &tarvo::RunningInstance::pathsHanded, &controller,

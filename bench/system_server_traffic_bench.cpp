@@ -4,11 +4,14 @@
 // - slow clients: the same update checks, from 127.0.0.1, while 1,100 connections of 127.0.0.2
 //   each send one byte of a request head every 2 s, never finishing it, and connect again at
 //   their next byte once closed; the server's open sockets are counted meanwhile;
+// - slow clients of many addresses: the same, with 3,000 such connections, each from an address
+//   of its own (127.1.x.y), more than the server's 256 connections; each update check's time is
+//   printed, the first one's the user's time to a first answer under the flood;
 // - burst: 64 clients of eight loopback addresses asking the update check and the projects list
 //   as fast as they are answered for 25 s, then one update check a second for 40 s: the answers a
 //   second, their p50 and p99, every 5 s of the burst, and the slowest update check after it
 //   (the case's time).
-// Prints the slow clients' update check and the slowest after the burst beside the idle one, in
+// Prints the slow clients' update checks and the slowest after the burst beside the idle one, in
 // milliseconds, and their ratios. TARVO_BENCH_BURST_SECONDS sets the burst's length;
 // TARVO_BENCH_SERVER names another build's program to measure instead of this build's.
 
@@ -51,6 +54,7 @@ using std::chrono::milliseconds;
 
 constexpr rlim_t kServiceOpenFiles = 1024;
 constexpr int kSlowClients = 1100;
+constexpr int kSlowAddresses = 3000;
 constexpr milliseconds kSlowByteEvery{2000};
 constexpr int kBurstClients = 64;
 constexpr int kBurstAddresses = 8;
@@ -262,17 +266,17 @@ QByteArray projectsList(quint16 port) {
         created.value(2)));
 }
 
-// Connections of one address that each send one byte of a request head every kSlowByteEvery,
-// never finishing it; one the server closes connects again at its next byte. One thread sends
-// for all of them, a twentieth of them every tenth of the period.
+// Connections that each send one byte of a request head every kSlowByteEvery, never finishing
+// it, from the addresses given in turn; one the server closes connects again at its next byte. One
+// thread sends for all of them, a twentieth of them every tenth of the period.
 class SlowClients {
 public:
-    SlowClients(quint16 port, const char* from, int count)
-        : m_sockets(size_t(count), -1), m_sent(size_t(count), 0) {
-        for (int& socket : m_sockets) {
-            socket = connectFrom(from, port);
+    SlowClients(quint16 port, std::vector<std::string> from, int count)
+        : m_from(std::move(from)), m_sockets(size_t(count), -1), m_sent(size_t(count), 0) {
+        for (size_t i = 0; i < m_sockets.size(); ++i) {
+            m_sockets[i] = connectFrom(address(i), port);
         }
-        m_thread = std::thread([this, port, from] { run(port, from); });
+        m_thread = std::thread([this, port] { run(port); });
     }
 
     ~SlowClients() {
@@ -288,7 +292,9 @@ public:
 private:
     static constexpr int kShares = 20;
 
-    void run(quint16 port, const char* from) {
+    const char* address(size_t client) const { return m_from[client % m_from.size()].c_str(); }
+
+    void run(quint16 port) {
         static constexpr QByteArrayView kHead = "POST /AccountService.asmx HTTP/1.1\r\nX-Slow: ";
         for (int tick = 0; !m_stop; ++tick) {
             std::this_thread::sleep_for(kSlowByteEvery / kShares);
@@ -302,7 +308,7 @@ private:
                     socket = -1;
                 }
                 if (socket < 0) {
-                    socket = connectFrom(from, port);
+                    socket = connectFrom(address(i), port);
                     m_sent[i] = 0;
                     continue;
                 }
@@ -315,6 +321,7 @@ private:
         }
     }
 
+    std::vector<std::string> m_from;
     std::vector<int> m_sockets;
     std::vector<size_t> m_sent;
     std::atomic<bool> m_stop = false;
@@ -349,7 +356,7 @@ void UpdateCheckUnderSlowClients(benchmark::State& state) {
         return;
     }
     const QByteArray check = updateCheck();
-    const SlowClients flood(server.port(), "127.0.0.2", kSlowClients);
+    const SlowClients flood(server.port(), {"127.0.0.2"}, kSlowClients);
     std::this_thread::sleep_for(2 * kSlowByteEvery);
     int held = 0;
     int unanswered = 0;
@@ -363,6 +370,46 @@ void UpdateCheckUnderSlowClients(benchmark::State& state) {
             exchange(server.port(), check, "127.0.0.1", kLongestWait).status == 200 ? 0 : 1;
     }
     state.counters["slow_clients"] = kSlowClients;
+    state.counters["unanswered_in_90_s"] = unanswered;
+    state.counters["server_sockets"] = std::max(held, server.heldSockets());
+}
+
+void UpdateCheckUnderSlowClientsOfManyAddresses(benchmark::State& state) {
+    ServerProgram server;
+    if (!server.start(state)) {
+        return;
+    }
+    const QByteArray check = updateCheck();
+    std::vector<std::string> addresses;
+    for (int i = 0; i < kSlowAddresses; ++i) {
+        addresses.push_back("127.1." + std::to_string(i / 250) + '.' + std::to_string(1 + i % 250));
+    }
+    const SlowClients flood(server.port(), addresses, kSlowAddresses);
+    std::this_thread::sleep_for(2 * kSlowByteEvery);
+    int held = 0;
+    int unanswered = 0;
+    std::vector<double> waited;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(kSlowByteEvery);
+        held = std::max(held, server.heldSockets());
+        state.ResumeTiming();
+        // One not answered in time counts with the time it waited.
+        const Answer answer = exchange(server.port(), check, "127.0.0.1", kLongestWait);
+        unanswered += answer.status == 200 ? 0 : 1;
+        waited.push_back(answer.milliseconds);
+    }
+    std::printf("%d slow clients of as many addresses: the user's update checks, 2 s apart:",
+                kSlowAddresses);
+    for (const double each : waited) {
+        std::printf(" %.1f ms", each);
+    }
+    std::printf(" (%d not answered in %lld s)\n", unanswered,
+                static_cast<long long>(kLongestWait.count() / 1000));
+    state.counters["slow_clients"] = kSlowAddresses;
+    state.counters["first_answer_ms"] = waited.empty() ? -1 : waited.front();
+    state.counters["slowest_ms"] =
+        waited.empty() ? -1 : *std::max_element(waited.begin(), waited.end());
     state.counters["unanswered_in_90_s"] = unanswered;
     state.counters["server_sockets"] = std::max(held, server.heldSockets());
 }
@@ -458,6 +505,10 @@ void OrdinaryRequestBurst(benchmark::State& state) {
 
 BENCHMARK(UpdateCheckOnAnIdleServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(UpdateCheckUnderSlowClients)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(UpdateCheckUnderSlowClientsOfManyAddresses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK(OrdinaryRequestBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
@@ -469,10 +520,13 @@ int main(int argc, char** argv) {
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
-    tarvo::bench::runAndPrintRatios(argc, argv,
-                                    {{"update check under slow clients",
-                                      "UpdateCheckUnderSlowClients", "UpdateCheckOnAnIdleServer"},
-                                     {"slowest update check after a burst", "OrdinaryRequestBurst",
-                                      "UpdateCheckOnAnIdleServer"}});
+    tarvo::bench::runAndPrintRatios(
+        argc, argv,
+        {{"update check under slow clients", "UpdateCheckUnderSlowClients",
+          "UpdateCheckOnAnIdleServer"},
+         {"update check under slow clients of many addresses",
+          "UpdateCheckUnderSlowClientsOfManyAddresses", "UpdateCheckOnAnIdleServer"},
+         {"slowest update check after a burst", "OrdinaryRequestBurst",
+          "UpdateCheckOnAnIdleServer"}});
     return 0;
 }

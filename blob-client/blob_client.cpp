@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -39,16 +40,33 @@ QNetworkReply* start(QNetworkAccessManager& network, const BlobRequest& request,
     return network.sendCustomRequest(sent, request.verb, request.body);
 }
 
+// Marks a reply ended by BlobClient::cancel(), before it is aborted.
+constexpr char kCancelledProperty[] = "tarvoBlobTransferCancelled";
+
+BlobReply cancelledReply() {
+    BlobReply reply;
+    reply.cancelled = true;
+    reply.error = QStringLiteral("the transfer was cancelled");
+    return reply;
+}
+
 BlobReply judge(QNetworkReply& reply, const BlobRequest& request) {
+    if (reply.property(kCancelledProperty).toBool()) {
+        return cancelledReply();
+    }
     BlobReply judged;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     judged.httpStatus = status.isValid() ? status.toInt() : 0;
-    const QByteArray body = reply.readAll();
+    // An aborted reply is closed: nothing is left to read.
+    const QByteArray body = reply.isOpen() ? reply.readAll() : QByteArray();
+    // Its stall time-out ran out, before the answer or in the middle of it.
+    if (reply.error() == QNetworkReply::OperationCanceledError ||
+        reply.error() == QNetworkReply::TimeoutError) {
+        judged.error = QStringLiteral("storage stopped answering");
+        return judged;
+    }
     if (judged.httpStatus == 0) {
-        judged.error = reply.error() == QNetworkReply::OperationCanceledError ||
-                               reply.error() == QNetworkReply::TimeoutError
-                           ? QStringLiteral("storage did not answer in time")
-                           : QStringLiteral("storage could not be reached");
+        judged.error = QStringLiteral("storage could not be reached");
         return judged;
     }
     if (!request.expectedStatuses.contains(judged.httpStatus)) {
@@ -113,50 +131,66 @@ void BlobClient::send(const BlobRequest& request, Completion completion, int tim
             });
 }
 
-namespace {
-
 // The requests of one sendAll and how far they have gone.
-struct PendingBatch {
+struct BlobClient::PendingBatch {
     std::vector<BlobRequest> requests;
     std::vector<BlobReply> replies;
     size_t next = 0;
     int running = 0;
     int timeoutMilliseconds = 0;
+    quint64 cancels = 0;  // the client's count when the batch was made
     BlobClient::AllCompletion completion;
 };
 
 // Starts requests while connections are free; a request that ends at once is judged here. Each
-// reply that comes starts the next, and the last one hands every reply over.
-void startMore(QObject* client, QNetworkAccessManager& network,
-               const std::shared_ptr<PendingBatch>& batch) {
+// reply that comes starts the next, and the last one hands every reply over. A batch cancelled
+// since it was made starts no more: the requests left get cancelled replies.
+void BlobClient::startMore(const std::shared_ptr<PendingBatch>& batch) {
     while (batch->next < batch->requests.size() && batch->running < kConcurrentTransfers) {
         const size_t index = batch->next++;
         const BlobRequest& request = batch->requests[index];
+        if (batch->cancels != m_cancels) {
+            batch->replies[index] = cancelledReply();
+            continue;
+        }
         if (!endpointAllowed(request.url)) {
             batch->replies[index] = refused();
             continue;
         }
-        QNetworkReply* reply = start(network, request, batch->timeoutMilliseconds);
+        QNetworkReply* reply = start(*m_network, request, batch->timeoutMilliseconds);
         if (reply->isFinished()) {
             batch->replies[index] = judge(*reply, request);
             delete reply;
             continue;
         }
         ++batch->running;
-        QObject::connect(reply, &QNetworkReply::finished, client,
-                         [client, &network, batch, reply, index] {
-                             batch->replies[index] = judge(*reply, batch->requests[index]);
-                             reply->deleteLater();
-                             --batch->running;
-                             startMore(client, network, batch);
-                             if (batch->running == 0) {
-                                 batch->completion(std::move(batch->replies));
-                             }
-                         });
+        QObject::connect(reply, &QNetworkReply::finished, this, [this, batch, reply, index] {
+            batch->replies[index] = judge(*reply, batch->requests[index]);
+            reply->deleteLater();
+            --batch->running;
+            startMore(batch);
+            if (batch->running == 0) {
+                batch->completion(std::move(batch->replies));
+            }
+        });
     }
 }
 
-}  // namespace
+void BlobClient::cancel() {
+    ++m_cancels;
+    // Aborting one may start none of a batch's others (see startMore), and finishes it at once.
+    // A completion run meanwhile may take the client with it.
+    const QPointer<BlobClient> alive(this);
+    for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
+        if (!alive) {
+            return;
+        }
+        if (reply->isRunning()) {
+            reply->setProperty(kCancelledProperty, true);
+            reply->abort();
+        }
+    }
+}
 
 void BlobClient::sendAll(std::vector<BlobRequest> requests, AllCompletion completion,
                          int timeoutMilliseconds) {
@@ -164,8 +198,9 @@ void BlobClient::sendAll(std::vector<BlobRequest> requests, AllCompletion comple
     batch->replies.resize(requests.size());
     batch->requests = std::move(requests);
     batch->timeoutMilliseconds = timeoutMilliseconds;
+    batch->cancels = m_cancels;
     batch->completion = std::move(completion);
-    startMore(this, *m_network, batch);
+    startMore(batch);
     if (batch->running == 0) {
         QMetaObject::invokeMethod(
             this, [batch] { batch->completion(std::move(batch->replies)); }, Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,9 +40,10 @@ struct BlobRequest {
 
 struct BlobReply {
     bool ok = false;
-    int httpStatus = 0;  // 0 when none came
-    QByteArray body;     // empty unless `ok`
-    QString error;       // why not `ok`; names neither the address nor a header
+    bool cancelled = false;  // ended by BlobClient::cancel()
+    int httpStatus = 0;      // 0 when none came
+    QByteArray body;         // empty unless `ok`
+    QString error;           // why not `ok`; names neither the address nor a header
 };
 
 // Used on the thread that made it; replies arrive through that thread's event loop.
@@ -49,7 +51,9 @@ class BlobClient : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kTimeoutMilliseconds = 600 * 1000;
+    // How long a transfer may move no byte, either way, before it fails: a store that stopped
+    // answering is told in seconds, however long a transfer that keeps moving takes.
+    static constexpr int kStallMilliseconds = 20 * 1000;
 
     using Completion = std::function<void(const BlobReply&)>;
 
@@ -57,9 +61,9 @@ public:
     ~BlobClient() override;
 
     // Sends `request`; `completion` runs later on this thread (never inside this call), or not at
-    // all once the client is gone.
+    // all once the client is gone. `timeoutMilliseconds` is the stall time-out.
     void send(const BlobRequest& request, Completion completion,
-              int timeoutMilliseconds = kTimeoutMilliseconds);
+              int timeoutMilliseconds = kStallMilliseconds);
 
     using AllCompletion = std::function<void(std::vector<BlobReply> replies)>;
     // Sends the requests over this client's connections, a few at a time, each request's time-out
@@ -67,19 +71,29 @@ public:
     // has come, later on this thread (never inside this call), or not at all once the client is
     // gone.
     void sendAll(std::vector<BlobRequest> requests, AllCompletion completion,
-                 int timeoutMilliseconds = kTimeoutMilliseconds);
+                 int timeoutMilliseconds = kStallMilliseconds);
+
+    // Ends every transfer of this client under way, and those of its sendAll() calls not yet
+    // started: each completion runs with a reply that is `cancelled` (inside this call for a
+    // transfer under way). Later sends go as usual.
+    void cancel();
 
     // Sends `request` and waits for its reply, blocking the calling thread (any thread: it runs
     // an event loop of its own meanwhile).
     static BlobReply sendAndWait(const BlobRequest& request,
-                                 int timeoutMilliseconds = kTimeoutMilliseconds);
+                                 int timeoutMilliseconds = kStallMilliseconds);
     // sendAll over a client of its own, waiting for every reply and blocking the calling thread
     // as sendAndWait does: the replies in the requests' order.
     static std::vector<BlobReply> sendAllAndWait(const std::vector<BlobRequest>& requests,
-                                                 int timeoutMilliseconds = kTimeoutMilliseconds);
+                                                 int timeoutMilliseconds = kStallMilliseconds);
 
 private:
+    struct PendingBatch;
+    // Starts requests of the batch while connections are free.
+    void startMore(const std::shared_ptr<PendingBatch>& batch);
+
     QNetworkAccessManager* m_network = nullptr;
+    quint64 m_cancels = 0;  // how many times cancel() ran: a batch made before stops starting
 };
 
 }  // namespace tarvo::blob

@@ -8,8 +8,6 @@ namespace tarvo::system {
 
 namespace {
 
-constexpr QByteArrayView kHeadEnd = "\r\n\r\n";
-
 QByteArray reasonPhrase(int status) {
     switch (status) {
         case 200:
@@ -58,6 +56,26 @@ bool hasNoControls(QByteArrayView text) {
     });
 }
 
+// Where the head in `bytes` ends: the start of its first empty line, and in `endLength` the bytes
+// of that line with its line end. A line ends with CRLF or, as HTTP lets a recipient take it, a
+// bare LF; -1 while no empty line came. The bytes before `from` hold no line end but one that may
+// start the empty line.
+qsizetype headEndIn(const QByteArray& bytes, qsizetype from, qsizetype* endLength) {
+    for (qsizetype lineEnd = bytes.indexOf('\n', from); lineEnd >= 0;
+         lineEnd = bytes.indexOf('\n', lineEnd + 1)) {
+        const qsizetype next = lineEnd + 1;
+        if (next < bytes.size() && bytes[next] == '\n') {
+            *endLength = 1;
+            return next;
+        }
+        if (next + 1 < bytes.size() && bytes[next] == '\r' && bytes[next + 1] == '\n') {
+            *endLength = 2;
+            return next;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 HttpRequestReader::State HttpRequestReader::refuse(int status) {
@@ -72,14 +90,17 @@ HttpRequestReader::State HttpRequestReader::append(const QByteArray& bytes) {
     }
     m_buffer.append(bytes);
     if (!m_headRead) {
-        const qsizetype headEnd = m_buffer.indexOf(kHeadEnd);
+        qsizetype endLength = 0;
+        const qsizetype headEnd =
+            headEndIn(m_buffer, std::max<qsizetype>(m_headScanned - 2, 0), &endLength);
+        m_headScanned = m_buffer.size();
         if (headEnd < 0) {
             return m_buffer.size() > kMostHeadBytes ? refuse(431) : m_state;
         }
         if (headEnd > kMostHeadBytes) {
             return refuse(431);
         }
-        if (readHead(headEnd) != State::Incomplete) {
+        if (readHead(headEnd, endLength) != State::Incomplete) {
             return m_state;
         }
     }
@@ -93,8 +114,9 @@ HttpRequestReader::State HttpRequestReader::append(const QByteArray& bytes) {
     return m_state = State::Complete;
 }
 
-HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
-    QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
+HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd, qsizetype endLength) {
+    // The head's last line end is the one before its empty line.
+    QList<QByteArray> lines = m_buffer.left(headEnd - 1).split('\n');
     // A line's CR before its LF is dropped; a line that holds another CR, a NUL or any other
     // control character but the tab is refused.
     for (QByteArray& line : lines) {
@@ -147,7 +169,7 @@ HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
         return refuse(503);
     }
     m_headRead = true;
-    m_buffer.remove(0, headEnd + kHeadEnd.size());
+    m_buffer.remove(0, headEnd + endLength);
     // The body's bytes are kept in one block of its length, grown no further.
     m_buffer.reserve(m_bodyLength);
     return m_state;

@@ -1,6 +1,7 @@
 // One HTTP/1.1 request read from a connection's bytes as they arrive: request line, header
-// fields, and a body of the length Content-Length gives. Requests beyond the limits, chunked
-// bodies and malformed heads are refused with the status to answer.
+// fields (their lines ended by CRLF or a bare LF), and a body of the length Content-Length gives.
+// Requests beyond the limits, chunked bodies and malformed heads are refused with the status to
+// answer.
 
 #pragma once
 
@@ -48,11 +49,14 @@ public:
 
 private:
     State refuse(int status);
-    State readHead(qsizetype headEnd);
+    // `headEnd`: where the empty line ending the head starts; `endLength`: its bytes.
+    State readHead(qsizetype headEnd, qsizetype endLength);
 
     QByteArray m_buffer;
     HttpRequest m_request;
     bool m_headRead = false;
+    // The head's bytes searched for its end so far.
+    qsizetype m_headScanned = 0;
     qsizetype m_bodyLength = 0;
     State m_state = State::Incomplete;
     int m_refusalStatus = 0;

@@ -3,6 +3,7 @@
 #include "tarvo-system-server/system_server.h"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -53,6 +54,10 @@ constexpr qint64 kSmallBodyBytes = 256 * 1024;
 constexpr int kPasswordWorkPerClient = 8;
 // Expired device secrets are deleted this often.
 constexpr int kCleaningMilliseconds = 3600 * 1000;
+// Connections the system may queue for accepting (its own bound, somaxconn, may be lower): a
+// burst of them waits there rather than having its first packets dropped and sent again seconds
+// later.
+constexpr int kListenBacklog = 4096;
 
 qint64 serverClock() {
     static QElapsedTimer clock = [] {
@@ -142,14 +147,40 @@ private:
 
 // The request being read, the body bytes it holds, and the time it must be done by: its head's
 // from the accept on, then its whole request's, none while the service answers, then the taking of
-// its answer. Lives on the server's thread, from its socket's accept to its close.
+// its answer. While its head is read, its place among the heads by their last bytes. Lives on the
+// server's thread, from its socket's accept to its close.
 struct SystemServer::Connection {
     QString clientAddress;
     qint64 acceptedMs = 0;  // on the server's clock, as the deadline
     qint64 deadlineMs = 0;
     qint64 heldBytes = 0;
     HttpRequestReader reader;
+    std::optional<std::list<QTcpSocket*>::iterator> head;
 };
+
+namespace {
+
+// Qt closes a socket as soon as it reads that its peer ended its sending (a half-close, as a
+// client does that sends its request and then shuts its side down). Once a connection's request
+// is in nothing more is read from it, so that its answer still goes out: its read buffer is held
+// full, by one byte of its own that is never read.
+void stopReading(QTcpSocket* socket) {
+    socket->setReadBufferSize(1);
+    socket->ungetChar('\0');
+}
+
+// What a client sent after its request, and so was not read, is dropped before its connection
+// closes: a close over unread bytes resets the connection, which may lose the answer on its way.
+void dropUnreadBytes(QTcpSocket* socket) {
+    char dropped[16 * 1024];
+    for (int i = 0; i < 64; ++i) {
+        if (::recv(int(socket->socketDescriptor()), dropped, sizeof dropped, MSG_DONTWAIT) <= 0) {
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 SystemServer::SystemServer(const ServerOptions& options, QObject* parent)
     : QObject(parent),
@@ -242,6 +273,7 @@ bool SystemServer::start(QString* problem) {
     }
     m_server = new Listener(
         std::move(tls), [this](QTcpSocket* socket) { return accept(socket); }, this);
+    m_server->setListenBacklogSize(kListenBacklog);
     // Accepting stops by itself when it fails (no file descriptor left, say); the sweep takes it
     // up again.
     connect(m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
@@ -290,19 +322,19 @@ QString SystemServer::address() const {
 
 bool SystemServer::accept(QTcpSocket* socket) {
     const QString client = clientAddressOf(socket);
-    if (m_connections.size() >= m_settings.maximumConnections) {
-        if (!m_closingAtTheBoundLogged) {
-            m_closingAtTheBoundLogged = true;
-            qCInfo(lcTarvoSystem) << "the most connections are open: one more is closed";
-        }
-        return false;
-    }
     if (m_addressConnections.value(client) >= m_settings.maximumConnectionsPerAddress) {
         if (!m_addressesAtTheirBound.contains(client)) {
             m_addressesAtTheirBound.insert(client);
             const RequestLogScope scope(client, QString());
             qCInfo(lcTarvoSystem) << "the most connections of this address are open: its further "
                                      "ones are closed";
+        }
+        return false;
+    }
+    if (m_connections.size() >= m_settings.maximumConnections && !closeIdlestHead()) {
+        if (!m_closingAtTheBoundLogged) {
+            m_closingAtTheBoundLogged = true;
+            qCInfo(lcTarvoSystem) << "the most connections are open: one more is closed";
         }
         return false;
     }
@@ -323,15 +355,16 @@ bool SystemServer::accept(QTcpSocket* socket) {
         held->heldBytes = length;
         return true;
     });
+    connection->head = m_heads.insert(m_heads.end(), socket);
     m_connections.insert(socket, connection);
     ++m_addressConnections[client];
-    if (m_connections.size() >= m_settings.maximumConnections) {
-        pauseAccepting();
-    }
     socket->setReadBufferSize(kSocketBufferBytes);
     connect(socket, &QTcpSocket::readyRead, this,
             [this, socket, connection] { read(socket, *connection); });
     if (m_options.usesTls()) {
+        // A handshake that goes on counts as a head's bytes.
+        connect(static_cast<QSslSocket*>(socket), &QSslSocket::encrypted, this,
+                [this, connection] { headMoved(*connection); });
         connect(socket, &QAbstractSocket::errorOccurred, this,
                 [socket](QAbstractSocket::SocketError error) {
                     if (error == QAbstractSocket::SslHandshakeFailedError ||
@@ -357,6 +390,10 @@ void SystemServer::connectionClosed(QTcpSocket* socket) {
     }
     const std::shared_ptr<Connection> connection = found.value();
     m_connections.erase(found);
+    if (connection->head) {
+        m_heads.erase(*connection->head);
+        connection->head.reset();
+    }
     m_heldBytes -= connection->heldBytes;
     const auto ofAddress = m_addressConnections.find(connection->clientAddress);
     if (ofAddress != m_addressConnections.end() && --ofAddress.value() <= 0) {
@@ -364,6 +401,46 @@ void SystemServer::connectionClosed(QTcpSocket* socket) {
         m_addressesAtTheirBound.remove(connection->clientAddress);
     }
     resumeAcceptingBelowTheBound();
+}
+
+void SystemServer::headMoved(Connection& connection) {
+    if (connection.head) {
+        m_heads.splice(m_heads.end(), m_heads, *connection.head);
+    }
+}
+
+void SystemServer::headRead(Connection& connection) {
+    if (!connection.head) {
+        return;
+    }
+    m_heads.erase(*connection.head);
+    connection.head.reset();
+    // With no head left to give its slot, new connections wait to be accepted.
+    if (m_heads.empty() && m_connections.size() >= m_settings.maximumConnections) {
+        pauseAccepting();
+    }
+}
+
+bool SystemServer::closeIdlestHead() {
+    if (m_heads.empty()) {
+        pauseAccepting();
+        return false;
+    }
+    if (m_headsClosedForSlots++ == 0) {
+        qCInfo(lcTarvoSystem) << "the most connections are open: each new one takes the slot of "
+                                 "the head that has been idle longest";
+    }
+    closeConnection(m_heads.front());
+    return true;
+}
+
+void SystemServer::closeConnection(QTcpSocket* socket) {
+    // Closing it gives its counts back (disconnected), unless it was no longer connected.
+    socket->abort();
+    if (m_connections.contains(socket)) {
+        connectionClosed(socket);
+        socket->deleteLater();
+    }
 }
 
 void SystemServer::pauseAccepting() {
@@ -391,14 +468,16 @@ void SystemServer::sweep() {
         }
     }
     for (QTcpSocket* socket : std::as_const(late)) {
-        // Closing it gives its counts back (disconnected), unless it was no longer connected.
-        socket->abort();
-        if (m_connections.contains(socket)) {
-            connectionClosed(socket);
-            socket->deleteLater();
-        }
+        closeConnection(socket);
     }
     resumeAcceptingBelowTheBound();
+    // Once a second without a head closed for a new connection ends a flood of them.
+    if (m_headsClosedForSlots > 0 && m_headsClosedForSlots == m_headsClosedAtLastSweep) {
+        qCInfo(lcTarvoSystem).nospace()
+            << m_headsClosedForSlots << " heads were closed for new connections";
+        m_headsClosedForSlots = 0;
+    }
+    m_headsClosedAtLastSweep = m_headsClosedForSlots;
 }
 
 void SystemServer::read(QTcpSocket* socket, Connection& connection) {
@@ -410,9 +489,16 @@ void SystemServer::read(QTcpSocket* socket, Connection& connection) {
     const HttpRequestReader::State state = reader.append(socket->readAll());
     if (state == HttpRequestReader::State::Incomplete) {
         if (reader.headRead()) {
+            headRead(connection);
             connection.deadlineMs = connection.acceptedMs + kRequestTimeoutMilliseconds;
+        } else {
+            headMoved(connection);
         }
         return;
+    }
+    headRead(connection);
+    if (!m_options.usesTls()) {
+        stopReading(socket);
     }
     connection.deadlineMs = kNoDeadline;
     const Exchange exchange{connection.clientAddress, newRequestID(), serverClock()};
@@ -542,6 +628,9 @@ void SystemServer::answer(QTcpSocket* socket, const QByteArray& response) {
     // A client that does not take its answer loses the connection.
     if (const auto found = m_connections.constFind(socket); found != m_connections.cend()) {
         found.value()->deadlineMs = serverClock() + kRequestTimeoutMilliseconds;
+    }
+    if (!m_options.usesTls()) {
+        dropUnreadBytes(socket);
     }
     socket->write(response);
     socket->disconnectFromHost();

@@ -6,11 +6,15 @@
 // must wait after failed log-ins is held, without a thread, until its try may be checked; a
 // second try of that client meanwhile is refused with the time to wait. Open connections, those
 // of one client address, and the request bytes held over all of them are bounded: every accepted
-// socket counts, from its accept (before its TLS handshake) to its close; at the first bound new
-// connections wait in the listen queue, and one accepted beyond it or beyond its address's bound
-// is closed at once; beyond the bytes' bound, a request is answered 503. Each connection has one
-// deadline at a time (its head, its whole request, the taking of its answer), which one sweep a
-// second over the open connections holds it to. Lives on the thread that made it.
+// socket counts, from its accept (before its TLS handshake) to its close. At the first bound a new
+// connection takes the slot of the connection whose head (request line and header fields) has
+// been idle longest, so that slow heads, however many addresses send them, cannot keep a client
+// who sends its request at once from being served; only when every connection has brought its
+// head do new ones wait in the listen queue, and one accepted then is closed at once, as is one
+// beyond its address's bound. Beyond the bytes' bound, a request is answered 503. Each connection
+// has one deadline at a time (its head, its whole request, the taking of its answer), which one
+// sweep a second over the open connections holds it to. A request is answered also when its
+// client shut its sending side down after it. Lives on the thread that made it.
 
 #pragma once
 
@@ -21,6 +25,7 @@
 #include <QSslConfiguration>
 #include <QString>
 #include <functional>
+#include <list>
 #include <memory>
 
 #include "tarvo-system-server/server_options.h"
@@ -71,6 +76,15 @@ private:
     void answer(QTcpSocket* socket, const QByteArray& response);
     // Closes the connections whose deadline passed, and accepts again once below the bound.
     void sweep();
+    // The connection's head brought bytes (or its TLS handshake went on): it goes last among the
+    // heads to be closed for a new connection.
+    void headMoved(Connection& connection);
+    // The connection's head is in: it is no longer closed for a new connection.
+    void headRead(Connection& connection);
+    // At the bound, the connection whose head has been idle longest is closed to give its slot to
+    // a new one; false, with accepting paused, when every connection brought its head.
+    bool closeIdlestHead();
+    void closeConnection(QTcpSocket* socket);
     // The connection's counts given back, once, at its socket's close or destruction.
     void connectionClosed(QTcpSocket* socket);
     // Accepting stops at the bound of open connections, and goes on once below it.
@@ -96,6 +110,11 @@ private:
     // The open connections, and how many of them each client address has.
     QHash<QTcpSocket*, std::shared_ptr<Connection>> m_connections;
     QHash<QString, int> m_addressConnections;
+    // The connections still reading their head, the one whose last bytes came longest ago first.
+    std::list<QTcpSocket*> m_heads;
+    // Heads closed for new connections since the flood of them began, and at the last sweep.
+    qint64 m_headsClosedForSlots = 0;
+    qint64 m_headsClosedAtLastSweep = 0;
     // The addresses whose connections beyond their bound were logged, until they have none open.
     QSet<QString> m_addressesAtTheirBound;
     qint64 m_heldBytes = 0;

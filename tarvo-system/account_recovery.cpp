@@ -83,7 +83,8 @@ QString AccountRecovery::secretQuestion(const Values& values) {
 QString AccountRecovery::forgotPassword(const Values& values) {
     const QString login = answerValue(values, kestrin::TRTarvoSystemUserName);
     const QString key = loginKey(login);
-    if (const std::chrono::milliseconds left = m_failures.wait(m_clientAddress, key);
+    if (const std::chrono::milliseconds left =
+            m_failures.takeTurn(m_clientAddress, key, false).wait;
         left.count() > 0) {
         qCInfo(lcTarvoSystem).nospace()
             << "a secret answer was refused unchecked: its login is closed for " << left.count()

@@ -13,7 +13,10 @@ namespace tarvo::system {
 
 namespace {
 
-enum Scope : qint64 { kAddress = 0, kLogin = 1, kPair = 2 };
+// The failures of an address, of a login and of a pair of the two; the last success of a pair
+// (its address is known to the login); the time a login under attack next takes a try of a client
+// it does not know.
+enum Scope : qint64 { kAddress = 0, kLogin = 1, kPair = 2, kKnownPair = 3, kLoginTurn = 4 };
 
 QString hashed(const QString& text) {
     return QString::fromLatin1(
@@ -49,22 +52,41 @@ bool LogInFailures::createTable(ServiceDatabase& database) {
                     "PRIMARY KEY (Scope, Name))"});
 }
 
-std::chrono::milliseconds LogInFailures::wait(const QString& address, const QString& loginKey) {
+// Each scope's row of a try's address and login: its count and its time (the last failure, the
+// last success or the next turn); zero for none.
+struct LogInFailures::Counts {
+    qint64 counts[5] = {};
+    qint64 times[5] = {};
+};
+
+LogInFailures::Counts LogInFailures::read(const QString& address, const QString& loginKey) {
     const qint64 since =
         m_now - std::chrono::duration_cast<std::chrono::milliseconds>(m_policy.memory).count();
+    const qint64 knownSince =
+        m_now -
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_policy.knownAddressMemory).count();
+    const QString login = hashed(loginKey);
+    const QString pair = pairName(address, loginKey);
     const ServiceResult select = m_database.run(
-        "SELECT Scope, Failures, LastFailureMS FROM tblLogInFailure WHERE LastFailureMS >= ? AND "
-        "((Scope = 0 AND Name = ?) OR (Scope = 1 AND Name = ?) OR (Scope = 2 AND Name = ?))",
-        {since, hashed(address), hashed(loginKey), pairName(address, loginKey)});
-    qint64 counts[3] = {0, 0, 0};
-    qint64 last[3] = {0, 0, 0};
+        "SELECT Scope, Failures, LastFailureMS FROM tblLogInFailure WHERE "
+        "(LastFailureMS >= ? AND ((Scope = 0 AND Name = ?) OR (Scope = 1 AND Name = ?) OR "
+        "(Scope = 2 AND Name = ?) OR (Scope = 4 AND Name = ?))) OR "
+        "(Scope = 3 AND Name = ? AND LastFailureMS >= ?)",
+        {since, hashed(address), login, pair, login, pair, knownSince});
+    Counts found;
     for (const ServiceRow& row : select.rows) {
         const qint64 scope = row.integer(0);
-        if (scope >= 0 && scope < 3) {
-            counts[scope] = row.integer(1);
-            last[scope] = row.integer(2);
+        if (scope >= 0 && scope < 5) {
+            found.counts[scope] = row.integer(1);
+            found.times[scope] = row.integer(2);
         }
     }
+    return found;
+}
+
+std::chrono::milliseconds LogInFailures::ownWait(const Counts& found) const {
+    const qint64* counts = found.counts;
+    const qint64* last = found.times;
     qint64 until = 0;
     if (counts[kAddress] > m_policy.addressBudget) {
         until = last[kAddress] +
@@ -78,6 +100,37 @@ std::chrono::milliseconds LogInFailures::wait(const QString& address, const QStr
         until = std::max(until, last[kPair] + m_policy.waitAfter(int(failures)).count());
     }
     return std::chrono::milliseconds{std::max<qint64>(until - m_now, 0)};
+}
+
+std::chrono::milliseconds LogInFailures::wait(const QString& address, const QString& loginKey) {
+    return ownWait(read(address, loginKey));
+}
+
+LogInTurn LogInFailures::takeTurn(const QString& address, const QString& loginKey,
+                                  bool knownDevice) {
+    const Counts found = read(address, loginKey);
+    if (const std::chrono::milliseconds own = ownWait(found); own.count() > 0) {
+        return {own, false};
+    }
+    const qint64 attacks = found.counts[kLogin] - m_policy.loginUnderAttack;
+    if (attacks <= 0 || knownDevice || found.times[kKnownPair] > 0) {
+        return {};
+    }
+    const qint64 apart = m_policy.waitAfter(int(attacks)).count();
+    if (found.times[kLoginTurn] <= m_now) {
+        // Only one client takes a turn, whichever server it asks: the row moves on only from a
+        // time already past.
+        const ServiceResult taken = m_database.run(
+            "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, "
+            "?) ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS "
+            "WHERE tblLogInFailure.LastFailureMS <= ?",
+            {qint64(kLoginTurn), hashed(loginKey), m_now + apart, m_now});
+        if (taken.ok && taken.changedRows > 0) {
+            return {};
+        }
+        return {std::chrono::milliseconds{apart}, true};
+    }
+    return {std::chrono::milliseconds{found.times[kLoginTurn] - m_now}, true};
 }
 
 void LogInFailures::noteFailure(const QString& address, const QString& loginKey) {
@@ -98,7 +151,13 @@ void LogInFailures::noteFailure(const QString& address, const QString& loginKey)
             {qint64(scope), name, m_now, since});
     }
     if (++g_failuresNoted % kFailuresBetweenClean == 0) {
-        m_database.run("DELETE FROM tblLogInFailure WHERE LastFailureMS < ?", {since});
+        const qint64 knownSince = m_now - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              m_policy.knownAddressMemory)
+                                              .count();
+        m_database.run(
+            "DELETE FROM tblLogInFailure WHERE (Scope <> 3 AND LastFailureMS < ?) OR "
+            "(Scope = 3 AND LastFailureMS < ?)",
+            {since, knownSince});
     }
     if (transaction.isOpen()) {
         transaction.commit();
@@ -108,8 +167,16 @@ void LogInFailures::noteFailure(const QString& address, const QString& loginKey)
 }
 
 void LogInFailures::noteSuccess(const QString& address, const QString& loginKey) {
-    m_database.run("DELETE FROM tblLogInFailure WHERE Scope = 2 AND Name = ?",
-                   {pairName(address, loginKey)});
+    const QString pair = pairName(address, loginKey);
+    ServiceTransaction transaction(m_database);
+    m_database.run("DELETE FROM tblLogInFailure WHERE Scope = 2 AND Name = ?", {pair});
+    m_database.run(
+        "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, ?) "
+        "ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS",
+        {qint64(kKnownPair), pair, m_now});
+    if (transaction.isOpen()) {
+        transaction.commit();
+    }
 }
 
 }  // namespace tarvo::system

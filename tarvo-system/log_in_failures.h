@@ -1,9 +1,13 @@
 // The failed log-ins every server of the service sees, kept in its database: per client address,
 // per login and per pair of the two. An address over its budget of failures waits before any of
-// its tries is checked, for every login; a login waits only for the addresses that failed for it
-// (the longer, the more failures the login has from everywhere), never for an address that has
-// not; a success clears its pair. Each wait doubles with the failures up to the longest.
-// Addresses and logins are kept as hashes only, so the table holds nothing typed by a user.
+// its tries is checked, for every login; an address that failed for a login waits for it (the
+// longer, the more failures the login has from everywhere). A login past its bound of failures is
+// under attack: then the tries of every client it does not know take turns, one checked at a
+// time for all of them, a wait apart, so that guesses spread over many addresses are slowed as
+// one guesser. A client is known by an address that logged in to the login before, or by a
+// device of the login's account; its tries keep their own waits only. A success clears its pair
+// and makes its address known. Each wait doubles with the failures up to the longest. Addresses
+// and logins are kept as hashes only, so the table holds nothing typed by a user.
 
 #pragma once
 
@@ -29,9 +33,18 @@ struct LogInPolicy {
     int loginUnderAttack = 20;
     // A count whose last failure is older than this starts again (and its row is deleted).
     std::chrono::minutes memory{60};
+    // An address that logged in to a login is known to it this long after.
+    std::chrono::hours knownAddressMemory{30 * 24};
 
     // The wait after `failures` counted failures: zero for none, then doubling.
     std::chrono::milliseconds waitAfter(int failures) const;
+};
+
+// When a try may be checked: a wait of zero, or the time before it, and whether that wait is the
+// login's turn, shared by every client it does not know, rather than the client's own.
+struct LogInTurn {
+    std::chrono::milliseconds wait{0};
+    bool loginsTurn = false;
 };
 
 class LogInFailures {
@@ -41,13 +54,21 @@ public:
 
     static bool createTable(ServiceDatabase& database);
 
-    // The time before a try of the login (its loginKey) from the address may be checked; zero
-    // when it may be now.
+    // The time before a try of the login (its loginKey) from the address may be checked after
+    // their own failures; zero when it may be now.
     std::chrono::milliseconds wait(const QString& address, const QString& loginKey);
+    // The same, and for a client the login does not know (`knownDevice`: the try comes from a
+    // device of the login's account) while the login is under attack, its turn: a try that may
+    // be checked now takes the login's turn, so that the next such try waits.
+    LogInTurn takeTurn(const QString& address, const QString& loginKey, bool knownDevice);
     void noteFailure(const QString& address, const QString& loginKey);
     void noteSuccess(const QString& address, const QString& loginKey);
 
 private:
+    struct Counts;
+    Counts read(const QString& address, const QString& loginKey);
+    std::chrono::milliseconds ownWait(const Counts& counts) const;
+
     ServiceDatabase& m_database;
     LogInPolicy m_policy;
     qint64 m_now;

@@ -98,6 +98,20 @@ bool checksPassword(SoapOperationId operation) {
            operation == SoapOperationId::requestProjectFile;
 }
 
+// Whether `text` is one plain address, "local@domain": one "@" with something on either side, and
+// no white space, control character or character that separates or quotes addresses in a mail
+// header.
+bool isOneMailAddress(const QString& text) {
+    static const QString kSeparators = QStringLiteral(",;<>()[]\"\\:");
+    const qsizetype at = text.indexOf(u'@');
+    if (at <= 0 || at == text.size() - 1 || text.indexOf(u'@', at + 1) >= 0) {
+        return false;
+    }
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control || kSeparators.contains(c);
+    });
+}
+
 QString logInFailed() {
     return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
 }
@@ -298,8 +312,8 @@ RequestPreparation SystemService::prepare(const QString& path, const QByteArray&
     PasswordWork& work = prepared.work;
     if (checksPassword(id)) {
         const QString login = answerValue(values, kestrin::TRSOAPLogin);
-        prepared.wait = failures().wait(clientAddress, loginKey(login));
-        if (prepared.wait.count() > 0) {
+        if (!mayCheckNow(clientAddress, login, answerValue(values, kestrin::TRSOAPDeviceID),
+                         prepared)) {
             return prepared;
         }
         addLogInChecks(login, answerValue(values, kestrin::TRSOAPPassword), work);
@@ -333,11 +347,31 @@ RequestPreparation SystemService::prepareLogIn(const QString& login, const QStri
     if (!isReady()) {
         return prepared;
     }
-    prepared.wait = failures().wait(clientAddress, loginKey(login));
-    if (prepared.wait.count() == 0) {
+    if (mayCheckNow(clientAddress, login, QString(), prepared)) {
         addLogInChecks(login, password, prepared.work);
     }
     return prepared;
+}
+
+bool SystemService::mayCheckNow(const QString& clientAddress, const QString& login,
+                                const QString& deviceSecret, RequestPreparation& prepared) {
+    const LogInTurn turn =
+        failures().takeTurn(clientAddress, loginKey(login), isDeviceOfLogin(login, deviceSecret));
+    // A client waits out its own failures; the turn of a login under attack is not waited for
+    // with a connection held: the try is refused at once, unchecked, with the time to wait.
+    if (!turn.loginsTurn) {
+        prepared.wait = turn.wait;
+    }
+    return turn.wait.count() == 0;
+}
+
+bool SystemService::isDeviceOfLogin(const QString& login, const QString& deviceSecret) {
+    if (deviceSecret.isEmpty()) {
+        return false;
+    }
+    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    noteDeviceTimes();
+    return account && m_store->isDeviceOfUser(account->userUUID, deviceSecret);
 }
 
 qint64 SystemService::removeExpiredDeviceSecrets() {
@@ -615,7 +649,12 @@ SystemService::Verification SystemService::verifiedAccount(const Values& values)
     const PasswordWork* work = PasswordWork::inUse();
     const bool checkedBefore = work != nullptr && work->done;
     if (const std::chrono::milliseconds left =
-            checkedBefore ? std::chrono::milliseconds{0} : failed.wait(m_clientAddress, key);
+            checkedBefore ? std::chrono::milliseconds{0}
+                          : failed
+                                .takeTurn(m_clientAddress, key,
+                                          isDeviceOfLogin(
+                                              login, answerValue(values, kestrin::TRSOAPDeviceID)))
+                                .wait;
         left.count() > 0) {
         qCInfo(lcTarvoSystem).nospace()
             << "a log-in was refused unchecked: its client waits " << left.count() << " ms more";
@@ -857,6 +896,13 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
     if (invitation.emailAddress.isEmpty()) {
         return failureAnswer(kErrorMissingEmailAddress,
                              QStringLiteral("The participant has no e-mail address to invite."));
+    }
+    // The address is the mail's one recipient: a list, or a name with an address, would mail
+    // others than the invitee.
+    if (!isOneMailAddress(invitation.emailAddress)) {
+        return failureAnswer(
+            kErrorMissingEmailAddress,
+            QStringLiteral("The participant's e-mail address is not one address."));
     }
     m_sharing->claim(invitation.productionUUID, user);
     if (!m_sharing->mayManage(invitation.productionUUID, invitation.participantUUID, user)) {

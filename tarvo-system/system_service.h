@@ -249,6 +249,12 @@ private:
     // failures closed. Counts failures for the throttle.
     struct Verification;
     Verification verifiedAccount(const QHash<QString, QString>& values);
+    // Whether a try of the login from the client may be checked now (LogInFailures::takeTurn);
+    // when not, `prepared` holds the wait its client is held for, if any.
+    bool mayCheckNow(const QString& clientAddress, const QString& login,
+                     const QString& deviceSecret, RequestPreparation& prepared);
+    // Whether the device of this secret is logged in for the login's account.
+    bool isDeviceOfLogin(const QString& login, const QString& deviceSecret);
 
     SystemServiceOptions m_options;
     std::unique_ptr<AccountStore> m_store;

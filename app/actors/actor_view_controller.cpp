@@ -7,6 +7,7 @@
 #include "app/actors/actor_rights.h"
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actor_work_panes.h"
+#include "app/actors/day_rate_text.h"
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
 #include "app/crew_views/editor_date_field.h"
@@ -369,6 +370,12 @@ void ActorViewController::refreshView() {
     }
 }
 
+void ActorViewController::routeRepeated(const QVariantMap& arguments) {
+    if (arguments.value(QLatin1String(kShowMissingEmailMessageArgument)).toBool()) {
+        showMissingEmailMessage();
+    }
+}
+
 void ActorViewController::setSharingService(ServiceTransport* transport, QObject* replyContext) {
     m_transport = transport;
     m_replyContext = replyContext;
@@ -608,7 +615,7 @@ void ActorViewController::fill() {
         m_lblHeader->setText(Tr::tr("Actor (Background)"));
     }
     fillCommon(actor);
-    m_tfDayRate->setText(QLocale::c().toString(actor.dayRate()));
+    m_tfDayRate->setText(DayRateText::shown(actor.dayRate()));
     m_tfFixedForDays->setText(QString::number(actor.dayRateFixedDays()));
     m_contractDate->setStoredDate(actor.contractSignedDate());
     showFlag(m_chkStandIn, actor.hasStandInFlag());
@@ -725,8 +732,18 @@ void ActorViewController::textEdited(QLineEdit* field) {
     } else if (field == m_tfNameAlias) {
         actorChange = [text](A& actor) { actor.setCallSheetAlias(text); };
     } else if (field == m_tfDayRate) {
-        const double rate = QLocale::c().toDouble(text.trimmed());
-        actorChange = [rate](A& actor) { actor.setDayRate(rate); };
+        const std::optional<float> rate = DayRateText::typed(text);
+        if (!rate) {
+            // Nothing is stored: the field shows the stored rate again, beside the reason.
+            if (m_actor) {
+                m_tfDayRate->setText(DayRateText::shown(m_actor->dayRate()));
+            }
+            showAlert(AlertViewController::kMessageOnly, Tr::tr("Day Rate"), DayRateText::refusal(),
+                      Tr::tr("Ok"), QString(), m_tfDayRate);
+            return;
+        }
+        m_tfDayRate->setText(DayRateText::shown(*rate));
+        actorChange = [rate = *rate](A& actor) { actor.setDayRate(rate); };
     } else if (field == m_tfFixedForDays) {
         const qint64 days = text.trimmed().toLongLong();
         actorChange = [days](A& actor) { actor.setDayRateFixedDays(days); };

@@ -63,6 +63,8 @@ public:
     void setRouteArguments(const QVariantMap& arguments) override;
     // Once shown: the e-mail reminder when the route asked for it.
     void refreshView() override;
+    // Found open again: only the e-mail reminder, when asked for; the actor and list stay.
+    void routeRepeated(const QVariantMap& arguments) override;
 
     // The keys of the actors the previous and next buttons step through.
     void setActorsList(const QStringList& actorUUIDs);
@@ -116,6 +118,7 @@ public:
     QLineEdit* tfEmail() const { return m_tfEmail; }
     QLineEdit* tfPhone() const { return m_tfPhone; }
     QLineEdit* tfDropDays() const { return m_tfDropDays; }
+    QLineEdit* tfDayRate() const { return m_tfDayRate; }
     QCheckBox* chkSAG() const { return m_chkSAG; }
     QCheckBox* chkDisableHoldDays() const { return m_chkDisableHoldDays; }
     QCheckBox* chkAddToSavedList() const { return m_chkAddToSavedList; }

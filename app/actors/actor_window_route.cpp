@@ -6,6 +6,8 @@ WindowRoute actorWindowRoute(const QString& actorUUID, bool showMissingEmailMess
     WindowRoute route;
     route.setWindow(kActorWindow);
     route.key = actorUUID;
+    // An open window of the actor is handed the request too, for its e-mail reminder.
+    route.handToOpenWindow = true;
     route.arguments = {{QLatin1String(kActorUUIDArgument), actorUUID},
                        {QLatin1String(kShowMissingEmailMessageArgument), showMissingEmailMessage}};
     return route;

@@ -17,8 +17,8 @@ inline constexpr WindowIdentifier kExtrasCastingWindow{
 inline constexpr char kActorUUIDArgument[] = "actorUUID";
 inline constexpr char kShowMissingEmailMessageArgument[] = "showMissingEmailMessage";
 
-// The actor's window, one per actor; `showMissingEmailMessage` asks it to tell when the actor has
-// no e-mail address.
+// The actor's window, one per actor; `showMissingEmailMessage` asks it, new or already open, to
+// tell when the actor has no e-mail address.
 WindowRoute actorWindowRoute(const QString& actorUUID, bool showMissingEmailMessage);
 
 }  // namespace tarvo

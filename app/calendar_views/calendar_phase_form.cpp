@@ -86,12 +86,16 @@ void CalendarPhaseForm::setStartDate(const QDate& date) {
     }
 }
 
-void CalendarPhaseForm::endDateProposed(const QDate& date) {
+bool CalendarPhaseForm::endDateProposed(const QDate& date) {
     if (!date.isValid() || !m_startDate.isValid()) {
-        return;
+        return true;
+    }
+    if (date < m_startDate) {
+        return false;
     }
     m_endDate = date;
     m_totalDays = bounded(m_startDate.daysTo(date) + 1);
+    return true;
 }
 
 void CalendarPhaseForm::budgetEditingEnded(const QString& text) {

@@ -51,8 +51,9 @@ public:
     // The start picker holds a new date; calculateDaysForShootDays follows after the delay.
     void setStartDate(const QDate& date);
     // The end picker proposes a date: the total becomes the days from start to it, both
-    // included; calculateDaysForTotalDays follows after the delay.
-    void endDateProposed(const QDate& date);
+    // included; calculateDaysForTotalDays follows after the delay. A date before the start is
+    // refused and changes nothing: false.
+    bool endDateProposed(const QDate& date);
     // The budget is written again in the user's currency style.
     void budgetEditingEnded(const QString& text);
 

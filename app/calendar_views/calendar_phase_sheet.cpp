@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/typed_date_edit.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QComboBox>
@@ -84,12 +85,20 @@ CalendarPhaseSheet::CalendarPhaseSheet(kestrin::Production& production,
         }
     });
     connect(m_dpEndDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
-        if (!m_skipIt) {
-            m_form.endDateProposed(date);
-            m_fromTotal = true;
-            showValues();
-            m_recalculation.start();
+        if (m_skipIt) {
+            return;
         }
+        if (!m_form.endDateProposed(date)) {
+            // The end goes back to where it was, beside the reason.
+            showValues();
+            showCalendarMessage(AlertViewController::kMessageOnly, tr("Calendar Phase"),
+                                tr("The end date cannot be before the start date."), m_dpEndDate,
+                                m_dpEndDate);
+            return;
+        }
+        m_fromTotal = true;
+        showValues();
+        m_recalculation.start();
     });
     connect(m_tfBudget, &QLineEdit::editingFinished, this, [this] {
         if (!m_skipIt) {

@@ -239,8 +239,10 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
         askToDelete(kDeleteUnitCalendarAlert, tr("Delete Working Days"),
                     tr("Are you sure you want to delete this range of working days?"),
                     m_tvWorkingDays, m_editor.selectedPeriodRow(), [this] {
+                        const QDate lastDay = selectedPhaseLastDay();
                         const bool deleted = m_editor.deleteUnitCalendar();
                         showSettings();
+                        workingDaysChanged(lastDay);
                         return deleted;
                     });
     });
@@ -248,8 +250,10 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
         askToDelete(kDeleteBlockedDateAlert, tr("Delete Blocked Date"),
                     tr("Are you sure you want to delete this blocked date?"), m_tvBlockedDays,
                     m_editor.selectedBlockedDateRow(), [this] {
+                        const QDate lastDay = selectedPhaseLastDay();
                         const bool deleted = m_editor.deleteBlockedDate();
                         showSettings();
+                        workingDaysChanged(lastDay);
                         return deleted;
                     });
     });
@@ -452,6 +456,7 @@ void CalendarWindow::configureForCurrentUser() {
 }
 
 void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
+    const QDate lastDay = selectedPhaseLastDay();
     const WeekdayChange change = m_editor.changeWeekday(row, weekday, on);
     if (change.mondayTurnedOn) {
         showCalendarMessage(AlertViewController::kMessageOnly, tr("Work Days"),
@@ -462,6 +467,21 @@ void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
     }
     // The boxes show what the period holds now (a refused or failed change goes back).
     showSettings();
+    workingDaysChanged(lastDay);
+}
+
+QDate CalendarWindow::selectedPhaseLastDay() const {
+    const CalendarPhasePtr phase = m_editor.selectedCalendarPhase();
+    return phase ? lastDayOfCalendarPhase(m_production, *phase) : QDate();
+}
+
+void CalendarWindow::workingDaysChanged(const QDate& lastDayBefore) {
+    // The phases' last days follow the working days: a day blocked or taken off moves them.
+    showPhases();
+    const CalendarPhasePtr phase = m_editor.selectedCalendarPhase();
+    if (phase && lastDayOfCalendarPhase(m_production, *phase) != lastDayBefore) {
+        askToMoveLaterPhases(phase);
+    }
 }
 
 SelectUnitViewController* CalendarWindow::openCopyUnitSheet() {
@@ -512,10 +532,12 @@ QWidget* CalendarWindow::openPeriodSheet(const UnitCalendarPtr& edited) {
     auto* sheet = new WorkingDaysPeriodSheet(edited, m_editor.unitCalendars());
     sheet->saved = [this, sheet](const UnitCalendarPtr& period) {
         SheetHost::dismissSheet(sheet);
+        const QDate lastDay = selectedPhaseLastDay();
         if (!m_editor.savePeriod(period)) {
             showFailure();
         }
         showSettings();
+        workingDaysChanged(lastDay);
     };
     sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
     SheetHost::presentAsSheet(sheet, this);
@@ -526,10 +548,12 @@ QWidget* CalendarWindow::openBlockedDateSheet(const CalendarDateBlockedPtr& edit
     auto* sheet = new BlockedDateSheet(edited);
     sheet->saved = [this, sheet](const RecordList<CalendarDateBlocked>& dates) {
         SheetHost::dismissSheet(sheet);
+        const QDate lastDay = selectedPhaseLastDay();
         if (!m_editor.saveBlockedDates(dates)) {
             showFailure();
         }
         showSettings();
+        workingDaysChanged(lastDay);
     };
     sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
     SheetHost::presentAsSheet(sheet, this);

@@ -11,6 +11,7 @@
 #include "app/shell/routed_window.h"
 #include "kestrin/core/change_connections.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -90,6 +91,11 @@ private:
     void observe();
     void stopObserving();
     void showPhases();
+    // The last day of the selected phase (invalid for none), and what follows a change of its
+    // working days: the phases shown anew and, when its last day moved, the question whether
+    // the phases it now runs into should follow it.
+    QDate selectedPhaseLastDay() const;
+    void workingDaysChanged(const QDate& lastDayBefore);
     void showSettings();
     void reloadUnits();
     // Asks beside the row; "Yes" runs `remove`, which answers whether the record went.

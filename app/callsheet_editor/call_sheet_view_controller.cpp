@@ -105,6 +105,14 @@ void CallSheetViewController::followDayTimes() {
                     kestrin::followDayRehearsalTime(m_production, dayUUID);
                 }
             });
+    // A version named or coloured on its sheet shows so in the list while the sheet is open.
+    connect(&callSheets, &kestrin::CallSheetChanges::callSheetVersionTextChanged, this,
+            [this, ofShownDay](const QString& dayUUID) {
+                if (ofShownDay(dayUUID)) {
+                    m_versionsModel->reload();
+                    refreshVersionRows();
+                }
+            });
 }
 
 CallSheetViewController::~CallSheetViewController() {
@@ -558,6 +566,17 @@ void CallSheetViewController::selectTimeViewSelectedTimeForTextField(
 void CallSheetViewController::refreshCallSheet() {
     if (!m_state.day() || !m_state.canManageCallSheet()) {
         return;
+    }
+    // A time refused as typed still stands in its field, and a refresh would put the stored one
+    // back over it without a word: the field is pointed out again, and the refresh waits.
+    for (QLineEdit* field :
+         {m_tfCrewCallTime, m_tfShootingCallTime, m_tfRehearsalTime, m_tf2ndCallTime}) {
+        if (CallSheetTimeField::read(field->text()).isInvalid()) {
+            closePopover();
+            m_popover = CallSheetTimeField::showInvalidTimeMessage(
+                field, CallSheetTimeField::emptySlot(this, m_popover));
+            return;
+        }
     }
     closePopover();
     auto* alert = new AlertViewController(

@@ -255,7 +255,10 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                           group->leaveTime != group->reportTime ? group->leaveTime : QString());
                 } else if (const auto* time = std::get_if<kestrin::ScheduledExtraTimePtr>(&entry)) {
                     const kestrin::ScheduledExtraTime& row = **time;
-                    times(QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),
+                    // A group of the day's background without notes is its head count alone.
+                    times(row.notes().trimmed().isEmpty()
+                              ? QString::number(row.quantity())
+                              : QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),
                           kestrin::localizedTimeFromDate(row.readyTime()),
                           row.reportPickupMinutes() > 0
                               ? readyLess(row.readyTime(), row.reportPickupMinutes())

@@ -72,9 +72,28 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     const qreal columnWidth = s * (pass.centre + 54);
     qreal r = trunc(y0);
     qreal leftHeight = 0;
+    // The production's title heads page one as it heads the later pages, and the day's header
+    // text follows it: both were printed nowhere else on the sheet.
+    const QString productionTitle = production()->title();
+    if (!productionTitle.isEmpty()) {
+        QFont titleFont = fitted(productionTitle, 10 * s, columnWidth, true);
+        titleFont.setBold(true);
+        pass.layout->addText(QRectF(x + 2, r, columnWidth, 12 * s), productionTitle, titleFont);
+        r = trunc(r + 12 * s);
+        leftHeight = trunc(leftHeight + 12 * s);
+    }
+    const QString headerNote = m_content->day().callSheetHeaderNote().trimmed();
+    if (!headerNote.isEmpty()) {
+        const QFont noteFont = font(8 * s, true);
+        const qreal noteHeight = std::max(
+            trunc(9 * s), trunc(pass.layout->textHeight(headerNote, columnWidth, noteFont)));
+        pass.layout->addText(QRectF(x + 2, r, columnWidth, noteHeight), headerNote, noteFont);
+        r = trunc(r + noteHeight + 3);
+        leftHeight = trunc(leftHeight + noteHeight + 3);
+    }
     if (!production()->subtitle().isEmpty()) {
         // Clear of the side rule, as the lines below it.
-        pass.layout->addText(QRectF(x + 2, y0, columnWidth, 12 * s),
+        pass.layout->addText(QRectF(x + 2, r, columnWidth, 12 * s),
                              QStringLiteral("EP Title: %1").arg(production()->subtitle()),
                              font(8 * s, true));
         r = trunc(r + 12 * s);

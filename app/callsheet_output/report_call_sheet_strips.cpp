@@ -53,6 +53,7 @@
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
+#include "kestrin/type_lists/pick_list_repository.h"
 
 #include <QFontMetricsF>
 #include <QTime>
@@ -188,8 +189,15 @@ void ReportCallSheet::addStrips(Pass& pass,
             pass.layout->addText(QRectF(start, top, 36 * s, h1), sceneText, text);
             pass.layout->addText(QRectF(start + 36 * s, top, 0.33 * w, 8 * s), heading,
                                  fitted(heading, 7 * s, 0.33 * w, true));
-            pass.layout->addText(QRectF(start + 36 * s + 0.33 * w, top, 36 * s, 8 * s),
-                                 strip.continuityDay(), text, Qt::AlignHCenter);
+            // The continuity day, or the strip's day or night where it has none: a crew reads
+            // this column as day or night, and most strips carry no continuity day. A long title
+            // is made smaller to stay in its cell.
+            const QString dayOrNight =
+                strip.continuityDay().isEmpty()
+                    ? kestrin::titleForDayNightUUID(*production(), strip.dayNightUUID())
+                    : strip.continuityDay();
+            pass.layout->addText(QRectF(start + 36 * s + 0.33 * w, top, 36 * s, 8 * s), dayOrNight,
+                                 fitted(dayOrNight, 7 * s, 36 * s, false), Qt::AlignHCenter);
             pass.layout->addText(QRectF(start + 72 * s + 0.33 * w, top, 72 * s, castHeight), cast,
                                  text);
             pass.layout->addText(QRectF(start + 144 * s + 0.33 * w, top, 36 * s, 8 * s),

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace tarvo {
 
@@ -35,6 +36,33 @@ using characters::Tr;
 
 constexpr char kDeleteCharacterAlert[] = "deleteCharacter";
 constexpr char kListTitle[] = "Characters List";
+
+QString countOf(qint64 count, const QString& one, const QString& many) {
+    return count == 1 ? one : many.arg(count);
+}
+
+// The delete question, with what the delete takes when the character is in use.
+QString deleteQuestion(kestrin::Production& production, const kestrin::Character& character) {
+    const QString question = Tr::tr("Are you sure you want to delete this character?");
+    const kestrin::CharacterDeletionReach reach =
+        kestrin::characterDeletionReach(production, character.characterUUID());
+    if (!reach.takesAnything()) {
+        return question;
+    }
+    const QString scenes = countOf(reach.scenes, Tr::tr("1 scene"), Tr::tr("%1 scenes"));
+    const QString strips = countOf(reach.strips, Tr::tr("1 strip"), Tr::tr("%1 strips"));
+    const QString where =
+        reach.scheduledStrips > 0
+            ? Tr::tr("%1 is in %2 and on %3, %4 of them scheduled.")
+                  .arg(character.characterName(), scenes, strips)
+                  .arg(reach.scheduledStrips)
+            : Tr::tr("%1 is in %2 and on %3.").arg(character.characterName(), scenes, strips);
+    return question + QStringLiteral("\n\n") + where + QLatin1Char(' ') +
+           Tr::tr(
+               "Deleting the character takes it out of all of them, with its elements, notes "
+               "and attachments, and off the call sheets of those days when they are "
+               "refreshed. This cannot be undone.");
+}
 
 bool askToReorder(QWidget* parent) {
     QMessageBox box(QMessageBox::Critical, Tr::tr("Reorder and Renumber"),
@@ -82,7 +110,12 @@ CharactersWindow::CharactersWindow(kestrin::Production& production, Document* do
     connect(m_add, &QPushButton::clicked, this, &CharactersWindow::addCharacter);
 
     auto& cast = m_production.changes<kestrin::CastChanges>();
-    const auto rebuild = [this] { refreshView(); };
+    // The window's own delete takes out its row itself.
+    const auto rebuild = [this] {
+        if (!m_deleting) {
+            refreshView();
+        }
+    };
     m_changes.add(connect(&cast, &kestrin::CastChanges::charactersChanged, this, rebuild));
     m_changes.add(connect(&cast, &kestrin::CastChanges::characterInSceneChanged, this, rebuild));
     m_changes.add(connect(&cast, &kestrin::CastChanges::characterNumberChanged, this, rebuild));
@@ -145,7 +178,7 @@ void CharactersWindow::deleteCharacter() {
     m_characterToDelete = character->characterUUID();
     askAtRow(
         QString::fromLatin1(kDeleteCharacterAlert), Tr::tr("Delete Character"),
-        Tr::tr("Are you sure you want to delete this character?"),
+        deleteQuestion(m_production, *character),
         [window = QPointer<CharactersWindow>(this)](AlertAnswer button) {
             if (window) {
                 window->deleteCharacterAnswered(button);
@@ -160,7 +193,9 @@ void CharactersWindow::deleteCharacterAnswered(AlertAnswer button) {
             button, m_characterToDelete, m_document,
             QString::fromLatin1(kCharacterWindow.className),
             [this](const QString& uuid) {
-                return kestrin::deleteCharacterUUID(m_production, uuid);
+                kestrin::UnitOfWork work(m_production);
+                const QScopedValueRollback deleting(m_deleting, true);
+                return kestrin::deleteCharacter(m_production, uuid, work) && work.commit();
             },
             Tr::tr("Delete Character"), Tr::tr("The character could not be deleted."))) {
         m_model->removeCharacterRow(m_rows.rowOfCharacterUUID(key));

@@ -88,6 +88,8 @@ private:
     QPushButton* m_add = nullptr;
     QString m_lastSearch;
     QString m_characterToDelete;
+    // Set while the window's own delete commits.
+    bool m_deleting = false;
     QPointer<AddCharacterSheet> m_addSheet;
     std::function<bool()> m_confirmReorder;
     kestrin::ChangeConnections m_changes;

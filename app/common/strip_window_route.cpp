@@ -19,6 +19,7 @@ WindowRoute stripWindowRoute(const QString& stripUUID, const QStringList& stripU
     route.setWindow(kStripWindow);
     route.key = stripUUID;
     route.listTitle = title;
+    route.matchListTitle = true;
     route.arguments = {{QLatin1String(kStripUUIDArgument), stripUUID},
                        {QLatin1String(kStripUUIDsArgument), stripUUIDs},
                        {QLatin1String(kTitleArgument), title}};
@@ -32,7 +33,6 @@ WindowRoute boardStripWindowRoute(const QString& stripUUID, bool sceneStrip,
     if (sceneStrip) {
         route.identifier = QString::fromLatin1(kSceneStripWindow.identifier);
     }
-    route.matchListTitle = true;
     route.arguments.insert(QLatin1String(kSceneStripArgument), sceneStrip);
     route.arguments.insert(QLatin1String(kSourceStripBoardUUIDArgument), sourceStripBoardUUID);
     return route;
@@ -44,6 +44,7 @@ WindowRoute stripExtraWindowRoute(const QString& stripUUID, bool sceneStrip,
     if (sceneStrip) {
         route.identifier = QString::fromLatin1(kSceneStripWindow.identifier);
     }
+    route.matchListTitle = false;
     route.arguments.insert(QLatin1String(kStripExtraUUIDArgument), stripExtraUUID);
     return route;
 }

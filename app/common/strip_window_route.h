@@ -24,7 +24,8 @@ struct StripWindowOpening {
     QString stripExtraUUID;        // the extra the strip is opened for; empty for none
 };
 
-// A strip opened from a list of strips (scenes, breakdown, boneyard).
+// A strip opened from a list of strips (scenes, breakdown, boneyard): an open window is reused
+// only for the same list, so the strip opened from another list gets a window of its own.
 WindowRoute stripWindowRoute(const QString& stripUUID, const QStringList& stripUUIDs,
                              const QString& title);
 // A strip opened from a board's days (stripboard, calendar, call sheet): an open window is reused

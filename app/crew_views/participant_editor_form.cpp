@@ -569,7 +569,8 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
 }
 
 bool ParticipantEditorForm::needsNameUpdate() const {
-    return m_nameChanged && m_participant && m_participant->dataSharingStatus() > 0;
+    return m_nameChanged && m_participant &&
+           kestrin::serviceHoldsInvitation(m_participant->dataSharingStatus());
 }
 
 }  // namespace tarvo

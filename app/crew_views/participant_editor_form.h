@@ -161,7 +161,7 @@ public:
     SaveResult save(bool addToMaster, const QString& typedEmail);
     bool nameChanged() const { return m_nameChanged; }
     // Whether the service must be told of a changed name (a name, e-mail or phone changed and the
-    // participant shares data).
+    // service holds the participant's invitation).
     bool needsNameUpdate() const;
     // Runs when the file refuses an edit of a stored record; the record is read back first.
     void setWriteRefused(std::function<void()> refused) { m_writeRefused = std::move(refused); }

@@ -303,7 +303,7 @@ void UnitMemberEditorForm::commitFields(const ParticipantContactFields& fields, 
 }
 
 bool UnitMemberEditorForm::needsNameUpdate() const {
-    return m_nameChanged && m_participant->dataSharingStatus() > kestrin::kDataSharingNone;
+    return m_nameChanged && kestrin::serviceHoldsInvitation(m_participant->dataSharingStatus());
 }
 
 void UnitMemberEditorForm::selectCountry(int index) {

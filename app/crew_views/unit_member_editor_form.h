@@ -116,7 +116,7 @@ public:
         return m_saved.isChecked(RoleBox::CallSheetReviewer);
     }
     // Whether the service must be told of the saved name: a name, e-mail or phone changed and the
-    // person shares data.
+    // service holds the person's invitation.
     bool needsNameUpdate() const;
     // Crew rows the last save inserted or deleted on the strips.
     int stripRowsChanged() const { return m_stripRowsChanged; }

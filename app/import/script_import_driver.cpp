@@ -22,6 +22,7 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/database_copy.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/participant.h"
 
@@ -54,13 +55,34 @@ QString tooLargeXMLMessage() {
         .arg(brannock::kXMLMaxAttributesPerElement);
 }
 
-// The production's INT/EXT titles, for the PDF reader on its own thread.
-QStringList intExtTitles(kestrin::Production& production) {
+// The production's INT/EXT or DAY/NIGHT titles, for a reader on its own thread.
+template <class Entry>
+QStringList titlesOf(kestrin::Production& production) {
     QStringList titles;
-    for (const auto& record : production.cache(kestrin::IntExt::tableDef()).records()) {
-        titles.append(static_cast<const kestrin::IntExt&>(*record).title());
+    for (const auto& record : production.cache(Entry::tableDef()).records()) {
+        titles.append(static_cast<const Entry&>(*record).title());
     }
     return titles;
+}
+
+QStringList intExtTitles(kestrin::Production& production) {
+    return titlesOf<kestrin::IntExt>(production);
+}
+
+// Why a PDF without scene numbers gave no scene, when its text stands away from a screenplay's
+// action column; empty otherwise.
+QString noScenesReason(const brannock::PDFParsedScript& script) {
+    const float margin = script.marginOutsideActionColumn();
+    if (margin <= 0) {
+        return QString();
+    }
+    return text(
+               "Tarvo finds the scene headings of a pdf without scene numbers at a screenplay's "
+               "action margin, 1.4 to 1.7 inches from the left edge of the page, and most of "
+               "the text of this pdf starts %1 inches from it, as a word processor sets it. "
+               "Print the script to pdf from a screenwriting program, or import its Final "
+               "Draft (fdx) or Fountain file.")
+        .arg(QString::number(static_cast<double>(margin) / 72.0, 'f', 1));
 }
 
 }  // namespace
@@ -320,6 +342,7 @@ void ScriptImportDriver::continueWithPDFImport(const QString& path, qint64 start
     auto reader = std::make_shared<brannock::PDFParsedScript>(path, startingPage, password);
     reader->setName(QString::fromLatin1(kParsePDF));
     reader->setIntExtTitles(intExtTitles(m_production));
+    reader->setDayNightTitles(titlesOf<kestrin::DayNight>(m_production));
     reader->setDelegate(m_relay);
     startOperation(reader);
 }
@@ -567,9 +590,12 @@ void ScriptImportDriver::finishXMLImport(const brannock::XMLScriptOperation& rea
 void ScriptImportDriver::finishImportFromPDFParsedScript(
     std::shared_ptr<const brannock::PDFParsedScript> script) {
     if (script->scenes().empty()) {
-        showReaderAlert(text("Import Script"),
-                        text("No scenes were found in the script, so there is nothing to import."),
-                        ScriptImportHost::AlertAnchor::SelectedRow);
+        QString message =
+            text("No scenes were found in the script, so there is nothing to import.");
+        if (const QString reason = noScenesReason(*script); !reason.isEmpty()) {
+            message += u' ' + reason;
+        }
+        showReaderAlert(text("Import Script"), message, ScriptImportHost::AlertAnchor::SelectedRow);
         return;
     }
     // Every reader's script passes here before the preview: one too large or too long to show

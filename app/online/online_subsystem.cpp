@@ -43,6 +43,14 @@ void tell(ApplicationServices& services, const QString& name, const QString& tit
     services.showModalAlert(&alert);
 }
 
+// The account commands' answer when the start-up test found no connection: their own alert, whose
+// one button reads "Ok" and which acts on nothing when closed unanswered.
+void tellNoConnection(ApplicationServices& services, const QString& title) {
+    AlertViewController alert(AlertViewController::kMessageOnly, title, noInternetConnectionText(),
+                              Tr::tr("Ok"), QString(), QString(), 1, 0);
+    services.showModalAlert(&alert);
+}
+
 // Log In when nobody is logged in (which ends the run: the next start asks for a log-in);
 // otherwise, with no production open and after a confirmation, the log-out.
 void logInOrOut(ApplicationServices& services) {
@@ -73,7 +81,7 @@ void logInOrOut(ApplicationServices& services) {
 
 void updateAccount(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(Tr::tr("Update Account"), noInternetConnectionText());
+        tellNoConnection(services, Tr::tr("Update Account"));
         return;
     }
     QWidget* made =
@@ -93,7 +101,7 @@ void updateAccount(ApplicationServices& services) {
 
 void showProjects(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(Tr::tr("My Projects"), noInternetConnectionText());
+        tellNoConnection(services, Tr::tr("My Projects"));
         return;
     }
     QWidget* made =

@@ -41,4 +41,10 @@ void ProgressSheet::dismiss() {
     }
 }
 
+void ProgressSheet::setCancel(std::function<void()> cancel) {
+    if (m_view) {
+        m_view->setCancel(std::move(cancel));
+    }
+}
+
 }  // namespace tarvo

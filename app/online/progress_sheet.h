@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -22,6 +23,9 @@ public:
     // Presents the sheet under `title` when none shows, then shows the message.
     void setMessage(const QString& message, const QString& title = QString());
     void dismiss();
+    // The sheet's Cancel button runs `cancel` (ProgressViewController::setCancel); no effect
+    // without a sheet.
+    void setCancel(std::function<void()> cancel);
     ProgressViewController* view() const { return m_view.get(); }
 
 private:

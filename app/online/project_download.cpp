@@ -139,8 +139,14 @@ void ProjectDownload::fetchPart(QUrl address, QString blobName, int part, int pa
         QString path = url.path();
         url.setPath(path + QString::number(part));
     }
+    if (m_ui.offerCancel) {
+        m_ui.offerCancel([this] { m_blobs->cancel(); });
+    }
     m_blobs->send(blob::BlobRequest::getBlob(url),
                   [this, address, blobName, part, parts](const blob::BlobReply& reply) {
+                      if (m_ui.offerCancel) {
+                          m_ui.offerCancel({});
+                      }
                       if (!reply.ok || !appendTo(partialPath(m_target), reply.body, part == 1)) {
                           QFile::remove(partialPath(m_target));
                           fail(reply.ok ? Tr::tr("the file could not be written") : reply.error);

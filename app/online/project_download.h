@@ -30,6 +30,9 @@ public:
         std::function<void(const QString& title, const QString& message)> alert;
         // The target holds the downloaded production: open it.
         std::function<void(const QString& path)> open;
+        // While the file is fetched from blob storage: a function that stops the fetch (the
+        // sheet's Cancel runs it); an empty one once it has ended.
+        std::function<void(std::function<void()> cancel)> offerCancel;
     };
 
     ProjectDownload(ServiceTransport& transport, Ui ui, QObject* parent = nullptr);

@@ -95,6 +95,9 @@ void TarvoSystemProjectsWindow::startDownload(const QString& targetPath, const Q
         ui.open = [this](const QString& path) {
             m_services.documentController().openDocumentWithPath(path);
         };
+        ui.offerCancel = [this](std::function<void()> cancel) {
+            m_progress->setCancel(std::move(cancel));
+        };
         m_download =
             new ProjectDownload(m_services.accountClient().transport(), std::move(ui), this);
     }

@@ -3,6 +3,7 @@
 
 #include "app/online/sharing_job.h"
 
+#include "app/online/first_publish_in_flight.h"
 #include "app/online/production_registration.h"
 #include "app/online/sharing_job_texts.h"
 #include "app/online/tr.h"
@@ -12,6 +13,7 @@
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
 #include "blob-client/blob_files.h"
+#include "kestrin/core/change_log.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
@@ -95,7 +97,11 @@ bool SharingJob::publish(const SharingSignIn& signIn, bool uploadCopyAfterDownlo
     m_reopenAtEnd = false;
     m_resending = false;
     m_folder = std::make_unique<kestrin::TransferFolder>();
-    if (published) {
+    // A first publish starts a batch of its own; one whose answer never came goes again under
+    // its batch before anything else is sent.
+    m_firstBatchUUID = published ? firstPublishInFlight(m_production.productionUUID()) : QString();
+    m_firstSentBefore = !m_firstBatchUUID.isEmpty();
+    if (published && !m_firstSentBefore) {
         startUpdatePublish();
     } else {
         startFirstPublish();
@@ -109,11 +115,21 @@ void SharingJob::startFirstPublish() {
     m_ui.showProgress(Tr::tr("Publish File"));
     m_ui.setProgressMessage(untilDone("Preparing data for uploading."));
     ProductionRegistration(m_transport, m_production).postLastScheduledDate(this);
-    kestrin::UnitOfWork unit(m_production);
-    const QString today = kestrin::dateStringForTransportingFromDate(QDateTime::currentDateTime());
-    if (!m_folder->isValid() || !kestrin::prepareFirstPublish(m_production, unit, today) ||
-        !unit.commit()) {
-        unit.rollback();
+    bool prepared = m_folder->isValid();
+    // Sent again, the production stays published as it has been since the first try: what changed
+    // meanwhile is in its change log and follows the file once the service holds it. Nothing is
+    // purged then, so that no delete logged since is lost.
+    if (prepared && !m_firstSentBefore) {
+        kestrin::UnitOfWork unit(m_production);
+        const QString today =
+            kestrin::dateStringForTransportingFromDate(QDateTime::currentDateTime());
+        prepared = kestrin::prepareFirstPublish(m_production, unit, today) && unit.commit();
+        if (!prepared) {
+            unit.rollback();
+        }
+        m_firstBatchUUID = newUUID();
+    }
+    if (!prepared) {
         firstPublishPrepared(Answer{});
         return;
     }
@@ -133,16 +149,9 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
     const std::optional<QString> query =
         answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
     if (!query) {
-        kestrin::UnitOfWork unit(m_production);
-        if (!kestrin::resetForPublication(m_production, unit) || !unit.commit()) {
-            unit.rollback();
-        }
-        endWithAlert(Tr::tr("Publish File"),
-                     failedStepMessage(
-                         Tr::tr("Unable to prepare to upload the initial file."),
-                         Tr::tr("Prepare to publish"),
-                         answer.failed ? answer.told() : Tr::tr("the reply names no container")),
-                     SharingAlertPlace::Title, false);
+        endFirstPublish(failedStepMessage(
+            Tr::tr("Unable to prepare to upload the initial file."), Tr::tr("Prepare to publish"),
+            answer.failed ? answer.told() : Tr::tr("the reply names no container")));
         return;
     }
     m_ui.setProgressMessage(untilDone("Uploading encrypted file to server."));
@@ -157,49 +166,89 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
             return;
         }
         m_ui.setProgressMessage(untilDone("Notifying server to process uploaded data file."));
+        // From here the service may store the batch whether or not its answer comes back.
+        keepFirstPublishInFlight(m_production.productionUUID(), m_firstBatchUUID);
         const auto user = m_production.currentUser();
         send(kestrin::TRScheduleRequests(m_transport.configuration())
                  .parsePublishedFile({
                      {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
-                     {key(kestrin::TRSOAPBatchUUID), newUUID()},
+                     {key(kestrin::TRSOAPBatchUUID), m_firstBatchUUID},
                      {key(kestrin::TRSOAPParticipantUUID),
                       user ? user->participantUUID() : QString()},
                      {key(kestrin::TRSOAPContainerName), m_container},
                      {key(kestrin::TRSOAPBlobName), m_blobName},
                      {key(kestrin::TRSOAPNumberOfFileParts), QStringLiteral("1")},
                  }),
-             SoapOperationId::parsePublishedFile, 600, [this](const Answer& parsed) {
-                 bool numbered = false;
-                 const qint64 batch = parsed.fields.value(1).toLongLong(&numbered);
-                 if (parsed.failed || !numbered) {
-                     firstPublishFailed(parsed.told());
-                     return;
-                 }
-                 kestrin::UnitOfWork unit(m_production);
-                 if (!kestrin::storeLastDownloadedBatch(m_production, unit, batch) ||
-                     !unit.commit()) {
-                     unit.rollback();
-                     firstPublishFailed(Tr::tr("the batch number could not be stored"));
-                     return;
-                 }
-                 m_ui.dismissProgress();
-                 m_ui.alert(Tr::tr("Publish File"), Tr::tr("Publish completed successfully."),
-                            SharingAlertPlace::Publish, QString());
-                 m_ui.hideDownloadIndicator();
-                 m_ui.hideUploadIndicator();
-                 reportAcceptedParticipants([this] { finish(false); });
-             });
+             SoapOperationId::parsePublishedFile, 600,
+             [this](const Answer& parsed) { firstPublishParsed(parsed); });
     });
 }
 
+void SharingJob::firstPublishParsed(const Answer& parsed) {
+    if (parsed.failed && parsed.text.isEmpty()) {
+        // No answer: the service may have stored the file. It goes again under its batch.
+        m_firstSentBefore = true;
+        endFirstPublish(failedStepMessage(
+            Tr::tr("The file was sent, but the service's answer did not arrive. It is sent "
+                   "again, and stored once, with the next publish."),
+            Tr::tr("Parse published file"), parsed.told()));
+        return;
+    }
+    bool numbered = false;
+    const qint64 batch = parsed.fields.value(1).toLongLong(&numbered);
+    if (parsed.failed || !numbered) {
+        firstPublishFailed(parsed.told());
+        return;
+    }
+    kestrin::UnitOfWork unit(m_production);
+    if (!kestrin::storeLastDownloadedBatch(m_production, unit, batch) || !unit.commit()) {
+        unit.rollback();
+        // The service holds the file: the next publish asks for its number again.
+        m_firstSentBefore = true;
+        firstPublishFailed(Tr::tr("the batch number could not be stored"));
+        return;
+    }
+    forgetFirstPublishInFlight(m_production.productionUUID());
+    m_ui.dismissProgress();
+    m_ui.alert(Tr::tr("Publish File"), Tr::tr("Publish completed successfully."),
+               SharingAlertPlace::Publish, QString());
+    m_ui.hideDownloadIndicator();
+    m_ui.hideUploadIndicator();
+    const bool changedMeanwhile = m_firstSentBefore && changesWaiting();
+    reportAcceptedParticipants([this, changedMeanwhile] {
+        if (changedMeanwhile) {
+            startUpdatePublish();
+            return;
+        }
+        finish(false);
+    });
+}
+
+bool SharingJob::changesWaiting() const {
+    const auto unsent = kestrin::unsentChangeLogRows(m_production.database());
+    return m_production.changesForUpload() || (unsent && !unsent->empty());
+}
+
 void SharingJob::firstPublishFailed(const QString& message) {
+    endFirstPublish(Tr::tr("Unable to complete the publishing process due to: %1").arg(message));
+}
+
+void SharingJob::endFirstPublish(const QString& message) {
+    if (m_firstSentBefore) {
+        endWithAlert(Tr::tr("Publish File"),
+                     message + QStringLiteral("\n\n") +
+                         Tr::tr("The production stays published, and its file is sent again "
+                                "with the next publish."),
+                     SharingAlertPlace::Title, false);
+        return;
+    }
+    // Never sent to the service, or refused by it: the production is unpublished again.
+    forgetFirstPublishInFlight(m_production.productionUUID());
     kestrin::UnitOfWork unit(m_production);
     if (!kestrin::resetForPublication(m_production, unit) || !unit.commit()) {
         unit.rollback();
     }
-    endWithAlert(Tr::tr("Publish File"),
-                 Tr::tr("Unable to complete the publishing process due to: %1").arg(message),
-                 SharingAlertPlace::Title, false);
+    endWithAlert(Tr::tr("Publish File"), message, SharingAlertPlace::Title, false);
 }
 
 void SharingJob::endWithAlert(const QString& title, const QString& message, SharingAlertPlace place,
@@ -400,8 +449,10 @@ void SharingJob::putFiles(const Answer& prepared, QString container, QString que
         storage = blob::endpointFromReply(prepared.values().value(0), container).value_or(QUrl());
     }
     // The replies come through the job's own client, which goes with the job.
+    transfersRunning(true);
     blob::putFiles(*m_blobs, storage, container, query, m_folder->path(), names,
                    [this, names, then = std::move(then)](bool stored) {
+                       transfersRunning(false);
                        if (stored) {
                            for (const QString& name : names) {
                                QFile::remove(m_folder->filePath(name));
@@ -409,6 +460,13 @@ void SharingJob::putFiles(const Answer& prepared, QString container, QString que
                        }
                        then(stored);
                    });
+}
+
+void SharingJob::transfersRunning(bool running) {
+    if (m_ui.offerCancel) {
+        m_ui.offerCancel(running ? std::function<void()>([this] { m_blobs->cancel(); })
+                                 : std::function<void()>());
+    }
 }
 
 void SharingJob::finish(bool restartTimer) {

@@ -1,9 +1,10 @@
 // One sharing job of an open production: a publish (the first one uploads a snapshot of the whole
-// file; an update publish uploads the unsent changes with their blobs), the download and apply of
-// the other participants' changes that follows it, and the upload of a new copy of the file when
-// one is due. Each step sends without blocking and goes on when its answer arrives on this
-// object's thread (the main thread); only the apply of a downloaded file runs on a worker, on a
-// connection of its own. The open production is written on the main thread only: the batch take,
+// file; an update publish uploads the unsent changes with their blobs; either keeps its batch UUID
+// until the service has answered it, so that a batch sent again is stored once), the download and
+// apply of the other participants' changes that follows it, and the upload of a new copy of the
+// file when one is due. Each step sends without blocking and goes on when its answer arrives on
+// this object's thread (the main thread); only the apply of a downloaded file runs on a worker, on
+// a connection of its own. The open production is written on the main thread only: the batch take,
 // stamp or return, and the first publish's dates. Transfer files live in the job's owner-only
 // folder and go when the job ends.
 
@@ -64,6 +65,9 @@ struct SharingJobUi {
     std::function<void(bool restartTimer)> finished;
     // Downloaded changes were applied to the file: every view must read it again.
     std::function<void()> reopen;
+    // While the job's transfers to or from blob storage run: a function that stops them (the
+    // sheet's Cancel runs it); an empty one once they have ended.
+    std::function<void(std::function<void()> cancel)> offerCancel;
 };
 
 class SharingJob : public QObject {
@@ -77,8 +81,9 @@ public:
                QUrl blobStorage, SharingJobUi ui, QObject* parent = nullptr);
     ~SharingJob() override;
 
-    // Starts a publish of the form the production needs (first or update); false, doing
-    // nothing, while a job runs or when the production was never registered.
+    // Starts a publish of the form the production needs (first, a first one whose answer never
+    // came sent again, or update); false, doing nothing, while a job runs or when the production
+    // was never registered.
     // `uploadCopyAfterDownload`: a new copy of the file goes up once the download is done.
     bool publish(const SharingSignIn& signIn, bool uploadCopyAfterDownload = false);
     bool isRunning() const { return m_running; }
@@ -96,9 +101,16 @@ Q_SIGNALS:
 private:
     using Answer = SharingAnswer;
 
+    // The first publish, or a first publish sent again under its batch (m_firstSentBefore).
     void startFirstPublish();
     void firstPublishPrepared(const Answer& answer);
+    void firstPublishParsed(const Answer& parsed);
     void firstPublishFailed(const QString& message);
+    // The job ends with the alert. A first publish the service may hold stays published and in
+    // flight; one it never got, or refused the first time it was sent, is unpublished again.
+    void endFirstPublish(const QString& message);
+    // Whether the change log holds rows to send.
+    bool changesWaiting() const;
     void startUpdatePublish();
     // `step` names what failed, `answer` what it was told.
     void updatePublishPrepared(const QString& step, const Answer& answer);
@@ -138,6 +150,8 @@ private:
     // (unless the job was given one).
     void putFiles(const Answer& prepared, QString container, QString query, QStringList names,
                   std::function<void(bool)> then);
+    // The sheet offers Cancel while the job's transfers run (SharingJobUi::offerCancel).
+    void transfersRunning(bool running);
     void finish(bool restartTimer);
     // The sheet goes, the alert shows, the job ends.
     void endWithAlert(const QString& title, const QString& message, SharingAlertPlace place,
@@ -152,6 +166,9 @@ private:
     bool m_running = false;
     bool m_uploadCopyAfterDownload = false;
     QString m_batchUUID;       // the batch in flight of an update publish; empty when none
+    QString m_firstBatchUUID;  // the batch of a first publish
+    // The first publish's batch went to the service before, unanswered: it may hold it.
+    bool m_firstSentBefore = false;
     bool m_resending = false;  // the batch is one an earlier publish left unacknowledged
     QString m_container;
     QString m_blobName;  // the file that leaves: the snapshot, the change file, the new copy

@@ -110,8 +110,10 @@ void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
         return;
     }
     m_ui.setProgressMessage(untilDone("Downloading data from server."));
+    transfersRunning(true);
     m_blobs->send(blob::BlobRequest::getBlob(address),
                   [this, address, batchNumber, container](const blob::BlobReply& reply) {
+                      transfersRunning(false);
                       if (!reply.ok) {
                           downloadFailed(reply.error);
                           return;
@@ -136,8 +138,10 @@ void SharingJob::fetchBlobs(std::shared_ptr<kestrin::ParsedChangeFile> file, QUr
         return;
     }
     const QString name = names.at(next);
+    transfersRunning(true);
     m_blobs->send(blob::BlobRequest::getBlob(siblingBlob(fileUrl, name)),
                   [=, this](const blob::BlobReply& reply) {
+                      transfersRunning(false);
                       // A blob that did not come whole applies nothing: the batch is kept.
                       if (!reply.ok) {
                           downloadFailed(reply.error);

@@ -183,15 +183,20 @@ void ScenesWindow::publishProject() {
     if (!m_progress) {
         m_progress = std::make_unique<ProgressSheet>(this);
     }
+    const auto* current = user();
     // Made for each publish, so that it reads the storage address as it stands now.
     m_sharingJob = makeSharingJob();
     const SharingSignIn signIn{typed->first, typed->second,
                                m_services.currentUserTarvoSystemUserUUID()};
-    // People who accepted an invitation and have no copy yet get one with this publish, also when
-    // their acceptance was found in the crew window or before the application was last started.
-    const bool uploadCopy = m_fileUploadRequiredAfterNextPost ||
-                            (!m_production->publishedDate().isEmpty() &&
-                             !kestrin::acceptedUUIDsToReport(*m_production).isEmpty());
+    // People who accepted an invitation and have no copy yet get one with the owner's publish,
+    // also when their acceptance was found in the crew window or before the application was last
+    // started. A participant's copy holds the same accepted rows, but its copy never takes the
+    // place of the one the service hands to those who join.
+    const bool ownersPublish = current && current->fileCreatorFlag() == 1;
+    const bool uploadCopy =
+        ownersPublish && (m_fileUploadRequiredAfterNextPost ||
+                          (!m_production->publishedDate().isEmpty() &&
+                           !kestrin::acceptedUUIDsToReport(*m_production).isEmpty()));
     if (m_production->publishedDate().isEmpty()) {
         m_fileUploadRequiredAfterNextPost = false;
     }
@@ -231,6 +236,9 @@ std::unique_ptr<SharingJob> ScenesWindow::makeSharingJob() {
         }
     };
     ui.reopen = [this] { reopenAfterSharedChanges(); };
+    ui.offerCancel = [this](std::function<void()> cancel) {
+        m_progress->setCancel(std::move(cancel));
+    };
     ServiceTransport& transport = m_services.accountClient().transport();
     return std::make_unique<SharingJob>(
         transport, *m_production, m_document ? m_document->filePath() : QString(),

@@ -20,6 +20,7 @@
 #include "app/shell/running_instance.h"
 #include "app/shell/start_window.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_frames.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
@@ -228,16 +229,40 @@ void AppController::testForInternetConnection() {
     const QString host = storedDefault(TRServiceHostSetting);
     if (host.isEmpty() || host == QLatin1String(kLocalServiceHost)) {
         // The in-process service is always reachable.
-        m_hasInternetConnection = true;
+        internetTested(true);
         return;
     }
+    m_internetTested = false;
     // Without probe pages of its own the test asks the configured service itself.
     QUrl first(storedDefault(kInternetProbeFirstURLKey));
     QUrl second(storedDefault(kInternetProbeSecondURLKey));
     if (first.isEmpty() && second.isEmpty()) {
         first = transport().configuration().serviceURL;
     }
-    m_probe->start(first, second, [this](bool connected) { m_hasInternetConnection = connected; });
+    m_probe->start(first, second, [this](bool connected) { internetTested(connected); });
+}
+
+void AppController::setHasInternetConnection(bool value) {
+    internetTested(value);
+}
+
+void AppController::internetTested(bool connected) {
+    m_hasInternetConnection = connected;
+    m_internetTested = true;
+    const std::vector<std::function<void()>> waiting = std::exchange(m_afterInternetTest, {});
+    for (const std::function<void()>& step : waiting) {
+        step();
+    }
+}
+
+// The test is asynchronous, so that the window stays responsive while it runs; what the launch
+// does after it waits for its answer, as it would behind a test that blocked.
+void AppController::whenInternetTested(std::function<void()> step) {
+    if (m_internetTested) {
+        step();
+        return;
+    }
+    m_afterInternetTest.push_back(std::move(step));
 }
 
 void AppController::showLoginWindow(LoginPurpose purpose) {
@@ -426,6 +451,14 @@ void AppController::renewUnreadableDeviceSecret() {
 }
 
 void AppController::openArgumentsOfLaunch() {
+    // A shared production asks for its sharing status on opening, when there is a connection.
+    if (!m_internetTested) {
+        whenInternetTested([this] { openArgumentsOfLaunch(); });
+        return;
+    }
+    if (m_state == StartupState::Terminated) {
+        return;
+    }
     const QStringList paths = m_launchPaths;
     m_launchPaths.clear();
     m_launchPathsOpened = true;
@@ -469,6 +502,11 @@ void AppController::showStartWindow() {
     m_startWindow->setUserName(storedDefault(TRTarvoSystemUserName));
     m_startWindow->setRecentDocuments(m_documentController->recentDocumentPaths());
     m_startWindow->setCommandsEnabled(m_state == StartupState::Ready || m_launchWorkPending);
+    if (!m_startWindow->isVisible()) {
+        // Shown (again) in the middle of the screen, whole: where it was hidden, or where the
+        // window system would put it back, may leave part of it off the screen.
+        centreWindowOnScreen(*m_startWindow);
+    }
     m_startWindow->show();
     m_startWindow->raise();
 }
@@ -609,6 +647,10 @@ void AppController::reopenFileWithFileName(const QString& path) {
 // --- update check ----------------------------------------------------------------------------
 
 void AppController::checkForUpdates(UpdateCheckSender sender) {
+    if (!m_internetTested) {
+        whenInternetTested([this, sender] { checkForUpdates(sender); });
+        return;
+    }
     // Without a network at start-up there is nothing to ask, and nothing is said.
     if (!m_hasInternetConnection) {
         Q_EMIT updateCheckFinished(QString());
@@ -735,6 +777,16 @@ void AppController::quitClosingProductions() {
     } else {
         next->close();
     }
+}
+
+void AppController::closeAllAndTerminate() {
+    endQuitting();
+    // A copy: each close takes its document out of the list.
+    const QList<Document*> open = m_documentController->documents();
+    for (Document* document : open) {
+        document->close();
+    }
+    terminate();
 }
 
 void AppController::endQuitting() {

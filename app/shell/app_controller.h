@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -82,14 +83,16 @@ public:
     bool launchWorkPending() const { return m_launchWorkPending; }
 
     // Starts the network test: the probe pages when set, else the configured service itself; the
-    // local service counts as up at once.
+    // local service counts as up at once. Until it has answered, the update check and the
+    // productions of the launch wait for it.
     void testForInternetConnection();
     bool hasInternetConnection() const override { return m_hasInternetConnection; }
-    void setHasInternetConnection(bool value) { m_hasInternetConnection = value; }
+    // Sets the test's answer (tests).
+    void setHasInternetConnection(bool value);
 
-    // Asks the service for the latest version without blocking. A newer one opens the product
-    // page when one is set up; the menu item's check also reports "up to date", a newer version
-    // without a page, and every failure.
+    // Asks the service for the latest version without blocking, once the network test has
+    // answered. A newer one opens the product page when one is set up; the menu item's check also
+    // reports "up to date", a newer version without a page, and every failure.
     void checkForUpdates(UpdateCheckSender sender);
 
     // --- services (ApplicationServices) ---------------------------------------------------
@@ -158,6 +161,9 @@ public:
     // question its main window asks when closed; then the run ends. An answer No keeps that
     // production and the ones after it open, and the run goes on.
     void quitClosingProductions();
+    // The run ends at once (SIGTERM, SIGINT): every open production closes without a question,
+    // which lets go of its file's lock and its windows' temporary folders, then terminate().
+    void closeAllAndTerminate();
 
     // Windows of the start-up, for the views' owners and tests.
     QDialog* loginWindow() const { return m_loginWindow; }
@@ -191,11 +197,16 @@ private:
     void runLaunchSteps();
     void showStartWindow();
     void openArgumentsOfLaunch();
+    // Runs `step` once the network test has answered: at once when it has.
+    void whenInternetTested(std::function<void()> step);
+    void internetTested(bool connected);
     void updateCheckArrived(UpdateCheckSender sender, const struct UpdateCheckResult& result);
     void endQuitting();
 
     StartupState m_state = StartupState::NotStarted;
     bool m_hasInternetConnection = false;
+    bool m_internetTested = false;
+    std::vector<std::function<void()>> m_afterInternetTest;
     QString m_currentUser;
     bool m_justLoggedIn = false;
     QString m_username;

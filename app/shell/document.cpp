@@ -22,7 +22,6 @@
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/continuity/shot_look_repository.h"
 #include "kestrin/core/connection.h"
-#include "kestrin/core/database_copy.h"
 #include "kestrin/core/database_file_check.h"
 #include "kestrin/core/database_file_moves.h"
 #include "kestrin/core/master_data.h"
@@ -50,6 +49,7 @@
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/sharing/kept_unsent_changes.h"
 #include "kestrin/sharing/publish_batch.h"
 
 #include <QAction>
@@ -445,19 +445,35 @@ void Document::followFullCheck() {
                          "read-only: no change can be saved. Open it again to check it again.")
                           .arg(fileName, detail);
     postReadOnlyChanged();
+    carryOutWithdrawalLater();
 }
 
 void Document::fullCheckPassed() {
     m_checkRefusal.reset();
     const kestrin::SchemaUpdateResult schema = kestrin::finishOpeningProductionFile(*m_production);
-    if (schema == kestrin::SchemaUpdateResult::StepFailed) {
-        qCWarning(lcTarvo).noquote()
-            << "the schema of" << m_canonicalPath << "could not be fully verified after its check";
-    }
     writeOnOpen();
     setCurrentUserForCurrentProduction();
     qCInfo(lcTarvo).noquote() << "checked, now writable:" << QFileInfo(m_filePath).fileName();
     postReadOnlyChanged();
+    // Told as a file checked at once is told on opening.
+    tellSchemaUpdate(schema);
+    carryOutWithdrawalLater();
+}
+
+void Document::tellSchemaUpdate(kestrin::SchemaUpdateResult schema) {
+    const QString fileName = QFileInfo(m_filePath).fileName();
+    if (schema == kestrin::SchemaUpdateResult::NewerThanProgram) {
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
+                          tr("“%1” was saved by a newer version of Tarvo. It is opened without "
+                             "changing its format; data that this version does not know is not "
+                             "shown.")
+                              .arg(fileName));
+    } else if (schema == kestrin::SchemaUpdateResult::StepFailed) {
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
+                          tr("“%1” could not be fully brought up to date. It is opened as it is, "
+                             "and the update is tried again the next time it opens.")
+                              .arg(fileName));
+    }
 }
 
 void Document::postReadOnlyNoteChanged() {
@@ -566,6 +582,7 @@ void Document::endWritingJob() {
     if (--m_writingJobs == 0) {
         m_writeRefusal.reset();
         m_writingJobNote.clear();
+        carryOutWithdrawalLater();
     }
     postReadOnlyChanged();
 }
@@ -619,19 +636,7 @@ bool Document::openProduction(const QString& path) {
     }
     // A change made in a window is refused at once when another process holds the file locked.
     kestrin::useShortWriteWait(m_production->database());
-    const QString fileName = QFileInfo(path).fileName();
-    if (schema == kestrin::SchemaUpdateResult::NewerThanProgram) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
-                          tr("“%1” was saved by a newer version of Tarvo. It is opened without "
-                             "changing its format; data that this version does not know is not "
-                             "shown.")
-                              .arg(fileName));
-    } else if (schema == kestrin::SchemaUpdateResult::StepFailed) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
-                          tr("“%1” could not be fully brought up to date. It is opened as it is, "
-                             "and the update is tried again the next time it opens.")
-                              .arg(fileName));
-    }
+    tellSchemaUpdate(schema);
     return true;
 }
 
@@ -1003,75 +1008,102 @@ void Document::dataSharingRefused() {
     startDataSharingStatusCheck();
 }
 
-QString Document::writeBackupCopy() {
-    if (!m_production || !m_production->database()) {
-        return {};
-    }
-    const QFileInfo file(m_filePath);
-    const QString stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-    const QString path = file.absoluteDir().filePath(
-        QStringLiteral("%1 (Backup %2).%3").arg(file.completeBaseName(), stamp, file.suffix()));
-    QString error;
-    if (!kestrin::writeDatabaseCopy(m_production->database(), path, &error)) {
-        qCWarning(lcTarvo).noquote() << "Error:" << error;
-        return {};
-    }
-    return path;
-}
-
 QString Document::sharingWithdrawn(const QString& status) {
     if (m_closed || !m_production || !mainWindow()) {
         return {};
     }
-    showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
-                      tr("Data sharing has been cancelled for this project."));
-    if (isReadOnly()) {
-        refuseWriting(tr("ending its data sharing"));
+    const ReadOnlyReason reason = readOnlyReason();
+    if (reason == ReadOnlyReason::Checking || reason == ReadOnlyReason::WritingJob) {
+        // Carried out once the file may be written: after its full check, or the job writing it.
+        m_withdrawnStatus = status;
         return {};
     }
+    m_withdrawnStatus.clear();
+    const QString cancelled = tr("Data sharing has been cancelled for this project.");
     const bool removeFile = status == QLatin1String("7");
-    // The safe answer comes first and is the default, as in every question of the application.
-    const AlertAnswer answer =
-        removeFile
-            ? showDocumentAlert(QStringLiteral("confirmRemoveFile"), tr("Data Sharing"),
-                                tr("This production has been removed from data sharing. Remove "
-                                   "“%1” from this computer? A backup copy is kept beside it.")
-                                    .arg(QFileInfo(m_filePath).fileName()),
-                                tr("Keep File"), tr("Remove File"), 1)
-            : showDocumentAlert(QStringLiteral("confirmUnshare"), tr("Data Sharing"),
-                                tr("Make “%1” an unshared production? The changes waiting to "
-                                   "be sent are discarded. A backup copy is kept beside it.")
-                                    .arg(QFileInfo(m_filePath).fileName()),
-                                tr("Not Now"), tr("Make Unshared"), 1);
-    if (answer != AlertAnswer::Second || m_closed || !m_production) {
-        return {};
-    }
-    const QString backup = writeBackupCopy();
-    if (backup.isEmpty()) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
-                          tr("No backup copy could be written, so the file was left as it is."));
+    if (isReadOnly()) {
+        // Nothing is changed here; the service tells it again the next time the file opens.
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"), cancelled);
+        refuseWriting(removeFile ? tr("removing it from this computer")
+                                 : tr("ending its data sharing"));
         return {};
     }
     if (removeFile) {
-        closeCurrentProductionDatabase();
-        kestrin::removeDatabaseFile(m_filePath);
-        close();
-        return backup;
+        return removeWithdrawnFile(cancelled);
     }
+    showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"), cancelled);
     kestrin::UnitOfWork unit(*m_production);
     kestrin::endDataSharing(*m_production, unit);
     if (!unit.commit()) {
         showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
                           tr("Data sharing could not be ended because the file could not be "
-                             "written. “%1” was left as it is; the backup copy is kept beside it.")
+                             "written. “%1” was left as it is; it is tried again the next time "
+                             "the file opens.")
                               .arg(QFileInfo(m_filePath).fileName()));
         return {};
     }
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
         window->clearDataSharingIndicators();
     }
-    return backup;
+    return {};
+}
+
+QString Document::removeWithdrawnFile(const QString& cancelled) {
+    const QFileInfo file(m_filePath);
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QString folder =
+        file.absoluteDir().filePath(tr("%1 Unsent Changes %2").arg(file.completeBaseName(), stamp));
+    // What its user changed and never sent is the one thing kept of the copy.
+    const kestrin::KeptUnsentChanges kept =
+        kestrin::keepUnsentChanges(*m_production, folder, file.fileName());
+    if (!kept.ok()) {
+        qCWarning(lcTarvo).noquote()
+            << QStringLiteral("Error: the unsent changes of \"%1\" could not be kept: %2")
+                   .arg(m_filePath, kept.error);
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
+                          cancelled + QStringLiteral("\n\n") +
+                              tr("The changes to “%1” that were not sent could not be kept (%2), "
+                                 "so the file was not removed. It is removed the next time it "
+                                 "opens.")
+                                  .arg(file.fileName(), kept.error));
+        return {};
+    }
+    const QString keptFolder = kept.changes > 0 ? folder : QString();
+    showDocumentAlert(
+        AlertViewController::kMessageOnly, tr("Data Sharing"),
+        keptFolder.isEmpty()
+            ? cancelled
+            : cancelled + QStringLiteral("\n\n") +
+                  tr("The file is removed from this computer. The changes you made that were "
+                     "not sent are kept in the folder “%1”.")
+                      .arg(QDir::toNativeSeparators(keptFolder)));
+    const QString path = m_filePath;
+    ApplicationServices& services = m_services;  // the document goes once closed
+    closeCurrentProductionDatabase();
+    const bool removed = kestrin::removeDatabaseFile(path);
+    close();
+    if (!removed) {
+        qCWarning(lcTarvo).noquote()
+            << QStringLiteral("Error: \"%1\" could not be removed after its data sharing ended")
+                   .arg(path);
+        services.showMessage(tr("Data Sharing"),
+                             tr("“%1” could not be removed from this computer. Delete it "
+                                "yourself: its data sharing has ended.")
+                                 .arg(file.fileName()));
+    }
+    return keptFolder;
+}
+
+void Document::carryOutWithdrawalLater() {
+    if (m_withdrawnStatus.isEmpty()) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (!m_withdrawnStatus.isEmpty()) {
+            sharingWithdrawn(m_withdrawnStatus);
+        }
+    });
 }
 
 }  // namespace tarvo

@@ -27,6 +27,7 @@ namespace kestrin {
 class BackgroundFileCheck;
 enum class DatabaseFileState;
 class Production;
+enum class SchemaUpdateResult;
 class WriteRefusal;
 }  // namespace kestrin
 
@@ -106,11 +107,13 @@ public:
     // creator's) asks for its status again, once while the document is open, so that a removal
     // made while it was open is told rather than refused at every check.
     void dataSharingRefused();
-    // Sharing was withdrawn on the service ("6": keep the file unshared, "7": the project is gone
-    // from sharing). Nothing is deleted or emptied without the user's confirmation, and only
-    // after a backup copy was written. Making the file unshared is one unit of work: when it
-    // can't be written the file and the records stay as they were, and the user is told.
-    // Answers the backup's path ("" when the production was left as it is).
+    // Sharing was withdrawn on the service, as its owner chose: "6" keeps the file as an unshared
+    // production (its sharing participants, change log and published date cleared, in one unit
+    // of work: a file that can't be written stays as it was, and the user is told); "7" closes
+    // and deletes it, keeping only the changes its user made and never sent, in a folder beside
+    // it that the notice names. A file being checked, or written by a job, takes the withdrawal
+    // once it may be written; one open read-only is left as it is, and the user told. Answers
+    // the folder of the kept changes ("" when none was kept).
     QString sharingWithdrawn(const QString& status);
 
     // --- state ---------------------------------------------------------------------------
@@ -230,6 +233,9 @@ private:
     void startFullCheck();
     void followFullCheck();
     void fullCheckPassed();
+    // The notice of a file newer than this program, or of one whose update failed, whichever path
+    // opened it; nothing for a file brought up to date.
+    void tellSchemaUpdate(kestrin::SchemaUpdateResult schema);
     // What the open writes into a file it may write: the shot looks, the default episode, the
     // temporary user's rebinding and the rows left in flight.
     void writeOnOpen();
@@ -248,7 +254,10 @@ private:
                                   const QString& button1 = tr("OK"),
                                   const QString& button2 = QString(), qint64 defaultButton = 1,
                                   qint64 noButtonClickedAction = 1);
-    QString writeBackupCopy();
+    // The "7" of sharingWithdrawn(), with the notice `cancelled` it begins with.
+    QString removeWithdrawnFile(const QString& cancelled);
+    // A withdrawal that waited for the file to be writable runs, after the event at hand.
+    void carryOutWithdrawalLater();
     void showUnavailableWindowMessage(const WindowRoute& route);
 
     // A window of the production with what the lookup compares.
@@ -274,7 +283,8 @@ private:
     // a refusal only until the user has been told of a withdrawal, and only once.
     bool m_sharingStatusAsking = false;
     bool m_mayAskSharingStatusAgain = true;
-    bool m_readOnly = false;  // the file can't be written, or it is open elsewhere
+    QString m_withdrawnStatus;  // a withdrawal waiting for the file to be writable
+    bool m_readOnly = false;    // the file can't be written, or it is open elsewhere
     QString m_openElsewhereNote;
     // The quick check of a large file, run beside the reading of the file and the building of its
     // main window, which shows only once it has passed.

@@ -93,6 +93,7 @@ void Document::placeWindow(QWidget* window) {
             const QMenuBar* bar = MainMenu::menuBarOf(window);
             restoreWindowFrame(*window, entry.frameKey, bar ? bar->sizeHint().width() : 0,
                                kestrin::UserDefaults::standard());
+            placeOffWindowsOfItsKind(*window);
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace tarvo {
 
@@ -85,6 +86,48 @@ QRect fittedGeometry(const QRect& wanted, const QMargins& margins, const QSize& 
     const int x = std::max(inner.left(), std::min(wanted.x(), inner.right() + 1 - size.width()));
     const int y = std::max(inner.top(), std::min(wanted.y(), inner.bottom() + 1 - size.height()));
     return {QPoint(x, y), size};
+}
+
+QRect cascadedGeometry(const QRect& wanted, const QList<QPoint>& taken, const QMargins& margins,
+                       const QSize& minimum, const QRect& room) {
+    constexpr int kStep = 28;
+    constexpr int kNear = 8;
+    constexpr int kMostSteps = 40;
+    const auto isTaken = [&taken](const QPoint& corner) {
+        return std::any_of(taken.begin(), taken.end(), [&corner](const QPoint& other) {
+            return std::abs(other.x() - corner.x()) <= kNear &&
+                   std::abs(other.y() - corner.y()) <= kNear;
+        });
+    };
+    QRect placed = wanted;
+    for (int step = 0; step < kMostSteps && isTaken(placed.topLeft()); ++step) {
+        const QRect next = fittedGeometry(placed.translated(kStep, kStep), margins, minimum, room);
+        if (next.topLeft() == placed.topLeft()) {
+            break;
+        }
+        placed = next;
+    }
+    return placed;
+}
+
+void placeOffWindowsOfItsKind(QWidget& window) {
+    QList<QPoint> taken;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() &&
+            qstrcmp(other->metaObject()->className(), window.metaObject()->className()) == 0) {
+            taken.append(other->geometry().topLeft());
+        }
+    }
+    if (taken.isEmpty()) {
+        return;
+    }
+    const QPoint centre = window.geometry().center();
+    const QScreen* screen = screenFor(&centre);
+    if (!screen) {
+        return;
+    }
+    window.setGeometry(cascadedGeometry(window.geometry(), taken, frameMargins(),
+                                        smallestSizeOf(window), screen->availableGeometry()));
 }
 
 void restoreWindowFrame(QWidget& window, const QString& key, int leastWidth,

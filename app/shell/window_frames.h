@@ -6,7 +6,9 @@
 
 #pragma once
 
+#include <QList>
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -32,6 +34,16 @@ QString windowFrameKey(const QString& kind);
 // keeps its top-left corner in the room.
 QRect fittedGeometry(const QRect& wanted, const QMargins& margins, const QSize& minimum,
                      const QRect& room);
+
+// The geometry moved down and to the right, a step at a time, until no corner of `taken` lies
+// within a few pixels of its top-left corner, fitted into `room` after each step; it stops where a
+// step moves it no further, and after a bounded number of steps.
+QRect cascadedGeometry(const QRect& wanted, const QList<QPoint>& taken, const QMargins& margins,
+                       const QSize& minimum, const QRect& room);
+
+// Main thread only. Moves a window not yet shown off the places of the shown windows of its kind
+// (another production's, say), so that it does not open exactly over one of them.
+void placeOffWindowsOfItsKind(QWidget& window);
 
 // Main thread only. Sets the geometry of a window not yet shown from the frame kept under `key`,
 // else from its own size (at least `leastWidth` wide) centred on the screen, fitted to the room of

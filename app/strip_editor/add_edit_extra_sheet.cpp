@@ -301,14 +301,25 @@ void AddEditExtraSheet::save() {
                     m_cmbExtraType, m_cmbExtraType);
         return;
     }
-    if (kestrin::longLongValue(m_tfNumberRequired->text()) == 0) {
+    // An empty field holds no number: 0. Text that is not a whole number is refused as it
+    // stands, not read as the number it starts with.
+    const QString typed = m_tfNumberRequired->text();
+    const std::optional<qint64> required =
+        typed.trimmed().isEmpty() ? std::optional<qint64>(0) : kestrin::wholeNumber(typed);
+    if (!required) {
+        showMessage(QStringLiteral("selectNumberRequired"),
+                    tr("The Number Required must be a whole number."), m_tfNumberRequired,
+                    m_tfNumberRequired);
+        return;
+    }
+    if (*required == 0) {
         showMessage(QStringLiteral("selectNumberRequired"),
                     tr("The Number Required cannot be zero."), m_tfNumberRequired,
                     m_tfNumberRequired);
         return;
     }
     m_stripExtra->setExtraTypeUUID(m_extraTypes[static_cast<size_t>(selected)]->extraTypeUUID());
-    m_stripExtra->setQuantityRequired(kestrin::longLongValue(m_tfNumberRequired->text()));
+    m_stripExtra->setQuantityRequired(*required);
     m_stripExtra->setPrepMinutes(minutesOfFields(m_tfPrepHours->text(), m_tfPrepMinutes->text()));
     m_stripExtra->setNotes(m_tfNotes->text());
     if (m_delegate) {

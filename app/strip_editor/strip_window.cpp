@@ -24,6 +24,7 @@
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/calendar/strip_board_repository.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/strip_characters.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
@@ -447,6 +448,13 @@ void StripWindow::observe() {
                           &kestrin::SceneChanges::scriptChanged, this,
                           [this](const QString& sceneUUID) { scriptOfSceneChanged(sceneUUID); }));
     m_changes.add(connect(&strips, &kestrin::StripChanges::stripTypeDepartmentSortOrderChange, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  refreshBreakdown();
+                              }
+                          }));
+    m_changes.add(connect(&m_production.changes<kestrin::CastChanges>(),
+                          &kestrin::CastChanges::stripCharactersChanged, this,
                           [this](const QString& stripUUID) {
                               if (m_strip && stripUUID == m_stripUUID) {
                                   refreshBreakdown();

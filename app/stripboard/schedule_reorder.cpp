@@ -102,6 +102,7 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
         }
     }
     const int first = dayUUID.isEmpty() ? -1 : rows.firstDayRow(dayUUID);
+    bool dayMoved = false;
     if (first >= 0) {
         // The block is the day with everything under it up to the next day; a drop inside it
         // moves nothing. Elsewhere the day lands above the next day at or below the drop.
@@ -115,20 +116,13 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
                 ++landing;
             }
             const StripBoardDayPtr before = rows.dayAt(landing);
-            if (kestrin::moveDay(
-                    production, m_schedule.stripBoardUUID(), dayUUID,
-                    before ? before->stripBoardDayUUID() : QString(),
-                    [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); },
-                    write)) {
-                const int newFirst = first < landing ? landing - count : landing;
-                shown.moveRows(first, count, newFirst);
-                m_schedule.appendCountedDays();
-                for (int i = std::min(first, newFirst); i < shown.size(); ++i) {
-                    if (!shown.isStrip(i)) {
-                        shown.rowChanged(i);
-                    }
-                }
-            }
+            // The move renumbers and redates every later day, and the count may stretch the
+            // unit's calendar or append days: the rows are read again from the file once the
+            // move commits rather than patched here.
+            dayMoved = kestrin::moveDay(
+                production, m_schedule.stripBoardUUID(), dayUUID,
+                before ? before->stripBoardDayUUID() : QString(),
+                [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); }, write);
             trim = true;
         }
     }
@@ -138,6 +132,9 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
     m_schedule.setRowsFollow(true);
     const bool kept = write.commit();
     m_schedule.setRowsFollow(false);
+    if (kept && dayMoved) {
+        m_schedule.refreshScheduledItems();
+    }
     if (kept && !changedDays.empty() && host) {
         host->refreshDayBreaksLater(changedDays, 500);
     }

@@ -1,6 +1,7 @@
 #include "app/stripboard_reports/reports_select_days_view_controller.h"
 
 #include "app/shell/dialogs/sheet_button_row.h"
+#include "app/shell/dialogs/sheet_host.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -53,6 +54,7 @@ ReportsSelectDaysViewController::ReportsSelectDaysViewController(Production& pro
     layout->addLayout(form);
     layout->addWidget(m_vPercentage);
     layout->addLayout(buttonRow.layout);
+    SheetHost::fitWindowTitle(this);
 
     connect(m_sliPercentage, &QSlider::valueChanged, this,
             &ReportsSelectDaysViewController::sliderChanged);

@@ -2,8 +2,9 @@
 // (the production's titles and the usual spellings, the longest that fits: "INT./EXT. CAR - DAY"),
 // or is all upper case and starts with one of the usual spellings, which then becomes a new
 // INT/EXT entry ("I/E. CAR"); any other paragraph is action, so no entry comes from a shot or a
-// transition ("A RIVER."). Every name made here (set, character, INT/EXT, DAY/NIGHT) takes the one
-// normalized form, so that the same script read from any format gives the same records. Nothing
+// transition ("A RIVER."). The DAY/NIGHT is the time of day without its bracketed remarks, and
+// none when no letter is left. Every name made here (set, character, INT/EXT, DAY/NIGHT) takes the
+// one normalized form, so that the same script read from any format gives the same records. Nothing
 // nameless is made: an empty cue, time of day, set name or INT/EXT title makes no record.
 
 #include "brannock/import/scene_heading_reader.h"
@@ -213,7 +214,10 @@ bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
 }
 
 bool SceneHeadingReader::takeDayNight(const QString& extension, kestrin::Scene& scene) {
-    const QString name = normalizedName(extension);
+    // The time of day is what the extension says outside its brackets ("NIGHT (1973)",
+    // "(PRESENT) DAY"); a year or a number alone ("1868") is no time of day.
+    const QString time = withoutBracketedRemarks(extension);
+    const QString name = containsLetter(time) ? normalizedName(time) : QString();
     if (name.isEmpty()) {
         return true;
     }

@@ -64,7 +64,8 @@ private:
     // Sets the scene's INT/EXT from a heading's prefix, making a new entry when no title stands for
     // the same name.
     bool takeIntExt(const QString& prefix, kestrin::Scene& scene);
-    // Sets the scene's DAY/NIGHT from the extension, making a new entry when none has its title.
+    // Sets the scene's DAY/NIGHT from the extension's time of day, making a new entry when none
+    // has its title; an extension without one leaves the DAY/NIGHT as it was.
     bool takeDayNight(const QString& extension, kestrin::Scene& scene);
     // Sets the scene's set from the text, making a new set when none has its name.
     bool takeSet(const QString& text, kestrin::Scene& scene);

@@ -54,20 +54,6 @@ QString trimSpacesAndTabs(QStringView text) {
     return trimWith(text, [](QChar c) { return c == u' ' || c == u'\t'; });
 }
 
-bool readsAsCapitalsHeading(const QString& row, QStringView following) {
-    // A row that ends as a lead-in (FADE IN:, TITLE OVER:) or a cry (BANG!) names no place.
-    const QString text = trimWhiteSpaceAndLineBreaks(row);
-    if (text.isEmpty() || text.endsWith(u':') || text.endsWith(u'!') || text.endsWith(u'?') ||
-        !isUpperCaseForm(text)) {
-        return false;
-    }
-    const auto holds = [](QStringView in, bool upper) {
-        return std::any_of(in.begin(), in.end(),
-                           [upper](QChar c) { return upper ? c.isUpper() : c.isLower(); });
-    };
-    return holds(text, true) && holds(following, false);
-}
-
 bool isBlank(QStringView text) {
     for (const QChar c : text) {
         if (!isWhiteSpace(c) && !isLineBreak(c)) {
@@ -216,6 +202,23 @@ qsizetype intExtPrefixLength(QStringView heading, const QStringList& intExts) {
         tryPrefix(prefix);
     }
     return longest;
+}
+
+QString withoutBracketedRemarks(QStringView text) {
+    QString kept;
+    kept.reserve(text.size());
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == u'(' || c == u'[') {
+            ++depth;
+            kept += u' ';
+        } else if ((c == u')' || c == u']') && depth > 0) {
+            --depth;
+        } else if (depth == 0) {
+            kept += c;
+        }
+    }
+    return kept.simplified();
 }
 
 QString intExtName(QStringView prefix) {

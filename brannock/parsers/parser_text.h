@@ -1,6 +1,7 @@
 // Text helpers shared by the script parsers: the three kinds of trimming the parsers tell apart,
 // the upper-case test, plain page numbers, the straightening of curly apostrophes, the one form of
-// the names an import makes from headings and cues, and the INT/EXT prefix of a heading.
+// the names an import makes from headings and cues, the INT/EXT prefix of a heading and the
+// bracketed remarks of a time of day.
 
 #pragma once
 
@@ -75,10 +76,8 @@ inline bool isUpperCaseForm(const QString& text) {
     return text == text.toUpper();
 }
 
-// A heading in any words, as a PDF script without scene numbers sets it: a row in capitals (with
-// at least one upper-case letter, not ending in ":", "!" or "?") that ordinary action, a row
-// holding a lower-case letter, follows at its margin after a blank line. Where each row stands
-// is the caller's to test.
-bool readsAsCapitalsHeading(const QString& row, QStringView following);
+// The text with every bracketed remark taken out ("NIGHT (1973)" gives "NIGHT") and its blanks
+// simplified; a bracket left open runs to the end.
+QString withoutBracketedRemarks(QStringView text);
 
 }  // namespace brannock

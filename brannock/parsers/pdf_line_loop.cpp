@@ -65,8 +65,8 @@ void PDFLineLoop::appendToCue(QString& cue, const Run& run) const {
 
 void PDFLineLoop::readPage(const Page& page) {
     m_page = page;
-    m_pageParts.clear();
     m_pageHeadingRead = false;
+    m_spaceAbove = 0;
     const std::vector<PDFImportLine>& runs = *page.runs;
     if (!runs.empty()) {
         m_previousX = runs.front().x;
@@ -110,7 +110,7 @@ void PDFLineLoop::handleRun(const Run& run, std::size_t index, bool sentinel) {
         } else if (!sentinel && continuesSpacedSpeech(run, index, drop)) {
             nextLine(run);
         } else {
-            newParagraph(run, index, sentinel);
+            newParagraph(run, index, sentinel, drop);
         }
     }
     if (!(blank && rounded(run.x) < rounded(blankColumn()))) {
@@ -275,18 +275,19 @@ void PDFLineLoop::nextLine(const Run& run) {
     m_cueJustRead = false;
 }
 
-void PDFLineLoop::newParagraph(const Run& run, std::size_t index, bool sentinel) {
+void PDFLineLoop::newParagraph(const Run& run, std::size_t index, bool sentinel, double drop) {
     if (!numbered()) {
         // A heading is in capitals at the action column; a paragraph with no text of its own (a
         // cue without speech) never is one.
         const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
                               rounded(m_headingEdge) == rounded(m_page.actionColumn);
         if (atColumn && !m_paragraph.isEmpty() && isUpperCaseForm(m_paragraph) && !m_transition &&
-            startsUnnumberedScene(m_paragraph, run, index, sentinel)) {
+            startsUnnumberedScene(m_paragraph, run, index, sentinel, drop)) {
             m_heading = true;
         }
     }
     flush();
+    m_spaceAbove = drop;
     openParagraph(run, index, sentinel);
 }
 

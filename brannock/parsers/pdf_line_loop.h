@@ -54,14 +54,21 @@ public:
     // in scripts without scene numbers.
     void setIntExtTitles(QStringList titles) { m_intExtTitles = std::move(titles); }
     // Whether a one-row capitals paragraph at the action column starts a scene there without an
-    // INT/EXT prefix, when ordinary action follows it (PDF scripts; plain text reads headings by
-    // their prefix alone).
+    // INT/EXT prefix (PDF scripts; plain text reads headings by their prefix alone), and whether
+    // the script's headings carry a prefix, so that such a row must read as a place and its time
+    // of day (one of `dayNights`, the production's DAY/NIGHT titles, or a usual one) and stand in
+    // no sentence of the action before it.
     void setCapitalsHeadings(bool on) { m_capitalsHeadings = on; }
+    void setPrefixedHeadings(bool prefixed, QStringList dayNights) {
+        m_prefixedHeadings = prefixed;
+        m_dayNightTitles = std::move(dayNights);
+    }
 
     void readPage(const Page& page);
-    // Once, after the last page: seeds no measurement moved get the usual screenplay values and
-    // the kinds their space before.
-    void completeLayouts();
+    // Once, after the last page: parts still waiting for a scene (after the last end title)
+    // join the last scene; seeds no measurement moved get the usual screenplay values and the
+    // kinds their space before.
+    void finish();
 
 private:
     struct Run {
@@ -75,7 +82,8 @@ private:
     void handleRun(const Run& run, std::size_t index, bool sentinel);
     void sameRow(const Run& run, std::size_t index);
     void nextLine(const Run& run);
-    void newParagraph(const Run& run, std::size_t index, bool sentinel);
+    // `drop` is the space from the row before to the run's.
+    void newParagraph(const Run& run, std::size_t index, bool sentinel, double drop);
     void openParagraph(const Run& run, std::size_t index, bool sentinel);
     // Opens a scene heading when the run lies on one of the page's heading rows.
     bool openHeadingRow(const Run& run);
@@ -92,9 +100,11 @@ private:
     bool continuesSpacedSpeech(const Run& run, std::size_t index, double drop);
     bool continuesCue(const Run& run, std::size_t index);
     // The capitals paragraph `text`, ended by `next` (the run at `index` that opens the next
-    // paragraph, or the page's sentinel), starts a scene of a script without scene numbers.
+    // paragraph `spaceBelow` points under the paragraph's row, or the page's sentinel), starts a
+    // scene of a script without scene numbers (pdf_line_loop_headings.cpp).
     bool startsUnnumberedScene(const QString& text, const Run& next, std::size_t index,
-                               bool sentinel) const;
+                               bool sentinel, double spaceBelow) const;
+    bool opensCue(const Run& run, std::size_t index) const;
 
     // Paragraph ends (pdf_line_loop_flush.cpp).
     void flush();
@@ -102,6 +112,9 @@ private:
     void flushHeading();
     void commonEnd();
     void appendPart(qint64 type, const QString& text, const QString& character);
+    // The parts waiting with scene 0 join the scene `sceneID`; the page order of the last.
+    qint64 joinWaitingParts(qint64 sceneID);
+    void completeLayouts();
     bool startsWithWord(const QString& text, const char* const* keys, std::size_t count) const;
 
     PDFParsedScriptResults& m_results;
@@ -136,6 +149,12 @@ private:
     bool m_multiLine = false;
     QStringList m_intExtTitles;
     bool m_capitalsHeadings = false;
+    bool m_prefixedHeadings = false;
+    QStringList m_dayNightTitles;
+    // The space above the paragraph being read (0 at a page's top, where it is not known), and
+    // whether the last part made is action whose sentence goes on into what follows.
+    double m_spaceAbove = 0;
+    bool m_previousRunsOn = false;
     // A speech whose lines stand further apart than Courier's (a blank line in multicam, the
     // wider lines of a proportional font), the x of its lines, and the x of the parenthetical
     // it is in while one goes on over more lines.
@@ -146,7 +165,10 @@ private:
     qint64 m_currentSceneID = 0;
     qint64 m_sceneCounter = 0;
     qint64 m_pageOrder = 0;
-    std::vector<std::size_t> m_pageParts;  // indexes into the results' parts
+    qint64 m_lastIncludedSceneID = 0;
+    // Parts made outside a scene (before the first heading, after an end title), by index into
+    // the results' parts: they join the next included scene, whatever page it starts on.
+    std::vector<std::size_t> m_waitingParts;
 };
 
 }  // namespace brannock

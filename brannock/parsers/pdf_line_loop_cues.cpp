@@ -2,9 +2,7 @@
 // run would otherwise take the first letter of a speech for a name); a cue too long for one row
 // goes on at its own x on the next; and a speech whose rows stand further apart than a Courier
 // line (double-spaced multicam, or a proportional font's wider lines) goes on while its lines
-// keep the speech's indent, with its parentheticals at theirs. Scenes of scripts without scene
-// numbers start at an INT/EXT prefix (on one row or wrapped), a one-row omission marker or, in a
-// PDF, a one-row capitals heading that ordinary action follows.
+// keep the speech's indent, with its parentheticals at theirs.
 
 #include <cmath>
 
@@ -124,22 +122,6 @@ bool PDFLineLoop::continuesCue(const Run& run, std::size_t index) {
     m_cue += text;
     m_rightEdge = std::max(m_rightEdge, std::min(540.0f, run.x + 7.0f * float(run.text.size())));
     return true;
-}
-
-bool PDFLineLoop::startsUnnumberedScene(const QString& text, const Run& next, std::size_t index,
-                                        bool sentinel) const {
-    // A heading too long for one row wraps; an omission marker stands alone.
-    if (intExtPrefixLength(text, m_intExtTitles) > 0 ||
-        (!m_multiLine && m_words.beginsWithOmissionMarker(text))) {
-        return true;
-    }
-    // A heading in any words (another language's INT/EXT, a place the writer set as a heading)
-    // opens a scene, so ordinary action follows it at the action column on its page. A capitals
-    // row before a cue, another capitals row or the page's end is a shot, a montage's line or
-    // multicam action; a writer's software never leaves a heading at the foot of a page.
-    return m_capitalsHeadings && !m_multiLine && !sentinel &&
-           std::round(next.x) == std::round(m_page.actionColumn) &&
-           readsAsCapitalsHeading(text, rowText(index));
 }
 
 }  // namespace brannock

@@ -1,11 +1,12 @@
 // The end of a paragraph: a scene heading becomes a scene and its heading part; an act title sets
 // the act; an end-of-act title records its page and leaves the scene; a "(CONTINUED)" line is
-// dropped; anything else becomes one script part (two for a dual dialogue). Parts made before a
-// page's first heading wait with scene 0 and join the scene headed later on the same page; those
-// before the script's first heading join it from whatever page.
+// dropped; anything else becomes one script part (two for a dual dialogue). Parts made outside a
+// scene (before the script's first heading, after an end title) wait with scene 0 and join the
+// next included scene from whatever page, or the last scene when none follows: no words are lost.
 
 #include <cmath>
 
+#include "brannock/parsers/heading_shapes.h"
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_line_loop.h"
 
@@ -58,8 +59,22 @@ void PDFLineLoop::appendPart(qint64 type, const QString& text, const QString& ch
     part.partType = type;
     part.scriptText = text;
     part.character = character;
+    m_previousRunsOn = type == kPartAction && runsOn(text);
     m_results.scriptParts.push_back(std::move(part));
-    m_pageParts.push_back(m_results.scriptParts.size() - 1);
+    if (m_currentSceneID == 0) {
+        m_waitingParts.push_back(m_results.scriptParts.size() - 1);
+    }
+}
+
+qint64 PDFLineLoop::joinWaitingParts(qint64 sceneID) {
+    qint64 lastOrder = 0;
+    for (const std::size_t index : m_waitingParts) {
+        ScriptImportScriptPart& part = m_results.scriptParts[index];
+        part.sceneID = sceneID;
+        lastOrder = part.pageOrder;
+    }
+    m_waitingParts.clear();
+    return lastOrder;
 }
 
 void PDFLineLoop::commonEnd() {
@@ -83,6 +98,7 @@ void PDFLineLoop::flushOrdinary() {
     if (isUpperCaseForm(m_paragraph) &&
         startsWithWord(m_paragraph, kActKeys, std::size(kActKeys))) {
         m_currentAct = m_paragraph;
+        m_previousRunsOn = false;
         resetEdges();
         m_headingEdge = kUnmeasuredColumn;
         m_heading = false;
@@ -94,6 +110,7 @@ void PDFLineLoop::flushOrdinary() {
             m_results.endOfActPages.append(m_currentPage);
         }
         m_currentSceneID = 0;
+        m_previousRunsOn = false;
         commonEnd();
         return;
     }
@@ -158,27 +175,17 @@ void PDFLineLoop::flushHeading() {
         scene.includedFlag = 0;
         heading = m_words.text(QStringLiteral("OMITTED")).toUpper();
         scene.slug = heading;
-        m_pageParts.clear();
     }
-    const bool firstScene = m_results.scenes.empty();
     m_results.scenes.push_back(scene);
     m_currentSceneID = scene.sceneID;
     m_currentHeading = heading.simplified().toUpper();
-    qint64 lastOrder = 0;
-    for (const std::size_t index : m_pageParts) {
-        ScriptImportScriptPart& part = m_results.scriptParts[index];
-        if (part.sceneID == 0) {
-            part.sceneID = m_currentSceneID;
-            lastOrder = part.pageOrder;
-        }
-    }
-    m_pageOrder = lastOrder;
-    if (firstScene && scene.includedFlag == 1) {
-        // What the script holds before its first scene on the pages before it (a cold open) is
-        // that scene's too, as the import takes only the parts of scenes.
-        for (ScriptImportScriptPart& part : m_results.scriptParts) {
-            part.sceneID = part.sceneID == 0 ? m_currentSceneID : part.sceneID;
-        }
+    // What waits outside a scene is the next included scene's (an omitted one holds no text):
+    // the script's opening on the pages before its first heading (a cold open), or what follows
+    // an end title.
+    m_pageOrder = 0;
+    if (scene.includedFlag == 1) {
+        m_lastIncludedSceneID = m_currentSceneID;
+        m_pageOrder = joinWaitingParts(m_currentSceneID);
     }
     appendPart(kPartSceneHeading, heading, QStringLiteral(""));
     m_paragraph.clear();
@@ -188,6 +195,13 @@ void PDFLineLoop::flushHeading() {
     m_inDialogue = false;
     m_repeatedHeading = false;
     m_cue.clear();
+}
+
+void PDFLineLoop::finish() {
+    if (m_lastIncludedSceneID != 0) {
+        joinWaitingParts(m_lastIncludedSceneID);
+    }
+    completeLayouts();
 }
 
 void PDFLineLoop::completeLayouts() {

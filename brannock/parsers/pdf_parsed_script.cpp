@@ -170,6 +170,9 @@ bool PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
     loop.setCapitalsHeadings(true);
     const bool numbered = m_hasSceneNumbers && scriptPages.numbered();
     loop.setMode(numbered ? PDFLineLoop::Mode::SceneNumbers : PDFLineLoop::Mode::NoSceneNumbers);
+    if (!numbered) {
+        loop.setPrefixedHeadings(scriptPages.headingsCarryPrefix(m_intExtTitles), m_dayNightTitles);
+    }
     float actionColumn = kUnmeasuredColumn;
     qint64 pagesRead = 0;
     QString label;
@@ -202,7 +205,10 @@ bool PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
         loopPage.actionColumn = actionColumn;
         loop.readPage(loopPage);
     }
-    loop.completeLayouts();
+    loop.finish();
+    if (!numbered && actionColumn == kUnmeasuredColumn) {
+        m_marginOutsideActionColumn = scriptPages.commonLeftEdge();
+    }
     return true;
 }
 

@@ -65,8 +65,10 @@ public:
         m_delegate = std::move(delegate);
     }
     void setScriptWords(ScriptWords words) { m_words = std::move(words); }
-    // The production's INT/EXT titles, which start scenes in scripts without scene numbers.
+    // The production's INT/EXT titles, which start scenes in scripts without scene numbers, and
+    // its DAY/NIGHT titles, the times of day of headings without INT/EXT in such scripts.
     void setIntExtTitles(QStringList titles) { m_intExtTitles = std::move(titles); }
+    void setDayNightTitles(QStringList titles) { m_dayNightTitles = std::move(titles); }
 
     const QString& pdfScriptFile() const { return m_pdfScriptFile; }
     qint64 startingPageNumber() const { return m_startingPageNumber; }
@@ -94,6 +96,10 @@ public:
     ExchangeFileOutcome exchangeFileOutcome() const { return m_exchangeFileOutcome; }
     // The page (from 1) that ended the pass with kPDFPageTooLarge; 0 otherwise.
     qint64 tooLargePage() const { return m_tooLargePage; }
+    // When the script was read without scene numbers and none of its pages has text at a
+    // screenplay's action column (100 to 120 points from the page's left edge), so that no
+    // heading can be told: where most of its rows begin, in points. 0 otherwise.
+    float marginOutsideActionColumn() const { return m_marginOutsideActionColumn; }
 
 private:
     // The PDF pass: every page from the starting one is read into runs and surveyed
@@ -115,10 +121,12 @@ private:
     std::weak_ptr<PDFParsedScriptDelegate> m_delegate;
     ScriptWords m_words;
     QStringList m_intExtTitles;
+    QStringList m_dayNightTitles;
 
     PDFParsedScriptResults m_results;
     ExchangeFileOutcome m_exchangeFileOutcome = ExchangeFileOutcome::NotRead;
     qint64 m_tooLargePage = 0;
+    float m_marginOutsideActionColumn = 0;
     bool m_reported = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "brannock/parsers/pdf_script_pages.h"
 
+#include "brannock/parsers/heading_shapes.h"
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_run_builder.h"
 
@@ -277,6 +278,44 @@ bool PDFScriptPages::holdsHeading(const PDFScriptPage& page) const {
         }
     }
     return false;
+}
+
+bool PDFScriptPages::headingsCarryPrefix(const QStringList& intExts) const {
+    float actionColumn = kUnmeasuredColumn;
+    for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
+        const PDFScriptPage& page = m_pages[index];
+        PDFRunBuilder::measureActionColumn(page.runs, actionColumn);
+        for (const Row& row : rowsOf(page.runs)) {
+            if (std::round(page.runs[row.begin].x) != actionColumn) {
+                continue;
+            }
+            const std::vector<Word> words = wordsOf(page.runs, row);
+            const QString text = textOf(words, 0, words.size());
+            if (isUpperCaseForm(text) && intExtPrefixLength(text, intExts) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+float PDFScriptPages::commonLeftEdge() const {
+    QHash<long, std::size_t> rowsAt;
+    for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
+        const PDFScriptPage& page = m_pages[index];
+        for (const Row& row : rowsOf(page.runs)) {
+            ++rowsAt[std::lround(page.runs[row.begin].x)];
+        }
+    }
+    long edge = 0;
+    std::size_t most = 0;
+    for (auto it = rowsAt.constBegin(); it != rowsAt.constEnd(); ++it) {
+        if (it.value() > most || (it.value() == most && it.key() < edge)) {
+            edge = it.key();
+            most = it.value();
+        }
+    }
+    return static_cast<float>(edge);
 }
 
 QString PDFScriptPages::openingNumber(const std::vector<Word>& words) const {

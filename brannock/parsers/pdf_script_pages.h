@@ -48,6 +48,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,12 @@ public:
     bool numbered() const { return m_numbered; }
     float headingColumn() const { return m_headingColumn; }
     float sceneNumberColumn() const { return m_sceneNumberColumn; }
+    // Whether a row of the script pages in capitals begins, at its page's action column, with an
+    // INT/EXT prefix (one of `intExts`, the production's titles, or a usual spelling): the
+    // script's headings carry one.
+    bool headingsCarryPrefix(const QStringList& intExts) const;
+    // The x, rounded to a point, at which most rows of the script pages begin; 0 without rows.
+    float commonLeftEdge() const;
 
 private:
     struct Word {

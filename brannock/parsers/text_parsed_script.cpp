@@ -389,7 +389,7 @@ void TextParsedScript::main() {
             }
         }
     }
-    loop.completeLayouts();
+    loop.finish();
     m_finishCode = kTextFinishedOK;
 }
 

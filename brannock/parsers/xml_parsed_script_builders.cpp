@@ -28,6 +28,22 @@ const QStringList kActKeys = {QStringLiteral("Teaser"),  QStringLiteral("Teaser/
                               QStringLiteral("Act"),     QStringLiteral("Act Break"),
                               QStringLiteral("Act In"),  QStringLiteral("Start Of Act")};
 
+// A number on a paragraph of a speech (a cue, a parenthetical, a speech, sung lines, a dual
+// dialogue) is no scene number, whatever numbered it (a verse's line numbers): a scene never
+// starts inside a speech. On any other paragraph it is one, and opens a scene unless blank.
+bool holdsSceneNumber(const XMLScriptParagraph& paragraph) {
+    static const QStringList kSpeechTypes = {
+        QStringLiteral("Character"), QStringLiteral("Parenthetical"), QStringLiteral("Dialogue"),
+        QStringLiteral("DualDialogue")};
+    const QString& type = paragraph.paragraphType;
+    return !paragraph.sceneNumber.isEmpty() && !isSongLyrics(type) &&
+           !kSpeechTypes.contains(type, Qt::CaseInsensitive);
+}
+
+bool numbersAScene(const XMLScriptParagraph& paragraph) {
+    return holdsSceneNumber(paragraph) && !trimSpacesAndTabs(paragraph.sceneNumber).isEmpty();
+}
+
 // Appends a speech paragraph on a line of its own.
 void appendSpeech(QString& speech, const QString& text) {
     if (text.isEmpty()) {
@@ -113,6 +129,9 @@ private:
         if (m_state == SpeechState::SpeechOpen) {
             closeSpeech();
         }
+        // A speech of the new scene without a cue of its own is nobody's: the speaker of the scene
+        // before is not in it.
+        m_cue.clear();
         if (!m_numbered) {
             m_page = paragraph.sceneStartingPageNumber;
         }
@@ -231,7 +250,7 @@ private:
         // script, with an empty number, so that its text and its scene are not lost in the one
         // before.
         const bool heading = type == u"Scene Heading";
-        if (m_numbered ? heading || !trimSpacesAndTabs(paragraph.sceneNumber).isEmpty() : heading) {
+        if (m_numbered ? heading || numbersAScene(paragraph) : heading) {
             startScene(paragraph);
         }
         if (m_numbered) {
@@ -351,9 +370,7 @@ qint64 XMLParsedScript::determineScenesAndScriptParts() {
         return kXMLNotAScript;
     }
     const auto& all = paragraphs();
-    const bool numbered = std::any_of(all.begin(), all.end(), [](const XMLScriptParagraph& p) {
-        return !p.sceneNumber.isEmpty();
-    });
+    const bool numbered = std::any_of(all.begin(), all.end(), holdsSceneNumber);
     if (!numbered) {
         return kXMLNoSceneNumbers;
     }

@@ -130,7 +130,10 @@ CalendarPtr addCalendar(Production& production, const CalendarValues& values,
                 return nullptr;
             }
         }
-        running = running.addDays(1);
+        // The next phase starts the day after this one's last working day, so that none runs
+        // into the one before when a phase starts on a day off.
+        const QDate lastDay = lastDayOfCalendarPhase(production, *calendarPhase);
+        running = (lastDay.isValid() && lastDay >= running ? lastDay : running).addDays(1);
     }
     unitOfWork.emitAfterCommit(&CalendarChanges::calendarAdded, calendar->calendarUUID());
     return calendar;

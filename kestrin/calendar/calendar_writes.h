@@ -30,9 +30,10 @@ struct CalendarValues {
     bool active = false;
 };
 
-// A calendar with a calendar phase for each production phase given, in that order, one day long
-// each from `firstDay` on; announced with CalendarChanges::calendarAdded. nullptr when a write
-// failed.
+// A calendar with a calendar phase for each production phase given, in that order, of one
+// working day each from `firstDay` on, each starting the day after the one before ends (a phase
+// that starts on a day off ends on the next working day); announced with
+// CalendarChanges::calendarAdded. nullptr when a write failed.
 CalendarPtr addCalendar(Production& production, const CalendarValues& values,
                         const QStringList& phaseUUIDs, const QDate& firstDay,
                         UnitOfWork& unitOfWork);

@@ -15,10 +15,6 @@ const FinderText kStripBoardDayCoverSetStripCoverSetsOfDay(
 const FinderText kCoverSetsOfStrip(
     "SELECT StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip WHERE StripUUID = ? "
     "AND DeletedFlag = 0");
-const FinderText kCoverSetsOfBoard(
-    "SELECT c.StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip c JOIN "
-    "tblStripBoardDay d ON d.StripBoardDayUUID = c.StripBoardDayUUID WHERE d.StripBoardUUID = ? "
-    "AND c.DeletedFlag = 0");
 const FinderText kCountStripInCoverSets(
     "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ? AND "
     "StripUUID = ? AND DeletedFlag = 0");
@@ -88,12 +84,6 @@ void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list) {
 bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
                                                    const QString& deleteGroupUUID) {
     return deleteAll(production, Query(kCoverSetsOfStrip, {stripUUID}), deleteGroupUUID);
-}
-
-bool deleteStripBoardDayCoverSetStripsForStripBoardUUID(Production& production,
-                                                        const QString& stripBoardUUID,
-                                                        const QString& deleteGroupUUID) {
-    return deleteAll(production, Query(kCoverSetsOfBoard, {stripBoardUUID}), deleteGroupUUID);
 }
 
 }  // namespace kestrin

@@ -33,15 +33,11 @@ int sortStripBoardDayCoverSetStripsBySortOrder(const StripBoardDayCoverSetStrip&
                                                const StripBoardDayCoverSetStrip& other);
 void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list);
 
-// A cover set names a strip for a day: it goes when the strip or the day's board goes (a deleted
-// day keeps its rows, which nothing reaches any more). Each soft-deletes the live rows under the
-// group and drops them from the cache; gives whether every delete was written.
+// A cover set names a strip for a day: it goes when the strip goes, so that no day lists a
+// strip that is no longer there. A deleted day, or the days of a deleted board, keep their rows,
+// which nothing reaches any more. Soft-deletes the strip's live rows under the group and drops
+// them from the cache; gives whether every delete was written.
 bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
                                                    const QString& deleteGroupUUID);
-// The rows of every day of the board, the days' own DeletedFlag untested (the board delete
-// removes the days first).
-bool deleteStripBoardDayCoverSetStripsForStripBoardUUID(Production& production,
-                                                        const QString& stripBoardUUID,
-                                                        const QString& deleteGroupUUID);
 
 }  // namespace kestrin

@@ -27,6 +27,8 @@ Q_SIGNALS:
     // "tarvoStripBoardDayRehearsalTimeChanged": the day's rehearsal time was stored (also when
     // it did not change).
     void stripBoardDayRehearsalTimeChanged(const QString& stripBoardDayUUID);
+    // A text of one of the day's call-sheet versions (its name, notes or colour) was stored.
+    void callSheetVersionTextChanged(const QString& stripBoardDayUUID);
 };
 
 }  // namespace kestrin

@@ -1,6 +1,8 @@
 #include "kestrin/callsheet/call_sheet_version_edits.h"
 
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/core/record_change.h"
+#include "kestrin/core/unit_of_work.h"
 
 namespace kestrin {
 
@@ -46,7 +48,17 @@ bool takeBackNewCallSheetVersion(Production& production, const CallSheetPtr& cal
 
 bool setVersionText(Production& production, const CallSheetPtr& version, VersionTextColumn column,
                     const QString& value) {
-    return setVersionTextOf(production, version, column, value);
+    return inUnitOfItsOwn(production, [&](UnitOfWork& work) {
+        if (!writeRecordChange(work, version, [&](CallSheet& record) {
+                return record.setTextAt(versionColumnOf<CallSheet>(column), value);
+            })) {
+            return false;
+        }
+        // The day's version list names and colours its rows from these texts.
+        work.emitAfterCommit(&CallSheetChanges::callSheetVersionTextChanged,
+                             version->stripBoardDayUUID());
+        return true;
+    });
 }
 
 bool setVersionText(Production& production, const ProductionReportVersionPtr& version,

@@ -1,9 +1,10 @@
-// Deleting a character with everything that hangs on it, as one user action, and the test the
-// character views ask before they offer the delete.
+// Deleting a character with everything that hangs on it, as one user action, what such a delete
+// takes with it, and the test the character views ask before they offer the delete.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QString>
 
@@ -20,5 +21,22 @@ bool characterCanBeDeletedForCharacterUUID(Production& production, const QString
 // character deletes what still names it. Gives whether all was written; nothing is written when
 // not, nor for an empty key, which names nothing.
 bool deleteCharacterUUID(Production& production, const QString& characterUUID);
+
+// What deleting a live character takes with it: the current scenes it is in, the live strips that
+// carry it and how many of those stand on a live day of a live stripboard. A count that fails
+// counts 0.
+struct CharacterDeletionReach {
+    qint64 scenes = 0;
+    qint64 strips = 0;
+    qint64 scheduledStrips = 0;
+
+    bool takesAnything() const { return scenes > 0 || strips > 0; }
+};
+CharacterDeletionReach characterDeletionReach(Production& production, const QString& characterUUID);
+
+// The delete of deleteCharacterUUID in the caller's unit, announced once the unit commits: the
+// characters as a whole, the character's strips, and each strip that lost it, so that every open
+// list, board and strip window reads them again.
+bool deleteCharacter(Production& production, const QString& characterUUID, UnitOfWork& work);
 
 }  // namespace kestrin

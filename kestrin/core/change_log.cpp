@@ -79,10 +79,14 @@ ChangeLogResult addRow(sqlite3* database, ChangeLogKind kind, const QString& cha
     if (result == SQLITE_READONLY) {
         return ChangeLogResult::Failed;
     }
-    // Only the unique index's refusal means that an identical unsent row is already there; a
+    // Only the unique index's refusal means that an identical unsent row is already there, so the
+    // change is logged and the record's write stands (the master database logs the refusal); a
     // trigger's or a check's refusal is a failure like any other.
-    if (result == SQLITE_CONSTRAINT && production &&
+    if (result == SQLITE_CONSTRAINT &&
         sqlite3_extended_errcode(database) == SQLITE_CONSTRAINT_UNIQUE) {
+        if (!production) {
+            logError(database, "Error: %1");
+        }
         return ChangeLogResult::RowAdded;
     }
     if (result != SQLITE_DONE) {

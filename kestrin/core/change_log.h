@@ -29,7 +29,7 @@ enum class ChangeLogKind {
 
 enum class ChangeLogResult {
     Merged,    // an existing unsent row absorbed the change (or removed the record's rows)
-    RowAdded,  // a new row, or one the unique index refused as already there (production only)
+    RowAdded,  // a new row, or one the unique index refused as already there
     Failed,    // a statement failed, or the file is read-only
 };
 

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -82,6 +84,40 @@ qint64 longLongValue(QStringView text) {
         return value == quint64(LLONG_MAX) + 1 ? LLONG_MIN : -qint64(value);
     }
     return qint64(value);
+}
+
+std::optional<qint64> wholeNumber(QStringView text) {
+    const QStringView number = text.trimmed();
+    const qsizetype first = !number.isEmpty() && (number[0] == u'-' || number[0] == u'+') ? 1 : 0;
+    if (number.size() == first ||
+        !std::all_of(number.begin() + first, number.end(), [](QChar c) { return isDigit(c); })) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 value = number.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+std::optional<double> decimalNumber(QStringView text) {
+    const QStringView number = text.trimmed();
+    const qsizetype first = !number.isEmpty() && (number[0] == u'-' || number[0] == u'+') ? 1 : 0;
+    qsizetype digits = 0;
+    qsizetype points = 0;
+    for (qsizetype i = first; i < number.size(); ++i) {
+        if (isDigit(number[i])) {
+            ++digits;
+        } else if (number[i] == u'.') {
+            ++points;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || points > 1) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(number, &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 float floatValue(QStringView text) {

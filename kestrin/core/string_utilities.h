@@ -19,6 +19,13 @@ int intValue(QStringView text);
 qint64 longLongValue(QStringView text);
 // The value of the leading decimal number of a text (after white space), else 0.
 float floatValue(QStringView text);
+// Strict readings of a typed number, for fields that refuse what they cannot take whole: white
+// space around the number and an optional sign only. A whole number of the 64-bit range; none for
+// any other text, an empty one included ("3periodpyjamas", "1e3", "2.5").
+std::optional<qint64> wholeNumber(QStringView text);
+// A plain decimal number: digits with at most one "." among them, no exponent, no separators;
+// none for any other text ("1e+20", "1,500", "12abc").
+std::optional<double> decimalNumber(QStringView text);
 
 // Durations. Minutes and seconds are signed; quotients and remainders truncate toward zero.
 QString stringWithHours(qint64 minutes);         // whole hours, plain number

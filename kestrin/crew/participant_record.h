@@ -20,6 +20,12 @@ inline constexpr qint64 kDataSharingRevoked = 4;
 inline constexpr qint64 kDataSharingReinvitationPending = 5;
 inline constexpr qint64 kDataSharingAccepted = 99;
 
+// Whether the service holds an invitation of a person of this status, and so may be told of a
+// changed name: every status but none and a first invitation not yet sent, which it never heard of.
+constexpr bool serviceHoldsInvitation(qint64 status) {
+    return status != kDataSharingNone && status != kDataSharingInvitationPending;
+}
+
 // Data method codes (DataMethod): how call sheets and notices reach a person.
 inline constexpr qint64 kDataMethodPaper = 1;
 inline constexpr qint64 kDataMethodEmail = 2;

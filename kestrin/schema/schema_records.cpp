@@ -4,6 +4,7 @@
 #include "kestrin/schema/schema_records.h"
 
 #include "kestrin/core/statement.h"
+#include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/platform/logging.h"
 
 #include <string>
@@ -92,6 +93,13 @@ void copyColumn(Record& target, int targetColumn, const Record& source, int sour
 }  // namespace
 
 void copyFromMasterRecord(Record& target, const Record& master) {
+    // A title's own copy leaves its report-header flag as the new record has it.
+    auto* title = dynamic_cast<DepartmentParticipantTitle*>(&target);
+    const auto* masterTitle = dynamic_cast<const MasterDepartmentParticipantTitle*>(&master);
+    if (title && masterTitle) {
+        copyFromMasterDepartmentParticipantTitle(*title, *masterTitle);
+        return;
+    }
     target.copyFromTwin(master);
 }
 

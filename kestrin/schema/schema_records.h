@@ -33,7 +33,8 @@ bool hasColumn(const TableDef& table, const char* column);
 
 // A master row into its production twin: the key and every content column, matched by name or by
 // the master's "Master" prefix (MasterDepartmentUUID into DepartmentUUID). Owner columns and
-// DeletedFlag are not copied.
+// DeletedFlag are not copied. A participant title goes through its own copy, which leaves
+// OskelarIncludeInReportHeaderFlag as the target has it.
 void copyFromMasterRecord(Record& target, const Record& master);
 // A production row into a record of the same table bound to another file: every stored column.
 void copyAllColumns(Record& target, const Record& source);

@@ -4,6 +4,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/sharing/change_validation.h"
 
 #include <sqlite3.h>
 
@@ -24,8 +25,7 @@ void bindValue(Statement& statement, int parameter, ColumnType type, const QStri
         case ColumnType::Time:
         case ColumnType::DateTime:
             statement.bindText(
-                parameter, dateStringForSavingFromFormat(value, propertyPatternForColumnType(type))
-                               .value_or(QLatin1String(kNullDate)));
+                parameter, savedTextOfChangeValue(value, type).value_or(QLatin1String(kNullDate)));
             return;
         default:
             statement.bindText(parameter, value);

@@ -38,8 +38,7 @@ bool valueFitsType(const QString& value, ColumnType type) {
         case ColumnType::Date:
         case ColumnType::Time:
         case ColumnType::DateTime:
-            return dateStringForSavingFromFormat(value, propertyPatternForColumnType(type))
-                .has_value();
+            return savedTextOfChangeValue(value, type).has_value();
         default:
             return false;
     }
@@ -76,6 +75,15 @@ QString productionRowRefusal(const ChangeRecord& record, const TableDef& table,
 }
 
 }  // namespace
+
+std::optional<QString> savedTextOfChangeValue(const QString& value, ColumnType type) {
+    std::optional<QString> saved =
+        dateStringForSavingFromFormat(value, propertyPatternForColumnType(type));
+    if (!saved && type == ColumnType::DateTime) {
+        saved = dateStringForSavingFromFormat(value, QString::fromLatin1(kDatePattern));
+    }
+    return saved;
+}
 
 QString changeRecordRefusalText(qsizetype recordNumber, const QString& reason) {
     return QStringLiteral(

@@ -5,15 +5,20 @@
 
 #pragma once
 
+#include "kestrin/core/table_def.h"
 #include "kestrin/sharing/change_record.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace kestrin {
 
-struct TableDef;
+// The saved text of a received date, time or date-time value in its property form; a date-time
+// sent as a date alone ("MM/dd/yyyy", as a copy that keeps the column a date sends it) is that
+// day's midnight. Nothing when the value doesn't read as the type.
+std::optional<QString> savedTextOfChangeValue(const QString& value, ColumnType type);
 
 // "Record <n> of the change file cannot be applied: <reason>. Nothing was changed."
 QString changeRecordRefusalText(qsizetype recordNumber, const QString& reason);

@@ -1,7 +1,6 @@
 #include "kestrin/stripboards/strip_board_day_run.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/repository.h"
@@ -9,6 +8,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit_calendar.h"
+#include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 
 namespace kestrin {
@@ -21,6 +21,11 @@ CalendarPhasePtr calendarPhaseOf(Production& production, const StripBoard& board
     }
     return getCalendarPhaseForCalendarUUIDForPhaseUUID(production, board.calendarUUID(),
                                                        board.phaseUUID());
+}
+
+qint64 lastPhaseDayNumber(Production& production, const QString& stripBoardUUID) {
+    const RetainedRecords<StripBoardDay> days = boardDaysInOrder(production, stripBoardUUID);
+    return days.empty() ? 0 : days.list().back()->phaseDayNumber();
 }
 
 }  // namespace
@@ -72,7 +77,6 @@ bool insertDayRun(Production& production, const QString& stripBoardUUID,
         return unitOfWork.check(false);
     }
     StripBoardDayPtr last;
-    int made = 0;
     // A new day, inserted and cached; null when the insert failed.
     const auto makeDay = [&](qint64 phaseDayNumber) -> StripBoardDayPtr {
         auto day = std::make_shared<StripBoardDay>();
@@ -82,31 +86,24 @@ bool insertDayRun(Production& production, const QString& stripBoardUUID,
             return nullptr;
         }
         addInsertedRecord(production, day);
-        ++made;
         return day;
     };
     if (count == 0) {
+        // The board's numbering makes the days: it counts a day past the unit's last working-day
+        // period by that period's weekdays, as it will number the days later, so a holiday
+        // inside the period moves the run on by a working day rather than into days no period
+        // works, and the run stops where no working day can come.
         const CalendarPhasePtr phase = calendarPhaseOf(production, *board);
-        const qint64 target = phase ? phase->durationDays() : 0;
-        qint64 working = 1;
-        for (qint64 number = 2; target >= 2 && working < target && made < kMostAppendedDays;
-             ++number) {
-            const StripBoardDayPtr day = makeDay(number);
-            if (!day) {
+        if (phase && phase->durationDays() >= 2) {
+            const qint64 lastBefore = lastPhaseDayNumber(production, stripBoardUUID);
+            if (!calculateAccountingDayNumbersForStripBoardUUID(production, stripBoardUUID,
+                                                                unitOfWork)) {
                 return false;
             }
-            const bool off =
-                isBlockedOrNonWorkingStripBoardDayUUID(production, day->stripBoardDayUUID());
-            day->setAccountingDayNumber(off ? 0 : ++working);
-            if (!unitOfWork.save(day)) {
-                return false;
-            }
-            last = day;
-            // Without a working weekday ahead, the target could never be reached.
-            if (off && !aWorkingDayCanCome(
-                           production, stripBoardUUID,
-                           dateForStripBoardDayUUID(production, day->stripBoardDayUUID()))) {
-                break;
+            const RetainedRecords<StripBoardDay> days =
+                boardDaysInOrder(production, stripBoardUUID);
+            if (!days.empty() && days.list().back()->phaseDayNumber() > lastBefore) {
+                last = days.list().back();
             }
         }
     } else if (count > 1) {

@@ -22,10 +22,11 @@ inline constexpr int kMostAppendedDays = 400;
 bool aWorkingDayCanCome(Production& production, const QString& stripBoardUUID, const QDate& date);
 
 // Makes days numbered 2, 3 ... after the board's first day and moves every strip of the first day
-// onto the last one made, keeping its number and side. `count` 0: until the calendar phase's
-// length in working days is reached (a day blocked or off counts 0, and the run stops on a day off
-// after which no worked day can come); a count above 1: that many days, the first included, each
-// counted as worked. Other counts make nothing.
+// onto the last one made, keeping its number and side. `count` 0: the days the board's numbering
+// appends until the calendar phase's length in working days is reached (days past the unit's last
+// period count by its weekdays; the run stops where no worked day can come), none for a length
+// below 2; a count above 1: that many days, the first included, each counted as worked. Other
+// counts make nothing.
 bool insertDayRun(Production& production, const QString& stripBoardUUID,
                   const QString& firstDayUUID, qint64 count, UnitOfWork& unitOfWork);
 

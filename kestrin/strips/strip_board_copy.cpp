@@ -243,9 +243,8 @@ StripBoardJobResult deleteStripBoardRows(Production& production, const QString& 
     retainStripBoardDaySharedExtraTypesForStripBoardUUID(production, shared.list(), stripBoardUUID);
     RetainedRecords<AdditionalCrew> additionalCrew(production);
     retainAdditionalCrewForStripBoardUUID(production, additionalCrew.list(), stripBoardUUID);
-    written = deleteAll(actors, group) && deleteAll(shared, group) &&
-              deleteAll(additionalCrew, group) &&
-              deleteStripBoardDayCoverSetStripsForStripBoardUUID(production, stripBoardUUID, group);
+    written =
+        deleteAll(actors, group) && deleteAll(shared, group) && deleteAll(additionalCrew, group);
 
     if (!written || !steps.next(localizedString(QStringLiteral("Deleting the stripboard...")))) {
         return endOf(steps, transaction, written);

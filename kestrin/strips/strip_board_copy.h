@@ -41,9 +41,10 @@ StripBoardJobResult copyStripBoardRows(Production& production, StripBoard& targe
 bool copyStripBoard(StripBoard& target, const StripBoard& source);
 
 // Soft-deletes the board's days (in PhaseDayNumber order, each with its placements and what hangs
-// on the day), approvals, crew rows, extra-type actors, shared extra types, additional crew and
-// cover sets, and then the board, all under one delete group (a new one when empty). A key that
-// names no live board deletes the rows that carry it and stops before the board.
+// on the day), approvals, crew rows, extra-type actors, shared extra types and additional crew,
+// and then the board, all under one delete group (a new one when empty). The days' cover-set rows
+// stay, naming the deleted days. A key that names no live board deletes the rows that carry it and
+// stops before the board.
 StripBoardJobResult deleteStripBoardRows(Production& production, const QString& stripBoardUUID,
                                          const QString& deleteGroupUUID,
                                          const StripBoardJobProgress& progress = {});

@@ -67,6 +67,9 @@ bool saveUnitMember(Production& production, UnitOfWork& work, const ParticipantP
         return false;
     }
     const bool memberStored = !member->unitParticipantUUID().isEmpty();
+    // The editor shows a file owner's box alone: the roles the crew selection gave the owner are
+    // not on the sheet, so a save that keeps the owner leaves them as they are.
+    const bool staysFileOwner = existed && participant->fileOwnerFlag() == 1 && boxes.fileOwner;
     bool changed = false;
     if (existed) {
         if (participant->fileOwnerFlag() == 0 && boxes.fileOwner) {
@@ -87,6 +90,9 @@ bool saveUnitMember(Production& production, UnitOfWork& work, const ParticipantP
             }
             changed = true;
         }
+    }
+    if (staysFileOwner) {
+        return true;
     }
     if (boxes.memberOnly && memberStored) {
         for (const auto& role : heldRoles) {

@@ -1,7 +1,8 @@
 // The unit member editor's Save: a new person inserted (the file owner when that box is ticked)
 // and named by the membership; a stored person's file-owner flag set as the box says (the
 // membership's roles go when the person becomes a file owner; the flag stays while the person is
-// the last one); the membership's role rows made to match the boxes; and, when any of that changed
+// the last one); the membership's role rows made to match the boxes, unless the person was and
+// stays a file owner, whose roles the sheet does not show; and, when any of that changed
 // a stored membership of a stored person, the person's crew rows on the unit's strips brought in
 // line with the roles (UnitStripCrew::resyncMember).
 

@@ -11,7 +11,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 #include <vector>
 
@@ -260,6 +263,67 @@ TEST(BlobClientReplies, APutSendsItsLengthAndBlobType) {
         EXPECT_TRUE(sent.contains("content-length: " + QByteArray::number(bytes.size())));
         EXPECT_TRUE(sent.endsWith("\r\n\r\n" + bytes));
     }
+}
+
+// A store that takes connections and never answers: its transfers stop moving at once.
+class SilentStore {
+public:
+    SilentStore() {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                m_held.append(socket);
+            }
+        });
+    }
+    std::vector<BlobRequest> reads(int count) const {
+        std::vector<BlobRequest> requests;
+        for (int i = 0; i < count; ++i) {
+            requests.push_back(
+                BlobRequest::getBlob(QUrl(QStringLiteral("http://127.0.0.1:%1/c/b%2?sig=s")
+                                              .arg(m_server.serverPort())
+                                              .arg(i))));
+        }
+        return requests;
+    }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket*> m_held;
+};
+
+// Transfers that stopped moving end after their stall time-out, however many wait their turn;
+// cancel() ends those under way and those not started, at once, the completion running once.
+TEST(BlobClientReplies, AStalledTransferEndsAfterItsStallTimeOutOrWhenCancelled) {
+    SilentStore store;
+    const std::vector<BlobReply> stalled = BlobClient::sendAllAndWait(store.reads(8), 300);
+    ASSERT_EQ(stalled.size(), 8u);
+    for (const BlobReply& reply : stalled) {
+        EXPECT_FALSE(reply.ok);
+        EXPECT_FALSE(reply.cancelled);
+        EXPECT_EQ(reply.error, QStringLiteral("storage stopped answering"));
+    }
+
+    BlobClient client;
+    std::vector<std::vector<BlobReply>> completions;
+    client.sendAll(store.reads(8), [&completions](std::vector<BlobReply> replies) {
+        completions.push_back(std::move(replies));
+    });
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(completions.empty());
+    client.cancel();
+    ASSERT_EQ(completions.size(), 1u);
+    ASSERT_EQ(completions.front().size(), 8u);
+    for (const BlobReply& reply : completions.front()) {
+        EXPECT_FALSE(reply.ok);
+        EXPECT_TRUE(reply.cancelled);
+        EXPECT_TRUE(reply.body.isEmpty());
+    }
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(completions.size(), 1u);
 }
 
 TEST(BlobClientReplies, NoAddressInTheClearToAnotherMachine) {

@@ -18,6 +18,9 @@ struct CuttingProxy::Link {
     qint64 passed = 0;
     // Its request held the marker of onAnswerTo.
     bool awaited = false;
+    // Its request is one onAnswerBytes watches, and how much of the answer came back since.
+    bool watched = false;
+    qint64 answered = 0;
 };
 
 CuttingProxy::CuttingProxy(const QUrl& target) : m_target(target) {
@@ -49,6 +52,13 @@ void CuttingProxy::stopCutting() {
 void CuttingProxy::onAnswerTo(const QByteArray& marker, std::function<void()> action) {
     m_answerMarker = marker;
     m_answerAction = std::move(action);
+}
+
+void CuttingProxy::onAnswerBytes(const QByteArray& method, qint64 bytes,
+                                 std::function<void()> action) {
+    m_watchedMethod = method + ' ';
+    m_watchedBytes = bytes;
+    m_watchedAction = std::move(action);
 }
 
 void CuttingProxy::accept() {
@@ -90,6 +100,18 @@ void CuttingProxy::forward(Link* link, Side side) {
         ++m_cuts;
         close(link, true);
         return;
+    }
+    if (m_watchedAction && side == Side::Request) {
+        link->watched = bytes.startsWith(m_watchedMethod);
+        link->answered = 0;
+    }
+    if (m_watchedAction && link->watched && side == Side::Answer) {
+        link->answered += bytes.size();
+        if (link->answered >= m_watchedBytes) {
+            to->write(bytes);
+            std::exchange(m_watchedAction, nullptr)();
+            return;
+        }
     }
     const bool armed = m_bytes >= 0;
     if (armed && side == Side::Request && bytes.startsWith(m_method)) {

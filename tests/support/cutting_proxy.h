@@ -34,6 +34,9 @@ public:
     // runs (it may kill the server) and the connection is cut before any answer byte passes, as
     // when a server dies between doing the work and replying.
     void onAnswerTo(const QByteArray& marker, std::function<void()> action);
+    // Once: when `bytes` of the answer to a request starting with `method` have come back
+    // through, `action` runs (it may stop the target); the connection goes on as before.
+    void onAnswerBytes(const QByteArray& method, qint64 bytes, std::function<void()> action);
     // How many connections were cut so far.
     int cuts() const { return m_cuts; }
 
@@ -52,6 +55,9 @@ private:
     int m_cuts = 0;
     QByteArray m_answerMarker;
     std::function<void()> m_answerAction;
+    QByteArray m_watchedMethod;  // "<method> " of the answers onAnswerBytes watches
+    qint64 m_watchedBytes = 0;
+    std::function<void()> m_watchedAction;
 };
 
 }  // namespace tarvo::test

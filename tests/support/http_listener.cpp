@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 namespace tarvo::test {
@@ -45,8 +46,12 @@ HttpListener::HttpListener(QList<QByteArray> replies) : m_replies(std::move(repl
                     return;
                 }
                 m_requests << buffer->left(whole);
-                socket->write(m_replies.value(m_requests.size() - 1, reply(201)));
-                socket->disconnectFromHost();
+                const QByteArray answer = m_replies.value(m_requests.size() - 1, reply(201));
+                QTimer::singleShot(m_replyDelayMilliseconds, socket, [this, socket, answer] {
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                    ++m_repliesWritten;
+                });
             });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }

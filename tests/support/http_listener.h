@@ -20,6 +20,10 @@ public:
     quint16 port() const;
     // Each request read, head and body.
     const QList<QByteArray>& requests() const { return m_requests; }
+    // Each reply is written this long after its request was read (0: at once).
+    void setReplyDelay(int milliseconds) { m_replyDelayMilliseconds = milliseconds; }
+    // How many replies were written.
+    int repliesWritten() const { return m_repliesWritten; }
 
     // "HTTP/1.1 <status>" with `body` and its Content-Length.
     static QByteArray reply(int status, const QByteArray& body = {});
@@ -28,6 +32,8 @@ private:
     QTcpServer m_server;
     QList<QByteArray> m_replies;
     QList<QByteArray> m_requests;
+    int m_replyDelayMilliseconds = 0;
+    int m_repliesWritten = 0;
 };
 
 }  // namespace tarvo::test

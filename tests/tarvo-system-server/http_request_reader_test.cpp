@@ -34,6 +34,27 @@ TEST(HttpRequestReaderTest, ReadsARequestHoweverItsBytesArrive) {
     }
 }
 
+// A line may end with a bare LF, as HTTP lets a recipient take it, beside those ending with CRLF.
+TEST(HttpRequestReaderTest, ReadsAHeadOfBareLineFeeds) {
+    for (const QByteArray& head :
+         {QByteArray("POST /a HTTP/1.1\nHost: h\nContent-Length: 2\n\nok"),
+          QByteArray("POST /a HTTP/1.1\r\nHost: h\nContent-Length: 2\r\n\nok"),
+          QByteArray("POST /a HTTP/1.1\nHost: h\nContent-Length: 2\n\r\nok")}) {
+        SCOPED_TRACE(head.toStdString());
+        for (const qsizetype piece : {head.size(), qsizetype{1}}) {
+            HttpRequestReader reader;
+            State state = State::Incomplete;
+            for (qsizetype at = 0; at < head.size(); at += piece) {
+                state = reader.append(head.mid(at, piece));
+            }
+            ASSERT_EQ(state, State::Complete);
+            EXPECT_EQ(reader.request().path, "/a");
+            EXPECT_EQ(reader.request().headers.size(), 2);
+            EXPECT_EQ(reader.request().body, "ok");
+        }
+    }
+}
+
 TEST(HttpRequestReaderTest, RefusesWhatItMustNotRead) {
     const QByteArray longHead =
         "POST / HTTP/1.1\r\nX: " + QByteArray(HttpRequestReader::kMostHeadBytes, 'a') + "\r\n\r\n";
@@ -62,6 +83,8 @@ TEST(HttpRequestReaderTest, RefusesWhatItMustNotRead) {
         {"bare CR in the target", "POST /a\rb HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 400},
         {"head too long", longHead, 431},
         {"head without end too long", longHead.chopped(4), 431},
+        {"bare LFs, no version", "POST /\nContent-Length: 0\n\n", 400},
+        {"empty first line", "\nPOST / HTTP/1.1\nContent-Length: 0\n\n", 400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -193,6 +193,7 @@ TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused
     invitation.insert(keyText(kestrin::TRSOAPDeviceID), m_aino.value(2));
     invitation.insert(keyText(kestrin::TRSOAPProductionUUID), m_production);
     invitation.insert(keyText(kestrin::TRSOAPParticipantUUID), participant);
+    invitation.insert(keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("eino@example.com"));
     ASSERT_EQ(post(SoapOperationId::inviteParticipant, invitation, m_aino.value(2)),
               QStringList{"SUCCESS"});
     const QStringList eino = addAccount(QStringLiteral("eino"));

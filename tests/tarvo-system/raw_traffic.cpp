@@ -1,5 +1,7 @@
 #include "raw_traffic.h"
 
+#include <sys/socket.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -47,6 +49,7 @@ std::optional<RawAnswer> parsed(const QByteArray& bytes) {
 RawTraffic::RawTraffic(quint16 port) : m_port(port) {}
 
 RawTraffic::~RawTraffic() {
+    m_ending = true;
     for (QTcpSocket* socket : std::as_const(m_held)) {
         socket->abort();
     }
@@ -63,6 +66,15 @@ QTcpSocket* RawTraffic::open(const QHostAddress& from) {
 
 int RawTraffic::send(const QByteArray& bytes, const QHostAddress& from,
                      std::function<void(const RawAnswer&)> done) {
+    return send(bytes, from, std::move(done), false);
+}
+
+int RawTraffic::sendAndShutDown(const QByteArray& bytes, const QHostAddress& from) {
+    return send(bytes, from, {}, true);
+}
+
+int RawTraffic::send(const QByteArray& bytes, const QHostAddress& from,
+                     std::function<void(const RawAnswer&)> done, bool shutDown) {
     const int index = int(m_answers.size());
     m_answers.append(RawAnswer{});
     ++m_pending;
@@ -86,6 +98,13 @@ int RawTraffic::send(const QByteArray& bytes, const QHostAddress& from,
         }
     };
     connect(socket, &QTcpSocket::connected, socket, [socket, bytes] { socket->write(bytes); });
+    if (shutDown) {
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+            if (socket->bytesToWrite() == 0) {
+                ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+            }
+        });
+    }
     connect(socket, &QTcpSocket::readyRead, socket, [socket, received, finish] {
         received->append(socket->readAll());
         if (parsed(*received)) {
@@ -104,6 +123,22 @@ void RawTraffic::hold(const QByteArray& bytes, const QHostAddress& from) {
     // Whatever the server answers is read and dropped, so that its close is seen.
     connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
     m_held.append(socket);
+}
+
+void RawTraffic::keepHolding(const QByteArray& bytes, const QHostAddress& from) {
+    hold(bytes, from);
+    QTcpSocket* socket = m_held.constLast();
+    // Closed, or never connected: a tenth of a second later it connects again.
+    connect(socket, &QAbstractSocket::stateChanged, this,
+            [this, socket, bytes, from](QAbstractSocket::SocketState state) {
+                if (state != QAbstractSocket::UnconnectedState || m_ending) {
+                    return;
+                }
+                m_held.removeOne(socket);
+                socket->deleteLater();
+                ++m_reopened;
+                QTimer::singleShot(100, this, [this, bytes, from] { keepHolding(bytes, from); });
+            });
 }
 
 bool RawTraffic::waitForAll(int milliseconds) {
@@ -151,6 +186,13 @@ int openSockets(qint64 processId) {
         sockets += QFile::symLinkTarget(descriptors.filePath(name)).contains(u"socket:") ? 1 : 0;
     }
     return sockets;
+}
+
+QByteArray appUpdatesCheck() {
+    return httpRequestBytes(
+        kestrin::SoapOperationId::checkForAppUpdates,
+        {{QString::fromLatin1(kestrin::OSKELARProduct), QStringLiteral("TARVO")},
+         {QString::fromLatin1(kestrin::OSKELARPlatform), QStringLiteral("2")}});
 }
 
 QByteArray logInRequest(const QString& login, const QString& password,

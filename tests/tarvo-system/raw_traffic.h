@@ -35,8 +35,13 @@ public:
     // sending.
     int send(const QByteArray& bytes, const QHostAddress& from = QHostAddress::LocalHost,
              std::function<void(const RawAnswer&)> done = {});
+    // The same, the connection's sending side shut down (a half-close) once `bytes` are written.
+    int sendAndShutDown(const QByteArray& bytes,
+                        const QHostAddress& from = QHostAddress::LocalHost);
     // Opens a connection that sends `bytes` and then keeps it open without sending more.
     void hold(const QByteArray& bytes, const QHostAddress& from = QHostAddress::LocalHost);
+    // The same, opened again each time the server closes it, until the object goes.
+    void keepHolding(const QByteArray& bytes, const QHostAddress& from);
 
     // Runs the event loop until every sent request is answered or `milliseconds` passed; false
     // when some are still waiting.
@@ -49,14 +54,20 @@ public:
     const QList<RawAnswer>& answers() const { return m_answers; }
     // The connections that hold unfinished requests, and how many of them the server closed.
     int heldClosed() const;
+    // How many times the server closed a connection that keepHolding opened.
+    int reopened() const { return m_reopened; }
 
 private:
     QTcpSocket* open(const QHostAddress& from);
+    int send(const QByteArray& bytes, const QHostAddress& from,
+             std::function<void(const RawAnswer&)> done, bool shutDown);
 
     quint16 m_port;
     QList<RawAnswer> m_answers;
     QList<QTcpSocket*> m_held;
     int m_pending = 0;
+    int m_reopened = 0;
+    bool m_ending = false;
 };
 
 // The peak resident memory of the process (VmHWM of /proc), in MiB; -1 when it cannot be read.
@@ -64,6 +75,9 @@ qint64 peakResidentMiB(qint64 processId);
 
 // The sockets the process holds open now (its descriptors of /proc that name a socket).
 int openSockets(qint64 processId);
+
+// The application's update check, which needs no account.
+QByteArray appUpdatesCheck();
 
 // A log-in request from a client: its login, password and device as the log-in window sends them.
 QByteArray logInRequest(const QString& login, const QString& password,

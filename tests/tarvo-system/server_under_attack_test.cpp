@@ -120,13 +120,7 @@ QByteArray updatesCheck(const Account& account) {
                                   account.deviceSecret);
 }
 
-// The application's update check, which needs no account, and whether its answer says success.
-QByteArray appUpdatesCheck() {
-    return test::httpRequestBytes(SoapOperationId::checkForAppUpdates,
-                                  {{key(kestrin::OSKELARProduct), QStringLiteral("TARVO")},
-                                   {key(kestrin::OSKELARPlatform), QStringLiteral("2")}});
-}
-
+// Whether the answer to the application's update check says success.
 bool succeeded(const test::RawAnswer& answer) {
     return test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0) ==
            QLatin1String("SUCCESS");
@@ -139,6 +133,18 @@ constexpr char kUnfinishedHead[] =
 void record(const char* figure, qint64 value) {
     std::printf("[ figure ] %s: %lld\n", figure, static_cast<long long>(value));
     ::testing::Test::RecordProperty(figure, std::to_string(value));
+}
+
+// Passes the traffic until the server holds `count` sockets besides its `idle` ones, 20 s at most,
+// keeping in `held` the most it was seen to hold; whether it came to hold them.
+bool passUntilHolding(test::RawTraffic& traffic, const test::SystemServerProcess& server, int idle,
+                      int count, int& held) {
+    return traffic.passUntil(
+        [&] {
+            held = std::max(held, test::openSockets(server.processId()) - idle);
+            return held >= count;
+        },
+        20'000);
 }
 
 // Every line of the server's log: the time in UTC, the client's address (or "-"), the request's
@@ -331,6 +337,93 @@ INSTANTIATE_TEST_SUITE_P(Backends, ServerThrottleTest,
                                            ServiceDatabase::Kind::PostgreSQL),
                          test::backendName);
 
+// Guesses at one login, each from an address of its own, through two servers over one PostgreSQL
+// database: past the login's bound of failures they are checked one at a time, a wait apart, for
+// all of them together, while its owner still logs in from the address of an earlier log-in and,
+// elsewhere, on the device of one.
+TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
+    test::TempFolder folder;
+    QString problem;
+    const QString connection = test::newPostgresDatabase(&problem);
+    ASSERT_FALSE(connection.isEmpty()) << problem.toStdString();
+    test::SystemServerProcess servers[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(QDir().mkpath(folder.filePath(QString::number(i))));
+        const QString database = folder.filePath(QStringLiteral("%1/service.db").arg(i));
+        ASSERT_TRUE(writeConfiguration(database,
+                                       {QStringLiteral("failedLogInFirstWaitMilliseconds = 400"),
+                                        QStringLiteral("failedLogInLongestWaitMilliseconds = 1600"),
+                                        QStringLiteral("failedLogInLoginUnderAttack = 5")}));
+        ASSERT_TRUE(
+            test::nameDatabaseInConfiguration(serviceConfigurationPath(database), connection));
+        ASSERT_TRUE(servers[i].start({QStringLiteral("--database"), database}));
+    }
+    const Account owner =
+        createAccount(servers[0].address(), QStringLiteral("kuura"), QStringLiteral("jäkälä-5521"));
+    test::RawTraffic traffic(portOf(servers[0]));
+    test::RawTraffic other(portOf(servers[1]));
+    // The owner's earlier log-in, from 127.0.0.1.
+    const int earlier = traffic.send(test::logInRequest(owner.login, owner.password));
+    ASSERT_TRUE(traffic.waitForAll(30'000));
+    ASSERT_EQ(logInFields(traffic.answers().at(earlier)).value(0), "SUCCESS");
+
+    // 80 guesses, four at a time, each from another address, taking turns at the two servers.
+    constexpr int kGuesses = 80;
+    QElapsedTimer guessing;
+    guessing.start();
+    int sent = 0;
+    int checked = 0;
+    int refused = 0;
+    std::function<void()> guess = [&] {
+        if (sent == kGuesses) {
+            return;
+        }
+        const int n = sent++;
+        const QHostAddress from(QStringLiteral("127.0.2.%1").arg(10 + n));
+        (n % 2 == 0 ? traffic : other)
+            .send(test::logInRequest(owner.login, QStringLiteral("arvaus-%1").arg(n)), from,
+                  [&](const test::RawAnswer& answer) {
+                      const QStringList fields = logInFields(answer);
+                      EXPECT_EQ(fields.value(0).toUpper(), "FAILURE")
+                          << fields.join(u'|').toStdString();
+                      checked += fields.value(1) == QLatin1String(kErrorLoginFailed) ? 1 : 0;
+                      refused += fields.value(1) == QLatin1String(kErrorLoginClosed) ? 1 : 0;
+                      guess();
+                  });
+    };
+    for (int i = 0; i < 4; ++i) {
+        guess();
+    }
+    ASSERT_TRUE(traffic.passUntil([&] { return checked + refused == kGuesses; }, 120'000));
+    const qint64 guessingMilliseconds = guessing.elapsed();
+
+    // The owner, at once after the guesses: from the earlier log-in's address, and from a new one
+    // on the device that log-in registered.
+    const int fromHome = traffic.send(test::logInRequest(owner.login, owner.password));
+    const int onDevice =
+        other.send(test::logInRequest(owner.login, owner.password, owner.deviceSecret),
+                   QHostAddress(QStringLiteral("127.0.3.3")));
+    ASSERT_TRUE(traffic.waitForAll(30'000));
+    ASSERT_TRUE(other.waitForAll(30'000));
+    record("guesses_checked", checked);
+    record("guesses_refused_unchecked", refused);
+    record("guessing_milliseconds", guessingMilliseconds);
+    record("owner_at_home_milliseconds", traffic.answers().at(fromHome).milliseconds);
+    record("owner_on_device_milliseconds", other.answers().at(onDevice).milliseconds);
+    // The login's 5 failures and the 4 guesses under way as they came, then one check at most each
+    // 400 ms or more, for all addresses together.
+    EXPECT_LE(checked, 5 + 4 + 2 + guessingMilliseconds / 400)
+        << "in " << guessingMilliseconds << " ms";
+    EXPECT_GT(refused, 0);
+    const QStringList home = logInFields(traffic.answers().at(fromHome));
+    const QStringList device = logInFields(other.answers().at(onDevice));
+    EXPECT_EQ(home.value(0), "SUCCESS") << home.join(u'|').toStdString();
+    EXPECT_EQ(device.value(0), "SUCCESS") << device.join(u'|').toStdString();
+    for (test::SystemServerProcess& server : servers) {
+        expectOperatorLog(server.stopAndReadLog(), {owner.password, owner.deviceSecret});
+    }
+}
+
 TEST(ServerUnderAttackTest, HeldBodiesStayWithinTheMemoryBound) {
     test::TempFolder folder;
     test::SystemServerProcess server;
@@ -350,7 +443,7 @@ TEST(ServerUnderAttackTest, HeldBodiesStayWithinTheMemoryBound) {
     }
     traffic.pass(3000);
     // Another client is still answered meanwhile.
-    const int check = traffic.send(appUpdatesCheck());
+    const int check = traffic.send(test::appUpdatesCheck());
     ASSERT_TRUE(traffic.waitForAll(30'000));
     const qint64 peak = test::peakResidentMiB(server.processId());
     record("resident_at_start_MiB", started);
@@ -380,7 +473,7 @@ TEST(ServerUnderAttackTest, SlowClientsOfOneAddressAreClosedBeyondItsBound) {
     }
     EXPECT_TRUE(traffic.passUntil([&] { return traffic.heldClosed() >= kSlow - 8; }, 20'000));
     const int held = test::openSockets(server.processId()) - idle;
-    const int check = traffic.send(appUpdatesCheck());
+    const int check = traffic.send(test::appUpdatesCheck());
     ASSERT_TRUE(traffic.waitForAll(30'000));
     record("slow_connections_closed", traffic.heldClosed());
     record("server_sockets_held", held);
@@ -395,9 +488,8 @@ TEST(ServerUnderAttackTest, SlowClientsOfOneAddressAreClosedBeyondItsBound) {
 }
 
 // Slow clients of several addresses fill the server's bound of connections: the server holds no
-// more (those beyond it wait in the listen queue, or are closed at once when taken), a head not
-// brought in its time loses its connection, and a user who waited in the queue meanwhile is
-// answered.
+// more (each beyond it takes the slot of the head idle longest), a head not brought in its time
+// loses its connection, and a user who comes meanwhile is answered.
 TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOut) {
     test::TempFolder folder;
     test::SystemServerProcess server;
@@ -412,17 +504,11 @@ TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOu
     for (int i = 0; i < kSlow; ++i) {
         traffic.hold(kUnfinishedHead, QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i % 4)));
     }
-    // The user comes once the server holds its bound, so that it waits in the listen queue; one
-    // coming while the server still takes the slow ones may be taken beyond the bound and closed.
+    // The user comes once the server holds its bound.
     int held = 0;
-    EXPECT_TRUE(traffic.passUntil(
-        [&] {
-            held = std::max(held, test::openSockets(server.processId()) - idle);
-            return held >= 24;
-        },
-        20'000));
+    EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
     traffic.passUntil([] { return false; }, 100);
-    const int check = traffic.send(appUpdatesCheck());
+    const int check = traffic.send(test::appUpdatesCheck());
     // The most sockets the server held at once, besides its own; one beyond the bound may be seen
     // between its accept and its close.
     EXPECT_TRUE(traffic.passUntil(
@@ -436,6 +522,54 @@ TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOu
     EXPECT_LE(held, 24 + 1);
     EXPECT_TRUE(succeeded(traffic.answers().at(check)));
     expectOperatorLog(server.stopAndReadLog(), {});
+}
+
+// Slow clients of many addresses, one connection each, hold heads they never finish and connect
+// again whenever closed, more of them than the server's bound of connections: each new connection
+// takes the slot of the head idle longest, so a user's request is answered while the slow heads
+// still have their time, and the server holds no more connections than its bound.
+TEST(ServerUnderAttackTest, SlowClientsOfManyAddressesLeaveTheUserServed) {
+    test::TempFolder folder;
+    test::SystemServerProcess server;
+    ASSERT_TRUE(startServer(
+        server, folder,
+        {QStringLiteral("maximumConnections = 24"), QStringLiteral("requestHeadSeconds = 60")}));
+    const int idle = test::openSockets(server.processId());
+
+    constexpr int kSlow = 60;
+    test::RawTraffic traffic(portOf(server));
+    for (int i = 0; i < kSlow; ++i) {
+        traffic.keepHolding(kUnfinishedHead,
+                            QHostAddress(QStringLiteral("127.0.4.%1").arg(10 + i)));
+    }
+    int held = 0;
+    EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
+    traffic.pass(500);
+    // A user's requests one after another while the flood goes on.
+    QList<qint64> waited;
+    for (int i = 0; i < 3; ++i) {
+        const int check = traffic.send(test::appUpdatesCheck());
+        EXPECT_TRUE(traffic.passUntil(
+            [&] {
+                held = std::max(held, test::openSockets(server.processId()) - idle);
+                return traffic.answers().at(check).milliseconds >= 0;
+            },
+            30'000));
+        EXPECT_TRUE(succeeded(traffic.answers().at(check)));
+        waited.append(traffic.answers().at(check).milliseconds);
+    }
+    record("slow_connections_closed", traffic.reopened());
+    record("server_sockets_held", held);
+    record("slowest_user_milliseconds", *std::max_element(waited.begin(), waited.end()));
+    // One beyond the bound may be seen between its accept and the close of the head it replaces.
+    EXPECT_LE(held, 24 + 1);
+    EXPECT_GT(traffic.reopened(), 0);
+    const QString log = server.stopAndReadLog();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("each new one takes the slot of the head that has been "
+                                    "idle longest")))
+        << log.toStdString();
+    expectOperatorLog(log, {});
 }
 
 // Over TLS, a connection counts from its accept, before its handshake: those of one address that
@@ -461,7 +595,7 @@ TEST(ServerUnderAttackTest, ConnectionsCountBeforeTheirTlsHandshake) {
     encrypted.setPeerVerifyMode(QSslSocket::VerifyNone);
     encrypted.connectToHostEncrypted(QStringLiteral("127.0.0.1"), portOf(server));
     ASSERT_TRUE(encrypted.waitForEncrypted(10'000)) << encrypted.errorString().toStdString();
-    encrypted.write(appUpdatesCheck());
+    encrypted.write(test::appUpdatesCheck());
     QByteArray answer;
     while (encrypted.state() == QAbstractSocket::ConnectedState &&
            encrypted.waitForReadyRead(10'000)) {
@@ -494,7 +628,7 @@ TEST(ServerUnderAttackTest, ABurstOfRequestsLeavesNoConnectionBehind) {
     std::function<void()> next = [&] {
         if (sent < kRequests) {
             ++sent;
-            traffic.send(appUpdatesCheck(), QHostAddress::LocalHost,
+            traffic.send(test::appUpdatesCheck(), QHostAddress::LocalHost,
                          [&](const test::RawAnswer& answer) {
                              answered += succeeded(answer) ? 1 : 0;
                              next();
@@ -508,7 +642,7 @@ TEST(ServerUnderAttackTest, ABurstOfRequestsLeavesNoConnectionBehind) {
     const qint64 burstMilliseconds = burst.elapsed();
     EXPECT_TRUE(
         traffic.passUntil([&] { return test::openSockets(server.processId()) <= idle; }, 20'000));
-    const int after = traffic.send(appUpdatesCheck());
+    const int after = traffic.send(test::appUpdatesCheck());
     ASSERT_TRUE(traffic.waitForAll(30'000));
     record("burst_milliseconds", burstMilliseconds);
     record("after_burst_milliseconds", traffic.answers().at(after).milliseconds);

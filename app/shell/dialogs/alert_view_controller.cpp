@@ -25,6 +25,7 @@ namespace {
 constexpr int kMessageMinimumWidth = 300;
 constexpr int kMessageMaximumWidth = 440;
 constexpr int kIconSize = 48;
+constexpr int kRuleHeight = 10;
 
 bool isButtonNumber(qint64 button) {
     return button >= 1 && button <= 3;
@@ -65,11 +66,11 @@ AlertViewController::AlertViewController(const QString& name, const QString& tit
     m_lblTitle->setFont(titleFont);
     m_lblTitle->setWordWrap(true);
 
-    // The rule under the title: a black line.
+    // The rule under the title: a black bar 10 points high, without a border.
     m_bxLine = new QFrame(this);
     m_bxLine->setObjectName(QStringLiteral("bxLine"));
     m_bxLine->setFrameShape(QFrame::NoFrame);
-    m_bxLine->setFixedHeight(1);
+    m_bxLine->setFixedHeight(kRuleHeight);
     m_bxLine->setAutoFillBackground(true);
     QPalette rule = m_bxLine->palette();
     rule.setColor(QPalette::Window, Qt::black);

@@ -362,7 +362,7 @@ void AvailabilityDateViewController::save() {
 void AvailabilityDateViewController::showRefusal(const QString& message, QWidget* anchor) {
     auto* alert =
         new AlertViewController(AlertViewController::kMessageOnly, tr("Save Availability Date"),
-                                message, tr("OK"), QString(), QString(), 1, 0);
+                                message, tr("Ok"), QString(), QString(), 1, 0);
     alert->setAnswer(answerWhileAlive(this, [this, alert](AlertAnswer) {
         alert->dismiss();
         m_popover = nullptr;

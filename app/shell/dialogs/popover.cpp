@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 
 namespace tarvo {
 
@@ -93,26 +95,60 @@ void Popover::showRelativeToRect(const QRect& rect, QWidget* ofView, Edge prefer
     adjustSize();
     const QRect anchor = ofView ? QRect(ofView->mapToGlobal(rect.topLeft()), rect.size()) : rect;
     QScreen* screen = ofView ? ofView->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-
-    QPoint position = positionBeside(anchor, size(), preferredEdge);
-    if (available.isValid() && !available.contains(QRect(position, size()))) {
-        // Flip to the opposite side when the preferred one runs off the screen.
-        static constexpr Edge kOpposite[] = {Edge::MaxX, Edge::MinX, Edge::MaxY, Edge::MinY};
-        const Edge opposite = kOpposite[static_cast<int>(preferredEdge)];
-        const QPoint flipped = positionBeside(anchor, size(), opposite);
-        if (available.contains(QRect(flipped, size()))) {
-            position = flipped;
-        }
-        position.setX(std::clamp(position.x(), available.left(),
-                                 std::max(available.left(), available.right() - width())));
-        position.setY(std::clamp(position.y(), available.top(),
-                                 std::max(available.top(), available.bottom() - height())));
-    }
-    move(position);
+    const QRect onScreen = screen ? screen->availableGeometry() : QRect();
+    move(placement(anchor, windowBounds(ofView, onScreen), onScreen, preferredEdge));
     show();
     raise();
     activateWindow();
+}
+
+QPoint Popover::placement(const QRect& anchor, const QRect& window, const QRect& screen,
+                          Edge preferredEdge) const {
+    static constexpr Edge kOpposite[] = {Edge::MaxX, Edge::MinX, Edge::MaxY, Edge::MinY};
+    const bool sideways = preferredEdge == Edge::MinX || preferredEdge == Edge::MaxX;
+    const std::array<Edge, 2> sides{preferredEdge, kOpposite[static_cast<int>(preferredEdge)]};
+    const std::array<Edge, 2> across{sideways ? Edge::MaxY : Edge::MaxX,
+                                     sideways ? Edge::MinY : Edge::MinX};
+    const auto movedInside = [this](QPoint position, const QRect& bounds) {
+        position.setX(std::clamp(position.x(), bounds.left(),
+                                 std::max(bounds.left(), bounds.right() - width())));
+        position.setY(std::clamp(position.y(), bounds.top(),
+                                 std::max(bounds.top(), bounds.bottom() - height())));
+        return position;
+    };
+    // Whether the popover on `edge` fits inside `bounds` across that edge.
+    const auto fits = [&](Edge edge, const QRect& bounds) {
+        const QRect placed(positionBeside(anchor, size(), edge), size());
+        return bounds.isValid() &&
+               (edge == Edge::MinX || edge == Edge::MaxX
+                    ? placed.left() >= bounds.left() && placed.right() <= bounds.right()
+                    : placed.top() >= bounds.top() && placed.bottom() <= bounds.bottom());
+    };
+    // Beside the anchor on the preferred side or its opposite, inside the window if it can be,
+    // else on the screen; only then on one of the two others, which point at it less plainly.
+    // Along the edge chosen the popover is moved inside, so that it never covers its anchor.
+    for (const std::array<Edge, 2>& edges : {sides, across}) {
+        for (const QRect& bounds : {window, screen}) {
+            for (const Edge edge : edges) {
+                if (fits(edge, bounds)) {
+                    return movedInside(positionBeside(anchor, size(), edge), bounds);
+                }
+            }
+        }
+    }
+    const QPoint preferred = positionBeside(anchor, size(), preferredEdge);
+    return screen.isValid() ? movedInside(preferred, screen) : preferred;
+}
+
+QRect Popover::windowBounds(const QWidget* ofView, const QRect& screen) const {
+    if (!ofView) {
+        return {};
+    }
+    QRect window = ofView->window()->frameGeometry();
+    if (screen.isValid()) {
+        window = window.intersected(screen);
+    }
+    return window.width() >= width() && window.height() >= height() ? window : QRect();
 }
 
 void Popover::showRelativeToWidget(QWidget* anchor, Edge preferredEdge) {

@@ -26,8 +26,9 @@ public:
     void setContentWidget(QWidget* content);
     QWidget* contentWidget() const { return m_content; }
 
-    // Shows the popover beside `rect`, given in the coordinates of `ofView`, on the preferred
-    // edge when it fits on the screen, on the opposite edge otherwise.
+    // Shows the popover beside `rect`, given in the coordinates of `ofView`: on the preferred
+    // edge or its opposite, inside the window of `ofView` when it fits there, else on the screen;
+    // failing both, on one of the two other edges the same way. Along the edge it is moved inside.
     void showRelativeToRect(const QRect& rect, QWidget* ofView, Edge preferredEdge = Edge::MaxX);
     // Shows the popover beside the control's frame (in its parent's coordinates).
     void showRelativeToWidget(QWidget* anchor, Edge preferredEdge = Edge::MaxX);
@@ -46,6 +47,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The top-left of the popover beside `anchor` (global coordinates) within `window`, else
+    // within `screen` (an invalid rectangle is passed over).
+    QPoint placement(const QRect& anchor, const QRect& window, const QRect& screen,
+                     Edge preferredEdge) const;
+    // The part of the window of `ofView` on `screen`; invalid when it can't hold the popover or
+    // there is no view.
+    QRect windowBounds(const QWidget* ofView, const QRect& screen) const;
+
     QPointer<QWidget> m_content;
     bool m_closedEmitted = false;
 };

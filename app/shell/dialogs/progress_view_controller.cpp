@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tarvo {
 
@@ -50,6 +53,21 @@ ProgressViewController::ProgressViewController(const QString& name, const QStrin
     m_prgIndicator->setFixedHeight(12);
     m_prgIndicator->setVisible(false);
 
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setVisible(false);
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
+        m_cmdCancel->setEnabled(false);
+        if (m_cancel) {
+            // The job may end, and this view with it, while it stops.
+            const std::function<void()> cancel = std::exchange(m_cancel, {});
+            cancel();
+        }
+    });
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdCancel);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 20);
     layout->setSpacing(10);
@@ -57,6 +75,13 @@ ProgressViewController::ProgressViewController(const QString& name, const QStrin
     layout->addWidget(m_bxLine);
     layout->addWidget(m_lblMessage, 1);
     layout->addWidget(m_prgIndicator);
+    layout->addLayout(buttons);
+}
+
+void ProgressViewController::setCancel(std::function<void()> cancel) {
+    m_cancel = std::move(cancel);
+    m_cmdCancel->setEnabled(true);
+    m_cmdCancel->setVisible(static_cast<bool>(m_cancel));
 }
 
 ProgressViewController::~ProgressViewController() {

@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QDialog;
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace tarvo {
 
@@ -51,6 +53,12 @@ public:
     // Closes the sheet opened by presentAsSheet(); no effect otherwise.
     void dismiss();
 
+    // Main thread only: a Cancel button below the indicator runs `cancel` when clicked (once: it
+    // is then disabled until the next call); an empty function hides it. A job offers it while
+    // a step that may stop at once (a transfer) runs.
+    void setCancel(std::function<void()> cancel);
+    QPushButton* cancelButton() const { return m_cmdCancel; }
+
     const QString& alertName() const { return m_alertName; }
     void setAlertName(const QString& name) { m_alertName = name; }
     QString title() const;
@@ -71,6 +79,8 @@ private:
     QLabel* m_lblMessage = nullptr;
     QFrame* m_bxLine = nullptr;
     QProgressBar* m_prgIndicator = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    std::function<void()> m_cancel;
     QString m_alertName;
     bool m_animating = false;
     QDialog* m_sheet = nullptr;

@@ -12,9 +12,12 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <memory>
 
 namespace tarvo {
@@ -29,8 +32,17 @@ ReportPageSettings::PageLayoutRunner& runnerSlot() {
 }  // namespace
 
 QPrinter& ReportPageSettings::sharedPrintInfo() {
-    // Made on first use, after the application object exists; lives for the run.
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    // Made on first use, after the application object exists; lives for the run. With no printer
+    // to ask, a new page setup takes the paper of the user's region as the desktop's own print
+    // settings do (US Letter in the United States), where the PDF engine alone would say A4.
+    static QPrinter* printer = [] {
+        auto* made = new QPrinter(QPrinter::HighResolution);
+        if (QPrinterInfo::defaultPrinter().isNull() &&
+            QLocale().measurementSystem() == QLocale::ImperialUSSystem) {
+            made->setPageSize(QPageSize(QPageSize::Letter));
+        }
+        return made;
+    }();
     return *printer;
 }
 

@@ -27,15 +27,19 @@ QDialog* SheetHost::presentAsSheet(QWidget* content, QWidget* window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
     content->show();
-    // A frame narrower than its title shows it cut ("Edit Cal…ar Phase"): the sheet is made wide
-    // enough for the title in bold beside the frame's buttons.
-    QFont titleFont = sheet->font();
-    titleFont.setBold(true);
-    sheet->setMinimumWidth(std::max(
-        sheet->minimumSizeHint().width(),
-        QFontMetrics(titleFont).horizontalAdvance(sheet->windowTitle()) + kTitleFrameAllowance));
+    fitWindowTitle(sheet);
     sheet->open();
     return sheet;
+}
+
+void SheetHost::fitWindowTitle(QDialog* dialog) {
+    // A frame narrower than its title shows it cut ("Edit Cal…ar Phase"): the dialog is made wide
+    // enough for the title in bold beside the frame's buttons.
+    QFont titleFont = dialog->font();
+    titleFont.setBold(true);
+    dialog->setMinimumWidth(std::max(
+        dialog->minimumSizeHint().width(),
+        QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + kTitleFrameAllowance));
 }
 
 QDialog* SheetHost::sheetOf(const QWidget* content) {

@@ -18,6 +18,9 @@ public:
     static void dismissSheet(QWidget* content);
     // The sheet that holds `content`, or null.
     static QDialog* sheetOf(const QWidget* content);
+    // Makes a dialog wide enough for its window title beside the frame's buttons, as every sheet
+    // is; a dialog that builds its own contents calls it once they are laid out.
+    static void fitWindowTitle(QDialog* dialog);
 };
 
 }  // namespace tarvo

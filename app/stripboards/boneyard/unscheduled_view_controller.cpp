@@ -14,6 +14,7 @@
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/records/episode.h"
@@ -271,6 +272,10 @@ void UnscheduledViewController::observe() {
                               }));
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripChanged, this,
+                              [this](const QString& stripUUID) { stripChanged(stripUUID); }));
+    // A strip that lost or gained a character shows its cast anew.
+    m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
+                              &kestrin::CastChanges::stripCharactersChanged, this,
                               [this](const QString& stripUUID) { stripChanged(stripUUID); }));
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripAddedForScene, this,

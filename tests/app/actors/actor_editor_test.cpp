@@ -106,6 +106,48 @@ TEST_F(ActorEditor, FieldsAndBoxesStoreTheirColumnsAndAnnounceTheActor) {
     EXPECT_EQ(column("SELECT SAGFlag FROM tblActor WHERE ActorUUID = 'a1'"), QStringLiteral("1"));
 }
 
+// A day rate is stored only when the whole field is a plain amount the rate can hold; the field
+// shows what is stored, and a refused text brings the reason beside the field.
+TEST_F(ActorEditor, TheDayRateTakesAPlainAmountAndRefusesTheRest) {
+    editor->show();
+    const struct {
+        const char* typed;
+        const char* shown;  // the field afterwards
+        const char* stored;
+        bool refused;
+    } cases[] = {
+        {"1500", "1500", "1500.0", false},
+        {" 123.45 ", "123.45", "123.45", false},
+        {"99999999999999999999", "123.45", "123.45", true},
+        {"1e+20", "123.45", "123.45", true},
+        {"12abc", "123.45", "123.45", true},
+        {"-5", "123.45", "123.45", true},
+        {"1,500", "123.45", "123.45", true},
+        {"10000000", "10000000", "10000000.0", false},
+        {"10000000.01", "10000000", "10000000.0", true},
+        {"", "0", "0.0", false},
+    };
+    for (const auto& c : cases) {
+        typeInto(editor->tfDayRate(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor->tfDayRate()->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(column("SELECT ROUND(DayRate, 2) FROM tblActor WHERE ActorUUID = 'a1'"),
+                  QString::fromLatin1(c.stored))
+            << c.typed;
+        AlertViewController* alert = editor->popoverAlert();
+        EXPECT_EQ(alert != nullptr && alert->isVisible(), c.refused) << c.typed;
+        if (alert) {
+            EXPECT_EQ(alert->message(),
+                      QStringLiteral("The day rate must be an amount from 0 to 10,000,000."));
+            alert->alertPanelButtonClicked(1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // The editor opened again shows the stored rate as it was typed.
+    typeInto(editor->tfDayRate(), QStringLiteral("250.5"));
+    editor->setActor(kestrin::loadRecord<kestrin::Actor>(file.production(), "a1"));
+    EXPECT_EQ(editor->tfDayRate()->text(), QStringLiteral("250.50"));
+}
+
 TEST_F(ActorEditor, ThePhotoIsADroppedImageOrALiveAttachmentOfThisActor) {
     const auto own = kestrin::addAttachmentToEntityUUID(
         file.production(), QStringLiteral("a1"), QStringLiteral("Head"),

@@ -87,6 +87,40 @@ TEST(ActorRoutes, TheEditorsOpenWithTheirPanesAndAStripRowOpensItsStrip) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// An actor's open window is brought back, and given the e-mail reminder when the route asks for it.
+TEST(ActorRoutes, AnOpenActorWindowShowsTheEmailReminderWhenTheRouteAsks) {
+    ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Invite.tarvo"));
+    ASSERT_TRUE(document);
+    const auto actor =
+        insertRow<kestrin::Actor>(*document->currentProduction(), [](kestrin::Actor& row) {
+            row.setFirstName(QStringLiteral("Anna"));
+            row.setActorType(1);
+        });
+    ASSERT_EQ(document->openWindow(actorWindowRoute(actor->actorUUID(), false)),
+              RouteResult::Opened);
+    QApplication::processEvents();
+    const auto editors = openWindowsOf<ActorViewController>(*document);
+    ASSERT_EQ(editors.size(), 1u);
+    ActorViewController* editor = editors.front();
+    EXPECT_FALSE(editor->popoverAlert());
+    for (const bool remind : {false, true}) {
+        SCOPED_TRACE(remind ? "asked to remind" : "not asked");
+        EXPECT_EQ(document->openWindow(actorWindowRoute(actor->actorUUID(), remind)),
+                  RouteResult::Reused);
+        QApplication::processEvents();
+        EXPECT_EQ(openWindowCount<ActorViewController>(*document), 1);
+        ASSERT_TRUE(editor->actor());
+        EXPECT_EQ(editor->actor()->actorUUID(), actor->actorUUID());
+        EXPECT_EQ(editor->popoverAlert() != nullptr, remind);
+    }
+    ASSERT_TRUE(editor->popoverAlert());
+    EXPECT_EQ(editor->popoverAlert()->title(), QStringLiteral("Invite Data Sharing Participants"));
+
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(ActorRoutes, TheActorEditorsRolesAndLocationsOpenTheirWindows) {
     ShellFixture shell;
     Document* document = shell.openNewProduction(QStringLiteral("Roles.tarvo"));

@@ -88,6 +88,37 @@ TEST_F(CalendarPhaseFormTest, ZeroBecomesOneAndAnEndDateSetsTheTotal) {
     EXPECT_EQ(form->endDate(), QDate(2026, 3, 22));
 }
 
+// An end date before the start is refused and leaves the days, the total and the end as they
+// were; the start day itself is a one-day phase.
+TEST_F(CalendarPhaseFormTest, AnEndBeforeTheStartIsRefusedAndChangesNothing) {
+    auto form = edit();
+    form->setStartDate(QDate(2026, 3, 2));
+    form->durationEditingEnded(20);
+    const struct {
+        QDate end;
+        bool taken;
+        qint64 total;
+    } cases[] = {
+        {QDate(2026, 3, 1), false, 26},
+        {QDate(2025, 12, 20), false, 26},
+        {QDate(2026, 3, 2), true, 1},
+        {QDate(2026, 3, 6), true, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end.toString().toStdString());
+        const qint64 days = form->duration();
+        const QDate end = form->endDate();
+        EXPECT_EQ(form->endDateProposed(c.end), c.taken);
+        EXPECT_EQ(form->totalDays(), c.total);
+        if (!c.taken) {
+            EXPECT_EQ(form->duration(), days);
+            EXPECT_EQ(form->endDate(), end);
+        }
+        form->calculateDaysForTotalDays();
+        EXPECT_GE(form->duration(), 1);
+    }
+}
+
 TEST_F(CalendarPhaseFormTest, NoWorkingWeekdayOrAHugeValueNeverHoldsTheSheetUp) {
     auto form = edit(0);
     form->setStartDate(QDate(2026, 3, 2));

@@ -317,6 +317,48 @@ TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneMovesItOnlyWhenTheUserSaysSo
     EXPECT_EQ(window->popoverAlert(), nullptr);
 }
 
+// A blocked date inside the phase moves its last day, which the phase row shows at once, and the
+// phase it now runs into is offered to follow it; a blocked date on a day off moves nothing and
+// asks nothing.
+TEST_F(CalendarWindowTest, ABlockedDateMovesThePhasesEndAndAsksAboutTheNextPhase) {
+    // Working days to 03/28 (the fixture's 20), the next phase from the day after.
+    const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
+                                            QStringLiteral("03/29/2025"), 1);
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    const auto shownEnd = [&] {
+        return window->tvPhases()->model()->index(0, 3).data().toString();
+    };
+    EXPECT_TRUE(shownEnd().startsWith(QStringLiteral("3/28/25"))) << shownEnd().toStdString();
+    const auto blockDay = [&](const QDate& day) {
+        auto* blocked = qobject_cast<BlockedDateSheet*>(window->openBlockedDateSheet(nullptr));
+        ASSERT_TRUE(blocked);
+        blocked->tfDescription()->setText(QStringLiteral("Holiday"));
+        blocked->dpFirstDay()->setDate(day);
+        blocked->dpLastDay()->setDate(day);
+        blocked->save();
+        QApplication::processEvents();
+    };
+    blockDay(QDate(2025, 3, 9));  // a Sunday: no working day goes
+    EXPECT_TRUE(shownEnd().startsWith(QStringLiteral("3/28/25"))) << shownEnd().toStdString();
+    EXPECT_EQ(window->popoverAlert(), nullptr);
+
+    blockDay(QDate(2025, 3, 5));  // a Wednesday: the twentieth day is the Saturday after
+    EXPECT_TRUE(shownEnd().startsWith(QStringLiteral("3/29/25"))) << shownEnd().toStdString();
+    AlertViewController* asked = window->popoverAlert();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->alertName(), QStringLiteral("moveLaterPhases"));
+    EXPECT_TRUE(asked->message().startsWith(QStringLiteral("Wrap starts before Production")))
+        << asked->message().toStdString();
+    asked->button(2)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f.text("SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
+                     "CalendarPhaseUUID = ?",
+                     {wrap}),
+              QStringLiteral("2025-03-30"));
+}
+
 // A unit made or retitled elsewhere shows in the unit box once its unit of work commits (never on
 // rollback), and the stripboard window's requests select the phase and the unit.
 TEST_F(CalendarWindowTest, ItFollowsTheUnitsAndAnswersTheStripboardsRequests) {

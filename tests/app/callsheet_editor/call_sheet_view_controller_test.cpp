@@ -502,6 +502,35 @@ TEST_F(CallSheetTabsWindowTest, OpeningNeverRegeneratesAndYesDoesAndReturnsToThe
     EXPECT_EQ(log.last(), QStringLiteral("callSheetExtrasViewController day"));
 }
 
+// A call time refused as typed is not put back under the stored one by a refresh: the refresh
+// points at the field again and waits until the field holds a time or nothing.
+TEST_F(CallSheetTabsWindowTest, ARefreshWaitsWhileACallTimeHoldsAnUnreadableText) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    for (QLineEdit* field : {window.tfCrewCallTime(), window.tfShootingCallTime(),
+                             window.tfRehearsalTime(), window.tf2ndCallTime()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QString stored = field->text();
+        field->setText(QStringLiteral("25:99"));
+        window.timeFieldEditingEnded(field);
+        answer(window, 1);
+        window.refreshCallSheet();
+        EXPECT_EQ(window.refreshQuestion(), nullptr);
+        ASSERT_NE(window.popover(), nullptr);
+        auto* alert = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), QStringLiteral("You have entered an invalid time."));
+        EXPECT_EQ(field->text(), QStringLiteral("25:99"));
+        answer(window, 1);
+        field->setText(stored);
+        window.timeFieldEditingEnded(field);
+    }
+    window.refreshCallSheet();
+    answerRefresh(window, 1);
+}
+
 // The department "Grip" scheduled on `day` with one special equipment item of `equipment`.
 void addEquipmentItem(CallSheetEditorFixture& fixture, const kestrin::StripBoardDay& day,
                       const QString& item, const QString& equipment) {
@@ -819,6 +848,29 @@ TEST(CallSheetVersionsWindowTest, AddOpensTheVersionSheetAndCancelTakesTheNewVer
     }
     EXPECT_EQ(
         fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheet WHERE DeletedFlag = 0"), 1);
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
+TEST(CallSheetVersionsWindowTest, ANewVersionIsNamedInTheListAsSoonAsItsSheetSavesTheName) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setVersionSheetHooks({});
+        window.setStripBoardDay(day);
+        window.addVersion();
+        ASSERT_NE(window.versionSheet(), nullptr);
+        QLineEdit* name = window.versionSheet()->versionField();
+        name->setText(QStringLiteral("WHITE"));
+        Q_EMIT name->editingFinished();
+        // The sheet is still open; the row names its version.
+        auto* cell = dynamic_cast<CallSheetVersionCellView*>(
+            window.tvVersions()->indexWidget(window.versionsModel().index(0)));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->lblVersion()->text(), QStringLiteral("WHITE"));
+    }
     kestrin::UserDefaults::setPathOverride(QString());
 }
 

@@ -14,6 +14,7 @@
 #include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/call_sheet_note.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/day_night.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/element.h"
@@ -240,6 +241,21 @@ protected:
         return call;
     }
 
+    // A background type `title` that the strip needs `quantity` of, called on the day; the key of
+    // the day's call.
+    QString addBackground(const QString& title, const QString& stripUUID, qint64 quantity) {
+        const QString type = fixture.add<ExtraType>([&](ExtraType& row) { row.setTitle(title); });
+        fixture.add<StripExtra>([&](StripExtra& need) {
+            need.setStripUUID(stripUUID);
+            need.setExtraTypeUUID(type);
+            need.setQuantityRequired(quantity);
+        });
+        return fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setExtraTypeUUID(type);
+        });
+    }
+
     // Ilkka Koski of Camera and a van at six; the crew call's key.
     QString addCameraCrewAndVan() {
         const QString call =
@@ -290,6 +306,61 @@ TEST_F(ReportCallSheetTest, ApprovedVersionPrintsNoPreliminary) {
     const QStringList texts = report(1)->layout().textsOnPage(0);
     EXPECT_FALSE(texts.contains("PRELIMINARY"));
     EXPECT_TRUE(texts.contains("SHOOTING CALL"));
+}
+
+// Page one is headed by the production's title and the day's header text; the D/N column reads a
+// strip's continuity day, or its day or night where it has none; a group of background without
+// notes is its head count alone.
+TEST_F(ReportCallSheetTest, PageOneNamesTheProductionHeaderTextAndEachStripsDayOrNight) {
+    fixture.production().setTitle("Road");
+    auto day = fixture.load<StripBoardDay>(dayUUID);
+    EXPECT_TRUE(day->setCallSheetHeaderNote("CLOSED SET - NO VISITORS"));
+    EXPECT_TRUE(day->save());
+    const QString night = fixture.add<DayNight>([](DayNight& row) { row.setTitle("NIGHT"); });
+    auto atNight = fixture.addStrip("1");
+    atNight->setDayNightUUID(night);
+    EXPECT_TRUE(atNight->save());
+    fixture.place(atNight->key(), dayUUID, 1);
+    auto secondDay = fixture.addStrip("2");
+    secondDay->setDayNightUUID(night);
+    secondDay->setContinuityDay("D2");
+    EXPECT_TRUE(secondDay->save());
+    fixture.place(secondDay->key(), dayUUID, 2);
+    // A long day or night is made smaller to stay clear of the cast beside it.
+    const QString dusk =
+        fixture.add<DayNight>([](DayNight& row) { row.setTitle("RUS YBOB RUPURUP"); });
+    auto atDusk = fixture.addStrip("3");
+    atDusk->setDayNightUUID(dusk);
+    EXPECT_TRUE(atDusk->save());
+    fixture.place(atDusk->key(), dayUUID, 3);
+    const QString maya = fixture.add<Character>([](Character& row) {
+        row.setCharacterNumber("1");
+        row.setCharacterName("MAYA");
+    });
+    fixture.add<StripCharacter>([&](StripCharacter& link) {
+        link.setStripUUID(atDusk->key());
+        link.setCharacterUUID(maya);
+    });
+    const QString extra = addBackground("NEIGHBOURS", atNight->key(), 3);
+    fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+        time.setScheduledExtraUUID(extra);
+        EXPECT_TRUE(time.setQuantity(3));
+    });
+
+    const auto sheet = report(0);
+    const QStringList texts = sheet->layout().textsOnPage(0);
+    EXPECT_TRUE(texts.contains("Road"));
+    EXPECT_TRUE(texts.contains("CLOSED SET - NO VISITORS"));
+    EXPECT_TRUE(texts.contains("NIGHT"));
+    EXPECT_TRUE(texts.contains("D2"));
+    EXPECT_TRUE(texts.contains("3-0"));
+    EXPECT_TRUE(texts.contains("3"));
+    EXPECT_FALSE(texts.contains("3 - "));
+    EXPECT_TRUE(texts.contains("RUS YBOB RUPURUP"));
+    // The printed page also passes the check that no text stands over another.
+    EXPECT_TRUE(
+        inOrder(printed(*sheet, "title-and-day-or-night"),
+                {"Road", "CLOSED SET - NO VISITORS", "SHOOTING CALL", "D/N", "NEIGHBOURS"}));
 }
 
 TEST_F(ReportCallSheetTest, ManyStripsRunOntoLaterPagesHeadedWithTheCrewCall) {
@@ -369,17 +440,7 @@ TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWith
     });
     // Enough background types to run the left half onto a second page.
     for (int index = 0; index < 120; ++index) {
-        const QString type = fixture.add<ExtraType>(
-            [&](ExtraType& row) { row.setTitle(QStringLiteral("Type %1").arg(index)); });
-        fixture.add<StripExtra>([&](StripExtra& need) {
-            need.setStripUUID(stripUUID);
-            need.setExtraTypeUUID(type);
-            need.setQuantityRequired(index + 1);
-        });
-        fixture.add<ScheduledExtra>([&](ScheduledExtra& extra) {
-            extra.setStripBoardDayUUID(dayUUID);
-            extra.setExtraTypeUUID(type);
-        });
+        addBackground(QStringLiteral("Type %1").arg(index), stripUUID, index + 1);
     }
     const QString effects = fixture.addDepartment("Special Effects", 1);
     const QString section = fixture.addStripDepartment(stripUUID, effects);
@@ -456,17 +517,8 @@ TEST_P(BackgroundTotalsTest, TheTotalsStandBelowTheLastBackgroundRow) {
         }
     }
     for (int index = 0; index < c.types; ++index) {
-        const QString type = fixture.add<ExtraType>(
-            [&](ExtraType& row) { row.setTitle(QStringLiteral("Villagers %1").arg(index)); });
-        fixture.add<StripExtra>([&](StripExtra& need) {
-            need.setStripUUID(strips[index]);
-            need.setExtraTypeUUID(type);
-            need.setQuantityRequired(12);
-        });
-        const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setExtraTypeUUID(type);
-        });
+        const QString extra =
+            addBackground(QStringLiteral("Villagers %1").arg(index), strips[index], 12);
         fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
             time.setScheduledExtraUUID(extra);
             time.setQuantity(12);
@@ -1024,17 +1076,8 @@ TEST_F(ReportCallSheetTest, ManyRowsInEverySectionPrintNoTextOverAnother) {
                 row.setIncludeOnCallSheetFlag(1);
             });
         }
-        const QString type = fixture.add<ExtraType>(
-            [&](ExtraType& row) { row.setTitle(QStringLiteral("Villagers %1").arg(index)); });
-        fixture.add<StripExtra>([&](StripExtra& need) {
-            need.setStripUUID(strips[index]);
-            need.setExtraTypeUUID(type);
-            need.setQuantityRequired(12);
-        });
-        const QString extra = fixture.add<ScheduledExtra>([&](ScheduledExtra& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setExtraTypeUUID(type);
-        });
+        const QString extra =
+            addBackground(QStringLiteral("Villagers %1").arg(index), strips[index], 12);
         fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
             time.setScheduledExtraUUID(extra);
             time.setQuantity(12);

@@ -141,6 +141,57 @@ TEST(CharactersWindow, TheDeleteQuestionDeletesTheCharacterItWasAskedAbout) {
     EXPECT_EQ(window.model().rowCount(), 4);
 }
 
+// A character in use is not deleted on a bare question: the question says what the delete takes,
+// and the strips it leaves are announced to the boards and strip windows that show them.
+TEST(CharactersWindow, TheDeleteQuestionTellsWhatTheDeleteTakes) {
+    CharactersTestFile test;
+    fillSingle(test);
+    insertScriptRevision(test.file, QStringLiteral("rev"), QString(), 1);
+    for (const char* scene : {"s1", "s2"}) {
+        insertScene(test.file, SceneRow(QString::fromLatin1(scene), QStringLiteral("rev"),
+                                        QString::fromLatin1(scene + 1), scene[1] - '0'));
+        linkCharacter(test.file, QStringLiteral("l") + QString::fromLatin1(scene),
+                      QString::fromLatin1(scene), QStringLiteral("c1"), 1);
+    }
+    test.file.execute(
+        "INSERT INTO tblStrip (StripUUID, StripType, DeletedFlag) VALUES ('strip1', 1, 0)");
+    test.file.execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+        "DeletedFlag) VALUES ('sc1', 'strip1', 'c1', 0)");
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    window.show();
+    const auto questionAbout = [&window](const QString& key) {
+        select(window, key);
+        window.deleteCharacter();
+        auto* alert = window.findChild<AlertViewController*>();
+        return alert ? alert->message() : QString();
+    };
+    const QString question = questionAbout(QStringLiteral("c1"));
+    EXPECT_TRUE(
+        question.startsWith(QStringLiteral("Are you sure you want to delete this character?")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("ANNA is in 2 scenes and on 1 strip.")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("This cannot be undone.")))
+        << question.toStdString();
+
+    SignalRecorder strips(test.production().changes<kestrin::CastChanges>(),
+                          &kestrin::CastChanges::stripCharactersChanged);
+    window.findChild<AlertViewController*>()->alertPanelButtonClicked(2);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(test.file.queryInteger(
+                  "SELECT DeletedFlag FROM tblStripCharacter WHERE StripCharacterUUID = 'sc1'"),
+              1);
+    EXPECT_EQ(strips.firstArguments(), std::vector<QString>{QStringLiteral("strip1")});
+    EXPECT_EQ(window.rows().rowOfCharacterUUID(QStringLiteral("c1")), -1);
+
+    // A character that nothing names is asked about in the plain words.
+    EXPECT_EQ(questionAbout(QStringLiteral("c2")),
+              QStringLiteral("Are you sure you want to delete this character?"));
+}
+
 TEST(CharactersWindow, AScriptManagerDeletesButNeitherAddsNorDrags) {
     CharactersTestFile test;
     fillSingle(test);

@@ -280,10 +280,14 @@ TEST_F(PersonEditorControlsTest, ANewParticipantWithADepartmentButNoTitleIsNotSa
     EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Nyberg'"), 0);
 }
 
+// Only to a service that holds the person's invitation: one not yet sent is never asked after.
 TEST_F(PersonEditorControlsTest, ANewNameOfASharingPersonGoesToTheServiceOnceSaved) {
     // Table: sharing status, whether the saved name is sent.
     const std::pair<qint64, bool> cases[] = {{kestrin::kDataSharingNone, false},
-                                             {kestrin::kDataSharingSharing, true}};
+                                             {kestrin::kDataSharingInvitationPending, false},
+                                             {kestrin::kDataSharingInvited, true},
+                                             {kestrin::kDataSharingSharing, true},
+                                             {kestrin::kDataSharingReinvitationPending, true}};
     for (const auto& [status, sent] : cases) {
         SCOPED_TRACE(status);
         crew.file().execute(

@@ -79,6 +79,25 @@ TEST_F(UnitMemberEditorTest, FileOwnerOnDeletesTheRoles) {
         f.count("SELECT FileOwnerFlag FROM tblParticipant WHERE ParticipantUUID = ?", {person}), 1);
 }
 
+TEST_F(UnitMemberEditorTest, DoneOnAFileOwnersMembershipKeepsTheRolesTheSheetDoesNotShow) {
+    // The crew selection gives a file owner roles; the editor shows the owner's box alone.
+    const auto approvers =
+        addPlacedStrip(addGroup({kestrin::kUnitRoleCallSheetApprover}), {camera});
+    const QString ownerMembership = f.addMembership(f.owner->participantUUID(), f.mainUnitUUID,
+                                                    camera, kestrin::kUnitRoleCallSheetApprover);
+    f.addCrew(f.boardA, approvers.sections.value(camera), f.owner->participantUUID());
+    UnitMemberEditorForm form(f.production(), nullptr, member(ownerMembership));
+    EXPECT_TRUE(form.roles().isChecked(RoleBox::FileOwner));
+    EXPECT_FALSE(form.roles().isChecked(RoleBox::CallSheetApprover));
+    ASSERT_TRUE(form.save(false));
+    EXPECT_EQ(liveRoles(ownerMembership), 1);
+    EXPECT_TRUE(kestrin::participantUUIDHasRoleInUnitUUID(
+        f.production(), f.owner->participantUUID(), f.mainUnitUUID,
+        kestrin::kUnitRoleCallSheetApprover));
+    EXPECT_EQ(crewRows(approvers.sections.value(camera), f.owner->participantUUID()), 1);
+    EXPECT_EQ(form.stripRowsChanged(), 0);
+}
+
 TEST_F(UnitMemberEditorTest, ThePaperworkPAGetsOnlyDepartmentHeadAndParticipant) {
     const QString pa = f.addParticipant(QStringLiteral("Pia"), QStringLiteral("Pekkala"));
     f.addMembership(pa, f.mainUnitUUID, camera, kestrin::kUnitRolePaperworkPA);

@@ -17,6 +17,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/main_menu.h"
+#include "app/shell/network_probe.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "support/app/modal_alert_driver.h"
@@ -689,6 +690,35 @@ TEST_F(AccountWindowsTest, MyProductionsListsTheUsersProductionsFromTheService) 
             .shows(QStringLiteral("You have no projects.")));
     window->currentAlert()->alertPanelButtonClicked(1);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Without a connection at start-up, the account commands say so in their own alert and open
+// nothing.
+TEST_F(AccountWindowsTest, TheAccountCommandsWithoutAConnectionOpenNothingAndSaySo) {
+    app().setLoggedInUser(QStringLiteral("c0ffee00-0000-0000-0000-000000000001"),
+                          QStringLiteral("device"), QStringLiteral("aino"));
+    app().setHasInternetConnection(false);
+    struct Case {
+        const char* command;
+        const char* title;
+    };
+    for (const Case& c : {Case{"menuUpdateAccountClicked", "Update Account"},
+                          Case{"menuTarvoSystemProjectsClicked", "My Projects"}}) {
+        SCOPED_TRACE(c.command);
+        test::ModalAlertDriver driver;
+        app().commands().find(QString::fromLatin1(c.command))->run(QString());
+        EXPECT_EQ(driver.names(), QStringList{QStringLiteral("messageOnly")});
+        EXPECT_EQ(driver.titles(), QStringList{QString::fromLatin1(c.title)});
+        EXPECT_EQ(driver.messages(), QStringList{noInternetConnectionText()});
+        EXPECT_EQ(driver.firstButtons(), QStringList{QStringLiteral("Ok")});
+        EXPECT_EQ(driver.defaultButtons(), QList<qint64>{1});
+        EXPECT_EQ(driver.noClickActions(), QList<qint64>{0});
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            EXPECT_FALSE(widget->isVisible() &&
+                         (qobject_cast<TarvoSystemUserAccountWindow*>(widget) ||
+                          qobject_cast<TarvoSystemProjectsWindow*>(widget)));
+        }
+    }
 }
 
 }  // namespace

@@ -143,11 +143,13 @@ TEST_F(SharedProductionTest, TheInvitedCopyDownloadsPublishesAndTheCreatorReceiv
     const QString copyPath = home.path() + QStringLiteral("/Talvi.tarvo");
     QStringList told;
     QStringList opened;
-    ProjectDownload download(transport, {[](const QString&) {}, [] {},
+    ProjectDownload download(transport, {[](const QString&) {},
+                                         [] {},
                                          [&told](const QString& title, const QString& message) {
                                              told.append(title + QStringLiteral(": ") + message);
                                          },
-                                         [&opened](const QString& path) { opened.append(path); }});
+                                         [&opened](const QString& path) { opened.append(path); },
+                                         {}});
     QSignalSpy downloaded(&download, &ProjectDownload::ended);
     ASSERT_TRUE(download.start(production.productionUUID(), copyPath,
                                QStringLiteral("bertta-login"),

@@ -5,8 +5,8 @@
 // page over HTTP, following the link of the mail in its outbox, and creates an account there; A
 // finds the acceptance and uploads the copy, which B downloads through the second. Changes go both
 // ways until both files hold the same rows; A removes B, and B is refused from then on. Then the
-// first server dies between storing a batch and answering it: after a restart the batch is stored
-// once and B gets each change once.
+// first server dies between storing a batch, or a first publish, and answering it: after a restart
+// it is stored once and B gets each change once.
 
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/online/production_registration.h"
@@ -157,6 +157,13 @@ protected:
         return publish(a, *transportA, production(), file.path(), uploadCopy);
     }
     QStringList publishB() { return publish(b, *transportB, *copy, copyPath); }
+    // A publishes while the first server dies once it has done the work of `operation` and begun
+    // its answer; what A was told. Its port is kept, for it to start again on.
+    QStringList publishAAsTheServerDiesAnswering(kestrin::SoapOperationId operation) {
+        onePort = QUrl(one.server.address()).port();
+        toOne->onAnswerTo(kestrin::soapOperation(operation).element, [this] { one.server.kill(); });
+        return publishA();
+    }
 
     // A whole copy of the production for B, through the second server; what it told.
     QStringList downloadForB(const QString& path) {
@@ -164,11 +171,13 @@ protected:
         QStringList told;
         QStringList opened;
         ProjectDownload download(*transportB,
-                                 {[](const QString&) {}, [] {},
+                                 {[](const QString&) {},
+                                  [] {},
                                   [&told](const QString& title, const QString& message) {
                                       told.append(title + QStringLiteral(": ") + message);
                                   },
-                                  [&opened](const QString& placed) { opened.append(placed); }});
+                                  [&opened](const QString& placed) { opened.append(placed); },
+                                  {}});
         QSignalSpy ended(&download, &ProjectDownload::ended);
         EXPECT_TRUE(download.start(production().productionUUID(), path, b.login, b.password));
         EXPECT_TRUE(ended.wait(30000));
@@ -222,6 +231,15 @@ protected:
     // accepts on the invitation page, making its account there; A's check finds it and its next
     // publish uploads the copy, which B downloads through the second server.
     void shareWithB() {
+        registerA();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(publishA(),
+                  QStringList{QStringLiteral("Publish File: Publish completed successfully.")});
+        inviteB();
+    }
+
+    // A holds a scene and a strip and a row for B, and registers the production.
+    void registerA() {
         logInAs(a);
         file.execute(
             "UPDATE tblParticipant SET TarvoSystemUserUUID = ?, FirstName = 'Aino', "
@@ -258,9 +276,10 @@ protected:
         ProductionRegistration(*transportA, production())
             .registerFileCreator(&context, false, true, {}, [&published] { published = true; });
         ASSERT_TRUE(test::waitFor([&] { return published; }));
-        ASSERT_EQ(publishA(),
-                  QStringList{QStringLiteral("Publish File: Publish completed successfully.")});
+    }
 
+    // A, whose production is published, invites B, who accepts and downloads the copy.
+    void inviteB() {
         flows = std::make_unique<ParticipantSharingFlows>(*transportA, &production(), nullptr,
                                                           sharingUi);
         bool copyDue = false;
@@ -366,6 +385,18 @@ protected:
                    : std::pair{found.rows.front().integer(0), found.rows.front().integer(1)};
     }
 
+    // How many first publishes of the production the service stored.
+    qint64 storedPublishes() {
+        const system::ServiceResult found =
+            system::openServiceDatabase(two.database())
+                ->run(
+                    "SELECT COUNT(*) FROM tblSharedBatch WHERE ProductionUUID = ? AND "
+                    "ChangeFile IS NULL",
+                    {production().productionUUID().toLower()});
+        EXPECT_EQ(found.rows.size(), 1);
+        return found.rows.isEmpty() ? -1 : found.rows.front().integer(0);
+    }
+
     void expectSameRows() {
         const QMap<QString, QStringList> rowsA = test::sharedRows(production().database());
         const QMap<QString, QStringList> rowsB = test::sharedRows(copy->database());
@@ -374,6 +405,7 @@ protected:
 
     test::TemporaryHome home;
     Machine one;
+    quint16 onePort = 0;
     Machine two;
     std::unique_ptr<test::CuttingProxy> toOne;
     std::unique_ptr<ServiceTransport> transportA;
@@ -448,10 +480,8 @@ TEST_F(TwoMachinesSharingTest, AServerKilledBetweenStoringABatchAndAnsweringStor
     const qint64 batchesBefore = storedBatches().first;
 
     // The first server dies once it has stored the batch and begun its answer.
-    const quint16 port = QUrl(one.server.address()).port();
-    toOne->onAnswerTo(kestrin::soapOperation(kestrin::SoapOperationId::parseUpdateFile).element,
-                      [this] { one.server.kill(); });
-    const QStringList lost = publishA();
+    const QStringList lost =
+        publishAAsTheServerDiesAnswering(kestrin::SoapOperationId::parseUpdateFile);
     ASSERT_EQ(lost.size(), 1);
     EXPECT_TRUE(lost.front().startsWith(QStringLiteral(
         "Parse Updates: The updates were sent, but the service's answer did not arrive.")))
@@ -460,7 +490,7 @@ TEST_F(TwoMachinesSharingTest, AServerKilledBetweenStoringABatchAndAnsweringStor
     EXPECT_EQ(storedBatches().first, batchesBefore + 1);
 
     // Restarted, it answers the same batch as it did the first time, without storing it again.
-    ASSERT_TRUE(one.start(port)) << one.server.stopAndReadLog().toStdString();
+    ASSERT_TRUE(one.start(onePort)) << one.server.stopAndReadLog().toStdString();
     const QString noteB = addNote(*copy, QStringLiteral("Meanwhile on the boat"));
     EXPECT_EQ(publishA(), QStringList());
     EXPECT_EQ(storedBatches(), (std::pair<qint64, qint64>{batchesBefore + 1, 0}));
@@ -473,6 +503,45 @@ TEST_F(TwoMachinesSharingTest, AServerKilledBetweenStoringABatchAndAnsweringStor
     EXPECT_EQ(publishA(), kDownloaded);
     EXPECT_EQ(noteCount(production(), noteB), 1);
     EXPECT_EQ(storedBatches(), (std::pair<qint64, qint64>{batchesBefore + 2, 0}));
+    expectSameRows();
+}
+
+// The first server dies once it has stored a first publish and begun its answer: the production
+// stays published, so what A changes meanwhile is logged; restarted, the server answers the same
+// batch as before, the file stored once, and the change made meanwhile follows as an update that B
+// gets once it shares.
+TEST_F(TwoMachinesSharingTest, AServerKilledBetweenStoringAFirstPublishAndAnsweringStoresItOnce) {
+    registerA();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList lost =
+        publishAAsTheServerDiesAnswering(kestrin::SoapOperationId::parsePublishedFile);
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_TRUE(lost.front().startsWith(QStringLiteral(
+        "Publish File: The file was sent, but the service's answer did not arrive.")))
+        << lost.front().toStdString();
+    EXPECT_EQ(storedPublishes(), 1);
+    EXPECT_TRUE(production().isPublished());
+    const QString noteA = addNote(production(), QStringLiteral("Written while no answer came"));
+
+    ASSERT_TRUE(one.start(onePort)) << one.server.stopAndReadLog().toStdString();
+    EXPECT_EQ(publishA(),
+              QStringList{QStringLiteral("Publish File: Publish completed successfully.")});
+    EXPECT_EQ(storedPublishes(), 1);
+    EXPECT_EQ(storedBatches(), (std::pair<qint64, qint64>{2, 0}));
+    EXPECT_GE(production().lastDataSharingBatchIDDownloaded(), 1);
+    EXPECT_EQ(count(production(), "SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0",
+                    QString()),
+              0);
+    // Nothing is left to send again: the next publish stores nothing.
+    EXPECT_EQ(publishA(), QStringList());
+    EXPECT_EQ(storedPublishes(), 1);
+
+    inviteB();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(noteCount(*copy, noteA), 1);
+    // B's sharing, marked once its copy was up, reaches B too.
+    EXPECT_EQ(publishA(), QStringList());
+    EXPECT_EQ(publishB(), kDownloaded);
     expectSameRows();
 }
 

@@ -38,9 +38,11 @@
 #include "support/app/widget_waiting.h"
 #include "support/blob_emulator.h"
 #include "support/cutting_proxy.h"
+#include "support/file_hash.h"
 #include "support/files/catalogue_files.h"
 #include "support/files/production_file.h"
 #include "support/files/shared_rows.h"
+#include "support/own_blob_emulator.h"
 #include "support/system_server_process.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database.h"
@@ -51,6 +53,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
 #include <functional>
@@ -83,10 +86,9 @@ protected:
     };
 
     void SetUp() override {
-        ASSERT_TRUE(test::BlobEmulator::endpoint().isValid())
-            << test::BlobEmulator::problem().toStdString();
-        uploads = std::make_unique<test::CuttingProxy>(test::BlobEmulator::endpoint());
-        storage = std::make_unique<test::CuttingProxy>(test::BlobEmulator::endpoint());
+        ASSERT_TRUE(blobEndpoint().isValid()) << test::BlobEmulator::problem().toStdString();
+        uploads = std::make_unique<test::CuttingProxy>(blobEndpoint());
+        storage = std::make_unique<test::CuttingProxy>(blobEndpoint());
         ASSERT_TRUE(QDir().mkpath(serviceFolder()));
         blobAccount.accountName = test::BlobEmulator::accountName();
         blobAccount.accountKey = test::BlobEmulator::accountKey();
@@ -112,6 +114,9 @@ protected:
         }
         DeviceSecret::resetForTesting();
     }
+
+    // The blob storage behind both forwarders: the test command's emulator.
+    virtual QUrl blobEndpoint() const { return test::BlobEmulator::endpoint(); }
 
     QString serviceFolder() const { return home.path() + QStringLiteral("/service"); }
     QString databasePath() const { return serviceFolder() + QStringLiteral("/tarvo-system.db"); }
@@ -215,11 +220,13 @@ protected:
         QStringList told;
         QStringList opened;
         ProjectDownload download(*transport,
-                                 {[](const QString&) {}, [] {},
+                                 {[](const QString&) {},
+                                  [] {},
                                   [&told](const QString& title, const QString& message) {
                                       told.append(title + QStringLiteral(": ") + message);
                                   },
-                                  [&opened](const QString& path) { opened.append(path); }});
+                                  [&opened](const QString& path) { opened.append(path); },
+                                  {}});
         QSignalSpy downloaded(&download, &ProjectDownload::ended);
         ASSERT_TRUE(
             download.start(production().productionUUID(), copyPath, b.login(), b.password()));
@@ -545,6 +552,93 @@ TEST_P(TwoServersOverOneDatabaseTest, APublishThroughOneServerReachesTheOtherUse
     const QString log = second.stopAndReadLog();
     EXPECT_TRUE(log.contains(QLatin1String("requestUpdatesFast"))) << log.toStdString();
 }
+
+// Blob storage of the test's own, which stops (its process held, its connections open) while B
+// fetches a large attachment of A's, once a megabyte of it came: the fetch is given up seconds
+// after its last byte moved, or at once when B cancels it from the sheet, and B's file stays
+// byte-identical; once storage goes on, the next publish brings the attachment.
+class FrozenStorageTest : public TwoUsersServerTest {
+protected:
+    QUrl blobEndpoint() const override { return own.endpoint(); }
+
+    test::OwnBlobEmulator own;
+};
+
+TEST_P(FrozenStorageTest, AStoreThatStopsMidDownloadEndsTheFetchAndLeavesTheFileAsItWas) {
+    shareWithB();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString attached = copyFolder.filePath(QStringLiteral("reel.bin"));
+    constexpr qsizetype kAttachedBytes = qsizetype(24) << 20;
+    {
+        QByteArray bytes(kAttachedBytes, Qt::Uninitialized);
+        QRandomGenerator generator(108);
+        generator.fillRange(reinterpret_cast<quint32*>(bytes.data()),
+                            bytes.size() / qsizetype(sizeof(quint32)));
+        QFile out(attached);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    {
+        kestrin::UnitOfWork work(production());
+        ASSERT_TRUE(kestrin::attachFileToEntityUUID(production(), QStringLiteral("entity-1"),
+                                                    attached, QStringLiteral("Reel"), false, work));
+        ASSERT_TRUE(work.commit());
+    }
+    ASSERT_EQ(publishA(), QStringList());
+    const QByteArray before = test::fileHash(copyPath);
+
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "stalled");
+        logInAs(b);
+        QStringList alerts;
+        SharingJobUi ui = test::recordingJobUi(alerts);
+        bool frozen = false;
+        // Once the service has placed the download (its own reads of storage are done), the
+        // store stops a megabyte into the fetch.
+        ui.setProgressMessage = [&](const QString& message) {
+            if (message.startsWith(QStringLiteral("Downloading data from server."))) {
+                storage->onAnswerBytes("GET", qint64(1) << 20, [&] {
+                    own.freeze();
+                    frozen = true;
+                });
+            }
+        };
+        std::function<void()> cancel;
+        ui.offerCancel = [&cancel](std::function<void()> offered) { cancel = std::move(offered); };
+        SharingJob job(*transport, *copy, copyPath, uploads->address(), ui);
+        QSignalSpy ended(&job, &SharingJob::ended);
+        ASSERT_TRUE(job.publish({b.login(), b.password(), b.account.userUUID}));
+        ASSERT_TRUE(test::waitFor([&] { return frozen; }, 30000));
+        if (cancelled) {
+            // The sheet offers Cancel while the fetch stands.
+            ASSERT_TRUE(cancel);
+            cancel();
+        }
+        // In seconds, where a stopped store held the user for ten minutes.
+        ASSERT_TRUE(!ended.isEmpty() || ended.wait(cancelled ? 5000 : 45000));
+        EXPECT_FALSE(cancel);
+        EXPECT_EQ(alerts, QStringList{QStringLiteral("Download File: Unable to complete the "
+                                                     "downloading process due to: %1")
+                                          .arg(cancelled ? QStringLiteral("the transfer was "
+                                                                          "cancelled")
+                                                         : QStringLiteral("storage stopped "
+                                                                          "answering"))})
+            << alerts.join(u'\n').toStdString();
+        EXPECT_EQ(test::fileHash(copyPath), before);
+        own.thaw();
+    }
+    EXPECT_EQ(publishB(), QStringList{QStringLiteral("Download Updates: Updates have been "
+                                                     "downloaded. The file will be reopened.")});
+    EXPECT_EQ(
+        count(*copy,
+              "SELECT COUNT(*) FROM tblAttachment WHERE length(FileObject) = CAST(? AS INTEGER)",
+              {QString::number(kAttachedBytes)}),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FrozenStorageTest,
+                         ::testing::Values(system::ServiceDatabase::Kind::PostgreSQL),
+                         test::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, TwoServersOverOneDatabaseTest,
                          ::testing::Values(system::ServiceDatabase::Kind::PostgreSQL),

@@ -286,9 +286,14 @@ TEST_F(ScenesPublishingTest, PublishDownloadsAnotherCopysChangeAndReopensTheFile
 }
 
 // Someone whose acceptance was found outside the scenes window's own check (in the crew window, or
-// before the application was started again) gets a new copy of the file with the next publish, and
-// is reported as sharing.
-TEST_F(ScenesPublishingTest, APublishUploadsACopyForAnAcceptedParticipantWithoutOne) {
+// before the application was started again) gets a new copy of the file with the owner's next
+// publish, and is reported as sharing; a participant's copy, which holds the same accepted row,
+// uploads none in its place and reports no one.
+class AcceptedWithoutCopyTest : public ScenesPublishingTest,
+                                public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AcceptedWithoutCopyTest, OnlyTheOwnersPublishUploadsACopyForThem) {
+    const bool owners = GetParam();
     auto owned = std::make_unique<test::SharingStandIn>(system::SystemServiceOptions{
         .databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = {"1.0.0"}});
     test::SharingStandIn& service = *owned;
@@ -320,19 +325,46 @@ TEST_F(ScenesPublishingTest, APublishUploadsACopyForAnAcceptedParticipantWithout
         ASSERT_TRUE(work.insert(accepted));
         ASSERT_TRUE(work.commit());
     }
+    if (!owners) {
+        // The copy of a participant: its user is not the file's creator.
+        const auto user = window->production()->currentUser();
+        ASSERT_TRUE(user);
+        user->setFileCreatorFlag(0);
+        kestrin::UnitOfWork work(*window->production());
+        ASSERT_TRUE(work.save(user));
+        ASSERT_TRUE(work.commit());
+    }
+    const qsizetype answeredBefore = service.answered().size();
     window->cmdPublish()->click();
+    const QString participantUUID = accepted->participantUUID();
+    const auto statusOfAccepted = [&] {
+        const auto reported =
+            kestrin::getRecordForUUID<kestrin::Participant>(*window->production(), participantUUID);
+        return reported ? reported->dataSharingStatus() : -1;
+    };
+    if (!owners) {
+        // The update publish and its download went; then the job ended.
+        ASSERT_TRUE(test::waitFor(
+            [&] {
+                return service.answered().size() > answeredBefore && !window->sharingJobRunning() &&
+                       window->cmdPublish()->isEnabled();
+            },
+            20000));
+        EXPECT_TRUE(service.lastNewCopy().isEmpty()) << service.answered().join(u',').toStdString();
+        EXPECT_EQ(statusOfAccepted(), kestrin::kDataSharingAccepted);
+        return;
+    }
     ASSERT_TRUE(test::waitFor([&] { return !service.lastNewCopy().isEmpty(); }, 20000))
         << service.answered().join(u',').toStdString();
-    const QString participantUUID = accepted->participantUUID();
-    EXPECT_TRUE(test::waitFor(
-        [&] {
-            const auto reported = kestrin::getRecordForUUID<kestrin::Participant>(
-                *window->production(), participantUUID);
-            return reported && reported->dataSharingStatus() == kestrin::kDataSharingSharing;
-        },
-        20000))
+    EXPECT_TRUE(
+        test::waitFor([&] { return statusOfAccepted() == kestrin::kDataSharingSharing; }, 20000))
         << service.answered().join(u',').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Publishers, AcceptedWithoutCopyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& publisher) {
+                             return std::string(publisher.param ? "Owner" : "Participant");
+                         });
 
 // An update publish stops the update timer while it runs; one that fails leaves it stopped, one
 // that ends with its download starts it again.

@@ -7,10 +7,12 @@
 #include "app/online/projects_window.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/start_window.h"
 #include "app/shell/subsystems.h"
@@ -22,6 +24,7 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
+#include "support/http_listener.h"
 #include "support/screenshot.h"
 
 #include <sqlite3.h>
@@ -34,6 +37,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +241,45 @@ TEST(AppControllerTest, ASettledLaunchShowsItsWindowFirstAndItsStepsRunBeforeThe
     }
 }
 
+// Against a service on the network, the launch's update check and the productions named on the
+// command line wait for the start-up network test's answer: without it the check would find no
+// connection and ask nothing, and the productions would skip their sharing status check.
+TEST(AppControllerTest, TheLaunchWaitsForTheNetworkTestsAnswer) {
+    test::TemporaryHome home;
+    test::HttpListener service({test::HttpListener::reply(200, "up")});
+    service.setReplyDelay(500);
+    storeDefault(TRServiceHostSetting, QStringLiteral("http://127.0.0.1:%1").arg(service.port()));
+    kestrin::UserDefaults::standard().setString(
+        QString::fromLatin1(TRTarvoSystemUserUUID),
+        QStringLiteral("abcdef01-2345-6789-abcd-ef0123456789"));
+    DeviceSecret::store(QStringLiteral("device-secret-of-the-last-run"));
+    const auto updateChecks = [&service] {
+        return std::count_if(
+            service.requests().begin(), service.requests().end(),
+            [](const QByteArray& request) { return request.contains("G0DNLb96"); });
+    };
+    test::ModalAlertDriver driver;
+    int repliesBeforeTheProduction = -1;
+    AppController app;
+    app.setTerminateHandler([] {});
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (repliesBeforeTheProduction < 0 && !driver.messages().isEmpty()) {
+            repliesBeforeTheProduction = service.repliesWritten();
+        }
+    });
+    watch.start(5);
+    const QString missing = QDir(home.path()).filePath(QStringLiteral("Gone.tarvo"));
+    app.applicationDidFinishLaunching({QStringLiteral("tarvo"), missing});
+    ASSERT_TRUE(test::waitFor([&] { return updateChecks() > 0; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return repliesBeforeTheProduction >= 0; }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updateChecks(), 1);
+    EXPECT_FALSE(service.requests().front().contains("G0DNLb96"));
+    // The production named on the command line was opened (and refused) after the answer.
+    EXPECT_GE(repliesBeforeTheProduction, 1);
+}
+
 // An account on the in-process service, stored as the last run's user, whose device secret this
 // run cannot read (no secret store) unless `keepsItsSecret`; the application then starts.
 QString startAsStoredUserWithoutASecret(AppController& app, const test::TemporaryHome& home,
@@ -297,6 +341,25 @@ TEST(AppControllerTest, CancellingTheDeviceSecretsLogInKeepsTheUserAndTheRun) {
         kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
         user);
     EXPECT_TRUE(app.startWindow() && app.startWindow()->isVisible());
+}
+
+// The start window that comes back when the last production closes lies whole on the screen,
+// wherever it was hidden.
+TEST(AppControllerTest, TheStartWindowComesBackWholeOnTheScreen) {
+    test::TemporaryHome home;
+    AppController app;
+    startAsStoredUserWithoutASecret(app, home);
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
+    qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow())->cancel();
+    ASSERT_TRUE(test::waitFor([&] { return app.startWindow() && app.startWindow()->isVisible(); }));
+    QWidget* start = app.startWindow();
+    const QRect room = start->screen()->availableGeometry();
+    start->move(room.left() + 20, room.bottom() - 120);
+    start->hide();
+    Q_EMIT app.documentController().documentClosed(nullptr);
+    ASSERT_TRUE(start->isVisible());
+    EXPECT_TRUE(room.contains(start->frameGeometry()))
+        << start->frameGeometry().y() << "+" << start->frameGeometry().height();
 }
 
 // The service refuses the device's secret once its log-in is too old (-60030): the password is

@@ -314,19 +314,34 @@ TEST_F(DocumentTest, FileWithoutTheUserIsRefusedAndLeftByteIdentical) {
     EXPECT_EQ(test::fileHash(path), before);
 }
 
+// Whether the file is checked at once or, being large, after it has opened.
 TEST_F(DocumentTest, FileOfANewerVersionOpensWithAWarningAndKeepsItsVersion) {
-    const QString path = m_shell.makeProductionFile(QStringLiteral("Newer.tarvo"));
-    executeOn(path,
-              "UPDATE tblSetting SET SettingValue='150' WHERE "
-              "SettingKey='tarvoProductionDatabaseVersion'");
-    test::ModalAlertDriver driver;
-    Document* document = documents().openDocumentWithPath(path);
-    ASSERT_NE(document, nullptr);
-    ASSERT_EQ(driver.messages().size(), 1);
-    EXPECT_TRUE(driver.messages().front().contains(QStringLiteral("newer version")));
-    EXPECT_EQ(kestrin::SchedulingDatabaseTables::storedDatabaseVersion(
-                  document->currentProduction()->database()),
-              150);
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large" : "small");
+        const QString path = m_shell.makeProductionFile(large ? QStringLiteral("Newer Large.tarvo")
+                                                              : QStringLiteral("Newer.tarvo"));
+        if (large) {
+            ASSERT_NO_FATAL_FAILURE(growPastTheSizeLimit(path));
+        }
+        executeOn(path,
+                  "UPDATE tblSetting SET SettingValue='150' WHERE "
+                  "SettingKey='tarvoProductionDatabaseVersion'");
+        test::ModalAlertDriver driver;
+        Document* document = documents().openDocumentWithPath(path);
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(test::waitFor([&] { return !document->isReadOnly(); }, 60000));
+        ASSERT_TRUE(test::waitFor([&] { return !driver.messages().isEmpty(); }));
+        EXPECT_EQ(driver.messages(),
+                  QStringList{QStringLiteral("“%1” was saved by a newer version of Tarvo. It is "
+                                             "opened without changing its format; data that this "
+                                             "version does not know is not shown.")
+                                  .arg(QFileInfo(path).fileName())});
+        EXPECT_EQ(kestrin::SchedulingDatabaseTables::storedDatabaseVersion(
+                      document->currentProduction()->database()),
+                  150);
+        document->close();
+        ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    }
 }
 
 // Files that are refused before anything is written: each is reported in its own words, and a
@@ -1232,43 +1247,98 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
     }
 }
 
-TEST_F(DocumentTest, WithdrawnSharingChangesNothingWithoutConfirmation) {
-    const QString path = pathFor(QStringLiteral("Shared.tarvo"));
-    Document* document = documents().newDocumentAtPath(path, false);
-    ASSERT_NE(document, nullptr);
-    publish(*document);
-    const QString published = publishedDateIn(path);
-    {
-        // "OK" to the notice, then the default and safe "Keep File".
-        test::ModalAlertDriver driver(QList<qint64>{1, 1});
-        EXPECT_TRUE(document->sharingWithdrawn(QStringLiteral("7")).isEmpty());
-    }
-    EXPECT_TRUE(QFile::exists(path));
-    EXPECT_FALSE(document->isClosed());
-    EXPECT_EQ(publishedDateIn(path), published);
-    EXPECT_TRUE(document->currentProduction()->isPublished());
-    {
-        test::ModalAlertDriver driver(QList<qint64>{1, 2});
-        const QString backup = document->sharingWithdrawn(QStringLiteral("6"));
-        ASSERT_FALSE(backup.isEmpty());
-        EXPECT_TRUE(QFile::exists(backup));
-        // The backup is the file as it was: still published.
-        EXPECT_EQ(publishedDateIn(backup), published);
-    }
-    EXPECT_TRUE(document->currentProduction()->publishedDate().isEmpty());
+// The files and folders of the folder of `path` named after it (a copy or a backup of it, what
+// was kept of it), by name; lock files left out.
+QStringList filesBeside(const QString& path) {
+    const QFileInfo file(path);
+    QStringList names =
+        file.absoluteDir().entryList({file.completeBaseName() + u'*'},
+                                     QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
+    return names;
+}
+
+// The document stays open on an unshared production: unpublished, its change log empty and no
+// participant but its creator sharing, in memory and in the file.
+void expectUnsharedAndOpen(Document& document) {
+    const QString path = document.filePath();
+    EXPECT_FALSE(document.isClosed());
+    EXPECT_FALSE(document.currentProduction()->isPublished());
     EXPECT_TRUE(publishedDateIn(path).isEmpty());
     EXPECT_EQ(storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
     EXPECT_EQ(storedCount(path,
                           "SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus <> 0 AND "
                           "FileCreatorFlag = 0"),
               0);
-    {
-        test::ModalAlertDriver driver(QList<qint64>{1, 2});
-        const QString backup = document->sharingWithdrawn(QStringLiteral("7"));
-        ASSERT_FALSE(backup.isEmpty());
-        EXPECT_TRUE(QFile::exists(backup));
+}
+
+// What the owner chose is carried out once the user has read the notice, asking nothing more:
+// "6" keeps the file as an unshared production; "7" deletes it, and of the copy only its unsent
+// change is kept, in a folder the notice names, which holds no copy of the production.
+TEST_F(DocumentTest, WithdrawnSharingIsCarriedOutAsTheOwnerChose) {
+    const QString cancelled = QStringLiteral("Data sharing has been cancelled for this project.");
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "7" : "6");
+        const QString path =
+            pathFor(removed ? QStringLiteral("Removed.tarvo") : QStringLiteral("Kept.tarvo"));
+        Document* document = documents().newDocumentAtPath(path, false);
+        ASSERT_NE(document, nullptr);
+        publish(*document);
+        ASSERT_GT(storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+        const QStringList before = filesBeside(path);
+        test::ModalAlertDriver driver(1);
+        const QString kept =
+            document->sharingWithdrawn(removed ? QStringLiteral("7") : QStringLiteral("6"));
+        if (!removed) {
+            EXPECT_TRUE(kept.isEmpty());
+            EXPECT_EQ(driver.messages(), QStringList{cancelled});
+            expectUnsharedAndOpen(*document);
+            EXPECT_EQ(filesBeside(path), before);
+            document->close();
+            continue;
+        }
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_TRUE(test::waitFor([&] { return !documents().documents().contains(document); }));
+        ASSERT_FALSE(kept.isEmpty());
+        ASSERT_EQ(driver.messages().size(), 1);
+        EXPECT_TRUE(driver.messages().front().startsWith(cancelled + QStringLiteral("\n\n")));
+        EXPECT_TRUE(driver.messages().front().contains(QDir::toNativeSeparators(kept)))
+            << driver.messages().front().toStdString();
+        // Beside where the file was, only the folder of its unsent change.
+        QStringList expected = before;
+        expected.removeAll(QFileInfo(path).fileName());
+        expected.append(QFileInfo(kept).fileName());
+        expected.sort();
+        EXPECT_EQ(filesBeside(path), expected);
+        EXPECT_TRUE(QFileInfo(kept).absolutePath() == QFileInfo(path).absolutePath());
+        const QStringList inside = QDir(kept).entryList(QDir::Files);
+        EXPECT_EQ(inside, QStringList{QStringLiteral("Unsent Changes.txt")});
+        QFile list(QDir(kept).filePath(QStringLiteral("Unsent Changes.txt")));
+        ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(list.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("\tchanged\ttblProduction\t")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\tSubtitle\tSecond draft\n")))
+            << text.toStdString();
     }
+}
+
+// Nothing waits to be sent: the notice is all, and nothing is kept of the deleted file.
+TEST_F(DocumentTest, ARemovedCopyWithNothingUnsentLeavesNothingBehind) {
+    const QString path = pathFor(QStringLiteral("Sent.tarvo"));
+    Document* document = documents().newDocumentAtPath(path, false);
+    ASSERT_NE(document, nullptr);
+    publish(*document);
+    executeOn(path, "UPDATE tblDataChangeLog SET BatchUUID = 'sent', ServerBatchID = 4");
+    const QStringList before = filesBeside(path);
+    test::ModalAlertDriver driver(1);
+    EXPECT_TRUE(document->sharingWithdrawn(QStringLiteral("7")).isEmpty());
+    EXPECT_EQ(driver.messages(),
+              QStringList{QStringLiteral("Data sharing has been cancelled for this project.")});
     EXPECT_FALSE(QFile::exists(path));
+    QStringList expected = before;
+    expected.removeAll(QFileInfo(path).fileName());
+    EXPECT_EQ(filesBeside(path), expected);
 }
 
 TEST_F(DocumentTest, WithdrawnSharingThatCannotBeWrittenChangesNothingAndSaysSo) {
@@ -1284,9 +1354,9 @@ TEST_F(DocumentTest, WithdrawnSharingThatCannotBeWrittenChangesNothingAndSaysSo)
               "CREATE TRIGGER refuse BEFORE UPDATE ON tblProduction "
               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
-    test::ModalAlertDriver driver(QList<qint64>{1, 2, 1});
+    test::ModalAlertDriver driver(QList<qint64>{1, 1});
     EXPECT_TRUE(document->sharingWithdrawn(QStringLiteral("6")).isEmpty());
-    ASSERT_EQ(driver.messages().size(), 3);
+    ASSERT_EQ(driver.messages().size(), 2);
     EXPECT_TRUE(driver.messages().back().contains(QStringLiteral("could not be ended")))
         << driver.messages().back().toStdString();
     EXPECT_EQ(publishedDateIn(path), published);
@@ -1396,7 +1466,7 @@ protected:
 
 // What the copy's user sees and what becomes of the copy, whether the removal came before the copy
 // was opened (its status check on opening) or while it was open (its update check refused, then
-// the status asked again). "OK" to the notice, then the confirmation's second button.
+// the status asked again): the notice, and then what the owner chose, with nothing more asked.
 struct Removal {
     const char* option;
     bool whileOpen;
@@ -1405,13 +1475,14 @@ struct Removal {
 class RemovedParticipantCopyTest : public RemovedParticipantTest,
                                    public ::testing::WithParamInterface<Removal> {};
 
-TEST_P(RemovedParticipantCopyTest, FollowsTheOwnersChoiceOnceItsUserConfirms) {
+TEST_P(RemovedParticipantCopyTest, FollowsTheOwnersChoice) {
     const auto [option, whileOpen] = GetParam();
     const bool keep = QLatin1String(option) == QLatin1String("6");
-    test::ModalAlertDriver driver(QList<qint64>{1, 2});
+    test::ModalAlertDriver driver(1);
     if (!whileOpen) {
         removeWith(QString::fromLatin1(option));
     }
+    const QStringList before = filesBeside(m_path);
     Document* document = openAsGuest();
     ASSERT_NE(document, nullptr);
     if (whileOpen) {
@@ -1424,51 +1495,61 @@ TEST_P(RemovedParticipantCopyTest, FollowsTheOwnersChoiceOnceItsUserConfirms) {
         window->checkForDataUpdates();
     }
     ASSERT_TRUE(test::waitFor([&] {
-        return driver.messages().size() >= 2 &&
+        return !driver.messages().isEmpty() &&
                (keep ? publishedDateIn(m_path).isEmpty() : !QFile::exists(m_path));
     })) << driver.messages().join(u'\n').toStdString();
+    ASSERT_EQ(driver.messages().size(), 1) << driver.messages().join(u'\n').toStdString();
     EXPECT_EQ(driver.titles().front(), QStringLiteral("Data Sharing"));
-    EXPECT_EQ(driver.messages().front(),
-              QStringLiteral("Data sharing has been cancelled for this project."));
+    EXPECT_TRUE(driver.messages().front().startsWith(
+        QStringLiteral("Data sharing has been cancelled for this project.")));
     if (!keep) {
-        EXPECT_FALSE(documents().documents().contains(document));
+        EXPECT_TRUE(test::waitFor([&] { return !documents().documents().contains(document); }));
+        // Its change that was not sent stays, in a folder named in the notice; nothing else.
+        const QStringList after = filesBeside(m_path);
+        ASSERT_EQ(after.size(), before.size()) << after.join(u' ').toStdString();
+        const QStringList added = QStringList(after).filter(QStringLiteral("Unsent Changes"));
+        ASSERT_EQ(added.size(), 1) << after.join(u' ').toStdString();
+        EXPECT_TRUE(driver.messages().front().contains(added.front()))
+            << driver.messages().front().toStdString();
         return;
     }
-    EXPECT_FALSE(document->isClosed());
-    EXPECT_FALSE(document->currentProduction()->isPublished());
-    EXPECT_EQ(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
-    EXPECT_EQ(storedCount(m_path,
-                          "SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus <> 0 AND "
-                          "FileCreatorFlag = 0"),
-              0);
-    // No longer shared: the indicators' check and a refusal ask the service nothing more.
+    EXPECT_EQ(driver.messages().front(),
+              QStringLiteral("Data sharing has been cancelled for this project."));
+    expectUnsharedAndOpen(*document);
+    EXPECT_EQ(filesBeside(m_path), before);
+    // No longer shared: the indicators' check and a refusal ask the service nothing more, and it
+    // is not told again when it opens again.
     if (auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow())) {
         window->checkForDataUpdates();
     }
     document->dataSharingRefused();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(driver.messages().size(), 2);
+    EXPECT_EQ(driver.messages().size(), 1);
+    document->close();
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    document = documents().openDocumentWithPath(m_path);
+    ASSERT_NE(document, nullptr);
+    test::waitFor([] { return false; }, 300);
+    EXPECT_EQ(driver.messages().size(), 1);
     document->close();
 }
 
-// Told once: a user who keeps the copy shared for now is not asked again at every refused check.
-TEST_F(RemovedParticipantTest, AUserWhoPutsItOffIsNotAskedAgainWhileTheCopyIsOpen) {
+// A removal told while the copy is still checked, being large, is carried out once the check has
+// passed, with nothing asked.
+TEST_F(RemovedParticipantTest, ARemovalToldWhileTheCopyIsCheckedIsCarriedOutOnceItHasPassed) {
+    ASSERT_NO_FATAL_FAILURE(growPastTheSizeLimit(m_path));
     removeWith(QStringLiteral("6"));
-    // "OK" to the notice, then "Not Now".
-    test::ModalAlertDriver driver(QList<qint64>{1, 1});
+    test::ModalAlertDriver driver(1);
     Document* document = openAsGuest();
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(test::waitFor([&] { return driver.messages().size() >= 2; }));
-    auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
-    ASSERT_NE(window, nullptr);
-    window->checkForDataUpdates();
-    document->dataSharingRefused();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(driver.messages().size(), 2) << driver.messages().join(u'\n').toStdString();
-    EXPECT_TRUE(document->currentProduction()->isPublished());
-    EXPECT_GT(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    ASSERT_TRUE(test::waitFor(
+        [&] { return !document->isReadOnly() && publishedDateIn(m_path).isEmpty(); }, 60000))
+        << driver.messages().join(u'\n').toStdString();
+    EXPECT_EQ(driver.messages(),
+              QStringList{QStringLiteral("Data sharing has been cancelled for this project.")});
+    EXPECT_FALSE(document->currentProduction()->isPublished());
+    EXPECT_EQ(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
     document->close();
 }
 

@@ -46,6 +46,30 @@ TEST(WindowFrames, AFrameIsMovedThenMadeSmallerUntilItLiesInTheRoom) {
     }
 }
 
+// A window of a kind already shown opens a step down and to the right of it, as many steps as
+// windows sit there, and stays in the room when it reaches an edge.
+TEST(WindowFrames, AWindowOpensOffTheCornersOfItsKind) {
+    const struct {
+        const char* what;
+        QRect wanted;
+        QList<QPoint> taken;
+        QRect placed;
+    } cases[] = {
+        {"nothing there: as it is", {100, 100, 600, 400}, {{400, 400}}, {100, 100, 600, 400}},
+        {"one there: a step off", {100, 100, 600, 400}, {{100, 100}}, {128, 128, 600, 400}},
+        {"near enough counts", {100, 100, 600, 400}, {{104, 97}}, {128, 128, 600, 400}},
+        {"two there: two steps",
+         {100, 100, 600, 400},
+         {{100, 100}, {128, 128}},
+         {156, 156, 600, 400}},
+        {"at the right edge: down only", {680, 100, 600, 400}, {{680, 100}}, {680, 128, 600, 400}},
+        {"pinned in the corner: stays", {0, 30, 1280, 770}, {{0, 30}}, {0, 30, 1280, 770}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cascadedGeometry(c.wanted, c.taken, {}, {}, kRoom), c.placed) << c.what;
+    }
+}
+
 TEST(WindowFrames, AFrameIsKeptAsRectangleText) {
     EXPECT_EQ(textForFrame(QRect(10, -20, 900, 400)), QStringLiteral("{{10, -20}, {900, 400}}"));
     EXPECT_EQ(frameFromText(QStringLiteral("{{10, -20}, {900, 400}}")), QRect(10, -20, 900, 400));
@@ -122,6 +146,25 @@ TEST_F(DocumentWindowFramesTest, AWindowReopensAtTheSizeAndPlaceItClosedAtOnTheS
     document = shell.documents().openDocumentWithPath(path);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->mainWindow()->geometry(), mainFrame);
+}
+
+// A second production opened beside the first does not open exactly on top of it.
+TEST_F(DocumentWindowFramesTest, ASecondProductionOpensOffTheFirst) {
+    QWidget* first = document->mainWindow();
+    ASSERT_NE(first, nullptr);
+    // Both where the main window was last kept, with room to move on the small test screen.
+    const QRect kept(room.left() + 10, room.top() + 10, room.width() - 200, room.height() - 150);
+    first->setGeometry(kept);
+    kestrin::UserDefaults::standard().setString(
+        windowFrameKey(QString::fromLatin1(Document::kMainWindowClass)), textForFrame(kept));
+    const QString second = shell.makeProductionFile(QStringLiteral("Second.tarvo"));
+    Document* other = shell.documents().openDocumentWithPath(second);
+    ASSERT_NE(other, nullptr);
+    QWidget* main = other->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_NE(main->geometry().topLeft(), first->geometry().topLeft());
+    EXPECT_TRUE(room.contains(main->frameGeometry()));
 }
 
 TEST_F(DocumentWindowFramesTest, TheStripboardsListKeepsItsFrameButNeverBelowItsSmallestSize) {

@@ -71,11 +71,27 @@ TEST(AddEditExtraSheetTest, OffersOtherTypesAndChecksBeforeSaving) {
     EXPECT_EQ(sheet.cmbExtraType()->currentText(), "MOB");
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblExtraType WHERE Title = 'MOB'"), 1);
 
-    sheet.tfNumberRequired()->setText(QStringLiteral("0"));
-    sheet.save();
-    ASSERT_TRUE(sheet.currentAlert());
-    EXPECT_EQ(sheet.currentAlert()->message(), "The Number Required cannot be zero.");
-    sheet.currentAlert()->button(1)->click();
+    // The number is refused unless the whole field is one, and a zero or empty one as zero;
+    // nothing is saved.
+    const struct {
+        const char* typed;
+        const char* message;
+    } refused[] = {
+        {"0", "The Number Required cannot be zero."},
+        {"", "The Number Required cannot be zero."},
+        {"3periodpyjamas", "The Number Required must be a whole number."},
+        {"2.5", "The Number Required must be a whole number."},
+        {"12 extras", "The Number Required must be a whole number."},
+        {"99999999999999999999", "The Number Required must be a whole number."},
+    };
+    for (const auto& [typed, message] : refused) {
+        sheet.tfNumberRequired()->setText(QString::fromLatin1(typed));
+        sheet.save();
+        ASSERT_TRUE(sheet.currentAlert()) << typed;
+        EXPECT_EQ(sheet.currentAlert()->message(), QString::fromLatin1(message)) << typed;
+        sheet.currentAlert()->button(1)->click();
+        EXPECT_EQ(opener.saved, 0) << typed;
+    }
 
     // Each field counts by its leading integer.
     sheet.tfPrepHours()->setText(QStringLiteral("1h"));

@@ -1,7 +1,7 @@
 // The shell opens the strip window through both strip layouts: a scene strip from a stripboard
 // with the board it came from, a to-do through the scenes window's route; the same strip and
-// list bring the open window to the front; its insert buttons insert after the strip on the open
-// window of its board.
+// list bring the open window to the front, another list opens another; its insert buttons insert
+// after the strip on the open window of its board.
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/common/strip_window_route.h"
@@ -63,6 +63,48 @@ TEST(StripWindowRoutes, BothLayoutsOpenTheStripWindow) {
     EXPECT_EQ(document->openWindow(stripWindowRoute(toDo->stripUUID(), {toDo->stripUUID()},
                                                     QStringLiteral("Scenes"))),
               RouteResult::Opened);
+}
+
+// One strip window per strip and list: a second list opens a second window, the same list brings
+// its window back, and a strip opened for one of its extras takes any window of the strip.
+TEST(StripWindowRoutes, AStripHasAWindowForEachListItWasOpenedFrom) {
+    ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Lists.tarvo"));
+    ASSERT_TRUE(document);
+    auto strip = std::make_shared<kestrin::Strip>();
+    strip->setTitle(QStringLiteral("Rig"));
+    strip->setStripType(3);
+    ASSERT_TRUE(strip->insertIntoDatabase(*document->currentProduction(), true));
+    const QString key = strip->stripUUID();
+    struct Case {
+        const char* name;
+        WindowRoute route;
+        RouteResult result;
+        int windows;
+    };
+    const Case cases[] = {
+        {"from the scenes", stripWindowRoute(key, {key}, QStringLiteral("Scenes")),
+         RouteResult::Opened, 1},
+        {"from the elements", stripWindowRoute(key, {key}, QStringLiteral("Elements")),
+         RouteResult::Opened, 2},
+        {"from the scenes again", stripWindowRoute(key, {key}, QStringLiteral("Scenes")),
+         RouteResult::Reused, 2},
+        {"for one of its extras", stripExtraWindowRoute(key, false, QStringLiteral("extra")),
+         RouteResult::Reused, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(document->openWindow(c.route), c.result);
+        EXPECT_EQ(openWindowCount<StripWindow>(*document), c.windows);
+    }
+    QStringList titles;
+    for (StripWindow* window : openWindowsOf<StripWindow>(*document)) {
+        titles << window->windowTitle();
+    }
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Lists - Strip - Rig From Elements"),
+                                   QStringLiteral("Lists - Strip - Rig From Scenes")}));
+    document->closeAllWindows();
 }
 
 TEST(StripWindowRoutes, TheInsertButtonsInsertAfterTheStripOnTheOpenBoardWindow) {

@@ -102,6 +102,25 @@ TEST_F(DayBreaksTest, CalendarModeMakesElevenDaysForTenWorkingDaysWithTwoBlocked
     EXPECT_EQ(daysOf({"Untimed"}), QList<qint64>{12});
 }
 
+TEST_F(DayBreaksTest, CalendarModeWithAHolidayEndsOnTheWorkingDayAfterThePeriod) {
+    // Four weeks of Monday to Friday give the 20 days of the phase; a holiday leaves 19 inside
+    // the period, so the 20th working day is the Monday after it, as the board's numbering has it.
+    const QString period = f.unitCalendar("03/03/2025", "03/28/2025", 10.0f);
+    f.block(period, "03/12/2025");
+    const kestrin::StripPtr untimed = f.strip("Untimed");
+    f.place(untimed, f.day(f.boardA, 1, 1), 1);
+    const auto schedule = f.open(f.boardA);
+    ASSERT_TRUE(DayBreakEstimate(*schedule).insertDayBreaksWithDays(0));
+    // 03/31/2025 is day 29.
+    EXPECT_EQ(f.count("SELECT MAX(PhaseDayNumber) FROM tblStripBoardDay WHERE StripBoardUUID = ? "
+                      "AND DeletedFlag = 0",
+                      {f.boardA}),
+              29);
+    EXPECT_EQ(daysOf({"Untimed"}), QList<qint64>{29});
+    EXPECT_EQ(f.accountingDayNumber(f.linkDay(untimed->stripUUID())), 20);
+    EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(f.boardA));
+}
+
 TEST_F(DayBreaksTest, CalendarModeStopsWhenTheUnitCalendarWorksNoWeekday) {
     f.unitCalendar("03/03/2025", "03/05/2025", 10.0f, 0x00);
     f.file().execute("UPDATE tblCalendarPhase SET DurationDays = 10");

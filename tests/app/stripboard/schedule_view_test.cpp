@@ -825,6 +825,42 @@ TEST_F(ScheduleViewTest, ANewBannersEditorOpensOnTheRecordItsRowShows) {
     EXPECT_EQ(view->rowLook(3).title, "Lunch");
 }
 
+TEST_F(ScheduleViewTest, AMovedDayAndTheDaysAfterItShowTheirNewNumbersAndDates) {
+    // Days 1 to 3 (Monday 03/03 to Wednesday 03/05, all worked) with a strip each.
+    f.file().execute("UPDATE tblCalendarDateBlocked SET DeletedFlag = 1");
+    boardKey = f.boardA;
+    const QString first = f.day(boardKey, 1, 1);
+    f.place(f.strip("A"), first, 1);
+    f.place(f.strip("B"), f.day(boardKey, 2, 2), 1);
+    f.place(f.strip("C"), f.day(boardKey, 3, 3), 1);
+    const auto view = openView();
+    view->schedule().setShowingNonWorkingDays(true);
+    view->schedule().refreshScheduledItems();
+    // The texts of the day and end-of-day rows a view draws.
+    const auto dayLooks = [](const StripBoardScheduleViewController& shown) {
+        QStringList texts;
+        for (int row = 0; row < shown.schedule().entities().size(); ++row) {
+            if (!shown.schedule().entities().isStrip(row)) {
+                texts.append(shown.rowLook(row).title + u'|' + shown.rowLook(row).detail);
+            }
+        }
+        return texts;
+    };
+    const QStringList before = dayLooks(*view);
+    ScheduleDragSession& session = view->dragSession();
+    ASSERT_TRUE(
+        session.acceptDrop(session.begin({0}).strings, view->schedule().entities().size(), true));
+    session.end();
+    ASSERT_EQ(f.phaseDayNumber(first), 3);
+    // What a window opened now on the file shows.
+    const auto fresh = openView();
+    fresh->schedule().setShowingNonWorkingDays(true);
+    fresh->schedule().refreshScheduledItems();
+    const QStringList expected = dayLooks(*fresh);
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(dayLooks(*view).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
 TEST_F(ScheduleViewTest, ASceneStripOnAnotherUnitsBoardIsMarked) {
     fill(f.boardA);
     kestrin::Unit second;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QFontMetrics>
 
 namespace tarvo {
 namespace {
@@ -78,6 +79,18 @@ TEST_F(ReportDayRangeTest, TheSheetHidesAZeroZoomAndPassesAnInvertedRangeOn) {
     EXPECT_GE(zoom, 0);
     sheet.cmbTo()->setCurrentIndex(-1);
     EXPECT_FALSE(sheet.proceed());
+}
+
+TEST_F(ReportDayRangeTest, TheSheetIsWideEnoughForItsTitleBesideTheFramesButtons) {
+    const QString plain = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
+    addDay(plain, 1, 0);
+    ReportsSelectDaysViewController sheet(f.production(), board(plain), 0, QDate(2025, 3, 4));
+    QFont bold = sheet.font();
+    bold.setBold(true);
+    // The frame's icon, buttons and margins take some 140 points beside the title.
+    EXPECT_GE(sheet.minimumWidth(),
+              QFontMetrics(bold).horizontalAdvance(sheet.windowTitle()) + 140);
+    EXPECT_GE(sheet.minimumWidth(), sheet.minimumSizeHint().width());
 }
 
 }  // namespace

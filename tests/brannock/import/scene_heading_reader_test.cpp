@@ -37,6 +37,13 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         {"EXT. PARK", "EXT", "", "", "PARK", 1},
         {"EXT. ROOF! - DAY", "EXT", "DAY", "DAY", "ROOF", 1},
         {"INT. CELLAR - LATER", "INT", "LATER", "LATER", "CELLAR", 1},
+        // The time of day is the extension outside its brackets; a year alone is none.
+        {"EXT. RIVER - NIGHT (1973)", "EXT", "NIGHT (1973)", "NIGHT", "RIVER", 1},
+        {"INT. BLOOM HOUSE - KITCHEN - (PRESENT) NIGHT", "INT", "(PRESENT) NIGHT", "NIGHT",
+         "BLOOM HOUSE - KITCHEN", 1},
+        {"INT. NEW YORK. PUBLISHING OFFICE. 1868.", "INT", "1868", "",
+         "NEW YORK. PUBLISHING OFFICE", 1},
+        {"EXT. ORCHARD - (1868)", "EXT", "(1868)", "", "ORCHARD", 1},
         // The longest INT/EXT prefix wins, the production's titles and the usual spellings alike.
         {"INT/EXT. CAR - DAY", "INT/EXT", "DAY", "DAY", "CAR", 1},
         {"INT./EXT. CAR - DAY", "INT/EXT", "DAY", "DAY", "CAR", 1},

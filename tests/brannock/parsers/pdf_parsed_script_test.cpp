@@ -268,24 +268,25 @@ TEST(PDFParsedScript, A4ScriptScenesStartAtIntExtPrefixesAndCuesStayWhole) {
     const PDFRun run = parse(scriptFixturePath(kA4), 1);
     ASSERT_EQ(run.code(), kPDFFinishedOK);
     const PDFParsedScript& script = *run.script;
-    // "FORCED HEADER", one row in capitals with action under it, is a heading without an INT/EXT
-    // prefix; the Polish "WNĘTRZE." is action, as a heading row follows it. The heading too long
+    // The script's headings carry INT/EXT, so a capitals row without it is a heading only as a
+    // place and its time of day: the Polish "WNĘTRZE. FORCED ELEMENTS - NIGHT" is one, whatever
+    // row follows it; "FORCED HEADER", though action follows it, is action. The heading too long
     // for one row is a heading.
-    EXPECT_EQ(
-        headingTexts(script),
-        QStringList(
-            {"INT. BASIC BLOCKS - DAY", "EXT. BASIC BLOCKS - NIGHT", "INT. FORMATTING - DAY",
-             "FORCED HEADER", "INT. SPLIT DIALOGUE - DUSK", "INT. DUAL DIALOGUE - NIGHT",
-             "INT." + QString(" LONG").repeated(53) + " SCENE HEADER.", "INT. LATIN TEST - DAWN",
-             "INT. ACTION", "INT. SCENE - DAY", "INT. ROOM - DAY"}));
+    EXPECT_EQ(headingTexts(script),
+              QStringList(
+                  {"INT. BASIC BLOCKS - DAY", "EXT. BASIC BLOCKS - NIGHT", "INT. FORMATTING - DAY",
+                   "INT. SPLIT DIALOGUE - DUSK", "INT. DUAL DIALOGUE - NIGHT",
+                   "INT." + QString(" LONG").repeated(53) + " SCENE HEADER.",
+                   "INT. LATIN TEST - DAWN", QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT"),
+                   "INT. ACTION", "INT. SCENE - DAY", "INT. ROOM - DAY"}));
     QStringList pages;
     for (const ScriptImportScene& scene : script.scenes()) {
         pages.append(scene.scriptPageNumber);
     }
-    EXPECT_EQ(pages, QStringList({"1", "1", "1", "2", "2", "3", "3", "3", "4", "4", "4"}));
+    EXPECT_EQ(pages, QStringList({"1", "1", "1", "2", "3", "3", "3", "4", "4", "4", "4"}));
     const auto action = partsOfType(script, kPartAction);
     EXPECT_TRUE(std::any_of(action.begin(), action.end(), [&](const auto* part) {
-        return part->scriptText == QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT");
+        return part->scriptText == QStringLiteral("FORCED HEADER");
     }));
 
     // A mixed-case cue is a cue; a cue on two rows is one name.
@@ -313,8 +314,8 @@ TEST(PDFParsedScript, TheProductionsIntExtTitlesStartScenesToo) {
     run.script->main();
     ASSERT_EQ(run.code(), kPDFFinishedOK);
     const QStringList headings = headingTexts(*run.script);
-    ASSERT_EQ(headings.size(), 12);
-    EXPECT_EQ(headings[8], QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT"));
+    ASSERT_EQ(headings.size(), 11);
+    EXPECT_EQ(headings[7], QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT"));
 }
 
 TEST(PDFParsedScript, UnnumberedScenesStartOnlyAtHeadings) {
@@ -339,13 +340,15 @@ TEST(PDFParsedScript, UnnumberedScenesStartOnlyAtHeadings) {
                                        {1.5, 2, "EXT. GARDEN - NIGHT"},
                                        {1.5, 2, "Rain."},
                                        {6.0, 2, "FADE OUT."}}));
+    // "DREAM. MOUNTAIN - DAY" reads as a place and its time of day, with the production's
+    // DREAM prefix or without it.
     const struct {
         QStringList titles;
         QStringList headings;
     } cases[] = {
         {{},
          {"INT. KITCHEN - DAY", "INT./EXT. CAR - NIGHT", "I/E VAN - DAY", "EST. CITY - DAWN",
-          "OMITTED", "EXT. GARDEN - NIGHT"}},
+          "DREAM. MOUNTAIN - DAY", "OMITTED", "EXT. GARDEN - NIGHT"}},
         {{"INT", "EXT", "INT/EXT", "DREAM"},
          {"INT. KITCHEN - DAY", "INT./EXT. CAR - NIGHT", "I/E VAN - DAY", "EST. CITY - DAWN",
           "DREAM. MOUNTAIN - DAY", "OMITTED", "EXT. GARDEN - NIGHT"}},
@@ -361,13 +364,9 @@ TEST(PDFParsedScript, UnnumberedScenesStartOnlyAtHeadings) {
             EXPECT_EQ(scene.includedFlag, scene.slug.isEmpty() ? 1 : 0);
         }
         // Shots, transitions at the action margin, captions and lone names are action.
-        QStringList action = {
-            "FADE IN:",    "Will pours coffee.", "ON WILL AND SANDRA", "A RIVER.",      "SANDRA",
-            "TITLE OVER:", "OVER BLACK",         "INTO THE WOODS",     "The car idles."};
-        if (c.titles.isEmpty()) {
-            action.append("DREAM. MOUNTAIN - DAY");
-        }
-        action.append("Rain.");
+        const QStringList action = {
+            "FADE IN:",    "Will pours coffee.", "ON WILL AND SANDRA", "A RIVER.",       "SANDRA",
+            "TITLE OVER:", "OVER BLACK",         "INTO THE WOODS",     "The car idles.", "Rain."};
         EXPECT_EQ(textsOfType(script, kPartAction), action);
         EXPECT_EQ(textsOfType(script, kPartTransition),
                   QStringList({"CUT TO BLACK.", "FADE OUT."}));

@@ -263,7 +263,8 @@ TEST(PDFScriptLayouts, AFirstSceneNumberedWithoutIntExtStartsTheScript) {
         ASSERT_FALSE(script->scriptParts().empty());
         EXPECT_EQ(script->scriptParts().front().pageNumber, "1");
     }
-    // Without scene numbers the same row, in capitals with action under it, starts the scene.
+    // Without scene numbers the same row, in capitals with action under it, names no place and
+    // time as the script's INT/EXT headings do: it opens the first scene's text.
     ScreenplayPrint unnumbered = overBlackPrint();
     for (ScreenplayPage& page : unnumbered.pages) {
         for (ScreenplayRow& printed : page.rows) {
@@ -271,8 +272,10 @@ TEST(PDFScriptLayouts, AFirstSceneNumberedWithoutIntExtStartsTheScript) {
         }
     }
     const auto script = parse(written(folder, "black-unnumbered.pdf", unnumbered));
-    EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
-              QStringList({"OVER BLACK", "INT. HOSPITAL ROOM - DAY"}));
+    EXPECT_EQ(textsOfType(*script, kPartSceneHeading), QStringList({"INT. HOSPITAL ROOM - DAY"}));
+    ASSERT_FALSE(script->scriptParts().empty());
+    EXPECT_EQ(script->scriptParts().front().scriptText, "OVER BLACK");
+    EXPECT_EQ(script->scriptParts().front().sceneID, script->scenes().front().sceneID);
 }
 
 TEST(PDFScriptLayouts, ARightHandNumberTheHeadingRunsUpToComesOff) {

@@ -4,6 +4,7 @@
 // shots, rows before a cue or at a page's foot), and the script read from the page the user chose.
 
 #include <gtest/gtest.h>
+#include <QMap>
 
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "screenplay_pdf_writer.h"
@@ -16,6 +17,7 @@ namespace unnumbered_pdf_test {
 using test::row;
 using test::ScreenplayPage;
 using test::ScreenplayPrint;
+using test::ScreenplayRow;
 using test::textsOfType;
 using Kind = test::ScreenplayRow::Kind;
 
@@ -53,6 +55,8 @@ ScreenplayPage titlePage() {
              row(22, Kind::Centred, "Ana Ferreira")}};
 }
 
+// No heading of these scripts carries an INT/EXT prefix of the production's (the Russian ИНТ.
+// is none of its titles): a capitals row with action under it is a heading in any words.
 TEST(PDFUnnumberedScript, ACapitalsRowWithActionUnderItIsAHeadingInAnyWords) {
     const QString russian = QString::fromUtf8("ИНТ. КВАРТИРА – СТОЛОВАЯ – ДЕНЬ");
     ScreenplayPrint print;
@@ -76,29 +80,29 @@ TEST(PDFUnnumberedScript, ACapitalsRowWithActionUnderItIsAHeadingInAnyWords) {
           row(37, Kind::Action, "It reads: gone fishing."),
           row(39, Kind::Action, "CLOSE ON THE CLOCK")}},
         {QString(),
-         {row(0, Kind::Heading, "EXT. RIVER - NIGHT"), row(2, Kind::Cue, "NAK"),
-          row(3, Kind::Dialogue, "Where is everybody?"),
+         {row(0, Kind::Heading, "THE RIVER AT NIGHT"), row(2, Kind::Action, "Rain on the water."),
+          row(4, Kind::Cue, "NAK"), row(5, Kind::Dialogue, "Where is everybody?"),
           // A lead-in or a cry names no place, whatever follows it.
-          row(5, Kind::Action, "TITLE OVER:"), row(7, Kind::Action, "Ten years later."),
-          row(9, Kind::Action, "SPLASH!"), row(11, Kind::Action, "Nak is gone.")}},
+          row(7, Kind::Action, "TITLE OVER:"), row(9, Kind::Action, "Ten years later."),
+          row(11, Kind::Action, "SPLASH!"), row(13, Kind::Action, "Nak is gone.")}},
     };
     tarvo::test::TempFolder folder;
     const auto script = parse(written(folder, "any-words.pdf", print), 1);
     const QStringList headings = {russian, "BACK IN THE APARTMENT", "NAK'S BEDROOM",
-                                  "EXT. RIVER - NIGHT"};
+                                  "THE RIVER AT NIGHT"};
     EXPECT_EQ(textsOfType(*script, kPartSceneHeading), headings);
     ASSERT_EQ(script->scenes().size(), 4u);
     for (const ScriptImportScene& scene : script->scenes()) {
         EXPECT_EQ(scene.sceneNumber, "");
     }
-    EXPECT_EQ(
-        textsOfType(*script, kPartAction),
-        QStringList({"FADE IN:", QString::fromUtf8("Анна накрывает на стол."),
-                     "Nak folds the letter.", "MONTAGE - NAK GROWS UP", "A BABY BOY",
-                     "A BOY OF TEN", "A YOUNG MAN", "Nak lies awake.",
-                     "THE RIVER FLOODS THE VALLEY AND THE ROAD INTO TOWN", "Water everywhere.",
-                     "A NOTE ON THE DOOR", "It reads: gone fishing.", "CLOSE ON THE CLOCK",
-                     "TITLE OVER:", "Ten years later.", "SPLASH!", "Nak is gone."}));
+    EXPECT_EQ(textsOfType(*script, kPartAction),
+              QStringList({"FADE IN:", QString::fromUtf8("Анна накрывает на стол."),
+                           "Nak folds the letter.", "MONTAGE - NAK GROWS UP", "A BABY BOY",
+                           "A BOY OF TEN", "A YOUNG MAN", "Nak lies awake.",
+                           "THE RIVER FLOODS THE VALLEY AND THE ROAD INTO TOWN",
+                           "Water everywhere.", "A NOTE ON THE DOOR", "It reads: gone fishing.",
+                           "CLOSE ON THE CLOCK", "Rain on the water.",
+                           "TITLE OVER:", "Ten years later.", "SPLASH!", "Nak is gone."}));
     EXPECT_EQ(textsOfType(*script, kPartTransition), QStringList({"CUT TO:"}));
     // Each scene holds its own text, none glued to the scene before it.
     EXPECT_EQ(headingOf(*script, "FADE IN:"), russian);
@@ -107,12 +111,12 @@ TEST(PDFUnnumberedScript, ACapitalsRowWithActionUnderItIsAHeadingInAnyWords) {
     EXPECT_EQ(headingOf(*script, "I was born by the river."), "BACK IN THE APARTMENT");
     EXPECT_EQ(headingOf(*script, "Nak lies awake."), "NAK'S BEDROOM");
     EXPECT_EQ(headingOf(*script, "CLOSE ON THE CLOCK"), "NAK'S BEDROOM");
-    EXPECT_EQ(headingOf(*script, "Where is everybody?"), "EXT. RIVER - NIGHT");
+    EXPECT_EQ(headingOf(*script, "Where is everybody?"), "THE RIVER AT NIGHT");
 }
 
 TEST(PDFUnnumberedScript, EveryPageFromTheChosenStartIsScript) {
     // A title page, a page that opens the script with a montage before any heading, and the
-    // first INT/EXT heading on the page after it.
+    // first heading on the page after it (no heading of the script carries INT/EXT).
     const ScreenplayPage montage = {
         QString(),
         {row(0, Kind::Action, "FADE IN:"), row(2, Kind::Action, "A BABY BOY"),
@@ -122,7 +126,7 @@ TEST(PDFUnnumberedScript, EveryPageFromTheChosenStartIsScript) {
          row(9, Kind::Action, "dives from the boat, laughing.")}};
     const ScreenplayPage hospital = {
         QString(),
-        {row(0, Kind::Heading, "INT. HOSPITAL - DAY"), row(2, Kind::Action, "Nak wakes."),
+        {row(0, Kind::Heading, "THE HOSPITAL"), row(2, Kind::Action, "Nak wakes."),
          row(4, Kind::Cue, "NAK"), row(5, Kind::Dialogue, "Where am I?")}};
     // The same script opening on a place the writer set as a heading, in capitals.
     ScreenplayPage village = montage;
@@ -138,9 +142,9 @@ TEST(PDFUnnumberedScript, EveryPageFromTheChosenStartIsScript) {
         qint64 startingPage;
         QStringList headings;
     } cases[] = {
-        {"montage-from-its-page.pdf", montage, 2, {"INT. HOSPITAL - DAY"}},
-        {"village-from-the-title.pdf", village, 1, {"NAK'S VILLAGE", "INT. HOSPITAL - DAY"}},
-        {"village-from-its-page.pdf", village, 2, {"NAK'S VILLAGE", "INT. HOSPITAL - DAY"}},
+        {"montage-from-its-page.pdf", montage, 2, {"THE HOSPITAL"}},
+        {"village-from-the-title.pdf", village, 1, {"NAK'S VILLAGE", "THE HOSPITAL"}},
+        {"village-from-its-page.pdf", village, 2, {"NAK'S VILLAGE", "THE HOSPITAL"}},
     };
     tarvo::test::TempFolder folder;
     for (const auto& c : cases) {
@@ -166,6 +170,179 @@ TEST(PDFUnnumberedScript, EveryPageFromTheChosenStartIsScript) {
         }
         EXPECT_EQ(script->scenes().back().scriptPageNumber, "2");
     }
+}
+
+// Capitals rows a Big Fish, Legion or Heathers print holds beside its INT/EXT headings: a thing,
+// a line of action running on from the row before, a shot, a name, a row ending in a comma, a
+// caption, a beat, a montage's title and the title of a group are action; a place and its time of
+// day (a secondary heading) is a heading, whatever row follows it (action, a cue, capitals), but
+// not inside a sentence. What stands before the first heading opens its scene.
+TEST(PDFUnnumberedScript, WhereHeadingsCarryIntExtACapitalsRowIsOneOnlyAsAPlaceAndItsTime) {
+    ScreenplayPrint print;
+    print.pages = {
+        {QString(),
+         {row(0, Kind::Action, "FADE IN:"),
+          row(2, Kind::Action, "A FAT CATFISH"),
+          row(4, Kind::Action, "glides through the murky water."),
+          row(7, Kind::Heading, "EXT. RIVER - NIGHT (1973)"),
+          row(9, Kind::Action, "Edward wades in, reaching down and grabbing hold of"),
+          row(11, Kind::Action, "THE BEAST."),
+          row(13, Kind::Action, "It thrashes in his arms."),
+          row(15, Kind::Action, "ON HIS SHOES"),
+          row(17, Kind::Action, "Mud to the ankles."),
+          row(20, Kind::Heading, "INT. BLOOM HOUSE - KITCHEN - NIGHT (1977)"),
+          row(22, Kind::Action, "KARL"),
+          row(24, Kind::Action, "ducks under the doorway."),
+          row(26, Kind::Action, "RINGS THE DOORBELL."),
+          row(28, Kind::Action, "Nobody comes."),
+          row(30, Kind::Action, "HIS CAR,"),
+          row(32, Kind::Action, "a wreck, sits in the drive."),
+          row(34, Kind::Action, "ANGLE ON DAVID"),
+          row(36, Kind::Action, "He stares at the wall."),
+          row(38, Kind::Action, "INSERT"),
+          row(40, Kind::Action, "A photograph of a young man.")}},
+        {QString(),
+         {row(0, Kind::Heading, "INT. WESTERBURG HIGH - DAY"),
+          row(2, Kind::Action, "OVER BLACK..."), row(4, Kind::Action, "Footsteps in a corridor."),
+          row(6, Kind::Action, "THE HEATHERS"), row(8, Kind::Action, "walk in a line."),
+          row(10, Kind::Action, "BEAT"), row(12, Kind::Action, "They turn as one."),
+          row(14, Kind::Action, "MONTAGE - DAVID'S CHILDHOOD"),
+          row(16, Kind::Action, "David learns to ride a bike."),
+          row(19, Kind::Heading, "CAFETERIA - SAME"), row(21, Kind::Action, "Trays clatter."),
+          row(24, Kind::Heading, "KITCHEN - CONTINUOUS"), row(26, Kind::Cue, "VERONICA"),
+          row(27, Kind::Dialogue, "Is anybody there?"),
+          row(30, Kind::Heading, "HALLWAY - MOMENTS LATER"), row(32, Kind::Action, "A LOCKER"),
+          row(34, Kind::Action, "slams shut. Veronica runs toward the"),
+          row(36, Kind::Action, "GYM - NIGHT"),
+          row(38, Kind::Action, "where the lights are out.")}},
+    };
+    tarvo::test::TempFolder folder;
+    const auto script = parse(written(folder, "prefixed.pdf", print), 1);
+    const QStringList headings = {
+        "EXT. RIVER - NIGHT (1973)",  "INT. BLOOM HOUSE - KITCHEN - NIGHT (1977)",
+        "INT. WESTERBURG HIGH - DAY", "CAFETERIA - SAME",
+        "KITCHEN - CONTINUOUS",       "HALLWAY - MOMENTS LATER"};
+    EXPECT_EQ(textsOfType(*script, kPartSceneHeading), headings);
+    EXPECT_EQ(script->scenes().size(), std::size_t(headings.size()));
+    for (const char* action :
+         {"A FAT CATFISH", "THE BEAST.", "ON HIS SHOES", "KARL", "RINGS THE DOORBELL.", "HIS CAR,",
+          "ANGLE ON DAVID", "INSERT", "OVER BLACK...", "THE HEATHERS", "BEAT",
+          "MONTAGE - DAVID'S CHILDHOOD", "A LOCKER", "GYM - NIGHT"}) {
+        EXPECT_TRUE(textsOfType(*script, kPartAction).contains(QString::fromLatin1(action)))
+            << action;
+    }
+    EXPECT_EQ(headingOf(*script, "FADE IN:"), "EXT. RIVER - NIGHT (1973)");
+    EXPECT_EQ(headingOf(*script, "glides through the murky water."), "EXT. RIVER - NIGHT (1973)");
+    EXPECT_EQ(headingOf(*script, "Is anybody there?"), "KITCHEN - CONTINUOUS");
+    EXPECT_EQ(headingOf(*script, "where the lights are out."), "HALLWAY - MOMENTS LATER");
+}
+
+// A script whose headings are places in capitals without INT/EXT (The Last Birthday Card's): a
+// heading directly before a cue stands apart as a heading's space before sets it, two blank lines
+// over it where a shot or a montage's line has one.
+TEST(PDFUnnumberedScript, WithoutIntExtAHeadingBeforeACueStandsApart) {
+    ScreenplayPrint print;
+    print.pages = {
+        {QString(),
+         {row(0, Kind::Action, "FADE IN:"), row(3, Kind::Heading, "SCOTT'S APARTMENT"),
+          row(5, Kind::Action, "Scott opens a birthday card."), row(7, Kind::Cue, "SCOTT"),
+          row(8, Kind::Dialogue, "Another year."),
+          row(11, Kind::Heading, "SCOTT, IN BAXTER'S KITCHEN"), row(13, Kind::Cue, "BAXTER"),
+          row(14, Kind::Dialogue, "You came."), row(16, Kind::Action, "A BABY PHOTO"),
+          row(18, Kind::Cue, "SCOTT (V.O.)"), row(19, Kind::Dialogue, "That was me."),
+          row(21, Kind::Action, "Baxter laughs at"), row(24, Kind::Action, "THE CAKE"),
+          row(26, Kind::Cue, "BAXTER"), row(27, Kind::Dialogue, "Make a wish.")}},
+    };
+    tarvo::test::TempFolder folder;
+    const auto script = parse(written(folder, "places.pdf", print), 1);
+    EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
+              QStringList({"SCOTT'S APARTMENT", "SCOTT, IN BAXTER'S KITCHEN"}));
+    EXPECT_EQ(headingOf(*script, "You came."), "SCOTT, IN BAXTER'S KITCHEN");
+    EXPECT_EQ(headingOf(*script, "That was me."), "SCOTT, IN BAXTER'S KITCHEN");
+    EXPECT_EQ(headingOf(*script, "Make a wish."), "SCOTT, IN BAXTER'S KITCHEN");
+}
+
+// A note after an end title waits for the next scene (The Terror's after END TEASER, its next
+// heading on the next page), and one after the last end title joins the last scene: no words are
+// lost, numbered or not.
+TEST(PDFUnnumberedScript, TextAfterAnEndTitleJoinsTheNextSceneOnAnyPage) {
+    const QString note = QStringLiteral(
+        "The OPENING CREDITS incorporate a map of the Arctic, the ships' course drawn on it.");
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered);
+        const auto number = [numbered](const char* n) {
+            return numbered ? QString::fromLatin1(n) : QString();
+        };
+        ScreenplayPrint print;
+        print.pages = {
+            {QString(),
+             {row(0, Kind::Heading, "EXT. HMS TERROR - DECK - NIGHT", number("1")),
+              row(2, Kind::Action, "Ice groans against the hull."),
+              row(4, Kind::Centred, "END TEASER"), row(6, Kind::Action, note)}},
+            {QStringLiteral("2."),
+             {row(0, Kind::Centred, "ACT ONE"),
+              row(2, Kind::Heading, "INT. HMS EREBUS - CABIN - DAY", number("2")),
+              row(4, Kind::Action, "Franklin writes by a candle."),
+              row(6, Kind::Centred, "END OF ACT ONE"),
+              row(8, Kind::Action, "Snow falls on the empty deck.")}},
+        };
+        tarvo::test::TempFolder folder;
+        const auto script = parse(written(folder, "end-titles.pdf", print), 1);
+        ASSERT_EQ(script->scenes().size(), 2u);
+        EXPECT_EQ(script->scenes().back().sceneNumber, number("2"));
+        EXPECT_EQ(headingOf(*script, note), "INT. HMS EREBUS - CABIN - DAY");
+        EXPECT_EQ(headingOf(*script, "Snow falls on the empty deck."),
+                  "INT. HMS EREBUS - CABIN - DAY");
+        for (const ScriptImportScriptPart& part : script->scriptParts()) {
+            EXPECT_NE(part.sceneID, 0) << part.scriptText.toStdString();
+        }
+    }
+}
+
+// Two speakers side by side count a cue each, like every speech under its own cue: the cues
+// printed are the cues read (Banshees' PADRAIC and SIOBHAN).
+TEST(PDFUnnumberedScript, EveryPrintedCueIsOneSpeech) {
+    ScreenplayPrint print;
+    print.pages = {
+        {QString(),
+         {row(0, Kind::Heading, "EXT. PUB - DAY"), row(2, Kind::Cue, "PADRAIC"),
+          row(3, Kind::Dialogue, "Are you coming for a pint?"),
+          row(5, Kind::DualLeftCue, "PADRAIC"), row(5, Kind::DualRightCue, "SIOBHAN"),
+          row(6, Kind::DualLeft, "I am."), row(6, Kind::DualRight, "You are not."),
+          row(8, Kind::Cue, "SIOBHAN"), row(9, Kind::Parenthetical, "(to Colm)"),
+          row(10, Kind::Dialogue, "He is not."), row(12, Kind::Action, "Padraic goes anyway."),
+          row(14, Kind::Cue, "PADRAIC (CONT'D)"), row(15, Kind::Dialogue, "I am.")}},
+    };
+    tarvo::test::TempFolder folder;
+    const auto script = parse(written(folder, "dual.pdf", print), 1);
+    QMap<QString, int> cues;
+    for (const ScriptImportScriptPart& part : script->scriptParts()) {
+        if (part.partType == kPartDialogue || part.partType == kPartDualDialogue) {
+            ++cues[part.character];
+        }
+    }
+    EXPECT_EQ(cues, (QMap<QString, int>{{"PADRAIC", 2}, {"PADRAIC (CONT'D)", 1}, {"SIOBHAN", 2}}));
+}
+
+// A word processor's page: headings and action at one inch, where no screenplay's action column
+// stands. No heading can be told; the pass says where the text stands.
+TEST(PDFUnnumberedScript, AWordProcessorPageTellsWhereItsTextStands) {
+    ScreenplayPrint print;
+    print.pages = {{QString(),
+                    {row(0, Kind::Left, "INT. KITCHEN - DAY"), row(2, Kind::Left, "Ana cooks."),
+                     row(4, Kind::Cue, "ANA"), row(5, Kind::Dialogue, "Dinner!"),
+                     row(7, Kind::Left, "EXT. GARDEN - NIGHT"), row(9, Kind::Left, "Rain.")}}};
+    tarvo::test::TempFolder folder;
+    const auto script = parse(written(folder, "word-processor.pdf", print), 1);
+    EXPECT_TRUE(script->scenes().empty());
+    EXPECT_EQ(script->marginOutsideActionColumn(), 72.0f);
+
+    for (ScreenplayRow& printed : print.pages.front().rows) {
+        printed.kind = printed.kind == Kind::Left ? Kind::Action : printed.kind;
+    }
+    const auto screenplay = parse(written(folder, "screenplay.pdf", print), 1);
+    EXPECT_EQ(screenplay->scenes().size(), 2u);
+    EXPECT_EQ(screenplay->marginOutsideActionColumn(), 0.0f);
 }
 
 }  // namespace unnumbered_pdf_test

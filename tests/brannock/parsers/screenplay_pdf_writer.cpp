@@ -3,11 +3,14 @@
 #include "screenplay_pdf_writer.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QtMath>
+#include <algorithm>
 
 #include "kestrin/core/bundled_fonts.h"
 
@@ -34,6 +37,14 @@ qreal columnOf(ScreenplayRow::Kind kind) {
             return 6.0 * 72;
         case ScreenplayRow::Kind::Left:
             return 72;
+        case ScreenplayRow::Kind::DualLeftCue:
+            return 2.3 * 72;
+        case ScreenplayRow::Kind::DualLeft:
+            return 1.6 * 72;
+        case ScreenplayRow::Kind::DualRightCue:
+            return 5.3 * 72;
+        case ScreenplayRow::Kind::DualRight:
+            return 4.3 * 72;
         default:
             return 1.5 * 72;
     }
@@ -90,6 +101,142 @@ void paintWatermarks(QPainter& painter, const ScreenplayPrint& print, const QStr
 
 ScreenplayRow row(int line, ScreenplayRow::Kind kind, const QString& text, const QString& number) {
     return ScreenplayRow{kind, text, number, line};
+}
+
+namespace {
+
+constexpr int kLinesPerPage = 50;
+constexpr qsizetype kActionWidth = 60;
+constexpr qsizetype kSpeechWidth = 35;
+constexpr qsizetype kDualWidth = 24;
+
+// The text's lines, each paragraph line wrapped at word ends to `width` characters.
+QStringList wrapped(const QString& text, qsizetype width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+                lines.append(line);
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+// One paragraph as rows from line 0, and the blank lines printed before it.
+struct Block {
+    int spaceBefore = 1;
+    std::vector<ScreenplayRow> rows;
+};
+
+Block speechBlock(const ScriptImportScriptPart& part) {
+    using Kind = ScreenplayRow::Kind;
+    Block block;
+    block.rows.push_back(row(0, Kind::Cue, part.character));
+    for (const QString& line : part.scriptText.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        const bool parenthetical = trimmed.startsWith(u'(');
+        for (const QString& piece : wrapped(trimmed, parenthetical ? 25 : kSpeechWidth)) {
+            const int next = int(block.rows.size());
+            block.rows.push_back(
+                row(next, parenthetical ? Kind::Parenthetical : Kind::Dialogue, piece));
+        }
+    }
+    return block;
+}
+
+Block dualBlock(const ScriptImportScriptPart& left, const ScriptImportScriptPart& right) {
+    using Kind = ScreenplayRow::Kind;
+    Block block;
+    block.rows = {row(0, Kind::DualLeftCue, left.character),
+                  row(0, Kind::DualRightCue, right.character)};
+    const QStringList leftLines = wrapped(left.scriptText, kDualWidth);
+    const QStringList rightLines = wrapped(right.scriptText, kDualWidth);
+    for (qsizetype i = 0; i < leftLines.size(); ++i) {
+        block.rows.push_back(row(int(i) + 1, Kind::DualLeft, leftLines.at(i)));
+    }
+    for (qsizetype i = 0; i < rightLines.size(); ++i) {
+        block.rows.push_back(row(int(i) + 1, Kind::DualRight, rightLines.at(i)));
+    }
+    return block;
+}
+
+Block textBlock(ScreenplayRow::Kind kind, const QString& text, int spaceBefore) {
+    Block block;
+    block.spaceBefore = spaceBefore;
+    const QStringList lines = wrapped(text, kActionWidth);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        block.rows.push_back(row(int(i), kind, lines.at(i)));
+    }
+    return block;
+}
+
+int heightOf(const Block& block) {
+    int height = 0;
+    for (const ScreenplayRow& printed : block.rows) {
+        height = std::max(height, printed.line + 1);
+    }
+    return height;
+}
+
+}  // namespace
+
+ScreenplayPrint printedScript(const std::vector<ScriptImportScene>& scenes,
+                              const std::vector<ScriptImportScriptPart>& parts) {
+    using Kind = ScreenplayRow::Kind;
+    QHash<qint64, QString> numbers;
+    for (const ScriptImportScene& scene : scenes) {
+        numbers.insert(scene.sceneID, scene.sceneNumber);
+    }
+    ScreenplayPrint print;
+    print.pages.emplace_back();
+    int line = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const ScriptImportScriptPart& part = parts[i];
+        if (part.scriptText.trimmed().isEmpty() && part.character.isEmpty()) {
+            continue;
+        }
+        Block block;
+        switch (part.partType) {
+            case kPartSceneHeading:
+                block = textBlock(Kind::Heading, part.scriptText, 2);
+                block.rows.front().number = numbers.value(part.sceneID);
+                break;
+            case kPartTransition:
+                block = textBlock(Kind::Transition, part.scriptText, 1);
+                break;
+            case kPartDialogue:
+                block = speechBlock(part);
+                break;
+            case kPartDualDialogue:
+                if (i + 1 < parts.size()) {
+                    block = dualBlock(part, parts[i + 1]);
+                    ++i;
+                }
+                break;
+            default:
+                block = textBlock(Kind::Action, part.scriptText, 1);
+                break;
+        }
+        if (block.rows.empty()) {
+            continue;
+        }
+        int top = line == 0 ? 0 : line + block.spaceBefore;
+        if (top + heightOf(block) > kLinesPerPage && line > 0) {
+            print.pages.push_back({QString::number(print.pages.size() + 1) + u'.', {}});
+            top = 0;
+        }
+        for (ScreenplayRow printed : block.rows) {
+            printed.line += top;
+            print.pages.back().rows.push_back(printed);
+        }
+        line = top + heightOf(block);
+    }
+    return print;
 }
 
 bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print) {

@@ -2,12 +2,16 @@
 // writer, the bundled script font (Courier's advance) at 12 points, letter paper, every page
 // painted with a QPainter in points. The layout is a typed screenplay's: scene numbers at 0.75
 // and 7.3 inches, headings and action at 1.5, cues at 3.7, parentheticals at 3.1, dialogue at 2.5,
-// transitions at 6, rows 12 points apart and the page number at the top right.
+// transitions at 6, rows 12 points apart and the page number at the top right; a dual dialogue's
+// cues at 2.3 and 5.3 inches, its speeches at 1.6 and 4.3.
 
 #pragma once
 
 #include <QString>
 #include <vector>
+
+#include "brannock/parsers/script_import_scene.h"
+#include "brannock/parsers/script_import_script_part.h"
 
 namespace brannock::test {
 
@@ -21,7 +25,11 @@ struct ScreenplayRow {
         Transition,  // at 6 inches
         More,        // "(MORE)" under a speech broken by the page's end
         Centred,     // title-page text, centred on the page
-        Left,        // title-page text at one inch
+        Left,        // title-page text at one inch, or a word processor's text
+        DualLeftCue,
+        DualLeft,
+        DualRightCue,
+        DualRight,
     };
     Kind kind = Kind::Action;
     QString text;
@@ -55,5 +63,13 @@ ScreenplayRow row(int line, ScreenplayRow::Kind kind, const QString& text,
 
 // Writes the pages to `path`; false when the file could not be written.
 bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print);
+
+// A parsed script's parts laid out as a screenplay program prints them: a blank line before each
+// paragraph and two before a heading, action wrapped at 60 characters, speeches at 35, a dual
+// dialogue side by side, a paragraph that does not fit the page's 50 lines moved whole onto the
+// next one, pages from the second numbered "2.", "3." ..., each heading with its scene's number
+// on both sides. Parts of types 2 and 8 print as action.
+ScreenplayPrint printedScript(const std::vector<ScriptImportScene>& scenes,
+                              const std::vector<ScriptImportScriptPart>& parts);
 
 }  // namespace brannock::test

@@ -219,7 +219,7 @@ TEST(XMLParsedScript, EditedRadioStudioCopiesKeepEveryHeadingAndSpeech) {
     }
 }
 
-TEST(XMLParsedScript, EveryNumberedParagraphOpensAScene) {
+TEST(XMLParsedScript, EveryNumberedParagraphOutsideASpeechOpensAScene) {
     const QByteArray pages =
         "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>";
     // A numbered shot is a scene without a heading; a heading without a number is a scene with an
@@ -245,11 +245,67 @@ TEST(XMLParsedScript, EveryNumberedParagraphOpensAScene) {
     EXPECT_EQ(parts[3].scriptText, "It opens.");
     EXPECT_EQ(parts[3].sceneID, scenes[1].sceneID);
 
-    // The numbers the edited copy puts on its speeches open scenes too, each without a heading.
+    // The numbers the edited copy puts on its speeches open no scene: a scene never starts
+    // inside a speech.
     const XMLRun dialogue = run(scriptFixtureData("fdx_radio-studio_numbered-dialogue.fdx"));
     ASSERT_EQ(dialogue.code(), kXMLFinishedOK);
-    EXPECT_EQ(builtScript(*dialogue.operation).numbers,
-              QStringList({"1", "1", "2", "3", "2", "4"}));
+    const BuiltScript built = builtScript(*dialogue.operation);
+    EXPECT_EQ(built.numbers, QStringList({"1", "2"}));
+    EXPECT_EQ(built.cues,
+              (QMap<QString, int>{{"DJ", 1}, {"DAVE", 1}, {"JIM (O.S.)", 1}, {"KAY", 1}}));
+}
+
+TEST(XMLParsedScript, NumberedLinesOfVerseStayInTheirSpeech) {
+    // Richard III's opening: one heading without a number, its pages locked, the verse lines of
+    // one speech numbered 1 to 17.
+    QStringList paragraphs = {"Scene Heading||INT. LONDON. A STREET - DAY", "Character||RICHARD"};
+    QStringList verse;
+    for (int line = 1; line <= 17; ++line) {
+        verse.append(QStringLiteral("Line %1 of the winter of our discontent,").arg(line));
+        paragraphs.append(QStringLiteral("Dialogue|%1|").arg(line) + verse.back());
+    }
+    paragraphs.append("Action||He limps away.");
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        const XMLRun r =
+            run(document(paragraphs, locked ? "<LockedPages><LockedPage PageNumber=\"1\" "
+                                              "Position=\"0\"/></LockedPages>"
+                                            : QByteArray()),
+                true);
+        ASSERT_EQ(r.code(), kXMLFinishedOK);
+        const BuiltScript built = builtScript(*r.operation);
+        EXPECT_EQ(built.numbers, QStringList({""}));
+        EXPECT_EQ(built.headings, QStringList({"INT. LONDON. A STREET - DAY"}));
+        EXPECT_EQ(built.cues, (QMap<QString, int>{{"RICHARD", 1}}));
+        EXPECT_EQ(built.speeches, QStringList({verse.join(u'\n')}));
+    }
+}
+
+TEST(XMLParsedScript, ASpeechWithoutACueTakesNoSpeakerFromTheSceneBefore) {
+    // Farmland's: a Dialogue paragraph without a cue after action goes on with the scene's last
+    // speaker; at the start of a scene no speaker has spoken yet.
+    for (const bool numbered : {true, false}) {
+        SCOPED_TRACE(numbered);
+        const auto number = [numbered](const char* n) {
+            return numbered ? QString::fromLatin1(n) : QString();
+        };
+        const QByteArray xml = document(
+            {"Scene Heading|" + number("1") + "|INT. FARMHOUSE - DAY", "Character||WALTER",
+             "Dialogue||Morning.", "Action||He turns to the window.", "Dialogue||Rain again.",
+             "Scene Heading|" + number("2") + "|EXT. FIELD - DAY", "Action||The wind.",
+             "Dialogue||Who's there?", "Character||MAY", "Dialogue||Only me."},
+            "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>");
+        const XMLRun r = run(xml, true);
+        ASSERT_EQ(r.code(), kXMLFinishedOK);
+        QStringList speakers;
+        for (const ScriptImportScriptPart& part : r.operation->scriptParts()) {
+            if (part.partType == kPartDialogue) {
+                speakers.append(part.character + ": " + part.scriptText);
+            }
+        }
+        EXPECT_EQ(speakers, QStringList({"WALTER: Morning.", "WALTER: Rain again.",
+                                         ": Who's there?", "MAY: Only me."}));
+    }
 }
 
 TEST(XMLParsedScript, CurlyApostrophesAreStraightenedInTextAndCues) {

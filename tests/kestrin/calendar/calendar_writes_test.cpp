@@ -10,7 +10,9 @@
 #include "calendar_fixture.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_day_placements.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
+#include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <algorithm>
 #include <memory>
 
 namespace kestrin {
@@ -101,6 +104,39 @@ TEST_F(CalendarWritesTest, ANewCalendarHasAPhaseADayForEachPhaseGivenAndAMainPer
               static_cast<qint64>(phases.size()) *
                   integer("SELECT COUNT(*) FROM tblUnit WHERE DeletedFlag = 0"));
     EXPECT_FALSE(second.isEmpty());
+}
+
+// Phases laid from a Wednesday before a weekend: the one that starts on a Saturday ends on the
+// Monday, and the next starts after it rather than inside it.
+TEST_F(CalendarWritesTest, ANewCalendarsPhasesFollowOneAnotherOverAWeekend) {
+    const QStringList phases = {f.productionPhaseUUID, f.productionPhaseUUID, f.productionPhaseUUID,
+                                f.productionPhaseUUID, f.productionPhaseUUID};
+    CalendarPtr calendar;
+    {
+        UnitOfWork work(production());
+        calendar =
+            addCalendar(production(), {"Year End", {}, true}, phases, QDate(2026, 12, 30), work);
+        ASSERT_TRUE(calendar);
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(text("SELECT GROUP_CONCAT(substr(StartDate, 1, 10), ',') FROM (SELECT * FROM "
+                   "tblCalendarPhase WHERE CalendarUUID = ? ORDER BY StartDate)",
+                   {calendar->key()}),
+              "2026-12-30,2026-12-31,2027-01-01,2027-01-02,2027-01-05");
+    // Each phase ends before the next one starts.
+    RetainedRecords<CalendarPhase> laid(production());
+    retainCalendarPhasesForCalendarUUID(production(), laid.list(), calendar->key());
+    std::vector<std::pair<QDate, QDate>> spans;
+    for (const auto& phase : laid) {
+        spans.emplace_back(calendarDayFromString(phase->startDate()),
+                           lastDayOfCalendarPhase(production(), *phase));
+    }
+    std::sort(spans.begin(), spans.end());
+    ASSERT_EQ(spans.size(), 5u);
+    EXPECT_EQ(spans[3].second, QDate(2027, 1, 4));
+    for (size_t at = 1; at < spans.size(); ++at) {
+        EXPECT_GT(spans[at].first, spans[at - 1].second) << at;
+    }
 }
 
 TEST_F(CalendarWritesTest, ANewCalendarRefusedPartWayLeavesNothing) {

@@ -109,6 +109,23 @@ TEST(StripBoardRepository, CountersLeaveDeletedBoardsOut) {
     EXPECT_EQ(getStripBoardForPhaseUUID(f.production(), "phase-9"), nullptr);
 }
 
+TEST(StripBoardRepository, ABoardReadFromTheFileCarriesItsRowID) {
+    BoardFixture f;
+    f.board("A");
+    f.board("B");
+    StripBoard loaded;
+    ASSERT_TRUE(loaded.loadFromPrimaryKey("B", f.production()));
+    EXPECT_EQ(loaded.rowID(),
+              f.count("SELECT rowid FROM tblStripBoard WHERE StripBoardUUID = 'B'"));
+    EXPECT_NE(loaded.rowID(), 0);
+    StripBoard made;
+    EXPECT_EQ(made.rowID(), 0);
+    // Where a printed report drew the board's heading: nothing until a report sets it.
+    EXPECT_TRUE(loaded.reportRect().isNull());
+    loaded.setReportRect(QRectF(36, 72, 540, 24));
+    EXPECT_EQ(loaded.reportRect(), QRectF(36, 72, 540, 24));
+}
+
 TEST(StripBoardRepository, BoardsWithoutACalendarComeFirstThenByStartDateUnitPhaseAndTitle) {
     BoardFixture f;
     f.add<Unit>("unit-1", [](Unit& unit) { unit.setSortOrder(2); });

@@ -4,17 +4,25 @@
 #include "kestrin/cast/character_deletion.h"
 
 #include "cast_fixture.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/character_element_department.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/strips/strip_changes.h"
+
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace kestrin {
 namespace {
 
 using tarvo::test::CastFixture;
+using tarvo::test::SignalRecorder;
 
 // A character with a link to a scene, a strip row, an element of its own, an element row of a
 // strip breakdown, an attachment and a note.
@@ -150,6 +158,77 @@ TEST(CharacterDeletion, OnlyACharacterThatNothingNamesCanBeDeleted) {
     // A count that can't run answers "in use".
     f.file().execute("DROP TABLE tblStripDepartmentElement");
     EXPECT_FALSE(characterCanBeDeletedForCharacterUUID(f.production(), free->key()));
+}
+
+// What the question before the delete names: the current scenes, the live strips and those of
+// them on a live day of a live board; deleted rows, strips and boards don't count.
+TEST(CharacterDeletion, TheReachCountsScenesStripsAndScheduledStrips) {
+    CastFixture f;
+    const auto anna = f.addCharacter("1", "ANNA");
+    const QString key = anna->key();
+    EXPECT_FALSE(characterDeletionReach(f.production(), key).takesAnything());
+    f.linkCharacterToScene(key, f.addScene("1", 1));
+    f.linkCharacterToScene(key, f.addScene("2", 2));
+    f.scheduleOnDay(f.boardA, 1, key);
+    f.scheduleOnDay(f.boardB, 1, key);
+    f.addCharacterToStrip(key, f.addStrip("Boneyard")->key());
+    const auto gone = f.addStrip("Deleted");
+    f.addCharacterToStrip(key, gone->key());
+    ASSERT_TRUE(gone->deleteFromDatabaseWithGroupUUID(QString()));
+    CharacterDeletionReach reach = characterDeletionReach(f.production(), key);
+    EXPECT_TRUE(reach.takesAnything());
+    EXPECT_EQ(reach.scenes, 2);
+    EXPECT_EQ(reach.strips, 3);
+    EXPECT_EQ(reach.scheduledStrips, 2);
+
+    f.file().execute("UPDATE tblStripBoard SET DeletedFlag = 1 WHERE StripBoardUUID = ?",
+                     {f.boardB});
+    reach = characterDeletionReach(f.production(), key);
+    EXPECT_EQ(reach.strips, 3);
+    EXPECT_EQ(reach.scheduledStrips, 1);
+    EXPECT_FALSE(characterDeletionReach(f.production(), QString()).takesAnything());
+}
+
+// The delete as a user action: every open list, board and strip window hears of it once the unit
+// commits, each strip that lost the character by its key; a unit that rolls back announces
+// nothing and deletes nothing.
+TEST(CharacterDeletion, TheUserActionAnnouncesTheCharactersAndEveryStripItLeaves) {
+    CastFixture f;
+    const auto anna = f.addCharacter("1", "ANNA");
+    const QString key = anna->key();
+    f.linkCharacterToScene(key, f.addScene("1", 1));
+    f.scheduleOnDay(f.boardA, 1, key);
+    f.scheduleOnDay(f.boardA, 2, key);
+    auto& cast = f.production().changes<CastChanges>();
+    SignalRecorder characters(cast, &CastChanges::charactersChanged);
+    SignalRecorder strips(cast, &CastChanges::stripCharactersChanged);
+    SignalRecorder characterStrips(f.production().changes<StripChanges>(),
+                                   &StripChanges::characterStripsChanged);
+    std::vector<QString> expected;
+    for (const char* title : {"Day 1", "Day 2"}) {
+        expected.push_back(
+            f.file().queryText("SELECT StripUUID FROM tblStrip WHERE Title = ?", {title}));
+    }
+    std::sort(expected.begin(), expected.end());
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(deleteCharacter(f.production(), key, work));
+        EXPECT_EQ(characters.count(), 0);  // not before the commit
+        work.rollback();
+    }
+    EXPECT_EQ(characters.count() + strips.count() + characterStrips.count(), 0);
+    EXPECT_EQ(f.liveRows("tblCharacter", "CharacterUUID", key), 1);
+
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(deleteCharacter(f.production(), key, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(f.liveRows("tblCharacter", "CharacterUUID", key), 0);
+    EXPECT_EQ(f.liveRows("tblStripCharacter", "CharacterUUID", key), 0);
+    EXPECT_EQ(characters.count(), 1);
+    EXPECT_EQ(characterStrips.firstArguments(), std::vector<QString>{key});
+    std::vector<QString> announced = strips.firstArguments();
+    std::sort(announced.begin(), announced.end());
+    EXPECT_EQ(announced, expected);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The change-log merge rules of a published production and of the master database.
 
 #include "kestrin/core/change_log.h"
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin_test/catalogue_tables.h"
+#include "kestrin_test/records/master_sample.h"
 #include "kestrin_test/records/sample.h"
+#include "support/log_capture.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -333,6 +336,32 @@ TEST(MasterChangeLog, KeepsNoDeleteGroupAndMergesUpdates) {
     EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 2);
     EXPECT_EQ(file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE ChangeType='D'"),
               QString());
+}
+
+// A master record deleted, revived and deleted again meets its first, still unsent "D" on the
+// unique index: the refusal is logged and the delete is written all the same.
+TEST(MasterChangeLog, ASecondDeleteAfterARevivalIsWrittenAndLoggedOnce) {
+    tarvo::test::TestDatabase file;
+    file.createTables({&tables::master_tblDataChangeLog, &tables::tblMasterSample});
+    MasterData master(QStringLiteral("user"));
+    master.setDatabase(file.handle());
+    master.setPublishedDate(QStringLiteral("03/01/2024"));
+    auto sample = std::make_shared<MasterSample>();
+    sample->setMasterSampleUUID(QStringLiteral("fixed"));
+    ASSERT_TRUE(sample->insertIntoDatabase(master, false));
+    file.execute("DELETE FROM tblDataChangeLog");  // the insert was sent long ago
+    ASSERT_TRUE(sample->deleteFromDatabaseWithGroupUUID(QString()));
+    auto revived = std::make_shared<MasterSample>();
+    revived->loadFromPrimaryKey(QStringLiteral("fixed"), master);
+    revived->setDeletedFlag(0);
+    ASSERT_TRUE(revived->save());
+
+    tarvo::test::LogCapture log;
+    EXPECT_TRUE(revived->deleteFromDatabaseWithGroupUUID(QString()));
+    EXPECT_EQ(file.queryInteger("SELECT DeletedFlag FROM tblMasterSample"), 1);
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType='D'"), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: UNIQUE constraint failed")));
+    master.setDatabase(nullptr);
 }
 
 }  // namespace

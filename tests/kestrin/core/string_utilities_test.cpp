@@ -64,6 +64,39 @@ TEST(StringUtilities, IntegerValuesOfTexts) {
     EXPECT_FLOAT_EQ(floatValue(u"."), 0.0f);
 }
 
+// The strict readings take a number only when the whole text is one.
+TEST(StringUtilities, StrictNumbersTakeOnlyAWholeTypedNumber) {
+    const struct {
+        const char16_t* text;
+        std::optional<qint64> whole;
+        std::optional<double> decimal;
+    } cases[] = {
+        {u"3", 3, 3.0},
+        {u"  -12 ", -12, -12.0},
+        {u"+7", 7, 7.0},
+        {u"3periodpyjamas", std::nullopt, std::nullopt},
+        {u"", std::nullopt, std::nullopt},
+        {u"   ", std::nullopt, std::nullopt},
+        {u"-", std::nullopt, std::nullopt},
+        {u"2.5", std::nullopt, 2.5},
+        {u".5", std::nullopt, 0.5},
+        {u"12.", std::nullopt, 12.0},
+        {u".", std::nullopt, std::nullopt},
+        {u"1.2.3", std::nullopt, std::nullopt},
+        {u"1e3", std::nullopt, std::nullopt},
+        {u"1,500", std::nullopt, std::nullopt},
+        {u"$3", std::nullopt, std::nullopt},
+        {u"9223372036854775807", LLONG_MAX, 9223372036854775807.0},
+        {u"9223372036854775808", std::nullopt, 9223372036854775808.0},
+        {u"99999999999999999999", std::nullopt, 1e20},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(wholeNumber(text), c.whole) << text.toStdString();
+        EXPECT_EQ(decimalNumber(text), c.decimal) << text.toStdString();
+    }
+}
+
 TEST(StringUtilities, CleanUps) {
     EXPECT_EQ(stringByRemovingTrailingSpaces("ab  "), "ab ");
     EXPECT_EQ(stringByRemovingTrailingSpaces(""), "");

@@ -51,9 +51,9 @@ public:
              "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, Title, SortOrder, "
              "DeletedFlag) VALUES ('md-cam', 'Camera', 1, 0), ('md-old', 'Old', 2, 1);"
              "INSERT INTO tblMasterDepartmentParticipantTitle "
-             "(MasterDepartmentParticipantTitleUUID, "
-             "MasterDepartmentUUID, Title, DeletedFlag) VALUES ('mt-dop', 'md-cam', 'DOP', 0), "
-             "('mt-orphan', 'md-old', 'Orphan', 0);"
+             "(MasterDepartmentParticipantTitleUUID, MasterDepartmentUUID, Title, "
+             "OskelarIncludeInReportHeaderFlag, SortOrder, DeletedFlag) VALUES ('mt-dop', "
+             "'md-cam', 'DOP', 1, 4, 0), ('mt-orphan', 'md-old', 'Orphan', 0, 0, 0);"
              "INSERT INTO tblMasterSetting (MasterSettingUUID, SettingKey, SettingValue, "
              "DeletedFlag) VALUES ('ms-1', 'tarvoPaperSize', 'A4', 0);"
              "INSERT INTO tblMasterDefaultAttachment (MasterDefaultAttachmentUUID, "
@@ -108,6 +108,13 @@ TEST_F(ProductionRecordsTest, SeedingCopiesLiveMasterRowsWithTheirKeys) {
                      "SELECT DepartmentUUID FROM tblDepartmentParticipantTitle WHERE "
                      "DepartmentParticipantTitleUUID = 'mt-orphan'"),
               QStringLiteral("md-old"));
+    // A title takes the master's values but not its report-header flag, which would put its
+    // holders in the continuity report headers of a production that never chose them.
+    EXPECT_EQ(scalar(db,
+                     "SELECT DepartmentUUID || ':' || SortOrder || ':' || "
+                     "OskelarIncludeInReportHeaderFlag FROM tblDepartmentParticipantTitle WHERE "
+                     "DepartmentParticipantTitleUUID = 'mt-dop'"),
+              QStringLiteral("md-cam:4:0"));
     EXPECT_EQ(scalar(db, "SELECT SettingValue FROM tblSetting WHERE SettingUUID = 'ms-1'"),
               QStringLiteral("A4"));
     EXPECT_EQ(scalar(db,
@@ -205,10 +212,11 @@ TEST_F(ProductionRecordsTest, RefreshAddsMissingTitlesAndLeavesDeletedCopiesDele
     EXPECT_FALSE(cached.contains(QStringLiteral("mie-int")));
     // A matched department gets the master titles it lacks; a department the production lacks
     // comes with its titles; deleted master departments never come.
-    EXPECT_EQ(count(db,
-                    "SELECT COUNT(*) FROM tblDepartmentParticipantTitle WHERE "
-                    "DepartmentParticipantTitleUUID = 'mt-dop'"),
-              1);
+    EXPECT_EQ(scalar(db,
+                     "SELECT DepartmentUUID || ':' || OskelarIncludeInReportHeaderFlag FROM "
+                     "tblDepartmentParticipantTitle WHERE DepartmentParticipantTitleUUID = "
+                     "'mt-dop'"),
+              QStringLiteral("md-cam:0"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblDepartment WHERE DepartmentUUID IN ('md-cam', "
                     "'md-old')"),

@@ -12,6 +12,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
 #include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip_board_approval.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/sharing/upload_changes.h"
@@ -255,6 +256,28 @@ TEST_F(SharedChanges, AWriteRefusedPartWayUndoesTheWholeFile) {
               QStringLiteral("INT"));
     EXPECT_EQ(receiver.queryInteger("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"),
               0);
+}
+
+// A copy that keeps an approval's stamp as a date sends the day alone: it is taken as that day's
+// midnight, in an insert and in an update, rather than refusing the whole file.
+TEST_F(SharedChanges, AnApprovalStampSentAsADayAloneIsThatDaysMidnight) {
+    const TableDef& approvals = StripBoardApproval::tableDef();
+    ChangeRecord approval =
+        inserted(approvals, "approval-1",
+                 {{StripBoardApproval::kStripBoardUUID, QStringLiteral("board-1")},
+                  {StripBoardApproval::kApprovedDateTime, QStringLiteral("03/05/2026")}});
+    ChangeRecord later;
+    later.tableNumber = approvals.number;
+    later.recordUUID = QStringLiteral("approval-2");
+    later.columnNumber = StripBoardApproval::kApprovedDateTime;
+    later.value = QStringLiteral("03/06/2026");
+    ParsedChangeFile file;
+    file.records = {approval, inserted(approvals, "approval-2", {}), later};
+    const ChangeApplyResult result = applyChangeFile(receiver.path(), file, 4);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(receiver.queryText("SELECT group_concat(ApprovedDateTime, ',') FROM (SELECT * FROM "
+                                 "tblStripBoardApproval ORDER BY StripBoardApprovalUUID)"),
+              QStringLiteral("2026-03-05 00:00:00,2026-03-06 00:00:00"));
 }
 
 TEST_F(SharedChanges, ANewRevisionCarriesOverTheLinksOfItsOwnEpisodeOnly) {

@@ -1,6 +1,6 @@
 // The rows that hang on a shoot day, on a real file: cover-set strips (their tests, the sort order
-// that never reuses a removed row's place, their deletes with a strip or a board, kept by a
-// deleted day) and actors booked as extra types (finders by actor and board, orders, copy).
+// that never reuses a removed row's place, their deletes with a strip, kept by a deleted day or
+// board) and actors booked as extra types (finders by actor and board, orders, copy).
 
 #include "board_fixture.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
@@ -49,7 +49,9 @@ TEST(CoverSetStrips, ARemovedRowKeepsItsPlaceButNotItsStrip) {
     addCoverSet(f, "c3", "d1", "s3", 3);
     EXPECT_TRUE(stripUUIDIsInCoverSetsForStripBoardDayUUID(f.production(), "s1", "d1"));
 
-    ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripBoardUUID(f.production(), "A", "g"));
+    for (const char* strip : {"s1", "s2", "s3"}) {
+        ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripUUID(f.production(), strip, "g"));
+    }
     EXPECT_EQ(maxCoverSetsSortOrderForStripBoardDayUUID(f.production(), "d1"), 3);
     EXPECT_FALSE(stripUUIDIsInCoverSetsForStripBoardDayUUID(f.production(), "s1", "d1"));
     RetainedRecords<StripBoardDayCoverSetStrip> rows(f.production());
@@ -57,7 +59,7 @@ TEST(CoverSetStrips, ARemovedRowKeepsItsPlaceButNotItsStrip) {
     EXPECT_TRUE(rows.empty());
 }
 
-TEST(CoverSetStrips, GoWithTheirStripAndWithTheirBoardsDays) {
+TEST(CoverSetStrips, GoWithTheirStripOnEveryDay) {
     BoardFixture f;
     f.board("A");
     f.day("d1", "A", 1);
@@ -68,9 +70,6 @@ TEST(CoverSetStrips, GoWithTheirStripAndWithTheirBoardsDays) {
     ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripUUID(f.production(), "s1", "g"));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE DeletedFlag = 0"),
               1);
-    ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripBoardUUID(f.production(), "A", "g"));
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE DeletedFlag = 0"),
-              0);
 
     RecordList<StripBoardDayCoverSetStrip> list;
     for (qint64 order : {3, 1, 2}) {
@@ -83,6 +82,9 @@ TEST(CoverSetStrips, GoWithTheirStripAndWithTheirBoardsDays) {
     EXPECT_EQ(list[2]->sortOrder(), 3);
 }
 
+// Left behind, the rows would keep naming a strip that is gone: a blank row in the day's
+// cover-sets sheet, the day still marked as having cover sets, and a hole under "COVER SETS" on
+// its call sheet.
 TEST(CoverSetStrips, GoWhenTheirStripIsDeleted) {
     BoardFixture f;
     f.board("A");
@@ -99,7 +101,7 @@ TEST(CoverSetStrips, GoWhenTheirStripIsDeleted) {
         f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 's1'"));
 }
 
-TEST(CoverSetStrips, StayWithTheirDeletedDayAndGoWithItsBoard) {
+TEST(CoverSetStrips, StayWithTheirDeletedDayAndWithTheirDeletedBoard) {
     BoardFixture f;
     f.board("A");
     f.day("d1", "A", 1);
@@ -112,7 +114,7 @@ TEST(CoverSetStrips, StayWithTheirDeletedDayAndGoWithItsBoard) {
 
     ASSERT_TRUE(deleteStripBoardWithStripBoardUUID(f.production(), "A", "group-2"));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE DeletedFlag = 0"),
-              0);
+              2);
 }
 
 TEST(ExtraTypeActors, AnActorsBookingsOnlyOnLiveDaysOfActiveBoards) {

@@ -202,7 +202,10 @@ TEST_F(NumberingTest, ReLayingOntoACalendarKeepsEveryStrip) {
               5);
 }
 
-TEST_F(NumberingTest, ReLayingMovesTheStripsOfAFormerDayOffToTheNextWorkingDay) {
+// The strips of a day the new calendar no longer works go on to the next working day: deleted
+// with the day's placements, they would leave the board without a word and the user would find
+// scheduled scenes back among the unscheduled strips.
+TEST_F(NumberingTest, ReLayingMovesAFormerDayOffsStripsOnRatherThanDroppingThemOffTheBoard) {
     f.day("d1", "A", 1, 1);
     f.day("d2", "A", 2, 0);  // a day off that holds a strip
     f.day("d3", "A", 3, 2);

@@ -145,6 +145,10 @@ TEST(StripShots, TheNextShotFollowsTheHighestLiveSortOrderOfAnyStrip) {
     retainStripShotsForStripUUID(f.production(), shots.list(), "B");
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->key(), "b1");
+    // Where a printed report placed the shot: nothing until a report sets it.
+    EXPECT_TRUE(shots[0]->reportRect().isNull());
+    shots[0]->setReportRect(QRectF(36, 100, 540, 18));
+    EXPECT_EQ(shots[0]->reportRect(), QRectF(36, 100, 540, 18));
 }
 
 TEST(StripStyles, FieldsSortByTopThenLeftAndStylesFilterByKind) {

@@ -1,6 +1,7 @@
 // A shoot day's strips in the user's calendar, with the in-memory event store: the all-day event of
 // the untimed strips at one location, the removal outside a delete (not with sync off and no
-// event), the texts of one placement's event, and the test for more than one writable calendar.
+// event), the texts of one placement's event, a deleted placement's event beside another's own,
+// and the test for more than one writable calendar.
 
 #include "kestrin/strips/shoot_day_calendar_export.h"
 
@@ -161,6 +162,40 @@ TEST_F(CalendarExportTest, APlacementsOwnEventIsWrittenAndRewrittenFromItsStrip)
 
     removeStripBoardDayStripFromCalendar(store, *p2);
     EXPECT_TRUE(store.events().isEmpty());
+}
+
+// Two untimed placements at one location, each with an all-day event of its own: deleting one
+// removes its event and leaves the other's alone. Rewritten for the placement left, the deleted
+// one's event would become a second copy of that placement's event in the user's calendar.
+TEST_F(CalendarExportTest, DeletingAPlacementLeavesAnotherPlacementsOwnAllDayEventAlone) {
+    setSettingValueForKey(f.production(), "Y", TRCombineToDoCalendarEvents);
+    const auto ownEvent = [&](const char* placement, const char* title) {
+        CalendarEvent event;
+        event.calendarIdentifier = calendar->identifier;
+        event.title = QLatin1String(title);
+        event.notes = QStringLiteral("notes of ") + QLatin1String(title);
+        event.allDay = true;
+        event.startDate = QDateTime(QDate(2024, 3, 4), QTime(0, 0));
+        event.endDate = event.startDate;
+        EXPECT_TRUE(store.saveEvent(event));
+        const auto row = loadRecord<StripBoardDayStrip>(f.production(), placement);
+        row->setCalendarAppID(event.identifier);
+        EXPECT_TRUE(row->save());
+        return event.identifier;
+    };
+    const QString swings = ownEvent("p1", "Swings day");
+    const QString bench = ownEvent("p2", "Bench day");
+    const auto p1 = retainRecordForUUID<StripBoardDayStrip>(f.production(), "p1");
+    ASSERT_TRUE(p1->deleteFromDatabaseWithGroupUUID(QString()));
+
+    removeCalendarEventOfDeletedStripBoardDayStrip(f.production(), store, *p1,
+                                                   loadRecord<Strip>(f.production(), "s1"));
+    EXPECT_FALSE(store.eventWithIdentifier(swings));
+    ASSERT_EQ(store.events().size(), 1);
+    const auto left = store.eventWithIdentifier(bench);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->title, "Bench day");
+    EXPECT_EQ(left->notes, "notes of Bench day");
 }
 
 TEST_F(CalendarExportTest, MoreThanOneCalendarCountsOnlyWritableOnes) {

@@ -156,9 +156,15 @@ TEST_F(BoardJobTest, ASynchronousDeleteUsesOneNewGroupForEveryRowAndTheBoard) {
     EXPECT_EQ(f.deletedFlag("tblStripBoard", "StripBoardUUID", "A"), 1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE DeletedFlag = 0"), 0);
     const qint64 deletes = f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'");
-    // 3 days, 2 placements, 1 booking, 1 shared type, 1 cover set, 1 additional crew, 2 crew rows,
-    // 1 approval and the board.
-    EXPECT_EQ(deletes, 13);
+    // 3 days, 2 placements, 1 booking, 1 shared type, 1 additional crew, 2 crew rows, 1 approval
+    // and the board; the cover set stays, naming its deleted day.
+    EXPECT_EQ(deletes, 12);
+    EXPECT_EQ(
+        f.deletedFlag("tblStripBoardDayCoverSetStrip", "StripBoardDayCoverSetStripUUID", "cover"),
+        0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE TableName = "
+                      "'tblStripBoardDayCoverSetStrip'"),
+              0);
     EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
                       "ChangeType = 'D'"),
               1);
@@ -322,7 +328,7 @@ TEST_F(BoardJobTest, ABackgroundDeleteTellsDaysInOrderThenCrewExtrasAndBoardUnde
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D' AND "
                       "DeleteGroupUUID = ?",
                       {operation->deleteGroup()}),
-              14);
+              13);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D' AND "
                       "DeleteGroupUUID <> ?",
                       {operation->deleteGroup()}),

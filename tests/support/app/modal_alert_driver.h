@@ -30,6 +30,8 @@ public:
     const QStringList& firstButtons() const { return m_firstButtons; }
     // The default button of each alert answered.
     const QList<qint64>& defaultButtons() const { return m_defaultButtons; }
+    // The no-click action of each alert answered, read before the answer resets it.
+    const QList<qint64>& noClickActions() const { return m_noClickActions; }
 
 private:
     void poll();
@@ -40,6 +42,7 @@ private:
     QStringList m_names;
     QStringList m_firstButtons;
     QList<qint64> m_defaultButtons;
+    QList<qint64> m_noClickActions;
 };
 
 }  // namespace tarvo::test

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +74,26 @@ TEST(AlertViewControllerTest, ButtonsAreNumberedByPositionWhateverTheirCaptions)
     EXPECT_EQ(recorder.clicks[0].alertName, QStringLiteral("CloseProject"));
     EXPECT_EQ(recorder.clicks[0].alert, &alert);
     EXPECT_EQ(recorder.clicks[1].button, 1);
+}
+
+// The rule under the title is a black bar 10 points high, as wide as the text.
+TEST(AlertViewControllerTest, TheRuleUnderTheTitleIsTenPointsOfBlack) {
+    AlertViewController alert(AlertViewController::kMessageOnly, QStringLiteral("Time"),
+                              QStringLiteral("You have entered an invalid time."),
+                              QStringLiteral("OK"), QString(), QString(), 1, 1);
+    alert.show();
+    QApplication::processEvents();
+    const auto* rule = alert.findChild<QFrame*>(QStringLiteral("bxLine"));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->height(), 10);
+    EXPECT_GT(rule->width(), 100);
+    const QImage drawn = alert.grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QRect area = rule->geometry();
+    for (const QPoint at : {area.topLeft(), area.center(), area.bottomRight()}) {
+        EXPECT_EQ(drawn.pixelColor((QPointF(at) * scale).toPoint()), QColor(Qt::black))
+            << at.x() << "," << at.y();
+    }
 }
 
 TEST(AlertViewControllerTest, AClickResetsTheNoClickAction) {
@@ -343,6 +366,28 @@ TEST(PopoverTest, TheClosingClickDoesNotReachAWindowBlockedByASheet) {
     shown.clickButton();
     EXPECT_EQ(shown.closings, 1);
     EXPECT_EQ(shown.clicks, 0);
+}
+
+// Beside a control at the right-hand edge of its window, the popover opens on its other side,
+// inside the window; beside one in the window's bottom corner, it is moved up into it too.
+TEST(PopoverTest, OpensInsideTheWindowOfItsAnchor) {
+    QWidget window;
+    window.setGeometry(100, 100, 420, 260);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QRect& control : {QRect(370, 20, 40, 24), QRect(370, 230, 40, 24)}) {
+        auto* popover = new Popover(&window);
+        auto* content = new QLabel(QStringLiteral("Publish completed successfully."));
+        content->setFixedSize(220, 60);
+        popover->setContentWidget(content);
+        popover->showRelativeToRect(control, &window);
+        const QRect shown = popover->frameGeometry();
+        EXPECT_TRUE(window.frameGeometry().contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        EXPECT_FALSE(
+            shown.intersects(QRect(window.mapToGlobal(control.topLeft()), control.size())));
+        popover->close();
+    }
 }
 
 TEST(PopoverTest, PlacesItselfOnTheChosenSideOfItsAnchor) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace tarvo {
 namespace {
@@ -184,7 +185,6 @@ TEST(AvailabilityDateViewControllerTest, ARefusedSaveLeavesTheRecordAsItWas) {
     ASSERT_NE(sheet->popover(), nullptr);
     auto* alert = qobject_cast<AlertViewController*>(sheet->popover()->contentWidget());
     EXPECT_EQ(alert->title(), QStringLiteral("Save Availability Date"));
-    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("OK"));
     alert->button(1)->click();
     EXPECT_EQ(sheet->popover(), nullptr);
 
@@ -199,6 +199,62 @@ TEST(AvailabilityDateViewControllerTest, ARefusedSaveLeavesTheRecordAsItWas) {
     EXPECT_TRUE(record->toDate().isEmpty());
     EXPECT_EQ(record->fromTime(), QStringLiteral("06:00:00"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Each refusal of a save is told in an alert with one "Ok" button that acts on nothing when its
+// popover closes unanswered.
+TEST(AvailabilityDateViewControllerTest, TheRefusalsAnswerOk) {
+    struct Case {
+        const char* name;
+        const char* fromDate;
+        const char* toDate;
+        std::function<void(AvailabilityDateViewController&)> enter;
+        DateRefusal refusal;
+    };
+    const Case cases[] = {
+        {"both any day", "05/01/2025", "05/03/2025",
+         [](AvailabilityDateViewController& sheet) {
+             sheet.chkFromAnyDate()->setChecked(true);
+             sheet.chkToAnyDate()->setChecked(true);
+         },
+         DateRefusal::BothAnyDay},
+        {"from after to", "05/03/2025", "05/01/2025", [](AvailabilityDateViewController&) {},
+         DateRefusal::FromDateAfterToDate},
+        {"from time after to", "05/01/2025", "05/01/2025",
+         [](AvailabilityDateViewController& sheet) {
+             sheet.chkEntireDay()->setChecked(false);
+             sheet.tfFromTime()->setText(shortTime(18, 0));
+             sheet.tfToTime()->setText(shortTime(9, 0));
+         },
+         DateRefusal::FromTimeAfterToTime},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.show();
+        auto record = AvailabilityDateForm::newRecord();
+        record->setFromDate(QString::fromLatin1(c.fromDate));
+        record->setToDate(QString::fromLatin1(c.toDate));
+        auto* sheet = new AvailabilityDateViewController(record, &window);
+        RecordingAvailabilityDelegate delegate;
+        sheet->setDelegate(&delegate);
+        c.enter(*sheet);
+        sheet->save();
+        EXPECT_TRUE(delegate.saved.empty());
+        ASSERT_NE(sheet->popover(), nullptr);
+        auto* alert = qobject_cast<AlertViewController*>(sheet->popover()->contentWidget());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertName(), AlertViewController::kMessageOnly);
+        EXPECT_EQ(alert->title(), QStringLiteral("Save Availability Date"));
+        EXPECT_EQ(alert->message(), AvailabilityDateForm::messageForRefusal(c.refusal));
+        EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+        EXPECT_FALSE(alert->isButtonShown(2));
+        EXPECT_EQ(alert->defaultButton(), 1);
+        EXPECT_EQ(alert->noButtonClickedAction(), 0);
+        alert->button(1)->click();
+        EXPECT_EQ(sheet->popover(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(AvailabilityDateViewControllerTest, ANewWindowIsMadeOnSave) {

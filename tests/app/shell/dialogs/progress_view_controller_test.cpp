@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QThread>
 #include <thread>
 
@@ -130,6 +131,30 @@ TEST(ProgressViewControllerTest, TheSheetLeavesTheViewWithItsOwner) {
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(view.parentWidget(), nullptr);
     EXPECT_FALSE(view.isAnimating());
+}
+
+// The sheet's Cancel shows only while the job offers it, and stops the job once.
+TEST(ProgressViewControllerTest, CancelShowsWhileOfferedAndRunsOnce) {
+    QMainWindow window;
+    window.show();
+    ProgressViewController view(QStringLiteral("messageOnly"), QStringLiteral("Publish Updates"),
+                                QStringLiteral("Downloading data from server."));
+    view.startProgress();
+    view.presentAsSheet(&window);
+    QPushButton* cancel = view.cancelButton();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isHidden());
+    int stops = 0;
+    view.setCancel([&stops] { ++stops; });
+    EXPECT_FALSE(cancel->isHidden());
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    cancel->click();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(cancel->isEnabled());
+    view.setCancel({});
+    EXPECT_TRUE(cancel->isHidden());
+    view.dismiss();
 }
 
 TEST(ProgressWindowControllerTest, ShowsTheViewStartedAndGivesItBackWhenClosed) {
