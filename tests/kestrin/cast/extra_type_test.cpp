@@ -2,6 +2,7 @@
 // delete test that fails closed, and the delete that takes strip extras and castings under one
 // group while the call sheets keep their extras.
 
+#include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
@@ -40,13 +41,14 @@ QString needOnDay(CastFixture& f, const QString& extraTypeUUID, const QString& d
     return need.key();
 }
 
+// Casts a new actor as the type on the day; gives the actor's key.
 QString cast(CastFixture& f, const QString& extraTypeUUID, const QString& dayUUID) {
     StripBoardDayExtraTypeActor casting;
     casting.setExtraTypeUUID(extraTypeUUID);
     casting.setStripBoardDayUUID(dayUUID);
     casting.setActorUUID(f.addActor("Bo", "Back")->key());
     EXPECT_TRUE(casting.insertIntoDatabase(f.production(), true));
-    return casting.key();
+    return casting.actorUUID();
 }
 
 TEST(ExtraTypes, TheNumberNeededIsTheLargestSingleNeed) {
@@ -85,13 +87,16 @@ TEST(ExtraTypes, TheNumberNeededIsTheLargestSingleNeed) {
     EXPECT_EQ(onDay.size(), 1u);
 }
 
+// The castings go with the type: once its strip extras are gone no day lists the type, so nothing
+// could remove a casting left behind, and it would keep its actor in use for ever.
 TEST(ExtraTypes, TheDeleteTakesStripExtrasAndCastingsUnderOneGroup) {
     CastFixture f;
     const auto type = addExtraType(f, "DINERS");
     const QString day = f.addDay(f.boardA, 1);
     needOnDay(f, type->key(), day, 5);
     needOnDay(f, type->key(), day, 8);
-    cast(f, type->key(), day);
+    const QString actor = cast(f, type->key(), day);
+    ASSERT_TRUE(actorInUseForActorUUID(f.production(), actor));
     Note note;
     note.setEntityUUID(type->key());
     ASSERT_TRUE(note.insertIntoDatabase(f.production(), true));
@@ -108,6 +113,7 @@ TEST(ExtraTypes, TheDeleteTakesStripExtrasAndCastingsUnderOneGroup) {
     ASSERT_TRUE(deleteExtraTypeUUID(f.production(), type->key()));
     EXPECT_EQ(f.deletedCount("tblStripExtra"), 2);
     EXPECT_EQ(f.deletedCount("tblStripBoardDayExtraTypeActor"), 1);
+    EXPECT_FALSE(actorInUseForActorUUID(f.production(), actor));
     EXPECT_EQ(f.deletedCount("tblExtraType"), 1);
     EXPECT_EQ(f.deletedCount("tblNote"), 1);
     EXPECT_EQ(f.deletedCount("tblAttachment"), 1);
