@@ -67,10 +67,10 @@ if(TARVO_SANITIZERS)
     # Undefined behaviour stops the test like a memory error does, instead of printing and going on.
     # The null and alignment checks are left out: they took a third of each checked compile, a null
     # pointer's use stops the test in AddressSanitizer all the same, and the processors this runs on
-    # read unaligned data. So is the dynamic type check of each member call and downcast (vptr): it
-    # took a fifth of what remained, and a call on a freed object stops the test in
-    # AddressSanitizer. Line tables (-g1) are all the reports' stacks need.
-    set(TARVO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=alignment,null,vptr
+    # read unaligned data. The dynamic type check of each member call and downcast (vptr) stays: a
+    # downcast to the wrong record type is caught by nothing else. Line tables (-g1) are all the
+    # reports' stacks need.
+    set(TARVO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=alignment,null
                               -fno-omit-frame-pointer -fno-sanitize-recover=all -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
