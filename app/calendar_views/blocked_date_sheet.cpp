@@ -92,8 +92,8 @@ void BlockedDateSheet::showValues() {
     m_chkEntireDay->setChecked(m_form.entireDay());
     m_tfFromTime->setText(m_form.fromTimeText());
     m_tfToTime->setText(m_form.toTimeText());
-    m_tfFromTime->setEnabled(m_form.timePickersEnabled());
-    m_tfToTime->setEnabled(m_form.timePickersEnabled());
+    // With the entire day on only the pickers are off: the time fields still take typing, which
+    // the save leaves out.
     m_cmdSelectFromTime->setEnabled(m_form.timePickersEnabled());
     m_cmdSelectToTime->setEnabled(m_form.timePickersEnabled());
     m_skipIt = false;

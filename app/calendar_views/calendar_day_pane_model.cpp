@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendar_day_pane.h"
 #include "app/calendar_views/calendar_day_pane_delegate.h"
+#include "app/shell/application_defaults.h"
 
 #include <QFont>
 #include <QMimeData>
@@ -58,7 +59,15 @@ void CalendarDayPaneModel::detach() {
 }
 
 int CalendarDayPaneModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || m_detached ? 0 : m_pane->rowCount();
+    if (parent.isValid()) {
+        return 0;
+    }
+    const int count = m_detached ? 0 : m_pane->rowCount();
+    qCDebug(lcTarvo).noquote() << QStringLiteral("items %1").arg(count);
+    if (count == 0) {
+        qCDebug(lcTarvo) << "here";
+    }
+    return count;
 }
 
 QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {

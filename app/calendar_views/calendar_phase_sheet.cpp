@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/typed_date_edit.h"
+#include "app/calendar_views/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
@@ -22,6 +23,8 @@ CalendarPhaseSheet::CalendarPhaseSheet(kestrin::Production& production,
       m_form(production, std::move(calendar), std::move(edited), QDate::currentDate()) {
     setWindowTitle(m_form.sheetTitle());
     m_cmbPhase = new QComboBox(this);
+    // A typed title chooses the first phase with exactly that title; any other chooses none.
+    takeTypedTitles(m_cmbPhase, UnknownTitle::ChoosesNothing);
     for (const auto& phase : m_form.phases()) {
         m_cmbPhase->addItem(phase->title());
     }

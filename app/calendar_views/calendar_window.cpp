@@ -7,6 +7,7 @@
 #include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/tr.h"
+#include "app/calendar_views/typed_title_box.h"
 #include "app/calendar_views/working_days_period_sheet.h"
 #include "app/crew_views/select_unit_view_controller.h"
 #include "app/notes_views/row_button_delegate.h"
@@ -43,6 +44,9 @@ namespace {
 const QString kDeletePhaseAlert = QStringLiteral("deletePhase");
 const QString kDeleteUnitCalendarAlert = QStringLiteral("deleteUnitCalendar");
 const QString kDeleteBlockedDateAlert = QStringLiteral("deleteBlockedDate");
+// The periods table: from, to, Sunday to Saturday, hours.
+constexpr int kSundayColumn = 2;
+constexpr int kSaturdayColumn = kSundayColumn + 6;
 
 // "<short date> - <weekday>" of a stored "MM/dd/yyyy" date moved on by `days`.
 QString dateWithWeekday(const QString& stored, qint64 days, QLocale::FormatType weekdayForm) {
@@ -135,6 +139,8 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
     m_bxUnit = new QGroupBox(this);
     m_lblSelectedPhase = new QLabel(m_bxUnit);
     m_cmbUnit = new QComboBox(m_bxUnit);
+    // A typed title chooses the first unit with exactly that title; any other keeps the unit.
+    takeTypedTitles(m_cmbUnit, UnknownTitle::KeepsTheChoice);
     m_cmdCopyUnit = new QPushButton(tr("Copy Unit Settings…"), m_bxUnit);
     auto* unitRow = new QHBoxLayout;
     unitRow->addWidget(m_lblSelectedPhase);
@@ -221,8 +227,9 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
                 configureForCurrentUser();
             });
     connect(m_periods, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        if (!m_skipIt && item->column() >= 2 && item->column() <= 8) {
-            weekdayClicked(item->row(), item->column() - 2, item->checkState() == Qt::Checked);
+        if (!m_skipIt && item->column() >= kSundayColumn && item->column() <= kSaturdayColumn) {
+            weekdayClicked(item->row(), item->column() - kSundayColumn,
+                           item->checkState() == Qt::Checked);
         }
     });
     connect(m_cmdDeletePhase, &QPushButton::clicked, this, [this] {
@@ -439,8 +446,9 @@ void CalendarWindow::showSettings() {
 
 void CalendarWindow::configureForCurrentUser() {
     const CalendarEditorRights& rights = m_editor.configureForCurrentUser();
-    m_tfTitle->setReadOnly(!rights.calendarFieldsEditable);
-    m_tfDescription->setReadOnly(!rights.calendarFieldsEditable);
+    // Others than the file owner can neither edit nor select the calendar's fields.
+    m_tfTitle->setEnabled(rights.calendarFieldsEditable);
+    m_tfDescription->setEnabled(rights.calendarFieldsEditable);
     m_cmdAddPhase->setVisible(rights.addPhase);
     m_cmdDeletePhase->setVisible(rights.deletePhase);
     m_bxUnit->setVisible(rights.unitBoxShown);
@@ -458,15 +466,17 @@ void CalendarWindow::configureForCurrentUser() {
 void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
     const QDate lastDay = selectedPhaseLastDay();
     const WeekdayChange change = m_editor.changeWeekday(row, weekday, on);
+    // The boxes show what the period holds now (a refused or failed change goes back).
+    showSettings();
     if (change.mondayTurnedOn) {
         showCalendarMessage(AlertViewController::kMessageOnly, tr("Work Days"),
-                            tr("At least one working day must be selected."), m_tvWorkingDays);
+                            tr("At least one working day must be selected."),
+                            m_tvWorkingDays->visualRect(m_periods->index(row, kSaturdayColumn)),
+                            m_tvWorkingDays->viewport());
     }
     if (change.failed) {
         showFailure();
     }
-    // The boxes show what the period holds now (a refused or failed change goes back).
-    showSettings();
     workingDaysChanged(lastDay);
 }
 
@@ -582,8 +592,9 @@ void CalendarWindow::askToMoveLaterPhases(const CalendarPhasePtr& phase) {
              : tr("%1 start before %2 ends on %3. Move them to follow it, one after the other?"))
             .arg(locale.createSeparatedList(titles), titleOf(*phase),
                  locale.toString(lastDay, QLocale::ShortFormat));
+    // "No" is the default, as for every question of the window: Return moves nothing.
     auto* alert = new AlertViewController(QStringLiteral("moveLaterPhases"), tr("Calendar Phases"),
-                                          message, tr("No"), tr("Yes"), QString(), 2, 0);
+                                          message, tr("No"), tr("Yes"), QString(), 1, 0);
     alert->setAnswer(answerWhileAlive(this, [this, phase](AlertAnswer button) {
         if (m_popover) {
             m_popover->close();

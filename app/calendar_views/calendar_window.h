@@ -52,6 +52,7 @@ public:
     void configureForCurrentUser();
 
     QLineEdit* tfTitle() const { return m_tfTitle; }
+    QLineEdit* tfDescription() const { return m_tfDescription; }
     QCheckBox* chkActive() const { return m_chkActive; }
     QTableView* tvPhases() const { return m_tvPhases; }
     QTableView* tvWorkingDays() const { return m_tvWorkingDays; }
@@ -78,8 +79,10 @@ public:
     void selectUnitViewWantsToSaveUnit(SelectUnitViewController* sheet,
                                        const kestrin::UnitPtr& unit) override;
     void selectUnitViewWantsToCancel(SelectUnitViewController* sheet) override;
-    // After a phase was saved: when later phases now start before it ends, asks beside its row
-    // whether they should follow it; "Yes" moves them. Nothing is asked otherwise.
+    // After a phase was saved or its working days changed: when later phases now start before it
+    // ends, asks beside its row whether they should follow it; "Yes" moves them, "No" (the
+    // default) leaves them. Nothing is asked otherwise, and nothing refuses overlapping phases:
+    // each board counts its days from its own phase's start.
     void askToMoveLaterPhases(const kestrin::CalendarPhasePtr& phase);
     // The question shown in the window's popover, or null.
     AlertViewController* popoverAlert() const;

@@ -4,6 +4,7 @@
 #include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/dragging_custom_view.h"
+#include "app/calendar_views/typed_title_box.h"
 #include "app/common/strip_window_route.h"
 #include "app/shell/document.h"
 
@@ -32,6 +33,10 @@ StripboardCalendarWindow::StripboardCalendarWindow(kestrin::Production& producti
     titleFont.setBold(true);
     m_lblMonth->setFont(titleFont);
     m_cmbStripboard = new QComboBox(this);
+    // A typed title chooses "All Stripboards" or the first board with exactly that title; any
+    // other keeps the board shown.
+    takeTypedTitles(m_cmbStripboard, UnknownTitle::KeepsTheChoice,
+                    [this](const QString& text) { return m_month.indexOfStripBoardTitle(text); });
     m_skipIt = true;
     m_cmbStripboard->addItems(m_month.stripBoardTitles());
     m_cmbStripboard->setCurrentIndex(0);

@@ -94,6 +94,7 @@ QPoint Popover::positionBeside(const QRect& anchor, const QSize& size, Edge edge
 void Popover::showRelativeToRect(const QRect& rect, QWidget* ofView, Edge preferredEdge) {
     adjustSize();
     const QRect anchor = ofView ? QRect(ofView->mapToGlobal(rect.topLeft()), rect.size()) : rect;
+    m_anchorRect = anchor;
     QScreen* screen = ofView ? ofView->screen() : QGuiApplication::primaryScreen();
     const QRect onScreen = screen ? screen->availableGeometry() : QRect();
     move(placement(anchor, windowBounds(ofView, onScreen), onScreen, preferredEdge));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 namespace tarvo {
@@ -36,6 +37,8 @@ public:
     // Top-left position of a popover of `size` beside `anchor` (global coordinates) on `edge`,
     // centred along that edge; no screen clamping. Exposed for tests.
     static QPoint positionBeside(const QRect& anchor, const QSize& size, Edge edge);
+    // What the popover was last shown beside, in global coordinates (null before it shows).
+    QRect anchorRect() const { return m_anchorRect; }
 
 Q_SIGNALS:
     // Emitted once, when the popover has closed for any reason (code, click outside, Escape).
@@ -56,6 +59,7 @@ private:
     QRect windowBounds(const QWidget* ofView, const QRect& screen) const;
 
     QPointer<QWidget> m_content;
+    QRect m_anchorRect;
     bool m_closedEmitted = false;
 };
 

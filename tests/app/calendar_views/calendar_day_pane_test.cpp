@@ -8,7 +8,10 @@
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "support/app/model_checking.h"
+#include "support/log_capture.h"
 #include "support/signal_recorder.h"
+
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +65,9 @@ TEST_F(CalendarDayPaneTest, ShowsLiveDaysOfActiveBoardsGroupedByUnit) {
     EXPECT_EQ(pane.stripboardDayUUIDs(), (QStringList{dayA, dayB}));
     EXPECT_TRUE(pane.isGroupRow(0));
 
-    // A deleted day, and a board made inactive, leave the pane.
+    // A deleted day, and a board made inactive, leave the pane. The day's own live flag counts
+    // too: without it a deleted day's strips would still show on its old date, and be dragged
+    // and reordered there on a day no board has any more.
     f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
                      {dayB});
     pane.refreshView();
@@ -230,6 +235,30 @@ TEST_F(CalendarDayPaneTest, ItsModelHoldsThroughRefreshesThatTakeDaysAwayAndTheD
         model.detach();
     });
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// Each time the list asks for the number of rows the model logs it, and "here" when there are
+// none (debug lines of the application's category).
+TEST_F(CalendarDayPaneTest, ItsModelLogsTheRowCountItIsAskedFor) {
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.app.debug=true"));
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    CalendarDayPaneModel model(pane);
+    {
+        test::LogCapture log;
+        EXPECT_EQ(model.rowCount(), 6);
+        EXPECT_EQ(model.rowCount(), 6);
+        EXPECT_EQ(log.count(QStringLiteral("tarvo.app: items 6")), 2);
+        EXPECT_FALSE(log.contains(QStringLiteral("tarvo.app: here")));
+    }
+    CalendarDayPane empty(f.production(), nullptr, monday.addDays(-1));
+    CalendarDayPaneModel emptyModel(empty);
+    {
+        test::LogCapture log;
+        EXPECT_EQ(emptyModel.rowCount(), 0);
+        EXPECT_EQ(log.count(QStringLiteral("tarvo.app: items 0")), 1);
+        EXPECT_EQ(log.count(QStringLiteral("tarvo.app: here")), 1);
+    }
+    QLoggingCategory::setFilterRules(QString());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
+#include "app/calendar_views/calendars_window.h"
 #include "app/calendar_views/working_days_period_sheet.h"
 #include "app/crew_views/select_unit_view_controller.h"
 #include "app/notes_views/row_button_delegate.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -63,6 +65,17 @@ S* shownSheet() {
             if (auto* sheet = window->findChild<S*>()) {
                 return sheet;
             }
+        }
+    }
+    return nullptr;
+}
+
+// The alert of that name shown anywhere in the application; null for none.
+AlertViewController* shownAlert(const QString& name) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* alert = qobject_cast<AlertViewController*>(widget);
+        if (alert && alert->alertName() == name && alert->isVisible()) {
+            return alert;
         }
     }
     return nullptr;
@@ -180,7 +193,17 @@ TEST_F(CalendarWindowTest, EachRowsEditButtonOpensItsEditor) {
 TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
     auto window = open();
-    EXPECT_TRUE(window->tfTitle()->isReadOnly());
+    // Neither field can be edited or selected: no click or key reaches them.
+    for (QLineEdit* field : {window->tfTitle(), window->tfDescription()}) {
+        field->setFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(field->hasFocus());
+        QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(12, field->height() / 2));
+        EXPECT_FALSE(field->hasSelectedText());
+    }
+    EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Shooting"));
+    const test::Screenshot shot = test::saveScreenshot(
+        window.get(), QStringLiteral("calendar_views/calendar_editor_other_user"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Shooting")));
     EXPECT_FALSE(window->cmdAddPhase()->isVisible());
     window->tvPhases()->selectRow(0);
     QApplication::processEvents();
@@ -280,6 +303,9 @@ TEST(BlockedDateSheetTest, TheEntireDayBoxRulesTheTimesAndTheirPickers) {
                   .arg(SelectTimeViewController::shortTimeString(QTime(9, 0))));
 }
 
+// A phase saved over the next one's start would otherwise run into it without a word: the next
+// phase's first days would lie inside this one, its boards' days dated there. The question only
+// offers the move; a board's day numbers are right either way, counted from its own phase.
 TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneMovesItOnlyWhenTheUserSaysSo) {
     const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
                                             QStringLiteral("03/05/2025"), 2);
@@ -481,6 +507,222 @@ TEST_F(CalendarWindowTest, APeriodSavedFromTheSheetKeepsHoursNotEdited) {
     EXPECT_EQ(
         f.integer("SELECT HoursPerDay FROM tblUnitCalendar WHERE UnitCalendarUUID = ?", {later}),
         1);
+}
+
+// The refusals of the calendar views: each names its alert, says why, has one button "Ok" that is
+// the default, and sends the focus back to the field it names once clicked.
+TEST_F(CalendarWindowTest, EachRefusalHasOneOkButtonAndHandsTheFocusBack) {
+    // A third period working on Wednesdays only.
+    f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("04/01/2025"),
+                QStringLiteral("04/05/2025"), false, 0x08);
+    CalendarsWindow calendars(f.production(), nullptr);
+    calendars.show();
+    calendars.refreshView();
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    struct Case {
+        const char* name;
+        const char* message;
+        // Brings the refusal up; answers the field the focus goes back to (null for none).
+        std::function<QWidget*()> refuse;
+    };
+    const Case cases[] = {
+        {"selectTitle", "The calendar title cannot be blank.",
+         [&]() -> QWidget* {
+             calendars.cmdAdd()->click();
+             QApplication::processEvents();
+             auto* sheet = calendars.findChild<QDialog*>();
+             if (!sheet) {
+                 return nullptr;
+             }
+             for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+                 if (button->text() == QStringLiteral("Save")) {
+                     button->click();
+                 }
+             }
+             return sheet->findChildren<QLineEdit*>().value(0);
+         }},
+        {"selectPhase", "Please select the phase.",
+         [&]() -> QWidget* {
+             auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(nullptr));
+             sheet->save();
+             return sheet->cmbPhase();
+         }},
+        {"messageOnly", "At least one working day must be selected.",
+         [&]() -> QWidget* {
+             auto* periods = qobject_cast<QStandardItemModel*>(window->tvWorkingDays()->model());
+             periods->item(2, 2 + 3)->setCheckState(Qt::Unchecked);
+             return nullptr;
+         }},
+        {"selectDescription", "The description cannot be blank.",
+         [&]() -> QWidget* {
+             auto* sheet = qobject_cast<BlockedDateSheet*>(window->openBlockedDateSheet(nullptr));
+             sheet->save();
+             return sheet->tfDescription();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* field = c.refuse();
+        QApplication::processEvents();
+        AlertViewController* alert = shownAlert(QString::fromLatin1(c.name));
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), QString::fromLatin1(c.message));
+        EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+        EXPECT_FALSE(alert->isButtonShown(2));
+        EXPECT_FALSE(alert->isButtonShown(3));
+        EXPECT_EQ(alert->defaultButton(), 1);
+        EXPECT_TRUE(alert->isButtonHighlighted(1));
+        QPointer<Popover> popover = alert->parentPopover();
+        alert->alertViewReceivedReturn();
+        QApplication::processEvents();
+        EXPECT_TRUE(!popover || !popover->isVisible());
+        if (field) {
+            EXPECT_EQ(field->window()->focusWidget(), field);
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* sheet = top->findChild<QDialog*>(); sheet && sheet->isVisible()) {
+                sheet->reject();
+            }
+        }
+        QApplication::processEvents();
+    }
+}
+
+// Turning off the only working day of a period shows the "Work Days" alert beside that row's
+// Saturday box, turns Monday on and keeps the other day off.
+TEST_F(CalendarWindowTest, TheLastWorkingDayTurnedOffIsAnsweredAtTheRowsSaturdayBox) {
+    const QString wednesdays =
+        f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("04/01/2025"),
+                    QStringLiteral("04/05/2025"), false, 0x08);
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    auto* periods = qobject_cast<QStandardItemModel*>(window->tvWorkingDays()->model());
+    ASSERT_TRUE(periods);
+    ASSERT_EQ(periods->rowCount(), 3);
+    periods->item(2, 2 + 3)->setCheckState(Qt::Unchecked);
+    QApplication::processEvents();
+    AlertViewController* alert = shownAlert(AlertViewController::kMessageOnly);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Work Days"));
+    ASSERT_TRUE(alert->parentPopover());
+    QTableView* table = window->tvWorkingDays();
+    const QRect saturday = table->visualRect(table->model()->index(2, 8));
+    EXPECT_EQ(alert->parentPopover()->anchorRect(),
+              QRect(table->viewport()->mapToGlobal(saturday.topLeft()), saturday.size()));
+    EXPECT_EQ(f.text("SELECT MondayFlag || WednesdayFlag || SaturdayFlag FROM tblUnitCalendar "
+                     "WHERE UnitCalendarUUID = ?",
+                     {wednesdays}),
+              QStringLiteral("100"));
+    EXPECT_EQ(periods->item(2, 2 + 1)->checkState(), Qt::Checked);
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("calendar_views/work_days_alert"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Shooting")));
+}
+
+// Return on the question about the later phases answers "No": the phases stay where they are.
+TEST_F(CalendarWindowTest, ReturnOnTheLaterPhasesQuestionMovesNothing) {
+    const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
+                                            QStringLiteral("03/05/2025"), 2);
+    auto window = open();
+    auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(
+        kestrin::getRecordForUUID<kestrin::CalendarPhase>(f.production(), f.fixturePhaseUUID())));
+    ASSERT_TRUE(sheet);
+    sheet->save();
+    AlertViewController* asked = window->popoverAlert();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->alertName(), QStringLiteral("moveLaterPhases"));
+    EXPECT_EQ(asked->defaultButton(), 1);
+    EXPECT_EQ(asked->buttonCaption(1), QStringLiteral("No"));
+    asked->alertViewReceivedReturn();
+    QApplication::processEvents();
+    EXPECT_EQ(f.text("SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
+                     "CalendarPhaseUUID = ?",
+                     {wrap}),
+              QStringLiteral("2025-03-05"));
+}
+
+// The unit box takes a typed title: the first unit with exactly that title is chosen and its
+// settings shown; a title no unit has leaves the unit chosen before.
+TEST_F(CalendarWindowTest, ATypedUnitTitleChoosesThatUnit) {
+    const QString second = f.addUnit(QStringLiteral("Second Unit"), 2);
+    f.addPeriod(f.fixturePhaseUUID(), second, QStringLiteral("03/10/2025"),
+                QStringLiteral("03/20/2025"), true, 0x7F);
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    QComboBox* units = window->cmbUnit();
+    ASSERT_TRUE(units->lineEdit());
+    const int secondIndex = window->editor().indexOfUnitUUID(second);
+    ASSERT_GT(secondIndex, 0);
+    const auto type = [&](const QString& text) {
+        units->lineEdit()->selectAll();
+        QTest::keyClicks(units->lineEdit(), text);
+        QTest::keyClick(units->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    type(QStringLiteral("second unit"));  // not exactly a unit's title
+    EXPECT_EQ(units->currentIndex(), 0);
+    EXPECT_EQ(window->editor().selectedUnitIndex(), 0);
+    EXPECT_EQ(units->currentText(), units->itemText(0));
+    type(QStringLiteral("Second Unit"));
+    EXPECT_EQ(units->currentIndex(), secondIndex);
+    EXPECT_EQ(window->editor().selectedUnitIndex(), secondIndex);
+    EXPECT_EQ(static_cast<size_t>(units->count()), window->editor().units().size());
+    ASSERT_EQ(window->tvWorkingDays()->model()->rowCount(), 1);
+    EXPECT_TRUE(window->tvWorkingDays()->model()->index(0, 0).data().toString().startsWith(
+        QLocale().toString(QDate(2025, 3, 10), QLocale::ShortFormat)));
+}
+
+// The phase box of a new calendar phase takes a typed title: exactly a phase's title chooses it,
+// any other text chooses none and Save waits for a phase.
+TEST_F(CalendarWindowTest, ATypedPhaseTitleChoosesThatPhase) {
+    auto window = open();
+    auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(nullptr));
+    ASSERT_TRUE(sheet);
+    QComboBox* phases = sheet->cmbPhase();
+    ASSERT_TRUE(phases->lineEdit());
+    const auto type = [&](const QString& text) {
+        phases->lineEdit()->setText(text);
+        Q_EMIT phases->lineEdit()->editingFinished();
+        QApplication::processEvents();
+    };
+    type(QStringLiteral("Delivery"));
+    ASSERT_GE(sheet->form().chosenPhaseIndex(), 0);
+    EXPECT_EQ(
+        sheet->form().phases()[static_cast<size_t>(sheet->form().chosenPhaseIndex())]->title(),
+        QStringLiteral("Delivery"));
+    EXPECT_TRUE(sheet->cmdSave()->isEnabled());
+    type(QStringLiteral("Deliver"));
+    EXPECT_EQ(sheet->form().chosenPhaseIndex(), -1);
+    EXPECT_FALSE(sheet->cmdSave()->isEnabled());
+    EXPECT_EQ(phases->currentText(), QStringLiteral("Deliver"));
+    SheetHost::dismissSheet(sheet);
+}
+
+// With "Entire Day" on only the picker buttons are off: the time fields still take typing, which
+// the save leaves out.
+TEST(BlockedDateSheetTest, TheTimeFieldsStayOpenWithEntireDayOn) {
+    BlockedDateSheet sheet(nullptr);
+    sheet.tfDescription()->setText(QStringLiteral("Holiday"));
+    if (!sheet.chkEntireDay()->isChecked()) {
+        sheet.chkEntireDay()->click();
+    }
+    EXPECT_FALSE(sheet.cmdSelectFromTime()->isEnabled());
+    EXPECT_FALSE(sheet.cmdSelectToTime()->isEnabled());
+    EXPECT_TRUE(sheet.tfFromTime()->isEnabled());
+    EXPECT_TRUE(sheet.tfToTime()->isEnabled());
+    sheet.tfFromTime()->setText(SelectTimeViewController::shortTimeString(QTime(9, 0)));
+    kestrin::RecordList<kestrin::CalendarDateBlocked> handed;
+    sheet.saved = [&handed](const kestrin::RecordList<kestrin::CalendarDateBlocked>& dates) {
+        handed = dates;
+    };
+    sheet.save();
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_TRUE(handed.front()->fromTime().isEmpty());
+    EXPECT_TRUE(handed.front()->toTime().isEmpty());
 }
 
 }  // namespace

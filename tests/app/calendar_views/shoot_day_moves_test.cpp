@@ -110,6 +110,44 @@ TEST_F(ShootDayMovesTest, AWorkingDayShiftedOntoASaturdayCarriesItsStripsBackToF
     EXPECT_EQ(numberOf(friday), 4);
 }
 
+// Strips of two days off in a row each keep their date: they are carried from what each day held
+// before any carrying. Carried on as the walk meets them, Saturday's strips would arrive on the
+// day now holding Saturday and then be carried on with Sunday's, off their date.
+TEST_F(ShootDayMovesTest, StripsOfTwoDaysOffInARowEachKeepTheirDate) {
+    const QString wednesday = put(QStringLiteral("Wednesday"), 2);
+    const QString saturday = put(QStringLiteral("Saturday"), 5);
+    const QString sunday = put(QStringLiteral("Sunday"), 6);
+    put(QStringLiteral("Monday"), 7);
+    ShootDayMoves moves(f.production());
+    const ShootDayMoveResult result = moves.moveDays({days[2]}, date(5), date(10));
+    ASSERT_TRUE(result.written);
+    ASSERT_TRUE(result.shift);
+    EXPECT_EQ(numberOf(saturday), 6);
+    EXPECT_EQ(numberOf(sunday), 7);
+    EXPECT_EQ(numberOf(wednesday), 8);
+}
+
+// The moved day is the one named, found by its key: two days of a board may share a number, and
+// the first day with the source date's number would take the other's strips away.
+TEST_F(ShootDayMovesTest, TheDayMovedIsTheOneNamedWhenTwoShareADate) {
+    const QString twin = f.day(f.boardA, 2, 2);
+    const QString first = put(QStringLiteral("First"), 1);
+    const QString second = f.place(f.addStrip(QStringLiteral("Second"))->key(), twin, 1);
+    ShootDayMoves moves(f.production());
+    const auto dayOf = [&](const QString& placement) {
+        return f.text(
+            "SELECT StripBoardDayUUID FROM tblStripBoardDayStrip WHERE "
+            "StripBoardDayStripUUID = ?",
+            {placement});
+    };
+    ASSERT_TRUE(moves.moveDays({twin}, date(4), date(6)).plainMove);
+    EXPECT_EQ(dayOf(second), days[3]);
+    EXPECT_EQ(dayOf(first), days[1]);
+    ASSERT_TRUE(moves.moveDays({days[1]}, date(4), date(7)).plainMove);
+    EXPECT_EQ(dayOf(first), days[4]);
+    EXPECT_EQ(dayOf(second), days[3]);
+}
+
 TEST_F(ShootDayMovesTest, PlainMovesTakeOnlyTheStrips) {
     struct Case {
         const char* name;
@@ -186,6 +224,8 @@ TEST_F(ShootDayMovesTest, EmptyDaysBeyondTheDurationAreTrimmedUntilADayWithStrip
     const Case cases[] = {
         {"both empty days go", false, false, 4},
         {"a day with strips stops the trim", true, false, 5},
+        // A trimmed day would leave the call sheet that names it (its PDF, approvals and
+        // attachments) on a deleted day: paperwork lost from the board.
         {"a day with a call sheet stops the trim", false, true, 5},
     };
     for (const Case& c : cases) {

@@ -15,8 +15,11 @@
 #include "support/screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +190,49 @@ TEST(StripboardCalendarWindowTest, ItNamesTheProductionAndTellsARefusedDrop) {
     auto* alert = window.findChild<AlertViewController*>();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), writeFailureTitle());
+}
+
+// The stripboard box takes a typed title: "All Stripboards" or exactly a board's title chooses it
+// and the month shows that choice; any other text leaves the choice as it was.
+TEST(StripboardCalendarWindowTest, ATypedStripboardTitleChoosesThatBoard) {
+    CalendarViewsFixture f;
+    f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("03/03/2025"),
+                QStringLiteral("03/31/2025"), true);
+    f.place(f.addStrip(QStringLiteral("Kitchen"))->key(), f.day(f.boardA, 1, 1), 1);
+    f.place(f.addStrip(QStringLiteral("Harbour"))->key(), f.day(f.boardB, 2, 2), 1);
+    StripboardCalendarWindow window(f.production(), nullptr);
+    window.month().setCurrentlyShowingMonth(QDate(2025, 3, 12));
+    window.show();
+    window.refreshView();
+    QApplication::processEvents();
+    QComboBox* boards = window.cmbStripboard();
+    ASSERT_TRUE(boards->lineEdit());
+    const auto type = [&](const QString& text) {
+        boards->lineEdit()->selectAll();
+        QTest::keyClicks(boards->lineEdit(), text);
+        QTest::keyClick(boards->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const int boardB = window.month().indexOfStripBoardTitle(QStringLiteral("B"));
+    ASSERT_GT(boardB, 0);
+    type(QStringLiteral("B"));
+    EXPECT_EQ(window.month().selectedStripBoardIndex(), boardB);
+    ASSERT_TRUE(window.month().selectedStripboard());
+    EXPECT_EQ(window.month().selectedStripboard()->key(), f.boardB);
+    // Only board B's day shows.
+    EXPECT_FALSE(window.cellAt(window.month().indexOfDate(QDate(2025, 3, 3)))->paneView());
+    EXPECT_TRUE(window.cellAt(window.month().indexOfDate(QDate(2025, 3, 4)))->paneView());
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("calendar_views/stripboard_calendar_typed"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Main Unit")));
+    type(QStringLiteral("All Stripboards"));
+    EXPECT_EQ(window.month().selectedStripBoardIndex(), 0);
+    EXPECT_FALSE(window.month().selectedStripboard());
+    // Not exactly a title: the choice stays, and so does what the box shows.
+    type(QStringLiteral("b"));
+    EXPECT_EQ(window.month().selectedStripBoardIndex(), 0);
+    EXPECT_EQ(boards->currentText(), QStringLiteral("All Stripboards"));
+    EXPECT_EQ(boards->count(), 3);
 }
 
 }  // namespace

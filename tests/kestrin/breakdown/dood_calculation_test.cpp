@@ -190,6 +190,10 @@ TEST_P(DoodCalculationTest, TravelAndFittingDaysAndALastTravelDayThatCountsNowhe
     EXPECT_EQ(results.total, 1);
 }
 
+// A blocked working date marks only a day with nothing on it or a hold. A travel day there has a
+// strip of the item placed on it, so the item travels that day whatever the calendar says:
+// turning its "TR" into "/" would count it blocked instead of travel, and a last "TRF" would
+// lose the finish mark, so the item would show no last day at all.
 TEST_P(DoodCalculationTest, TravelOnBlockedWorkingDatesKeepsItsCodes) {
     const QString period =
         f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));

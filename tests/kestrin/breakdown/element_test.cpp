@@ -2,6 +2,7 @@
 // group and all or nothing; the removal of a link; the cost of a board; the finders by links and
 // titles; the in-use test; the element's own operations.
 
+#include "kestrin/breakdown/call_sheet_element_texts.h"
 #include "kestrin/breakdown/element_deletion.h"
 #include "kestrin/breakdown/element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
@@ -77,9 +78,14 @@ TEST(ElementDeletionTest, EverythingNamingTheElementGoesUnderOneGroupAndTheSetRo
     for (const QString& row : lamp.characterRows) {
         EXPECT_EQ(f.deletedFlag("tblCharacterElementDepartment", row), 1);
     }
+    // The link to it from Shade goes too: left live it would link Shade to an element no longer
+    // there, and Shade's call-sheet line would end in an empty entry ("Shade,").
     for (const QString& link : lamp.links) {
         EXPECT_EQ(f.deletedFlag("tblElementLink", link), 1);
     }
+    EXPECT_EQ(
+        callSheetElementsTextForStripUUIDForDepartmentUUID(f.production(), lamp.strip1, f.props),
+        QStringLiteral("Shade"));
     EXPECT_EQ(f.deletedFlag("tblElementScriptPart", lamp.selection), 1);
     EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 1);
     EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.shadeBooking), 0);
@@ -136,6 +142,8 @@ TEST(ElementDeletionTest, AFailedWriteHalfWayLeavesEveryRowAsItWas) {
     EXPECT_EQ(again.size(), 3u);
 }
 
+// Only the bookings the link brought go: a booking of Holster on a strip without Gun is Holster's
+// own, and taking it (as every booking of the linked element would be) would lose it.
 TEST(ElementLinkTest, RemovingALinkTakesTheLinkedBookingsOnlyFromStripsOfTheLinkingElement) {
     BreakdownFixture f;
     const QString a = f.addElement(QStringLiteral("Gun"));

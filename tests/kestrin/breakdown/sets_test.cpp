@@ -79,6 +79,8 @@ TEST(SetsTest, TitleTestsByTheDatabaseAndSceneCounts) {
     EXPECT_TRUE(sceneLocationInUseForSceneLocationUUID(f.production(), upper));
     EXPECT_EQ(totalScenesForSceneLocationUUID(f.production(), upper), 0);
 
+    // A count that cannot be taken answers "in use", so the sets list never offers to delete a
+    // set whose scenes it could not check (they would be left naming a deleted set).
     f.file().execute("ALTER TABLE tblScene RENAME TO tblSceneAside");
     LogCapture log;
     EXPECT_TRUE(sceneLocationInUseForSceneLocationUUID(f.production(), upper));
@@ -102,6 +104,8 @@ TEST(SetsTest, TheScenesOfEverySetCountedAtOnceAreEachSetsOwnCount) {
     }
     EXPECT_EQ(counts.value(garage), 2);
     EXPECT_FALSE(counts.contains(attic));
+    // A count that cannot be taken answers "in use", so the sets list never offers to delete a
+    // set whose scenes it could not check (they would be left naming a deleted set).
     f.file().execute("ALTER TABLE tblScene RENAME TO tblSceneAside");
     LogCapture log;
     EXPECT_TRUE(totalScenesBySceneLocationUUID(f.production()).isEmpty());
