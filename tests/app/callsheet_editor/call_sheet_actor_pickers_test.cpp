@@ -46,6 +46,20 @@ void pickAllBumps(CallSheetActorPickers* pickers) {
     picker->select();
 }
 
+// Types the amount of the fixed-amount bump "car" (the second row) into its amount sheet and saves.
+void typeCarAmount(CallSheetActorEditor& editor, const QString& text) {
+    auto* carCell = qobject_cast<CallSheetExtraBumpCellView*>(
+        editor.tvBumps()->itemWidget(editor.tvBumps()->item(1)));
+    ASSERT_NE(carCell, nullptr);
+    ASSERT_EQ(carCell->entityBump()->bumpUUID(), QStringLiteral("car"));
+    carCell->editBump();
+    auto* amount = contentOf<BumpAmountViewController>(editor.pickers());
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->lblType()->text(), QStringLiteral("Amount"));
+    amount->tfAmount()->setText(text);
+    amount->save();
+}
+
 TEST(CallSheetActorPickersTest, AnEmptyTimesPickerStartsFromTheTimeBeforeItInTheDay) {
     EXPECT_EQ(CallSheetActorTimes::pickerPredecessor(Time::OnSet), int(Time::ArriveOnLocation));
     EXPECT_EQ(CallSheetActorTimes::pickerPredecessor(Time::LeaveForLocation),
@@ -99,16 +113,7 @@ TEST_P(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheCo
     EXPECT_EQ(editor->pickers()->popover(), nullptr);
 
     // The fixed-amount bump's amount typed as currency.
-    auto* carCell = qobject_cast<CallSheetExtraBumpCellView*>(
-        editor->tvBumps()->itemWidget(editor->tvBumps()->item(1)));
-    ASSERT_NE(carCell, nullptr);
-    ASSERT_EQ(carCell->entityBump()->bumpUUID(), QStringLiteral("car"));
-    carCell->editBump();
-    auto* amount = contentOf<BumpAmountViewController>(editor->pickers());
-    ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->lblType()->text(), QStringLiteral("Amount"));
-    amount->tfAmount()->setText(QString::fromUtf8(GetParam().fifty));
-    amount->save();
+    typeCarAmount(*editor, QString::fromUtf8(GetParam().fifty));
     EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.0f);
 
     editor->cmdPickDate()->click();
@@ -146,15 +151,7 @@ TEST_P(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAs
     ASSERT_EQ(editor->tvBumps()->count(), 2);
     // A fixed amount typed as currency keeps its amount here as in the cast editor; read as a
     // plain number it would be 0 and the extra's bump would pay nothing.
-    auto* carCell = qobject_cast<CallSheetExtraBumpCellView*>(
-        editor->tvBumps()->itemWidget(editor->tvBumps()->item(1)));
-    ASSERT_NE(carCell, nullptr);
-    ASSERT_EQ(carCell->entityBump()->bumpUUID(), QStringLiteral("car"));
-    carCell->editBump();
-    auto* amount = contentOf<BumpAmountViewController>(editor->pickers());
-    ASSERT_NE(amount, nullptr);
-    amount->tfAmount()->setText(QString::fromUtf8(GetParam().fifty));
-    amount->save();
+    typeCarAmount(*editor, QString::fromUtf8(GetParam().fifty));
     EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.0f);
 
     const QString asked = editor->times().bumps()[0]->entityBumpUUID();

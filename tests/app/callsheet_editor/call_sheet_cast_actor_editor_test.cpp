@@ -40,6 +40,18 @@ AlertViewController* alertOf(CallSheetCastActorViewController& editor) {
                             : nullptr;
 }
 
+// Ann, cast on a new day as a cast member.
+kestrin::ScheduledActorPtr scheduleAnn(test::CallSheetEditorFixture& fixture) {
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType) VALUES ('sa', ?, 'ann', 1)",
+        {day->key()});
+    return kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
+                                                              QStringLiteral("sa"));
+}
+
 class CallSheetCastActorEditorTest : public test::ActorEditorLocaleTest {};
 class CallSheetExtraActorEditorTest : public test::ActorEditorLocaleTest {};
 
@@ -123,14 +135,7 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
 // number, and Save stores that amount; text that reads as neither is 0.
 TEST_P(CallSheetCastActorEditorTest, APayRateTypedAsAPlainNumberKeepsItsAmount) {
     test::CallSheetEditorFixture fixture;
-    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
-    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
-    fixture.file().execute(
-        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
-        "ShootDayActorType) VALUES ('sa', ?, 'ann', 1)",
-        {day->key()});
-    const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
-                                                                              QStringLiteral("sa"));
+    const kestrin::ScheduledActorPtr scheduled = scheduleAnn(fixture);
     CallSheetCastActorViewController editor(fixture.production(), scheduled);
     Recorder recorder;
     editor.setDelegate(&recorder);
@@ -250,14 +255,7 @@ struct SilentPane : CallSheetPane {
 
 TEST_P(CallSheetCastActorEditorTest, TheSegueAnswersAPaneThatTakesAnswersAndElseClosesItsSheet) {
     test::CallSheetEditorFixture fixture;
-    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
-    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
-    fixture.file().execute(
-        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
-        "ShootDayActorType) VALUES ('sa', ?, 'ann', 1)",
-        {day->key()});
-    const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
-                                                                              QStringLiteral("sa"));
+    const kestrin::ScheduledActorPtr scheduled = scheduleAnn(fixture);
     SheetWindow host(&fixture.production());
     host.window.show();
     const QVariant sender = QVariant::fromValue(scheduled);
