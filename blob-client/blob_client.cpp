@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ constexpr int kBlobRead = 200;
 // The transfers sendAllAndWait keeps going at once: as many connections as Qt opens to one host.
 constexpr int kConcurrentTransfers = 6;
 
+// Marks a reply ended by its request's deadline, before it is aborted.
+constexpr char kDeadlineProperty[] = "tarvoBlobTransferPastDeadline";
+
 QNetworkReply* start(QNetworkAccessManager& network, const BlobRequest& request,
                      int timeoutMilliseconds) {
     QNetworkRequest sent(request.url);
@@ -37,7 +41,14 @@ QNetworkReply* start(QNetworkAccessManager& network, const BlobRequest& request,
         sent.setHeader(QNetworkRequest::ContentLengthHeader,
                        QVariant::fromValue(request.body.size()));
     }
-    return network.sendCustomRequest(sent, request.verb, request.body);
+    QNetworkReply* reply = network.sendCustomRequest(sent, request.verb, request.body);
+    QTimer::singleShot(request.deadlineMilliseconds, reply, [reply] {
+        if (reply->isRunning()) {
+            reply->setProperty(kDeadlineProperty, true);
+            reply->abort();
+        }
+    });
+    return reply;
 }
 
 // Marks a reply ended by BlobClient::cancel(), before it is aborted.
@@ -55,6 +66,10 @@ BlobReply judge(QNetworkReply& reply, const BlobRequest& request) {
         return cancelledReply();
     }
     BlobReply judged;
+    if (reply.property(kDeadlineProperty).toBool()) {
+        judged.error = QStringLiteral("storage took too long");
+        return judged;
+    }
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     judged.httpStatus = status.isValid() ? status.toInt() : 0;
     // An aborted reply is closed: nothing is left to read.

@@ -22,6 +22,10 @@ class QNetworkReply;
 namespace tarvo::blob {
 
 struct BlobRequest {
+    // How long a transfer may take in all, however steadily it moves: beside the client's stall
+    // time-out, which ends one that stopped moving.
+    static constexpr int kDeadlineMilliseconds = 600 * 1000;
+
     QByteArray verb;
     QUrl url;
     QList<std::pair<QByteArray, QByteArray>> headers;
@@ -31,6 +35,7 @@ struct BlobRequest {
     // Whether a GET's reply must announce its length, so that a cut body fails: a blob's must; a
     // reply sent in chunks (a container's listing) shows its own end.
     bool lengthRequired = true;
+    int deadlineMilliseconds = kDeadlineMilliseconds;
 
     // "PUT" of a block blob holding `bytes`, its Content-Length their count; stored: 201.
     static BlobRequest putBlob(const QUrl& url, QByteArray bytes);
@@ -61,7 +66,8 @@ public:
     ~BlobClient() override;
 
     // Sends `request`; `completion` runs later on this thread (never inside this call), or not at
-    // all once the client is gone. `timeoutMilliseconds` is the stall time-out.
+    // all once the client is gone. `timeoutMilliseconds` is the stall time-out; the request's
+    // deadline bounds the whole transfer.
     void send(const BlobRequest& request, Completion completion,
               int timeoutMilliseconds = kStallMilliseconds);
 

@@ -50,14 +50,10 @@ QString CallSheetDistribution::message(qint64 paper, qint64 email, qint64 app) {
     return text;
 }
 
-QString CallSheetDistribution::mailMessage(const QStringList& recipients, const QString& error) {
-    const QString list = recipients.join(QLatin1Char('\n'));
-    if (error.isEmpty()) {
-        return kestrin::localizedString(
-                   "The email message has been opened in your mail program, addressed to:\n%1")
-            .arg(list);
-    }
-    return kestrin::localizedString("%1\n\nThe email message did not reach:\n%2").arg(error, list);
+QString CallSheetDistribution::mailFailureMessage(const QStringList& recipients,
+                                                  const QString& error) {
+    return kestrin::localizedString("%1\n\nThe email message did not reach:\n%2")
+        .arg(error, recipients.join(QLatin1Char('\n')));
 }
 
 QString CallSheetDistribution::savePDFToFile(kestrin::Production& production,
@@ -138,7 +134,9 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(
             {user ? kestrin::fullName(*user) : QString()}, addresses, names,
             brannock::callSheetMailSubject(callSheetTitle, callSheet.version()),
             QString::fromLatin1(brannock::kCallSheetMailBody), {outcome.pdfPath});
-        tell(mailMessage(addressed, mailed.error));
+        if (!mailed.succeeded()) {
+            tell(mailFailureMessage(addressed, mailed.error));
+        }
     }
     if (hooks.printList) {
         outcome.listPath = hooks.printList([&](const kestrin::MasterReportSettingPtr& settings) {

@@ -61,9 +61,10 @@ public:
 
     // The summary the user is shown before anything is sent.
     static QString message(qint64 paper, qint64 email, qint64 app);
-    // What became of the e-mail: the recipients ("Name <address>", one a line) it was opened for,
-    // or, after the hand-off's error, those it did not reach.
-    static QString mailMessage(const QStringList& recipients, const QString& error);
+    // The hand-off's error and the recipients ("Name <address>", one a line) the e-mail did not
+    // reach: told, since a message no mail program opened would pass for sent. An e-mail handed
+    // off is told nothing.
+    static QString mailFailureMessage(const QStringList& recipients, const QString& error);
 
     // `callSheetTitle`: the heading of the call-sheet window, used in the subject and the list.
     static Outcome distribute(kestrin::Production& production,

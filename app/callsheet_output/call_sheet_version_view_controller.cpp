@@ -8,18 +8,17 @@
 #include "app/reports/report_pipeline.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/report_names.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/password_confirmation.h"
 #include "brannock/scripting/mail_hand_off.h"
 #include "brannock/views/color_text.h"
-#include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/callsheet/version_approval_writes.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/user_defaults.h"
@@ -37,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -51,14 +49,6 @@ constexpr int kStandardRowHeight = 24;
 CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicationHooks(
     ApplicationServices& services) {
     Hooks hooks;
-    hooks.ask = [&services](const QString& title, const QString& message) {
-        auto* alert = new AlertViewController(QStringLiteral("generatePDF"), title, message,
-                                              kestrin::localizedString("Yes"),
-                                              kestrin::localizedString("No"), QString(), 1, 0);
-        const AlertAnswer button = services.showModalAlert(alert);
-        alert->deleteLater();
-        return button == AlertAnswer::First;
-    };
     hooks.tell = CallSheetUpload::okMessage(services);
     hooks.openFile = [&services](const QString& path) { ReportPipeline::show(services, path); };
     hooks.chooseColor = [](const QColor& current) {
@@ -124,7 +114,6 @@ CallSheetVersionViewController::CallSheetVersionViewController(
     m_unitUUID = unitUUID;
     buildView();
     reloadApprovals();
-    refreshStatus();
     refreshButtons();
 }
 
@@ -138,7 +127,6 @@ CallSheetVersionViewController::CallSheetVersionViewController(
     m_unitUUIDs = unitUUIDs;
     buildView();
     reloadApprovals();
-    refreshStatus();
     refreshButtons();
 }
 
@@ -263,19 +251,6 @@ CallSheetApprovalCellView* CallSheetVersionViewController::approvalCell(int row)
     return item ? qobject_cast<CallSheetApprovalCellView*>(m_approvals->itemWidget(item)) : nullptr;
 }
 
-void CallSheetVersionViewController::refreshStatus() {
-    kestrin::UnitOfWork work(m_production);
-    const bool stored = m_callSheet
-                            ? kestrin::refreshCallSheetStatus(m_production, m_callSheet, work)
-                            : kestrin::refreshProductionReportVersionStatus(
-                                  m_production, m_productionReportVersion, work);
-    // Nothing is told: Distribute is offered from the approvals themselves, Generate and Distribute
-    // store the status again with what they write, and a read-only file takes nothing.
-    if (!stored || !work.commit()) {
-        work.rollback();
-    }
-}
-
 void CallSheetVersionViewController::refreshButtons() {
     m_distribute->setVisible(m_callSheet &&
                              CallSheetVersionRules::offersDistribute(m_production, *m_callSheet));
@@ -292,35 +267,10 @@ void CallSheetVersionViewController::refreshButtons() {
     }
 }
 
+// The approval stored the version's status with it; Distribute follows.
 void CallSheetVersionViewController::callSheetApprovalCellApprovedCallSheetVersion(
     CallSheetApprovalCellView* cell) {
     Q_UNUSED(cell);
-    refreshStatus();
-    refreshButtons();
-    if (!m_callSheet || m_callSheet->callSheetStatus() != kestrin::kCallSheetStatusApproved ||
-        m_record->attachmentUUID().isEmpty() || !m_hooks.ask) {
-        return;
-    }
-    // The stored PDF was printed before the last approval: it still reads PRELIMINARY. Asked once
-    // the row's click is over, since generating fills the rows again.
-    QTimer::singleShot(0, this, [this] {
-        if (m_busy) {
-            return;
-        }
-        m_busy = true;
-        if (m_hooks.ask(generateTitle(), kestrin::localizedString(
-                                             "The call sheet is approved. Generate its PDF "
-                                             "again, so that it no longer reads PRELIMINARY?"))) {
-            generateNow();
-        }
-        m_busy = false;
-    });
-}
-
-void CallSheetVersionViewController::callSheetApprovalCellApprovedProductionReportVersion(
-    CallSheetApprovalCellView* cell) {
-    Q_UNUSED(cell);
-    refreshStatus();
     refreshButtons();
 }
 
@@ -420,19 +370,31 @@ void CallSheetVersionViewController::generatePDF() {
         return;
     }
     m_busy = true;
-    if (!m_record->attachmentUUID().isEmpty()) {
-        const bool yes =
-            m_hooks.ask &&
-            m_hooks.ask(generateTitle(),
-                        kestrin::localizedString("Are you sure you want to regenerate the pdf? The "
-                                                 "new pdf will replace the previous pdf."));
-        if (!yes) {
-            m_busy = false;
-            return;
-        }
+    if (m_record->attachmentUUID().isEmpty()) {
+        generateNow();
+        m_busy = false;
+        return;
     }
-    generateNow();
-    m_busy = false;
+    auto* alert = new AlertViewController(
+        QString::fromLatin1(m_productionReportVersion ? "generateProductionReportPDF"
+                                                      : "generatePDF"),
+        generateTitle(),
+        kestrin::localizedString("Are you sure you want to regenerate the pdf? The new pdf will "
+                                 "replace the previous pdf."),
+        kestrin::localizedString("Yes"), kestrin::localizedString("No"), QString(), 1, 0);
+    // A click answers; closed without one, the PDF stays and Generate works again.
+    alert->setAnswer(answerWhileAlive(this, [this, alert](AlertAnswer answer) {
+        if (alert->parentPopover()) {
+            disconnect(alert->parentPopover(), &Popover::closed, this, nullptr);
+        }
+        m_shownAlert.dismiss();
+        if (answer == AlertAnswer::First) {
+            generateNow();
+        }
+        m_busy = false;
+    }));
+    m_shownAlert.replace(alert);
+    connect(alert->showInPopover(m_generate), &Popover::closed, this, [this] { m_busy = false; });
 }
 
 QString CallSheetVersionViewController::generateTitle() const {
@@ -513,10 +475,12 @@ void CallSheetVersionViewController::done() {
     saveVersion();
     saveNotes();
     if (m_version->text().trimmed().isEmpty()) {
-        if (m_hooks.tell) {
-            m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
-                         kestrin::localizedString("The version cannot be blank."));
-        }
+        auto* alert = new AlertViewController(
+            QStringLiteral("blankVersion"), kestrin::localizedString("Call Sheet Version"),
+            kestrin::localizedString("The version cannot be blank."),
+            kestrin::localizedString("Ok"), QString(), QString(), 1, 0);
+        alert->setAnswer(answerWhileAlive(this, [this](AlertAnswer) { m_shownAlert.dismiss(); }));
+        m_shownAlert.replace(alert)->showInPopover(m_version);
         return;
     }
     SheetHost::dismissSheet(this);

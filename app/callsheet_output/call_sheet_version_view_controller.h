@@ -2,7 +2,9 @@
 // annotated, coloured, approved and turned into a PDF; a call sheet's is also distributed.
 // Window-modal over the call-sheet window; every edit is saved at once. What it decides is in
 // CallSheetVersionRules, what Generate and Distribute do in CallSheetPdfGeneration and
-// CallSheetDistribution; what it asks, shows and opens goes through its hooks.
+// CallSheetDistribution. Its two questions stand in a popover beside the control they are about
+// (whether to replace the PDF beside Generate, a blank version beside the version field); what
+// else it tells, shows and opens goes through its hooks.
 
 #pragma once
 
@@ -13,6 +15,7 @@
 #include "app/callsheet_output/version_sheet_record.h"
 #include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/note_sheet_editor.h"
+#include "app/shell/dialogs/shown_alert.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/production_report_version.h"
@@ -37,8 +40,6 @@ class CallSheetVersionViewController : public QWidget, public CallSheetApprovalC
 
 public:
     struct Hooks {
-        // A question with "Yes" and "No"; whether Yes was clicked.
-        std::function<bool(const QString& title, const QString& message)> ask;
         std::function<void(const QString& title, const QString& message)> tell;
         std::function<void(const QString& path)> openFile;
         // Chooses a colour starting from the given one; invalid when the user cancelled.
@@ -98,11 +99,11 @@ public:
     QPushButton* distributeButton() const { return m_distribute; }
     QPushButton* pdfButton() const { return m_pdf; }
     QPushButton* cancelButton() const { return m_cancel; }
+    // The question or message shown in a popover, or null.
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
     // The approval rows' reports.
     void callSheetApprovalCellApprovedCallSheetVersion(CallSheetApprovalCellView* cell) override;
-    void callSheetApprovalCellApprovedProductionReportVersion(
-        CallSheetApprovalCellView* cell) override;
     void callSheetApprovalCellWantsToEditNoteForCallSheetApproval(
         CallSheetApprovalCellView* cell, const kestrin::CallSheetApprovalPtr& approval) override;
     void callSheetApprovalCellWantsToEditNoteForProductionReportVersionApproval(
@@ -124,8 +125,6 @@ private:
                                    qint64 numberInList, Hooks hooks, QWidget* parent);
     void buildView();
     void reloadApprovals();
-    // Stores the version's status as its approvals give it, where the file takes it.
-    void refreshStatus();
     void refreshButtons();
     void openNoteSheet(const NoteSheetTarget& target);
     void saveVersion();
@@ -144,7 +143,9 @@ private:
     bool m_addingNew = false;
     qint64 m_numberInList = 0;
     Hooks m_hooks;
+    // Set while Generate works or asks whether to replace the PDF: Generate then does nothing.
     bool m_busy = false;
+    ShownAlert m_shownAlert;
     // The note sheet of an approval while it is open.
     QPointer<NoteSheetEditor> m_noteEditor;
 

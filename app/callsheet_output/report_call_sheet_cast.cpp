@@ -255,7 +255,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                           group->leaveTime != group->reportTime ? group->leaveTime : QString());
                 } else if (const auto* time = std::get_if<kestrin::ScheduledExtraTimePtr>(&entry)) {
                     const kestrin::ScheduledExtraTime& row = **time;
-                    // A group of the day's background without notes is its head count alone.
+                    // A group of the day's background without notes is its head count alone:
+                    // "3 - " with nothing after it reads as a line cut short.
                     times(row.notes().trimmed().isEmpty()
                               ? QString::number(row.quantity())
                               : QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),

@@ -48,6 +48,8 @@ ReportDOODLocations::ReportDOODLocations(kestrin::Production& production,
                                          const kestrin::MasterReportSettingPtr& settings,
                                          const kestrin::StripBoardDay& firstDay,
                                          const kestrin::StripBoardDay& lastDay)
+    // Headed by its own name: under the special equipment report's title, a page of locations
+    // and sets would read as the wrong report.
     : DayOutOfDaysReport(
           production, stripBoard, settings,
           QStringLiteral("%1 - Locations and Sets Day Out of Days").arg(stripBoard->title()),

@@ -30,6 +30,8 @@ constexpr float kTotalRoom = 36.0f;
 ReportExtrasBreakdown::ReportExtrasBreakdown(kestrin::Production& production,
                                              const kestrin::StripBoardPtr& stripBoard,
                                              const kestrin::MasterReportSettingPtr& settings)
+    // Headed by its own name: under the shooting schedule's title, the extras breakdown printed
+    // beside it would read as a second copy of the schedule.
     : StripScheduleReport(production, stripBoard, settings,
                           QStringLiteral("Extras Breakdown (%1)").arg(stripBoard->title())) {
     const kestrin::ReadSnapshot reading(production.database());

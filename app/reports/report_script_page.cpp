@@ -184,7 +184,9 @@ qreal ReportScriptPage::scriptPartHeight(const ScriptPagePart& part) const {
     const QFont font = scriptFont();
     const qreal lineHeight = m_look.lineHeight;
     const qreal gap = 12.0 * m_look.scale;
-    // Every measured part counts its lines at the line height it is printed with.
+    // Every measured part counts its lines at the line height it is printed with, dialogue and
+    // transitions too: measured with the font's own line of about 11.3 points and counted as
+    // trunc(h / 13) x 10, a speech of eight lines or more would run into the part under it.
     const auto lines = [&font, lineHeight](const QString& text, qreal width) {
         return lineHeight * ReportText::lineCount(text, width, font);
     };

@@ -1,6 +1,5 @@
-// The report margins pane: a titled group of four spin boxes laid out around a page outline, in
-// the unit of the panel it is shown with, and the check that the margins leave room to print on
-// the chosen paper.
+// The report margins pane: a titled group of four spin boxes in inches laid out around a page
+// outline, and the check that the margins leave room to print on the chosen paper.
 
 #include "brannock/views/page_margins_view_controller.h"
 
@@ -22,43 +21,21 @@ constexpr double kPointsPerInch = 72.0;
 // Papers measured in points are not whole hundredths of an inch.
 constexpr double kTolerance = 1e-6;
 
-// How a unit is shown: its points, its symbol, the decimals and the stepper's step in it.
-struct UnitForm {
-    double points;
-    const char* symbol;
-    int decimals;
-    double step;
-};
-
-UnitForm formOf(QPageLayout::Unit unit) {
-    switch (unit) {
-        case QPageLayout::Millimeter:
-            return {72.0 / 25.4, "mm", 2, 1.0};
-        case QPageLayout::Point:
-            return {1.0, "pt", 1, 1.0};
-        case QPageLayout::Pica:
-            return {12.0, "P̸", 2, 0.1};
-        case QPageLayout::Didot:
-            return {1.065826771, "DD", 1, 1.0};
-        case QPageLayout::Cicero:
-            return {12.789921252, "CC", 2, 0.1};
-        case QPageLayout::Inch:
-        default:
-            return {kPointsPerInch, "in", 2, 0.05};
-    }
-}
-
-double inchesPerUnit(QPageLayout::Unit unit) {
-    return formOf(unit).points / kPointsPerInch;
-}
-
 QDoubleSpinBox* makeField(QWidget* parent, const QString& name) {
     auto* field = new QDoubleSpinBox(parent);
     field->setObjectName(name);
     field->setKeyboardTracking(true);
     field->setAlignment(Qt::AlignRight);
     field->setMinimumWidth(90);
+    field->setDecimals(2);
+    field->setRange(0.0, kMaximumMargin);
+    field->setSingleStep(0.05);
+    field->setSuffix(QStringLiteral(" in"));
     return field;
+}
+
+QString inchesText(double inches) {
+    return QLocale().toString(inches, 'g', 4);
 }
 
 }  // namespace
@@ -70,7 +47,6 @@ PageMarginsViewController::PageMarginsViewController(QWidget* parent) : QWidget(
     m_tfBottom = makeField(box, QStringLiteral("tfBottom"));
     m_tfLeft = makeField(box, QStringLiteral("tfLeft"));
     m_tfRight = makeField(box, QStringLiteral("tfRight"));
-    setUnit(localeUnit());
 
     auto* page = new QLabel(box);
     page->setFixedSize(56, 72);
@@ -101,46 +77,18 @@ PageMarginsViewController::PageMarginsViewController(QWidget* parent) : QWidget(
     layout->addWidget(m_refusal);
 }
 
-QPageLayout::Unit PageMarginsViewController::localeUnit() {
-    return QLocale().measurementSystem() == QLocale::MetricSystem ? QPageLayout::Millimeter
-                                                                  : QPageLayout::Inch;
-}
-
-void PageMarginsViewController::setUnit(QPageLayout::Unit unit) {
-    const double top = topMargin();
-    const double bottom = bottomMargin();
-    const double left = leftMargin();
-    const double right = rightMargin();
-    m_unit = unit;
-    const UnitForm form = formOf(unit);
-    for (QDoubleSpinBox* field : {m_tfTop, m_tfBottom, m_tfLeft, m_tfRight}) {
-        field->setDecimals(form.decimals);
-        field->setRange(0.0, kMaximumMargin / inchesPerUnit(unit));
-        field->setSingleStep(form.step);
-        field->setSuffix(QLatin1Char(' ') + QString::fromUtf8(form.symbol));
-    }
-    setMargins(top, bottom, left, right);
-}
-
 void PageMarginsViewController::setMargins(double top, double bottom, double left, double right) {
-    // Inches stay exact: their factor is 1.
-    const double perInch = 1.0 / inchesPerUnit(m_unit);
-    m_tfTop->setValue(top * perInch);
-    m_tfBottom->setValue(bottom * perInch);
-    m_tfLeft->setValue(left * perInch);
-    m_tfRight->setValue(right * perInch);
+    m_tfTop->setValue(top);
+    m_tfBottom->setValue(bottom);
+    m_tfLeft->setValue(left);
+    m_tfRight->setValue(right);
 }
 
-double PageMarginsViewController::valueOfText(const QDoubleSpinBox* field) const {
+double PageMarginsViewController::valueOfText(const QDoubleSpinBox* field) {
     // The text counts, also while it is being typed and not yet committed to the value.
-    QString text = field->cleanText();
     bool ok = false;
-    const double value = field->locale().toDouble(text, &ok);
-    return ok ? value * inchesPerUnit(m_unit) : 0.0;
-}
-
-QString PageMarginsViewController::measureText(double inches) const {
-    return QLocale().toString(inches / inchesPerUnit(m_unit), 'g', 4);
+    const double value = field->locale().toDouble(field->cleanText(), &ok);
+    return ok ? value : 0.0;
 }
 
 double PageMarginsViewController::topMargin() const {
@@ -166,8 +114,7 @@ QString PageMarginsViewController::refusalOnPaper(const QSizeF& paperPoints) con
     const double width = paperPoints.width() / kPointsPerInch;
     const double height = paperPoints.height() / kPointsPerInch;
     const double least = kMinimumPrintableInches - kTolerance;
-    const QString symbol = QString::fromUtf8(formOf(m_unit).symbol);
-    const QString leastText = measureText(kMinimumPrintableInches) + QLatin1Char(' ') + symbol;
+    const QString leastText = inchesText(kMinimumPrintableInches) + QStringLiteral(" in");
     QStringList reasons;
     if (width - leftMargin() - rightMargin() < least) {
         reasons << tr("The left and right margins leave less than %1 of printable width.")
@@ -180,8 +127,8 @@ QString PageMarginsViewController::refusalOnPaper(const QSizeF& paperPoints) con
     if (reasons.isEmpty()) {
         return {};
     }
-    reasons << tr("Make them smaller for this paper (%1 × %2 %3).")
-                   .arg(measureText(width), measureText(height), symbol);
+    reasons << tr("Make them smaller for this paper (%1 × %2 in).")
+                   .arg(inchesText(width), inchesText(height));
     return reasons.join(u' ');
 }
 

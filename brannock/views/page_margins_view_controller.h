@@ -1,12 +1,11 @@
 // The margins pane shown with the page-layout panel of a report: the four page margins, each a
 // text field with a stepper (one spin box), the text being the value that counts, and the reason
 // shown when the panel refused margins that leave the paper too little room. The margins are
-// inches to the caller; the pane shows them in one unit with the panel, the locale's (millimetres
-// where the locale measures metric, else inches) until the panel's unit is handed to it.
+// stored, shown and typed in inches, whatever unit the panel beside them shows its own measures
+// in.
 
 #pragma once
 
-#include <QPageLayout>
 #include <QWidget>
 
 class QDoubleSpinBox;
@@ -22,12 +21,6 @@ class PageMarginsViewController : public QWidget {
 public:
     explicit PageMarginsViewController(QWidget* parent = nullptr);
 
-    // The unit the locale measures paper in: millimetres for a metric locale, else inches.
-    static QPageLayout::Unit localeUnit();
-    // Shows the margins in `unit` (the page-layout panel's), the margins staying as they are.
-    void setUnit(QPageLayout::Unit unit);
-    QPageLayout::Unit unit() const { return m_unit; }
-
     // Puts the four margins (inches) into the fields.
     void setMargins(double top, double bottom, double left, double right);
 
@@ -41,8 +34,8 @@ public:
     static constexpr double kMinimumPrintableInches = 1.0;
 
     // Why the margins as typed can't be used on paper of `paperPoints` (width and height in
-    // points, as laid out), in the pane's unit; empty when they leave enough room or the paper is
-    // unknown (empty).
+    // points, as laid out), in inches; empty when they leave enough room or the paper is unknown
+    // (empty).
     QString refusalOnPaper(const QSizeF& paperPoints) const;
 
     // The reason shown under the fields; an empty text hides it.
@@ -56,17 +49,14 @@ public:
     QDoubleSpinBox* tfRight() const { return m_tfRight; }
 
 private:
-    // A field's text read in the pane's unit, as inches.
-    double valueOfText(const QDoubleSpinBox* field) const;
-    // `inches` in the pane's unit, as the fields and messages show it.
-    QString measureText(double inches) const;
+    // A field's text read as inches.
+    static double valueOfText(const QDoubleSpinBox* field);
 
     QDoubleSpinBox* m_tfTop = nullptr;
     QDoubleSpinBox* m_tfBottom = nullptr;
     QDoubleSpinBox* m_tfLeft = nullptr;
     QDoubleSpinBox* m_tfRight = nullptr;
     QLabel* m_refusal = nullptr;
-    QPageLayout::Unit m_unit = QPageLayout::Inch;
 };
 
 }  // namespace brannock

@@ -6,6 +6,7 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/strips/strip_department_element_repository.h"
 
 namespace kestrin {
 
@@ -15,10 +16,6 @@ namespace {
 const FinderText kSectionsOfNamedStrips(
     "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID IN (SELECT value FROM "
     "json_each(?)) AND DeletedFlag = 0 ORDER BY rowid");
-const FinderText kCallSheetRowsOfNamedSections(
-    "SELECT StripDepartmentUUID, ElementUUID, Notes, DepartmentUUID FROM tblStripDepartmentElement "
-    "WHERE StripDepartmentUUID IN (SELECT value FROM json_each(?)) AND IncludeOnCallSheetFlag = 1 "
-    "AND DeletedFlag = 0 ORDER BY rowid");
 const FinderText kLinksFromNamedElements(
     "SELECT ElementLinkUUID FROM tblElementLink WHERE LinkedFromElementUUID IN (SELECT value FROM "
     "json_each(?)) AND DeletedFlag = 0 ORDER BY rowid");
@@ -49,21 +46,19 @@ CallSheetElementTexts::CallSheetElementTexts(Production& production, const QStri
     }
     QStringList elementUUIDs;
     QSet<QString> seenElements;
-    if (!forEachRowOfQuery(
-            production, kCallSheetRowsOfNamedSections, {jsonArrayOfTexts(sectionUUIDs)},
-            [&](const Statement& row) {
-                const QString sectionUUID = row.columnText(0);
-                Booking booking{row.columnText(1), row.columnText(2)};
+    if (!forEachCallSheetElementRowOfSections(
+            production, sectionUUIDs, [&](const CallSheetElementRow& row) {
+                Booking booking{row.elementUUID, row.notes};
                 if (!booking.elementUUID.isEmpty() && !seenElements.contains(booking.elementUUID)) {
                     seenElements.insert(booking.elementUUID);
                     elementUUIDs << booking.elementUUID;
                 }
-                if (row.columnText(3).isEmpty()) {
-                    if (const auto section = sections.value(sectionUUID)) {
+                if (row.departmentUUID.isEmpty()) {
+                    if (const auto section = sections.value(row.stripDepartmentUUID)) {
                         m_withElements.insert({section->stripUUID(), section->departmentUUID()});
                     }
                 }
-                m_rowsOf[sectionUUID].push_back(std::move(booking));
+                m_rowsOf[row.stripDepartmentUUID].push_back(std::move(booking));
             })) {
         logSqliteError(production.database());
         m_rowsOf.clear();

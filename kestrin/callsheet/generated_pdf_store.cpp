@@ -27,7 +27,8 @@ QString storeFileAsEntityAttachment(Production& production, const QString& entit
             return QString();
         }
     }
-    // A replaced file gets the thumbnail of the new one.
+    // A replaced file gets the thumbnail of the new one: a kept thumbnail would show the replaced
+    // PDF.
     if (!work.check(saveObjectFromData(*attachment, bytes) &&
                     saveThumbnail(*attachment, thumbnailFromFile(path)))) {
         return QString();

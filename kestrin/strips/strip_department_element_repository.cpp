@@ -23,9 +23,12 @@ const FinderText kRowsOfSectionForElementAndCharacter(
 const FinderText kRowsOfSectionOwnedBy(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
     "? AND DepartmentUUID = ? AND DeletedFlag = 0");
-const FinderText kRowsOfSectionForCallSheet(
-    "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
-    "? AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0");
+// The rows of any number of sections that go on call sheets, in table order: what a section's
+// finder retains and what a call sheet prints, read by one text.
+const FinderText kCallSheetRowsOfSections(
+    "SELECT StripDepartmentElementUUID, StripDepartmentUUID, ElementUUID, Notes, DepartmentUUID "
+    "FROM tblStripDepartmentElement WHERE StripDepartmentUUID IN (SELECT value FROM json_each(?)) "
+    "AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0 ORDER BY rowid");
 const FinderText kStripDepartmentElementDeletedRowsOfSection(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
     "? AND DeletedFlag = 1");
@@ -125,7 +128,19 @@ void retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
 void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list,
     const QString& stripDepartmentUUID) {
-    retainRecords(production, list, Query(kRowsOfSectionForCallSheet, {stripDepartmentUUID}));
+    retainRecords(production, list,
+                  Query(kCallSheetRowsOfSections,
+                        {repository_detail::jsonArrayOfTexts({stripDepartmentUUID})}));
+}
+
+bool forEachCallSheetElementRowOfSections(
+    Production& production, const QStringList& stripDepartmentUUIDs,
+    const std::function<void(const CallSheetElementRow& row)>& each) {
+    return forEachRowOfQuery(
+        production, kCallSheetRowsOfSections,
+        {repository_detail::jsonArrayOfTexts(stripDepartmentUUIDs)}, [&](const Statement& row) {
+            each({row.columnText(1), row.columnText(2), row.columnText(3), row.columnText(4)});
+        });
 }
 
 void retainDeletedStripDepartmentElementsForStripDepartmentUUID(

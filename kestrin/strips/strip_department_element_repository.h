@@ -14,6 +14,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace kestrin {
 
@@ -35,6 +37,18 @@ void retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
 void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list,
     const QString& stripDepartmentUUID);
+// The same rows of any number of sections, in table order, read without records: each row's
+// columns a call sheet prints (a NULL as the empty text). False when the file can't answer (the
+// rows handed on before stand).
+struct CallSheetElementRow {
+    QString stripDepartmentUUID;
+    QString elementUUID;
+    QString notes;
+    QString departmentUUID;
+};
+bool forEachCallSheetElementRowOfSections(
+    Production& production, const QStringList& stripDepartmentUUIDs,
+    const std::function<void(const CallSheetElementRow& row)>& each);
 // The section's soft-deleted rows as fresh records outside the cache, one use each.
 void retainDeletedStripDepartmentElementsForStripDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list,

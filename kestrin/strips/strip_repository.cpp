@@ -100,8 +100,9 @@ const FinderText kWithCallSheetElementsOfDepartmentOnDay(
     "tblStripDepartment ON tblStripDepartment.StripUUID = tblStripBoardDayStrip.StripUUID INNER "
     "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
     "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.DepartmentUUID = ? AND "
-    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripDepartmentElement.DepartmentUUID = '' "
-    "AND tblStripDepartmentElement.IncludeOnCallSheetFlag = 1 AND "
+    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND "
+    "IFNULL(tblStripDepartmentElement.DepartmentUUID, '') = '' AND "
+    "tblStripDepartmentElement.IncludeOnCallSheetFlag = 1 AND "
     "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 ORDER BY tblStripBoardDayStrip.SortOrder");
 const FinderText kPlacedWithActorsCharacter(

@@ -80,7 +80,8 @@ void retainStripsForStripBoardDayUUIDForExtraTypeUUID(Production& production,
                                                       const QString& stripBoardDayUUID,
                                                       const QString& extraTypeUUID);
 // Strips on the day with a live section of the department holding a production-wide element
-// row marked for the call sheet.
+// row (no department of its own: empty or NULL, as the printed call sheet reads it) marked for
+// the call sheet.
 void retainStripsWithElementsForDepartmentUUIDForStripBoardDayUUID(
     Production& production, RecordList<Strip>& list, const QString& departmentUUID,
     const QString& stripBoardDayUUID);

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
@@ -324,6 +325,59 @@ TEST(BlobClientReplies, AStalledTransferEndsAfterItsStallTimeOutOrWhenCancelled)
     QTimer::singleShot(100, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ(completions.size(), 1u);
+}
+
+// A store that answers a byte at a time, each soon after the last: its transfers never stall.
+class TricklingStore {
+public:
+    TricklingStore() {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+                });
+            }
+        });
+        QObject::connect(&m_trickle, &QTimer::timeout, [this] {
+            for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
+                socket->write("x");
+            }
+        });
+        m_trickle.start(50);
+    }
+    QUrl address() const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/c/b?sig=s").arg(m_server.serverPort()));
+    }
+
+private:
+    QTcpServer m_server;
+    QTimer m_trickle;
+};
+
+// Every transfer has a deadline for the whole of it beside the stall time-out: a store that keeps
+// a transfer moving a byte at a time would hold it for ever.
+TEST(BlobClientReplies, ATransferThatKeepsMovingEndsAtItsDeadline) {
+    const QUrl url(QStringLiteral("https://blobs.example/c/b?sig=s"));
+    EXPECT_EQ(BlobRequest::putBlob(url, "bytes").deadlineMilliseconds, 600 * 1000);
+    EXPECT_EQ(BlobRequest::getBlob(url).deadlineMilliseconds, 600 * 1000);
+
+    TricklingStore store;
+    BlobRequest read = BlobRequest::getBlob(store.address());
+    read.deadlineMilliseconds = 400;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const BlobReply reply = BlobClient::sendAndWait(read, 10000);
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.error, QStringLiteral("storage took too long"));
+    EXPECT_LT(elapsed.elapsed(), 5000);
+
+    const std::vector<BlobReply> replies = BlobClient::sendAllAndWait({read, read}, 10000);
+    ASSERT_EQ(replies.size(), 2u);
+    for (const BlobReply& each : replies) {
+        EXPECT_EQ(each.error, QStringLiteral("storage took too long"));
+    }
 }
 
 TEST(BlobClientReplies, NoAddressInTheClearToAnotherMachine) {

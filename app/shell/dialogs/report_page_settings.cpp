@@ -1,6 +1,6 @@
 // Report page settings: the master record per report name, the shared printer set to write a
-// PDF file, and QPageSetupDialog with the report margins pane added below its own controls, in
-// the panel's unit.
+// PDF file, and QPageSetupDialog with the report margins pane (inches) added below its own
+// controls.
 
 #include "app/shell/dialogs/report_page_settings.h"
 
@@ -11,7 +11,6 @@
 #include "kestrin/settings/report_page_setup.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -31,15 +30,25 @@ ReportPageSettings::PageLayoutRunner& runnerSlot() {
 
 }  // namespace
 
+QPageSize ReportPageSettings::proposedPaper(const QPageSize& printerPaper, bool hasDefaultPrinter,
+                                            const QLocale& locale) {
+    // Without a printer Qt's PDF engine proposes A4 everywhere: a user in the United States would
+    // get every report laid out on A4, cut off or shrunk on the Letter paper it is printed on. The
+    // region's paper is taken as the desktop's own print settings do.
+    if (!hasDefaultPrinter && locale.measurementSystem() == QLocale::ImperialUSSystem) {
+        return QPageSize(QPageSize::Letter);
+    }
+    return printerPaper;
+}
+
 QPrinter& ReportPageSettings::sharedPrintInfo() {
-    // Made on first use, after the application object exists; lives for the run. With no printer
-    // to ask, a new page setup takes the paper of the user's region as the desktop's own print
-    // settings do (US Letter in the United States), where the PDF engine alone would say A4.
+    // Made on first use, after the application object exists; lives for the run.
     static QPrinter* printer = [] {
         auto* made = new QPrinter(QPrinter::HighResolution);
-        if (QPrinterInfo::defaultPrinter().isNull() &&
-            QLocale().measurementSystem() == QLocale::ImperialUSSystem) {
-            made->setPageSize(QPageSize(QPageSize::Letter));
+        const QPageSize paper = proposedPaper(made->pageLayout().pageSize(),
+                                              !QPrinterInfo::defaultPrinter().isNull(), QLocale());
+        if (!paper.isEquivalentTo(made->pageLayout().pageSize())) {
+            made->setPageSize(paper);
         }
         return made;
     }();
@@ -127,26 +136,6 @@ bool ReportPageSettings::runPageSetupDialog(QPrinter& printer, PageMarginsViewCo
                                             QWidget* parent) {
     QPageSetupDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Page Setup"));
-    // The panel's own measures and the margins pane speak one unit: the panel opens in the
-    // locale's (whatever the printer was last set up in), and the pane follows the unit the user
-    // picks in the panel.
-    if (auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"))) {
-        const int localeUnit =
-            units->findData(QVariant::fromValue(PageMarginsViewController::localeUnit()));
-        if (localeUnit >= 0 && localeUnit != units->currentIndex()) {
-            units->setCurrentIndex(localeUnit);
-            // The panel converts its fields on the user's choice alone: made as one.
-            Q_EMIT units->activated(localeUnit);
-        }
-        const auto follow = [&margins, units] {
-            const QVariant unit = units->currentData();
-            if (unit.canConvert<QPageLayout::Unit>()) {
-                margins.setUnit(unit.value<QPageLayout::Unit>());
-            }
-        };
-        follow();
-        QObject::connect(units, &QComboBox::currentIndexChanged, &margins, follow);
-    }
     // The margins pane goes between the panel's own controls and its buttons; a panel laid out
     // otherwise gets it appended.
     if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout())) {

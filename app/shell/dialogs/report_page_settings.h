@@ -6,6 +6,8 @@
 
 #include "kestrin/settings/master_report_settings.h"
 
+#include <QLocale>
+#include <QPageSize>
 #include <QString>
 #include <functional>
 
@@ -32,6 +34,10 @@ public:
     // The application's shared print information. Every call of masterReportSettingForReport
     // changes it; a caller that prints saves it before and restores it afterwards.
     static QPrinter& sharedPrintInfo();
+    // The paper a new shared print information starts with, from what its printer proposes:
+    // without a default printer, US Letter where the locale measures in US units.
+    static QPageSize proposedPaper(const QPageSize& printerPaper, bool hasDefaultPrinter,
+                                   const QLocale& locale);
     // The shared printer's settings as an archive, and putting such an archive back: what a
     // caller does around its print.
     static QByteArray saveSharedPrintInfo();

@@ -150,11 +150,8 @@ TEST_F(CallSheetDistributionTest, TwoPaperCopiesAndOneEmail) {
               "email will be opened that includes 1 participants.\n\nA "
               "distribution list will be generated\nso you'll know who is getting "
               "a paper copy.");
-    // Then who the message went to.
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown.back(),
-              "Distribute Call Sheet: The email message has been opened in your mail program, "
-              "addressed to:\nElla Crew <ella@example.fi>");
+    // The e-mail handed to the mail program is told nothing more.
+    EXPECT_EQ(shown.size(), 1);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith("/CallSheet.pdf"));
     QFile pdf(outcome.pdfPath);

@@ -111,6 +111,7 @@ TEST_F(CallSheetPdfGenerationTest, GeneratingTwiceKeepsOneAttachmentWithTheNewFi
     out.close();
     brannock::PDFPageCopy reader;
     EXPECT_EQ(reader.appendPages(stored), 4);
+    // The new PDF's thumbnail: a kept thumbnail would show the replaced PDF.
     EXPECT_NE(getThumbnail(*attachment).value_or(QByteArray()), "old thumbnail");
 }
 

@@ -1,8 +1,8 @@
 // Approving versions through the version sheet's own rows and the application's own log-in window,
 // checked by the in-process Tarvo System: a unit with one approver (the logged-in user) and one
 // reviewer; a wrong password is refused and records nothing, the right one approves; the status
-// turns approved, Distribute shows and the PDF printed again no longer reads PRELIMINARY. The same
-// for a production report version; and the approval's note through the note sheet.
+// turns approved, Distribute shows and the PDF generated again no longer reads PRELIMINARY. The
+// same for a production report version; and the approval's note through the note sheet.
 
 #include "app/callsheet_output/call_sheet_approval_cell_view.h"
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
@@ -12,6 +12,7 @@
 #include "app/reports/report_printer.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/notes/attachment_record.h"
@@ -121,10 +122,6 @@ protected:
     CallSheetVersionViewController::Hooks hooks() {
         auto result = CallSheetVersionViewController::applicationHooks(shell.app());
         result.tell = [this](const QString&, const QString& message) { told << message; };
-        result.ask = [this](const QString&, const QString& message) {
-            asked << message;
-            return true;
-        };
         result.openFile = [](const QString&) {};
         result.print = [this](const ReportRun& run, const ReportPipeline::Factory& factory) {
             const QString path = folder.filePath(run.fileName);
@@ -164,7 +161,6 @@ protected:
     QString reviewer;
     QString dayUUID;
     QStringList told;
-    QStringList asked;
     QStringList printedTexts;
 };
 
@@ -238,9 +234,13 @@ TEST_F(CallSheetVersionApprovalsTest, TheApproverApprovesACallSheetWithTheirPass
     EXPECT_EQ(mine->label(QStringLiteral("lblApprovedBy"))->text(), QStringLiteral("Aino Owner"));
     EXPECT_FALSE(mine->cmdApprove()->isVisible());
 
-    // The stored PDF was printed before the approval: printed again, it reads as approved.
+    // The approval asks nothing and prints nothing; Generate, confirmed, prints the approved sheet.
     QCoreApplication::processEvents();
-    ASSERT_EQ(asked.size(), 1);
+    EXPECT_FALSE(sheet.currentAlert());
+    EXPECT_TRUE(printedTexts.contains(QStringLiteral("PRELIMINARY")));
+    sheet.generateButton()->click();
+    ASSERT_TRUE(sheet.currentAlert());
+    sheet.currentAlert()->alertPanelButtonClicked(1);
     EXPECT_FALSE(printedTexts.contains(QStringLiteral("PRELIMINARY")));
     EXPECT_TRUE(printedTexts.contains(QStringLiteral("SHOOTING CALL")));
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();

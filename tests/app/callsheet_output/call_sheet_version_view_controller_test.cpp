@@ -1,9 +1,12 @@
-// The version sheet driven without clicking: the version in upper case, a blank version kept
-// open, Generate asking before it replaces a PDF, and Distribute offered once approved.
+// The version sheet: the version in upper case, a blank version kept open by a message beside the
+// version field, Generate asking beside its button before it replaces a PDF, Distribute offered
+// once approved, and opening the sheet writing nothing.
 
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
 #include "app/reports/printable_report.h"
 #include "app/reports/report_printer.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/settings/master_report_settings.h"
@@ -47,10 +50,6 @@ protected:
 
     CallSheetVersionViewController::Hooks hooks(bool withReport) {
         CallSheetVersionViewController::Hooks result;
-        result.ask = [this](const QString& title, const QString&) {
-            asked << title;
-            return answer;
-        };
         result.tell = [this](const QString&, const QString& message) { told << message; };
         result.openFile = [this](const QString& path) { opened << path; };
         result.print = [this](const ReportRun& run, const ReportPipeline::Factory& factory) {
@@ -71,12 +70,23 @@ protected:
     CallSheetOutputFixture fixture;
     TempFolder folder;
     CallSheetPtr sheet;
-    QStringList asked;
     QStringList told;
     QStringList opened;
-    bool answer = false;
     int printed = 0;
 };
+
+// The popover of the sheet's alert stands beside `control`, on its right when there is room.
+void expectBeside(AlertViewController* alert, QWidget* control) {
+    ASSERT_TRUE(alert && alert->parentPopover());
+    const QRect anchor(control->mapToGlobal(QPoint(0, 0)), control->size());
+    EXPECT_EQ(alert->parentPopover()->anchorRect(), anchor);
+}
+
+// Closes what an alert's answer dismissed.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 TEST_F(CallSheetVersionSheetTest, VersionIsTypedInUpperCaseAndABlankOneKeepsTheSheetOpen) {
     CallSheetVersionViewController view(fixture.production(), sheet, fixture.mainUnitUUID, "Day 1",
@@ -89,9 +99,23 @@ TEST_F(CallSheetVersionSheetTest, VersionIsTypedInUpperCaseAndABlankOneKeepsTheS
     EXPECT_EQ(fixture.load<CallSheet>(sheet->key())->version(), "REV B");
 
     QSignalSpy doneSpy(&view, &CallSheetVersionViewController::callSheetVersionViewWantsToBeDone);
+    view.show();
     view.versionField()->clear();
     view.done();
-    EXPECT_EQ(told, QStringList{"The version cannot be blank."});
+    AlertViewController* blank = view.currentAlert();
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->alertName(), "blankVersion");
+    EXPECT_EQ(blank->title(), "Call Sheet Version");
+    EXPECT_EQ(blank->message(), "The version cannot be blank.");
+    EXPECT_EQ(blank->buttonCaption(1), "Ok");
+    EXPECT_FALSE(blank->isButtonShown(2));
+    EXPECT_EQ(blank->defaultButton(), 1);
+    expectBeside(blank, view.versionField());
+    EXPECT_TRUE(told.isEmpty());
+    blank->alertPanelButtonClicked(1);
+    settle();
+    EXPECT_FALSE(view.currentAlert());
+    EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(doneSpy.count(), 0);
     view.versionField()->setText("C");
     view.done();
@@ -145,24 +169,62 @@ TEST_F(CallSheetVersionSheetTest, GenerateAsksBeforeReplacingAndOffersDistribute
                                         true, 1, hooks(true));
     EXPECT_TRUE(view.cancelButton()->isVisibleTo(&view));
     EXPECT_FALSE(view.distributeButton()->isVisibleTo(&view));
+    view.show();
     view.generatePDF();
-    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(view.currentAlert());
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(view.distributeButton()->isVisibleTo(&view));
     EXPECT_TRUE(view.pdfButton()->isVisibleTo(&view));
 
-    answer = false;
-    view.generatePDF();
-    EXPECT_EQ(asked, QStringList{"Generate Call Sheet PDF"});
+    // No keeps the PDF; a second Generate while the question is open does nothing.
+    view.generateButton()->click();
+    AlertViewController* question = view.currentAlert();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->alertName(), "generatePDF");
+    EXPECT_EQ(question->title(), "Generate Call Sheet PDF");
+    EXPECT_EQ(question->message(),
+              "Are you sure you want to regenerate the pdf? The new pdf will "
+              "replace the previous pdf.");
+    EXPECT_EQ(question->buttonCaption(1), "Yes");
+    EXPECT_EQ(question->buttonCaption(2), "No");
+    EXPECT_EQ(question->defaultButton(), 1);
+    expectBeside(question, view.generateButton());
+    EXPECT_GT(question->parentPopover()->x(), question->parentPopover()->anchorRect().right());
+    view.generateButton()->click();
+    EXPECT_EQ(view.currentAlert(), question);
+    question->alertPanelButtonClicked(2);
+    settle();
+    EXPECT_FALSE(view.currentAlert());
     EXPECT_EQ(printed, 1);
-    answer = true;
-    view.generatePDF();
+
+    // Closed without a click: the PDF stays and Generate asks again.
+    view.generateButton()->click();
+    ASSERT_TRUE(view.currentAlert());
+    view.currentAlert()->parentPopover()->close();
+    settle();
+    EXPECT_EQ(printed, 1);
+    view.generateButton()->click();
+    ASSERT_TRUE(view.currentAlert());
+    view.currentAlert()->alertPanelButtonClicked(1);
+    settle();
+    EXPECT_FALSE(view.currentAlert());
     EXPECT_EQ(printed, 2);
 
     view.viewPDF();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith("/CallSheet.pdf"));
     QFile::remove(opened.front());
+}
+
+// Opening the sheet stores nothing: the version's status is stored with its approvals, its PDF
+// and its distribution.
+TEST_F(CallSheetVersionSheetTest, OpeningTheSheetWritesNothing) {
+    // The unit has no approver: its versions count as approved.
+    ASSERT_EQ(sheet->callSheetStatus(), 0);
+    CallSheetVersionViewController view(fixture.production(), sheet, fixture.mainUnitUUID, "Day 1",
+                                        false, 0, hooks(false));
+    EXPECT_EQ(fixture.load<CallSheet>(sheet->key())->callSheetStatus(), 0);
+    EXPECT_FALSE(sheet->isDirty());
 }
 
 TEST_F(CallSheetVersionSheetTest, GenerateStoresThePrintedCallSheet) {

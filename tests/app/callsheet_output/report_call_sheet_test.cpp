@@ -354,6 +354,7 @@ TEST_F(ReportCallSheetTest, PageOneNamesTheProductionHeaderTextAndEachStripsDayO
     EXPECT_TRUE(texts.contains("NIGHT"));
     EXPECT_TRUE(texts.contains("D2"));
     EXPECT_TRUE(texts.contains("3-0"));
+    // A background group without notes is its head count: "3 - " would read as a line cut short.
     EXPECT_TRUE(texts.contains("3"));
     EXPECT_FALSE(texts.contains("3 - "));
     EXPECT_TRUE(texts.contains("RUS YBOB RUPURUP"));

@@ -5,6 +5,7 @@
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
 #include "app/production_reports/production_report_version_printing.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_record.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 
 namespace tarvo::test {
 namespace {
@@ -150,16 +152,11 @@ TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfIt
     EXPECT_EQ(liveCount("tblAttachment"), 1);
 }
 
-// Generating again asks under the production report's own title, and "No" prints nothing.
+// Generating again asks under the production report's own title and name, and "No" prints nothing.
 TEST_F(ProductionReportVersionsTest, GeneratingAgainAsksUnderTheProductionReportsTitle) {
     ASSERT_EQ(generate().error, QString());
-    QStringList asked;
     int printed = 0;
     CallSheetVersionViewController::Hooks hooks;
-    hooks.ask = [&](const QString& title, const QString&) {
-        asked << title;
-        return false;
-    };
     hooks.generateProductionReport = [&](const kestrin::ProductionReportVersionPtr&) {
         ++printed;
         return ProductionReportPdfAssembly::Result();
@@ -168,8 +165,13 @@ TEST_F(ProductionReportVersionsTest, GeneratingAgainAsksUnderTheProductionReport
         production(), version,
         ProductionReportVersionPrinting::unitUUIDsOfReport(production(), report),
         QStringLiteral("Production Report - 3/4/25"), 1, hooks);
+    sheet.show();
     sheet.generateButton()->click();
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Generate Production Report PDF")});
+    AlertViewController* question = sheet.currentAlert();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->title(), QStringLiteral("Generate Production Report PDF"));
+    EXPECT_EQ(question->alertName(), QStringLiteral("generateProductionReportPDF"));
+    question->alertPanelButtonClicked(2);
     EXPECT_EQ(printed, 0);
 }
 

@@ -191,8 +191,11 @@ TEST_F(DayOutOfDaysReportsTest, LocationsReportWithoutRowsPrintsOnePage) {
                                      m_settings, *m_board.day(day), *m_board.day(day));
     EXPECT_EQ(report.percentage(), 1.0f);
     EXPECT_EQ(report.pageCount(), 1);
+    // Its own title: headed as the special equipment report, it would read as the wrong report.
     EXPECT_TRUE(
         report.layout().findText(QStringLiteral("Main - Locations and Sets Day Out of Days")));
+    EXPECT_FALSE(
+        report.layout().findText(QStringLiteral("Main - Special Equipment Day Out of Days")));
     EXPECT_TRUE(report.layout().findText(QStringLiteral("Page 1 of 1")));
 }
 

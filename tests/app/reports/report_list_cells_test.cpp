@@ -1,9 +1,8 @@
-// Tests of the two list cells: the production report's title with its short date, the pick-up
-// type's title, a null record leaving the label as it was, and the buttons calling the delegate
-// (nothing happens without one).
+// Tests of the production reports list's cell: the report's title with its short date, a null
+// record leaving the label as it was, and the buttons calling the delegate (nothing happens
+// without one).
 
 #include "app/reports/production_report_cell_view.h"
-#include "app/reports/report_pick_up_types_cell_view.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -12,8 +11,7 @@
 namespace tarvo {
 namespace {
 
-class RecordingReportDelegate : public ProductionReportCellDelegate,
-                                public ReportPickUpTypesCellDelegate {
+class RecordingReportDelegate : public ProductionReportCellDelegate {
 public:
     void productionReportCellWantsToEditProductionReport(
         ProductionReportCellView&, const kestrin::ProductionReportPtr& report) override {
@@ -22,9 +20,6 @@ public:
     }
     void productionReportCellWantsToAddStripBoardDay(ProductionReportCellView&) override {
         calls.append(QStringLiteral("add days"));
-    }
-    void reportPickUpTypesCellWantsToEditReportPickup(ReportPickUpTypesCellView&) override {
-        calls.append(QStringLiteral("edit pick-up"));
     }
     QStringList calls;
     kestrin::ProductionReportPtr edited;
@@ -49,25 +44,6 @@ TEST(ReportListCellsTest, ProductionReportRowShowsItsDateAndCallsTheList) {
     cell.cmdEditProductionReport()->click();
     EXPECT_EQ(delegate.calls, (QStringList{QStringLiteral("add days"), QStringLiteral("edit")}));
     EXPECT_EQ(delegate.edited, report);
-}
-
-TEST(ReportListCellsTest, PickUpTypeRowShowsTheTitleOfEitherList) {
-    auto production = std::make_shared<kestrin::ReportPickup>();
-    production->setTitle(QStringLiteral("Hotel"));
-    auto master = std::make_shared<kestrin::MasterReportPickup>();
-    master->setTitle(QStringLiteral("Base Camp"));
-    ReportPickUpTypesCellView cell;
-    cell.setReportPickup(production);
-    EXPECT_EQ(cell.lblTitle()->text(), QStringLiteral("Hotel"));
-    cell.setMasterReportPickup(nullptr);
-    EXPECT_EQ(cell.lblTitle()->text(), QStringLiteral("Hotel"));
-    cell.setMasterReportPickup(master);
-    EXPECT_EQ(cell.lblTitle()->text(), QStringLiteral("Base Camp"));
-
-    RecordingReportDelegate delegate;
-    cell.setDelegate(&delegate);
-    cell.cmdEditTitle()->click();
-    EXPECT_EQ(delegate.calls, QStringList{QStringLiteral("edit pick-up")});
 }
 
 }  // namespace

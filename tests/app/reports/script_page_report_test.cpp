@@ -82,6 +82,34 @@ TEST_F(ScriptPageReportTest, PartTallerThanAPageGoesAloneAndTheCountEnds) {
     EXPECT_LE(page.placedParts()[1].box.bottom(), 792.0 * 2);
 }
 
+// A speech is measured at the line height it is printed with: counted from the font's own,
+// taller line as trunc(h / 13) x 10, a speech of eight lines or more would run into the part
+// under it.
+TEST_F(ScriptPageReportTest, ALongSpeechEndsAboveThePartUnderIt) {
+    const kestrin::ScenePtr scene = addScene(QStringLiteral("9"), 1);
+    QStringList speech;
+    for (int line = 1; line <= 12; ++line) {
+        speech << QStringLiteral("Speech line %1.").arg(line);
+    }
+    addPart(*scene, kestrin::kPartSceneHeading, QStringLiteral("INT. KITCHEN - DAY"));
+    addPart(*scene, kestrin::kPartDialogue, speech.join(u'\n'));
+    addPart(*scene, kestrin::kPartAction, QStringLiteral("The door opens."));
+    const ReportScriptPage page = report({scene});
+    const ReportItem* spoken = nullptr;
+    const ReportItem* below = nullptr;
+    for (const ReportItem& item : page.layout().items()) {
+        if (item.kind == ReportItem::Kind::Text && item.text.contains(u"Speech line 12.")) {
+            spoken = &item;
+        } else if (item.kind == ReportItem::Kind::Text && item.text == u"The door opens.") {
+            below = &item;
+        }
+    }
+    ASSERT_TRUE(spoken && below);
+    // The speech draws its twelve lines under the line of its character.
+    const qreal drawnBottom = spoken->rect.top() + 13 * spoken->lineHeight;
+    EXPECT_GE(below->rect.top(), drawnBottom);
+}
+
 TEST_F(ScriptPageReportTest, ScenesNotChosenAreCrossedOut) {
     const kestrin::ScenePtr chosen = addScene(QStringLiteral("1"), 1);
     const kestrin::ScenePtr other = addScene(QStringLiteral("2"), 2);

@@ -229,7 +229,9 @@ TEST_F(StripScheduleReportsTest, EmptyBoardPrintsOnePageWithHeaderAndFooter) {
     const ReportExtrasBreakdown report(m_board.production(), m_board.board(m_board.mainBoard),
                                        m_settings);
     EXPECT_EQ(report.pageCount(), 1);
+    // Its own title: headed as the shooting schedule, it would read as a second copy of it.
     EXPECT_TRUE(report.layout().findText(QStringLiteral("Extras Breakdown (Main)")));
+    EXPECT_FALSE(report.layout().findText(QStringLiteral("Shooting Schedule (Main)")));
     EXPECT_TRUE(report.layout().findText(QStringLiteral("Page 1 of 1")));
 }
 

@@ -1,7 +1,9 @@
 // Tests of the margins pane: the stepper puts its value into the field, the typed text is what
-// counts, whatever the stepper shows, and margins leaving too little room on the paper are refused.
+// counts, whatever the stepper shows, margins leaving too little room on the paper are refused, and
+// all of it in inches in every locale.
 
 #include "brannock/views/page_margins_view_controller.h"
+#include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
 #include <QDoubleSpinBox>
@@ -70,31 +72,24 @@ TEST(PageMarginsViewControllerTest, MarginsLeavingLessThanAnInchOnThePaperAreRef
     EXPECT_TRUE(margins.refusalOnPaper(letter).endsWith(QStringLiteral("(8.5 × 11 in).")));
 }
 
-// Shown in millimetres or points, typed in them, the margins are still inches to the caller, and
-// the refusal speaks the unit shown.
-TEST(PageMarginsViewControllerTest, TheMarginsAreShownAndReadInThePanelsUnit) {
+// The margins are shown, typed and refused in inches in a metric locale too, the number written
+// the locale's way.
+TEST(PageMarginsViewControllerTest, TheMarginsAreInchesInAMetricLocale) {
+    const tarvo::test::LocaleGuard german("de_DE");
     PageMarginsViewController margins;
-    EXPECT_EQ(margins.unit(), QPageLayout::Inch);  // the tests' locale measures in inches
     margins.setMargins(0.5, 0.25, 1.0, 0.75);
-    margins.setUnit(QPageLayout::Millimeter);
-    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("12.70 mm"));
-    EXPECT_EQ(margins.tfBottom()->text(), QStringLiteral("6.35 mm"));
-    EXPECT_DOUBLE_EQ(margins.topMargin(), 0.5);
-    EXPECT_DOUBLE_EQ(margins.leftMargin(), 1.0);
-    margins.tfLeft()->findChild<QLineEdit*>()->setText(QStringLiteral("50.8 mm"));
-    EXPECT_DOUBLE_EQ(margins.leftMargin(), 2.0);
+    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("0,50 in"));
+    EXPECT_EQ(margins.tfBottom()->text(), QStringLiteral("0,25 in"));
+    margins.tfLeft()->findChild<QLineEdit*>()->setText(QStringLiteral("2,5 in"));
+    EXPECT_DOUBLE_EQ(margins.leftMargin(), 2.5);
     margins.tfTop()->stepUp();
-    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("13.70 mm"));
+    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("0,55 in"));
 
     margins.setMargins(0.5, 0.5, 4.0, 4.0);
     const QString refusal = margins.refusalOnPaper(QSizeF(612, 792));
-    EXPECT_TRUE(refusal.contains(QStringLiteral("less than 25.4 mm of printable width")))
+    EXPECT_TRUE(refusal.contains(QStringLiteral("less than 1 in of printable width")))
         << refusal.toStdString();
-    EXPECT_TRUE(refusal.endsWith(QStringLiteral("(215.9 × 279.4 mm)."))) << refusal.toStdString();
-
-    margins.setUnit(QPageLayout::Point);
-    EXPECT_EQ(margins.tfTop()->text(), QStringLiteral("36.0 pt"));
-    EXPECT_DOUBLE_EQ(margins.rightMargin(), 4.0);
+    EXPECT_TRUE(refusal.endsWith(QStringLiteral("(8,5 × 11 in)."))) << refusal.toStdString();
 }
 
 TEST(PageMarginsViewControllerTest, TheRefusalShowsUnderTheFieldsUntilCleared) {

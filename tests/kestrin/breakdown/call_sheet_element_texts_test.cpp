@@ -1,10 +1,14 @@
 // The elements texts of call-sheet strips on a real file: each strip's last live section of the
 // department, its rows that go on call sheets by title, each with its element's links by title and
-// its notes; the same read for several strips together as for each alone.
+// its notes; the same read for several strips together as for each alone; and the strips of a day
+// with elements of a department the same for the printed sheet and the companion-app file.
 
 #include "kestrin/breakdown/call_sheet_element_texts.h"
 
+#include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_repository.h"
 #include "support/files/production_file.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,51 @@ TEST(CallSheetElementTexts, EachStripsLastLiveSectionByTitleWithLinksAndNotes) {
     }
     EXPECT_EQ(callSheetElementsTextForStripUUIDForDepartmentUUID(file.production(), "s4", "fx"),
               "Rain");
+}
+
+// A row with no department of its own (NULL, as a file written elsewhere may hold) is a
+// production-wide element for both readers: read as '' by one and as NULL by the other, its strip
+// would be printed under the department and left out of the companion-app file.
+TEST(CallSheetElementTexts, TheSheetAndTheFileListTheSameStripsWithElements) {
+    ProductionFile file;
+    file.execute(
+        "INSERT INTO tblStrip (StripUUID, DeletedFlag) VALUES ('null', 0), ('empty', 0), "
+        "('own', 0), ('hidden', 0)");
+    file.execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID, "
+        "SortOrder, DeletedFlag) VALUES ('p1', 'day', 'null', 1, 0), ('p2', 'day', 'empty', 2, 0), "
+        "('p3', 'day', 'own', 3, 0), ('p4', 'day', 'hidden', 4, 0)");
+    file.execute(
+        "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
+        "DeletedFlag) VALUES ('d1', 'null', 'fx', 0), ('d2', 'empty', 'fx', 0), "
+        "('d3', 'own', 'fx', 0), ('d4', 'hidden', 'fx', 0)");
+    // This program writes '' for no department; a file written elsewhere may hold NULL.
+    file.execute("DROP TABLE tblStripDepartmentElement");
+    file.execute(
+        "CREATE TABLE tblStripDepartmentElement (StripDepartmentElementUUID varchar(50) PRIMARY "
+        "KEY, DeletedFlag integer, StripDepartmentUUID varchar(50), ElementUUID varchar(50), Notes "
+        "varchar(1000), CharacterUUID varchar(50), DepartmentUUID varchar(50), "
+        "StripDepartmentElementOwnerUUID varchar(50), IncludeOnCallSheetFlag integer)");
+    file.execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, StripDepartmentUUID, "
+        "ElementUUID, DepartmentUUID, IncludeOnCallSheetFlag, DeletedFlag) VALUES "
+        "('r1', 'd1', 'e', NULL, 1, 0), ('r2', 'd2', 'e', '', 1, 0), ('r3', 'd3', 'e', 'fx', 1, "
+        "0), "
+        "('r4', 'd4', 'e', '', 0, 0)");
+    const QStringList day{"null", "empty", "own", "hidden"};
+
+    const CallSheetElementTexts sheet(file.production(), day);
+    QStringList printed;
+    for (const QString& strip : day) {
+        if (sheet.hasElements(strip, "fx")) {
+            printed << strip;
+        }
+    }
+    EXPECT_EQ(printed, (QStringList{"null", "empty"}));
+    RetainedRecords<Strip> inFile(file.production());
+    retainStripsWithElementsForDepartmentUUIDForStripBoardDayUUID(file.production(), inFile.list(),
+                                                                  "fx", "day");
+    EXPECT_EQ(keysOf(inFile), printed);
 }
 
 }  // namespace

@@ -331,24 +331,19 @@ TEST_F(ReportPageSettingsTest, ThePageSetupPanelCarriesTheMarginsPane) {
     EXPECT_EQ(rowCount(), 1);
 }
 
-// The panel's own measures and the margins pane below them in one unit: the locale's at first
-// (inches in the United States, millimetres in Germany; also after the panel was last confirmed
-// in points), then whichever the user picks in the panel; the margins stored in inches whatever
-// was shown.
-TEST_F(ReportPageSettingsTest, ThePanelAndItsMarginsPaneSpeakOneUnit) {
+// The margins pane below the panel's own measures shows and takes the margins in inches in every
+// locale, whatever unit the user picks in the panel; the margins stored in inches.
+TEST_F(ReportPageSettingsTest, TheMarginsPaneSpeaksInchesWhateverThePanelShows) {
     struct Case {
         const char* locale;
-        const char* shown;   // the pane's top margin as the locale's unit shows 0.5 in
-        const char* symbol;  // its unit
+        const char* shown;  // the pane's top margin of 0.5 in
     };
-    const Case cases[] = {{"en_US", "0.50 in", "in"}, {"de_DE", "12,70 mm", "mm"}};
+    const Case cases[] = {{"en_US", "0.50 in"}, {"de_DE", "0,50 in"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         const test::LocaleGuard locale(c.locale);
-        QString panelUnit;
         QString paneShown;
         QString paneInPoints;
-        QStringList panelSuffixes;
         QTimer::singleShot(0, [&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 auto* panel = qobject_cast<QPageSetupDialog*>(window);
@@ -358,18 +353,9 @@ TEST_F(ReportPageSettingsTest, ThePanelAndItsMarginsPaneSpeakOneUnit) {
                 if (!pane || !units || !panel->isVisible()) {
                     continue;
                 }
-                panelUnit = units->currentText();
                 paneShown = pane->tfTop()->text();
                 test::saveScreenshot(panel,
                                      QStringLiteral("shell/page_setup_") + QLatin1String(c.locale));
-                // The panel's own margin fields speak the same unit.
-                for (const char* field : {"topMargin", "leftMargin"}) {
-                    if (auto* panelField =
-                            panel->findChild<QDoubleSpinBox*>(QString::fromLatin1(field))) {
-                        panelSuffixes.append(panelField->suffix().trimmed());
-                    }
-                }
-                // The user picks points in the panel: the pane follows.
                 units->setCurrentIndex(units->findData(QVariant::fromValue(QPageLayout::Point)));
                 paneInPoints = pane->tfTop()->text();
                 panel->accept();
@@ -379,15 +365,37 @@ TEST_F(ReportPageSettingsTest, ThePanelAndItsMarginsPaneSpeakOneUnit) {
             m_file.masterData(), QString::fromLatin1(TRReportShotList),
             QStringLiteral("/tmp/shots.pdf"));
         ASSERT_NE(setting, nullptr);
-        EXPECT_TRUE(panelUnit.contains(QStringLiteral("(%1)").arg(QLatin1String(c.symbol))))
-            << panelUnit.toStdString();
         EXPECT_EQ(paneShown, QString::fromUtf8(c.shown));
-        EXPECT_EQ(panelSuffixes, QStringList(2, QString::fromLatin1(c.symbol)));
-        EXPECT_TRUE(paneInPoints.startsWith(QStringLiteral("36")) &&
-                    paneInPoints.endsWith(QStringLiteral(" pt")))
-            << paneInPoints.toStdString();
+        EXPECT_EQ(paneInPoints, QString::fromUtf8(c.shown));
         EXPECT_FLOAT_EQ(setting->topMargin(), 0.5f);
         EXPECT_FLOAT_EQ(setting->rightMargin(), 0.25f);
+    }
+}
+
+// Without a default printer the region's paper: Letter in the United States, where Qt's PDF engine
+// would give A4 and every report would be cut off or shrunk on the paper it is printed on; a
+// printer's own paper otherwise. Canada and Mexico measure metric in Qt's locale data: A4.
+TEST(ReportPageSettingsPaper, ANewPrintInfoProposesTheRegionsPaperWithoutAPrinter) {
+    const struct {
+        const char* locale;
+        bool printer;
+        QPageSize::PageSizeId proposed;  // by the printer (or the PDF engine)
+        QPageSize::PageSizeId paper;
+    } cases[] = {
+        {"en_US", false, QPageSize::A4, QPageSize::Letter},
+        {"en_GB", false, QPageSize::A4, QPageSize::A4},
+        {"de_DE", false, QPageSize::A4, QPageSize::A4},
+        {"en_CA", false, QPageSize::A4, QPageSize::A4},
+        {"en_US", true, QPageSize::Legal, QPageSize::Legal},
+        {"en_US", true, QPageSize::A4, QPageSize::A4},
+        {"de_DE", true, QPageSize::Letter, QPageSize::Letter},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReportPageSettings::proposedPaper(QPageSize(c.proposed), c.printer,
+                                                    QLocale(QLatin1String(c.locale)))
+                      .id(),
+                  c.paper)
+            << c.locale << (c.printer ? " with a printer" : " without a printer");
     }
 }
 
