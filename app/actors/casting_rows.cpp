@@ -8,7 +8,7 @@
 #include "app/actors/character_strip_row_text.h"
 #include "app/actors/tr.h"
 #include "app/common/schedule_colors.h"
-#include "app/crew_views/strip_participant_cell_view.h"
+#include "app/crew_views/strip_participant_texts.h"
 #include "app/shell/dialogs/named_colors.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"

@@ -2,7 +2,7 @@
 
 #include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/typed_date_edit.h"
-#include "app/calendar_views/typed_title_box.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 

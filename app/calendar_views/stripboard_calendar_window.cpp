@@ -4,8 +4,8 @@
 #include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/dragging_custom_view.h"
-#include "app/calendar_views/typed_title_box.h"
 #include "app/common/strip_window_route.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/document.h"
 
 #include <QComboBox>

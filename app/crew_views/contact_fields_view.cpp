@@ -1,5 +1,7 @@
 #include "app/crew_views/contact_fields_view.h"
 
+#include "app/common/typed_title_box.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -20,8 +22,12 @@ ContactFieldsView::ContactFieldsView(QWidget* parent) : QWidget(parent) {
                 &ContactFieldsView::fieldsCommitted);
         if (i == 8) {
             m_country = new QComboBox(this);
+            // A country is picked or typed: the whole name chooses it, another text none.
+            takeTypedTitles(m_country, UnknownTitle::ChoosesNothing);
             layout->addRow(tr("Country:"), m_country);
             connect(m_country, &QComboBox::activated, this, &ContactFieldsView::fieldsCommitted);
+            connect(m_country->lineEdit(), &QLineEdit::editingFinished, this,
+                    &ContactFieldsView::fieldsCommitted);
         }
     }
 }

@@ -26,6 +26,7 @@ public:
     void setEditable(bool editable);
     QLineEdit* field(int index) const { return m_fields[static_cast<size_t>(index)]; }
     QLineEdit* emailField() const { return m_fields[kEmailField]; }
+    QComboBox* countryBox() const { return m_country; }
 
 Q_SIGNALS:
     // A text field or the country finished editing.

@@ -1,5 +1,6 @@
 #include "app/crew_views/crew_choice_delegate.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/crew_selection_model.h"
 
 #include <QApplication>
@@ -51,6 +52,9 @@ QWidget* CrewChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     for (qsizetype i = 0; i < shown.size() && i < keys.size(); ++i) {
         box->addItem(shown[i], keys[i]);
     }
+    // A whole title typed, letter case counting, is the choice once the edit ends; another text
+    // chooses nothing.
+    takeTypedTitles(box, UnknownTitle::ChoosesNothing);
     // A choice counts at once. The view's hook is const; the signals ending the edit are not.
     auto* self = const_cast<CrewChoiceDelegate*>(this);
     connect(box, &QComboBox::activated, self, [self, box] {

@@ -2,6 +2,7 @@
 
 #include "app/crew_views/owner_department_sheet.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/records/department.h"
@@ -30,6 +31,9 @@ OwnerDepartmentSheet::OwnerDepartmentSheet(kestrin::Production& production, QWid
     m_tfLastName = new QLineEdit(m_form.lastName(), this);
     m_cmbDepartment = new QComboBox(this);
     m_cmbTitle = new QComboBox(this);
+    // A whole title typed, letter case counting, chooses its department or title.
+    takeTypedTitles(m_cmbDepartment, UnknownTitle::ChoosesNothing);
+    takeTypedTitles(m_cmbTitle, UnknownTitle::ChoosesNothing);
     fields->addRow(tr("First Name:"), m_tfFirstName);
     fields->addRow(tr("Last Name:"), m_tfLastName);
     fields->addRow(tr("Department:"), m_cmbDepartment);
@@ -67,7 +71,7 @@ void OwnerDepartmentSheet::fillTitles() {
 }
 
 QDialog* OwnerDepartmentSheet::presentAsSheet(QWidget* window) {
-    return SheetHost::presentAsSheet(this, window);
+    return SheetHost::presentAsSheet(this, window, SheetClosing::ByOwnerOnly);
 }
 
 void OwnerDepartmentSheet::dismiss() {

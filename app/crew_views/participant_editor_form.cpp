@@ -215,14 +215,16 @@ qint64 ParticipantEditorForm::sidesSize() const {
 
 QString ParticipantEditorForm::departmentText(int index) const {
     if (index <= 0 || index >= departmentCount()) {
-        return QString();
+        // The placeholder's text is empty, not null, so that an emptied box finds it.
+        return QStringLiteral("");
     }
     return m_departments[static_cast<size_t>(index)]->title();
 }
 
 QString ParticipantEditorForm::titleText(int index) const {
     if (index <= 0 || index >= titleCount()) {
-        return QString();
+        // The placeholder's text is empty, not null, so that an emptied box finds it.
+        return QStringLiteral("");
     }
     return m_titles[static_cast<size_t>(index)]->title();
 }

@@ -386,40 +386,44 @@ void ParticipantSharingFlows::inviteParticipants() {
 void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
                                              kestrin::RequestDictionary values,
                                              const QString& sentDate) {
-    sendInRun(
-        SoapOperationId::inviteParticipant, values,
-        [this, invitee, sentDate](const CrewServiceReply& reply, Run& run) {
-            if (!reply.hasText) {
-                return;
-            }
-            if (reply.isFailure()) {
-                const qint64 code = reply.fields.value(1).toLongLong();
-                if (code == kAlreadySharingCode) {
-                    // The write announces the new status; the rows follow it.
-                    if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
-                        run.failures.append(notSavedFailure());
-                    }
-                } else if (code == kMissingEmailCode) {
-                    if (run.failures.isEmpty() && m_invitees == Invitees::ParticipantsAndActors) {
-                        run.firstFailureTitle = invitee.actor ? Tr::tr("Invite Actor Error")
-                                                              : Tr::tr("Invite Participant Error");
-                    }
-                    run.failures.append(invitee.missingEmailMessage());
-                } else {
-                    run.failures.append(reply.fields.value(1));
-                }
-                return;
-            }
-            if (!reply.isSuccess()) {
-                run.failures.append(unreadAnswerFailure());
-                return;
-            }
-            if (!invitee.saveStatus(kestrin::kDataSharingInvited, sentDate)) {
-                run.failures.append(notSavedFailure());
-                return;
-            }
-            ++run.counted;
-        });
+    sendInRun(SoapOperationId::inviteParticipant, values,
+              [this, invitee, sentDate](const CrewServiceReply& reply, Run& run) {
+                  if (!reply.hasText) {
+                      return;
+                  }
+                  if (reply.isFailure()) {
+                      const qint64 code = reply.fields.value(1).toLongLong();
+                      if (code == kAlreadySharingCode) {
+                          // The write announces the new status; the rows follow it.
+                          if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
+                              run.failures.append(notSavedFailure());
+                          }
+                      } else if (code == kMissingEmailCode &&
+                                 m_invitees == Invitees::ParticipantsAndActors) {
+                          // The production's commands name the person the service has no address
+                          // for; the participants window shows the code, as it shows every other
+                          // refusal.
+                          if (run.failures.isEmpty()) {
+                              run.firstFailureTitle = invitee.actor
+                                                          ? Tr::tr("Invite Actor Error")
+                                                          : Tr::tr("Invite Participant Error");
+                          }
+                          run.failures.append(invitee.missingEmailMessage());
+                      } else {
+                          run.failures.append(reply.fields.value(1));
+                      }
+                      return;
+                  }
+                  if (!reply.isSuccess()) {
+                      run.failures.append(unreadAnswerFailure());
+                      return;
+                  }
+                  if (!invitee.saveStatus(kestrin::kDataSharingInvited, sentDate)) {
+                      run.failures.append(notSavedFailure());
+                      return;
+                  }
+                  ++run.counted;
+              });
 }
 
 // --- accepted invitations ---------------------------------------------------------------------
@@ -620,6 +624,7 @@ void ParticipantSharingFlows::updateSavedContactInfo(
     const std::vector<kestrin::MasterParticipantPtr>& shownSaved) {
     startRun(Tr::tr("Updating Participant Contact Info"), [this](Run& run) {
         m_ui.refreshParticipantList();
+        // A reply that never came is no update: it is not reported as one.
         m_ui.showSharingMessage(
             Anchor::UpdateContactInfo, Tr::tr("Check Participant Contact Info"),
             run.anyWithoutText
@@ -655,6 +660,8 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
     // The number of changed accounts the service named; -1 until it answered.
     auto named = std::make_shared<int>(-1);
     startRun(Tr::tr("Updating Participant Contact Info"), [this, named, updateTime](Run& run) {
+        // A reply that never came is no update: it says so and the stored time stays, so the
+        // changed contacts are asked for again next time.
         if (!run.failures.isEmpty() && (run.anyWithoutText || *named < 0)) {
             m_ui.showSharingMessage(Anchor::UpdateContactInfo,
                                     Tr::tr("Check Participant Contact Info"),
@@ -770,9 +777,8 @@ bool ParticipantSharingFlows::updateActorContactInfo(const QString& account) {
 // --- removal -----------------------------------------------------------------------------------
 
 QString ParticipantSharingFlows::removalFailureMessage(const CrewServiceReply& reply) {
-    const QString reason = !reply.hasText
-                               ? reply.problem
-                               : (reply.fields.size() >= 3 ? reply.fields.at(2) : reply.text);
+    // The reason is the reply's third field, empty when the reply has fewer.
+    const QString reason = !reply.hasText ? reply.problem : reply.fields.value(2);
     return QStringLiteral("Unable to cancel data sharing due to:\n\n%1").arg(reason);
 }
 

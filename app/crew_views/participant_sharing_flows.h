@@ -122,7 +122,7 @@ public:
                                         const CrewServiceReply& reply);
     static bool applyAccountInformation(kestrin::Actor& actor, const CrewServiceReply& reply);
     // "Unable to cancel data sharing due to:\n\n<reason>": the reason is field 2 of a reply
-    // holding "Failure", or its whole text when it has fewer fields.
+    // holding "Failure", empty when it has fewer fields; without a reply, why none came.
     static QString removalFailureMessage(const CrewServiceReply& reply);
 
 private:

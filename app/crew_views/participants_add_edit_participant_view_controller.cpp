@@ -100,12 +100,15 @@ ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantView
     showSettings();
 
     connect(m_chkFileOwner, &QCheckBox::clicked, this, [this] {
-        if (m_form.fileOwnerClicked() == EditorClick::Ask) {
+        const EditorClick click = m_form.fileOwnerClicked();
+        if (click == EditorClick::Ask) {
             m_questions.askYesNoQuestion(EditorQuestion::ChangeFileOwner, m_chkFileOwner,
                                          [this](bool yes) {
                                              m_form.answerFileOwner(yes);
                                              showBoxes();
                                          });
+        } else if (click == EditorClick::LastFileOwner) {
+            showLastFileOwnerMessage(m_questions, m_chkFileOwner);
         }
         showBoxes();
     });

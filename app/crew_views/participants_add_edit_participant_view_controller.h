@@ -46,6 +46,7 @@ public:
     ParticipantEditorForm& form() { return m_form; }
     brannock::DropImageView* photo() const { return m_photo; }
     QComboBox* cmbDepartment() const { return m_cmbDepartment; }
+    QComboBox* cmbTitle() const { return m_cmbTitle; }
     EditorDateField* hireDate() const { return m_hireDate; }
     EditorDateField* terminationDate() const { return m_terminationDate; }
     RadioChoiceBox* notifyMethod() const { return m_notifyMethod; }

@@ -14,6 +14,7 @@
 #include "app/crew_views/select_master_participant_view_controller.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
@@ -26,10 +27,8 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,12 +78,9 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
-    m_progress = new QLabel(this);
-    m_progress->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_search);
     layout->addWidget(m_view, 1);
-    layout->addWidget(m_progress);
     layout->addLayout(buttons);
     // Wide enough for an e-mail address beside the dates and the status.
     resize(600, 520);
@@ -117,19 +113,6 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     });
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { editRow(index.row()); });
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        const int row = m_view->indexAt(point).row();
-        if (row < 0 || m_list.rows()[static_cast<size_t>(row)].isHeading()) {
-            return;
-        }
-        QMenu menu(this);
-        menu.addAction(tr("Edit"), this, [this, row] { editRow(row); });
-        if (notifyOffered(row)) {
-            menu.addAction(tr("Notify"), this, [this, row] { notifyRow(row); });
-        }
-        menu.exec(m_view->viewport()->mapToGlobal(point));
-    });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
     // A person added elsewhere joins the rows; the selected person joining or leaving a unit
@@ -141,6 +124,7 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
 
 ParticipantsWindow::~ParticipantsWindow() {
     m_changes.clear();
+    closeSharingProgress();
 }
 
 void ParticipantsWindow::observe() {
@@ -191,17 +175,27 @@ void ParticipantsWindow::showSharingMessage(Anchor anchor, const QString& title,
     alert->showInPopover(buttonAt(anchor));
 }
 
+// A run's progress is a sheet over the window: the window takes no other input until it ends.
 void ParticipantsWindow::showSharingProgress(const QString& title) {
-    m_progress->setText(title);
-    m_progress->show();
+    closeSharingProgress();
+    m_progress = std::make_unique<ProgressViewController>(AlertViewController::kMessageOnly, title,
+                                                          QString());
+    m_progress->startProgress();
+    m_progress->presentAsSheet(this);
 }
 
 void ParticipantsWindow::updateSharingProgress(const QString& text) {
-    m_progress->setText(text);
+    if (m_progress) {
+        m_progress->updateMessage(text);
+    }
 }
 
 void ParticipantsWindow::closeSharingProgress() {
-    m_progress->hide();
+    if (!m_progress) {
+        return;
+    }
+    m_progress->dismiss();
+    m_progress.reset();
 }
 
 AlertAnswer ParticipantsWindow::askIncludeUnAcceptedInvitees() {
@@ -431,6 +425,8 @@ void ParticipantsWindow::deleteAnswered(AlertAnswer button) {
         return;
     }
     const std::optional<QString> deleted = m_model->deleteRow(selectedRow());
+    // The delete is one unit of work: a refused write keeps the row and says so, where a silent
+    // refusal would look like a delete that was made.
     if (!deleted) {
         showSharingMessage(Anchor::Delete, tr("Delete"),
                            tr("The crew member could not be deleted."));

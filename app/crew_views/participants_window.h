@@ -19,7 +19,6 @@
 #include <QWidget>
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -29,6 +28,7 @@ namespace tarvo {
 class ApplicationServices;
 class ParticipantsAddEditParticipantViewController;
 class ParticipantsListModel;
+class ProgressViewController;
 
 // Main thread only; the production or master data outlive the window. With a transport the
 // invite, accepted-invitations and contact buttons run their exchanges with the Tarvo System.
@@ -67,7 +67,8 @@ public:
     void openParticipantWithParticipantUUID(const QString& participantUUID,
                                             bool showMissingEmailMessage);
     ParticipantSharingFlows* flows() const { return m_flows.get(); }
-    QLabel* progressLabel() const { return m_progress; }
+    // The progress sheet over the window while an exchange runs, null otherwise.
+    ProgressViewController* progressSheet() const { return m_progress.get(); }
     // The last message shown, "<title>: <message>".
     const QString& lastMessage() const { return m_lastMessage; }
 
@@ -142,7 +143,7 @@ private:
     QPushButton* m_cmdInvite = nullptr;
     QPushButton* m_cmdCheckAccepted = nullptr;
     QPushButton* m_cmdUpdateContactInfo = nullptr;
-    QLabel* m_progress = nullptr;
+    std::unique_ptr<ProgressViewController> m_progress;
     QPointer<Popover> m_popover;
     // The editor sheet on show: the messages of its share box's removal show beside the box.
     QPointer<ParticipantsAddEditParticipantViewController> m_editor;

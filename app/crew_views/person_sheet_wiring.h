@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/editor_date_field.h"
 #include "app/crew_views/editor_questions.h"
@@ -32,7 +33,9 @@ using SendNameUpdate = std::function<void(const kestrin::Participant& participan
 
 // The share-project-data box clicked: the form's question is asked and a removal it decides is
 // run. The status changes only once the service removed the person; a sheet closed by then
-// changes nothing. `showBox` shows the box as the form says, now and after the removal.
+// changes nothing. `showBox` shows the box as the form says: at once, except while a removal
+// runs, when the box stays as clicked (off), as it does after the service refused; and once the
+// service removed the person.
 template <class Sheet, class Form>
 void shareBoxClicked(
     Sheet* sheet, Form& form, EditorQuestions& questions, const RemoveFromDataSharing& remove,
@@ -50,9 +53,17 @@ void shareBoxClicked(
                     showBox();
                 }
             });
+            return;
         }
     }
     showBox();
+}
+
+// Why the production's last file owner keeps the flag, beside the box that was unticked.
+inline void showLastFileOwnerMessage(EditorQuestions& questions, QWidget* box) {
+    using crew_views::Tr;
+    questions.showMessage(Tr::tr("File Owner"),
+                          Tr::tr("At least one participant must remain the file owner."), box);
 }
 
 // Refills the title box from the form without reporting the change back.
@@ -67,9 +78,13 @@ void fillTitleBox(Form& form, QComboBox* titles) {
 }
 
 // Fills the department and title boxes and connects them and the contact fields to the form.
+// Both boxes also take a typed title: the whole title, letter case counting, chooses its entry,
+// and another text none, which changes nothing.
 template <class Form>
 void wirePersonSheet(QObject* owner, Form& form, ContactFieldsView* contact, QComboBox* departments,
                      QComboBox* titles) {
+    takeTypedTitles(departments, UnknownTitle::ChoosesNothing);
+    takeTypedTitles(titles, UnknownTitle::ChoosesNothing);
     {
         const QSignalBlocker blocker(departments);
         for (int i = 0; i < form.departmentCount(); ++i) {

@@ -51,6 +51,8 @@ SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
         }
         picks.push_back(std::move(pick));
     }
+    // One unit of work: a refused write leaves no member without its roles or strip rows (and no
+    // saved participant half copied in).
     kestrin::UnitOfWork work(production);
     kestrin::CrewPickWrites made;
     if (!kestrin::addCrewPicks(production, masterData, picks, work, &made) || !work.commit()) {

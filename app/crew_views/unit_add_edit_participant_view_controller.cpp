@@ -68,9 +68,7 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
         connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
             if (m_form.roleClicked(static_cast<RoleBox>(i), checked) ==
                 EditorClick::LastFileOwner) {
-                m_questions.showMessage(tr("File Owner"),
-                                        tr("At least one participant must remain the file owner."),
-                                        m_roles[static_cast<size_t>(i)]);
+                showLastFileOwnerMessage(m_questions, m_roles[static_cast<size_t>(i)]);
             }
             showRoles();
         });
@@ -164,6 +162,8 @@ void UnitAddEditParticipantViewController::save() {
         m_questions.showMessage(tr("Save"), tr("The crew member could not be saved."), m_cmdSave);
         return;
     }
+    // As the participant editor does: without it the service would keep the person's old name
+    // and address for the invitation and the data sharing.
     if (m_form.needsNameUpdate() && m_sendNameUpdate) {
         m_sendNameUpdate(*m_form.participant());
     }

@@ -87,9 +87,8 @@ void UnitsEditor::refreshUnits() {
             m_selectedUnit = i;
         }
     }
-    if (m_departmentFilter > static_cast<int>(m_departments.size())) {
-        m_departmentFilter = 0;
-    }
+    // The filter starts again from all departments.
+    m_departmentFilter = 0;
 }
 
 void UnitsEditor::setSelectedUnitIndex(int index) {

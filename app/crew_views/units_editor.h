@@ -72,7 +72,8 @@ public:
     kestrin::Production& production() const { return m_production; }
 
     // --- units -------------------------------------------------------------------------------
-    // Reloads the units (by SortOrder) and the departments (by SortOrder).
+    // Reloads the units (by SortOrder) and the departments (by SortOrder); the department filter
+    // goes back to all departments.
     void refreshUnits();
     const kestrin::RecordList<kestrin::Unit>& units() const { return m_units; }
     int unitCount() const { return static_cast<int>(m_units.size()); }

@@ -1,6 +1,7 @@
 #include "app/crew_views/units_window.h"
 
 #include "app/common/search_field.h"
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
@@ -27,9 +28,9 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -59,7 +60,6 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_crewView->setDefaultDropAction(Qt::MoveAction);
     m_crewView->setDragDropOverwriteMode(false);
     m_crewView->setDropIndicatorShown(true);
-    m_crewView->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* unitClicks = new RowButtonClicks(m_unitsView, &UnitCrewRowDelegate::buttonAt);
     connect(unitClicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString& button) {
@@ -74,6 +74,9 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_search = newSearchField(this, tr("Search"));
     m_search->setClearButtonEnabled(true);
     m_departments = new QComboBox(this);
+    // "All Departments" or a department's whole title typed chooses it; another text, no item,
+    // lists every department.
+    takeTypedTitles(m_departments, UnknownTitle::ChoosesNothing);
     m_filterBox = new QGroupBox(tr("Filter"), this);
     const std::array<std::pair<CrewRoleFilter, QString>, 8> roles{{
         {CrewRoleFilter::All, tr("All")},
@@ -139,7 +142,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     const kestrin::ReadSnapshot reading(production.database());
     m_editor.refreshUnits();
     m_unitsModel->reset();
-    m_departments->addItems(m_editor.departmentFilterItems());
+    showDepartmentFilter();
 
     connect(m_unitsView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList selected = m_unitsView->selectionModel()->selectedRows();
@@ -155,28 +158,6 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     });
     connect(m_crewView, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { editCrewRow(index.row()); });
-    connect(m_crewView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        const int row = m_crewView->indexAt(point).row();
-        if (row < 0) {
-            return;
-        }
-        // The row's buttons, also from the keyboard's menu key.
-        const QModelIndex index = m_crewModel->index(row);
-        const bool department = m_editor.rows()[static_cast<size_t>(row)].isDepartment();
-        QMenu menu(this);
-        if (index.data(UnitCrewModel::kNotifyRole).toBool()) {
-            menu.addAction(tr("Notify"), this, [this, row] { notifyCrewRow(row); });
-        }
-        if (index.data(UnitCrewModel::kAddRole).toBool()) {
-            menu.addAction(tr("Add Crew"), this, [this, row] { addCrewForDepartmentRow(row); });
-        }
-        if (!department) {
-            menu.addAction(tr("Edit"), this, [this, row] { editCrewRow(row); });
-        }
-        if (!menu.isEmpty()) {
-            menu.exec(m_crewView->viewport()->mapToGlobal(point));
-        }
-    });
     connect(m_departments, &QComboBox::currentIndexChanged, this, [this](int item) {
         m_editor.setDepartmentFilter(item);
         refreshCrew();
@@ -197,6 +178,8 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     });
     connect(m_cmdAddUnit, &QPushButton::clicked, this, [this] {
         if (const auto unit = m_editor.addUnit()) {
+            // As when the window opened: the departments listed afresh, all of them chosen.
+            showDepartmentFilter();
             m_unitsModel->reset();
             selectUnit(m_editor.selectedUnitIndex());
             updateNotifyAllButton();
@@ -334,6 +317,13 @@ void UnitsWindow::limitCrewSelection() {
                                                  QItemSelectionModel::Deselect);
         }
     }
+}
+
+void UnitsWindow::showDepartmentFilter() {
+    const QSignalBlocker blocker(m_departments);
+    m_departments->clear();
+    m_departments->addItems(m_editor.departmentFilterItems());
+    m_departments->setCurrentIndex(m_editor.departmentFilter());
 }
 
 void UnitsWindow::selectUnit(int index) {

@@ -119,6 +119,8 @@ protected:
 
 private:
     void updateButtons();
+    // Fills the department filter from the editor and shows its choice, without reporting it.
+    void showDepartmentFilter();
     void openCrewSelection(const QString& departmentUUID);
     // Takes out of the crew selection the rows the user may not act on.
     void limitCrewSelection();

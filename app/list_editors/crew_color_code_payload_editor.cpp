@@ -3,30 +3,14 @@
 #include "app/list_editors/crew_color_code_payload_editor.h"
 
 #include "app/list_editors/crew_color_codes_kind.h"
+#include "brannock/views/color_text.h"
+#include "kestrin/core/stored_text_forms.h"
 
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QStringList>
 
 namespace tarvo {
-
-QString colorText(const QColor& color) {
-    const QColor rgb = color.toRgb();
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(rgb.red())
-        .arg(rgb.green())
-        .arg(rgb.blue())
-        .arg(rgb.alpha());
-}
-
-QColor colorOfText(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('|'));
-    if (parts.size() < 4) {
-        return QColor(Qt::black);
-    }
-    return QColor(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
-}
 
 CrewColorCodePayloadEditor::CrewColorCodePayloadEditor(QWidget* parent) : PayloadEditor(parent) {
     setObjectName(QStringLiteral("crewColorCodePayloadEditor"));
@@ -49,14 +33,17 @@ CrewColorCodePayloadEditor::CrewColorCodePayloadEditor(QWidget* parent) : Payloa
 }
 
 void CrewColorCodePayloadEditor::setPayload(const QVariantMap& payload) {
-    m_fill = colorOfText(payload.value(QString::fromLatin1(kFillColorColumn)).toString());
-    m_text = colorOfText(payload.value(QString::fromLatin1(kTextColorColumn)).toString());
+    // The stored texts as the file's colour texts read (an empty one is white).
+    m_fill = brannock::colorFromColorString(
+        payload.value(QString::fromLatin1(kFillColorColumn)).toString());
+    m_text = brannock::colorFromColorString(
+        payload.value(QString::fromLatin1(kTextColorColumn)).toString());
     showColors();
 }
 
 QVariantMap CrewColorCodePayloadEditor::payload() const {
-    return {{QString::fromLatin1(kFillColorColumn), colorText(m_fill)},
-            {QString::fromLatin1(kTextColorColumn), colorText(m_text)}};
+    return {{QString::fromLatin1(kFillColorColumn), kestrin::stringFromColor(m_fill)},
+            {QString::fromLatin1(kTextColorColumn), kestrin::stringFromColor(m_text)}};
 }
 
 QWidget* CrewColorCodePayloadEditor::refusalAnchor() {

@@ -1,5 +1,6 @@
 // The crew colour code's part of the title sheet: its fill and text colours, each a button that
-// shows the colour and opens the colour panel.
+// shows the colour and opens the colour panel. The colours are read and stored as the file's
+// colour texts ("red|green|blue|alpha", an empty text reading white).
 
 #pragma once
 
@@ -10,11 +11,6 @@
 class QPushButton;
 
 namespace tarvo {
-
-// A colour as stored: "red|green|blue|alpha", each 0 to 255; the colour is made RGB first.
-QString colorText(const QColor& color);
-// The stored text's colour; black for a text of fewer than four numbers.
-QColor colorOfText(const QString& text);
 
 // Main thread only.
 class CrewColorCodePayloadEditor : public PayloadEditor {

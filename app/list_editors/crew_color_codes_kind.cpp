@@ -4,6 +4,7 @@
 
 #include "app/list_editors/crew_color_code_payload_editor.h"
 #include "app/list_editors/tr.h"
+#include "brannock/views/color_text.h"
 
 #include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
 #include "kestrin/callsheet/master_call_sheet_crew_color_code_repository.h"
@@ -85,9 +86,10 @@ ListEditorKind crewColorCodesKind() {
     kind.newPayload = white;
     kind.makePayloadEditor = [] { return new CrewColorCodePayloadEditor; };
     kind.rowColors = [](const QVariantMap& payload) {
-        return std::pair{
-            colorOfText(payload.value(QString::fromLatin1(kFillColorColumn)).toString()),
-            colorOfText(payload.value(QString::fromLatin1(kTextColorColumn)).toString())};
+        return std::pair{brannock::colorFromColorString(
+                             payload.value(QString::fromLatin1(kFillColorColumn)).toString()),
+                         brannock::colorFromColorString(
+                             payload.value(QString::fromLatin1(kTextColorColumn)).toString())};
     };
     kind.rows = ListEditorKind::Rows::ColorCodes;
     return kind;

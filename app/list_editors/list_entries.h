@@ -65,7 +65,9 @@ public:
     virtual bool reorder(const std::vector<RowMove>& moves) = 0;
 
     // On live entries whether listed or not (the master mirror): the key of the first whose title
-    // equals `title` ignoring case, "" when none; a rename and a delete by key.
+    // equals `title` ignoring case, letters beyond ASCII too (a twin titled "Équipe" is found for
+    // "équipe", which a query's UPPER, folding ASCII alone, would miss), "" when none; a rename
+    // and a delete by key.
     virtual QString liveKeyForTitle(const QString& title) = 0;
     virtual bool renameKey(const QString& key, const QString& title) = 0;
     virtual bool removeKey(const QString& key) = 0;

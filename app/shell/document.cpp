@@ -885,9 +885,9 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
         window->setProduction(m_production.get());
     }
     // The new production's owner gives their names, department and title once, over the main
-    // window (the crew views register the sheet).
+    // window (the crew views register the sheet); it has no cancel.
     if (QWidget* sheet = m_services.windows().instantiate(kSelectOwnerDepartmentSheet, this)) {
-        SheetHost::presentAsSheet(sheet, mainWindow());
+        SheetHost::presentAsSheet(sheet, mainWindow(), SheetClosing::ByOwnerOnly);
     }
     m_services.documentController().noteNewRecentDocumentPath(path);
     return true;

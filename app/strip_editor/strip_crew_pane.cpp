@@ -2,7 +2,7 @@
 
 #include "app/strip_editor/strip_crew_pane.h"
 
-#include "app/crew_views/strip_participant_cell_view.h"
+#include "app/crew_views/strip_participant_texts.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"

@@ -118,10 +118,13 @@ StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode
     }
     if (mode == StripPickList::Characters || mode == StripPickList::DoodCharacters) {
         // Listed characters keep their rows; a renamed or renumbered one shows its new line.
-        const auto changed = [this] { characterChanged(); };
+        const auto changed = [this](const QString& characterUUID) {
+            characterChanged(characterUUID);
+        };
         m_changes.add(connect(&cast, &kestrin::CastChanges::characterChanged, this, changed));
         m_changes.add(connect(&cast, &kestrin::CastChanges::characterNumberChanged, this, changed));
-        m_changes.add(connect(&cast, &kestrin::CastChanges::charactersChanged, this, changed));
+        m_changes.add(connect(&cast, &kestrin::CastChanges::charactersChanged, this,
+                              [this] { characterChanged(QString()); }));
     }
     reload();
 }
@@ -145,11 +148,18 @@ void StripPickListSheet::reload() {
     selectionChanged();
 }
 
-void StripPickListSheet::characterChanged() {
+void StripPickListSheet::characterChanged(const QString& characterUUID) {
     const auto& items = m_list->items();
     for (int row = 0; row < static_cast<int>(items.size()); ++row) {
-        if (const auto* character =
-                dynamic_cast<const kestrin::Character*>(items[static_cast<size_t>(row)].get())) {
+        const auto* character =
+            dynamic_cast<const kestrin::Character*>(items[static_cast<size_t>(row)].get());
+        if (!character) {
+            continue;
+        }
+        if (characterUUID.isEmpty()) {
+            m_model->item(row)->setText(
+                StripSelectParticipantTexts::forCharacter(m_production, *character).firstLine);
+        } else if (character->characterUUID() == characterUUID) {
             m_model->item(row)->setText(
                 StripSelectParticipantTexts::changedCharacterLine(*character));
         }

@@ -72,7 +72,9 @@ private:
     void reload();
     void selectionChanged();
     void tickChosenRows(const std::vector<int>& rows);
-    void characterChanged();
+    // A character's own notice rewrites its row's first line alone (number and name); a notice
+    // of several characters, `characterUUID` empty, gives every character row its line afresh.
+    void characterChanged(const QString& characterUUID);
 
     kestrin::Production& m_production;
     std::unique_ptr<StripPickList> m_list;

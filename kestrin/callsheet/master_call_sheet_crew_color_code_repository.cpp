@@ -11,10 +11,6 @@ namespace {
 const FinderText kMasterCallSheetCrewColorCodeMaxSortOrder(
     "SELECT MAX(SortOrder) FROM tblMasterCallSheetCrewColorCode WHERE DeletedFlag = 0",
     DatabaseKind::Master);
-const FinderText kLiveCodes(
-    "SELECT MasterCallSheetCrewColorCodeUUID FROM tblMasterCallSheetCrewColorCode WHERE "
-    "DeletedFlag = 0",
-    DatabaseKind::Master);
 const FinderText kMasterCallSheetCrewColorCodeCountWithTitle(
     "SELECT COUNT(*) FROM tblMasterCallSheetCrewColorCode WHERE Title = ?", DatabaseKind::Master);
 
@@ -35,20 +31,6 @@ bool masterCallSheetCrewColorCodeTitleInUse(MasterData& masterData, const QStrin
 
 qint64 maxSortOrderForMasterCallSheetCrewColorCode(MasterData& masterData) {
     return integerForQuery(masterData, kMasterCallSheetCrewColorCodeMaxSortOrder, {}).value_or(0);
-}
-
-void retainMasterCallSheetCrewColorCodesForTitle(MasterData& masterData,
-                                                 RecordList<MasterCallSheetCrewColorCode>& list,
-                                                 const QString& title) {
-    // SQLite's UPPER folds ASCII letters alone, so the titles are compared here, folded alike.
-    const QString folded = title.toCaseFolded();
-    RetainedRecords<MasterCallSheetCrewColorCode> codes(masterData, Query(kLiveCodes));
-    for (const auto& code : codes) {
-        if (code->title().toCaseFolded() == folded) {
-            retainRecords(masterData, list,
-                          queryForKey(MasterCallSheetCrewColorCode::tableDef(), code->key()));
-        }
-    }
 }
 
 std::optional<QString> initialMasterCallSheetCrewColorCodeDataSharingRecords(MasterData& masterData,

@@ -27,11 +27,6 @@ int sortBySortOrder(const MasterCallSheetCrewColorCode& receiver,
 bool masterCallSheetCrewColorCodeTitleInUse(MasterData& masterData, const QString& title);
 // The highest SortOrder of the live codes; 0 without one or when the query fails.
 qint64 maxSortOrderForMasterCallSheetCrewColorCode(MasterData& masterData);
-// The live codes whose title equals the title ignoring case (full Unicode case folding on both
-// sides, so "Équipe" finds "équipe"), one use each, none twice in the list.
-void retainMasterCallSheetCrewColorCodesForTitle(MasterData& masterData,
-                                                 RecordList<MasterCallSheetCrewColorCode>& list,
-                                                 const QString& title);
 
 // The data-sharing records of the table: nothing, logged, since the master table list gives it
 // no number and a record without one can't be read back.

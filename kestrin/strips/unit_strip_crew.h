@@ -49,7 +49,8 @@ public:
     };
 
     // Gives the member a crew row on every section of its department where it belongs and has no
-    // live row on that board yet.
+    // live row on that board yet: a person picked again for the department (with another title)
+    // is not put on a strip's crew twice.
     Writes addMember(const UnitParticipant& member, const QSet<qint64>& memberRoles,
                      bool fileOwnerAddsThemselves) const;
     // Brings the member's rows on its department's sections in line with the rule: rows where it

@@ -11,17 +11,43 @@ namespace tarvo {
 
 namespace {
 
-const char kSheetProperty[] = "tarvoSheetHost";
 // What a window frame's title bar holds beside its title: the icon, the buttons and margins.
 constexpr int kTitleFrameAllowance = 140;
 
+// The dialog of a sheet. A sheet only its owner closes ignores Escape and a close request of the
+// window system (both end in reject()) until the owner dismisses it.
+class SheetDialog : public QDialog {
+public:
+    SheetDialog(QWidget* parent, SheetClosing closing) : QDialog(parent), m_closing(closing) {}
+
+    void dismiss() {
+        m_dismissing = true;
+        close();
+    }
+
+    void reject() override {
+        if (m_closing == SheetClosing::ByUserOrOwner || m_dismissing) {
+            QDialog::reject();
+        }
+    }
+
+private:
+    SheetClosing m_closing;
+    bool m_dismissing = false;
+};
+
 }  // namespace
 
-QDialog* SheetHost::presentAsSheet(QWidget* content, QWidget* window) {
-    auto* sheet = new QDialog(window ? window->window() : nullptr);
+QDialog* SheetHost::presentAsSheet(QWidget* content, QWidget* window, SheetClosing closing) {
+    auto* sheet = new SheetDialog(window ? window->window() : nullptr, closing);
+    if (closing == SheetClosing::ByOwnerOnly) {
+        // A frame of its own choosing: a title, without the close button.
+        sheet->setWindowFlags(
+            (sheet->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+            ~Qt::WindowCloseButtonHint);
+    }
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
-    sheet->setProperty(kSheetProperty, true);
     sheet->setWindowTitle(content->windowTitle());
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,13 +69,12 @@ void SheetHost::fitWindowTitle(QDialog* dialog) {
 }
 
 QDialog* SheetHost::sheetOf(const QWidget* content) {
-    auto* sheet = content ? qobject_cast<QDialog*>(content->parentWidget()) : nullptr;
-    return sheet && sheet->property(kSheetProperty).toBool() ? sheet : nullptr;
+    return content ? dynamic_cast<SheetDialog*>(content->parentWidget()) : nullptr;
 }
 
 void SheetHost::dismissSheet(QWidget* content) {
     if (QDialog* sheet = sheetOf(content)) {
-        sheet->close();
+        static_cast<SheetDialog*>(sheet)->dismiss();
     }
 }
 

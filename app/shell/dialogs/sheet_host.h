@@ -8,13 +8,18 @@ class QWidget;
 
 namespace tarvo {
 
+// Who may close a sheet: the user as well (the frame's close button, Escape) or its owner alone
+// (a sheet without a cancel, which stays until its entries are complete).
+enum class SheetClosing { ByUserOrOwner, ByOwnerOnly };
+
 // Main thread only.
 class SheetHost {
 public:
     // Puts `content` into a new window-modal dialog over `window`'s top-level window and opens
     // it. The dialog takes the content over and deletes both (later) once closed.
-    static QDialog* presentAsSheet(QWidget* content, QWidget* window);
-    // Closes the sheet that holds `content`; no effect when it is in none.
+    static QDialog* presentAsSheet(QWidget* content, QWidget* window,
+                                   SheetClosing closing = SheetClosing::ByUserOrOwner);
+    // Closes the sheet that holds `content`, whoever may close it; no effect when it is in none.
     static void dismissSheet(QWidget* content);
     // The sheet that holds `content`, or null.
     static QDialog* sheetOf(const QWidget* content);

@@ -17,6 +17,7 @@
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/participant.h"
+#include "support/app/forwarding_transport.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/recording_sharing_ui.h"
 #include "support/app/service_accounts.h"
@@ -37,15 +38,9 @@ namespace {
 
 // The in-process service, with the removal options of the requests it was sent; `reachable`
 // false answers every request as a lost connection.
-class RecordingTransport : public ServiceTransport {
+class RecordingTransport : public test::ForwardingTransport {
 public:
-    explicit RecordingTransport(InProcessTransport& service) : m_service(service) {}
-    kestrin::ServiceConfiguration configuration() const override {
-        return m_service.configuration();
-    }
-    ServiceReply send(const kestrin::TarvSOAPRequest& request) override {
-        return m_service.send(request);
-    }
+    explicit RecordingTransport(InProcessTransport& service) : ForwardingTransport(service) {}
     void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
                    Completion completion) override {
         const system::SoapRequestReading reading =
@@ -62,14 +57,11 @@ public:
             });
             return;
         }
-        m_service.sendAsync(request, context, std::move(completion));
+        ForwardingTransport::sendAsync(request, context, std::move(completion));
     }
 
     QStringList options;
     bool reachable = true;
-
-private:
-    InProcessTransport& m_service;
 };
 
 class ActorSharing : public ::testing::Test {

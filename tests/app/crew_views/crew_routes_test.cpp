@@ -1,13 +1,14 @@
 // The shell opens the crew windows through their routes: the Production menu's participants and
 // units items bring up one window each for the document, titled by the file; a new production
-// shows its owner sheet over the main window; Reports › Crew List prints from any window of the
-// production.
+// shows its owner sheet over the main window, which only its Done ends; Reports › Crew List prints
+// from any window of the production.
 
 #include "app/crew_views/crew_windows.h"
 #include "app/crew_views/owner_department_sheet.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/records/participant.h"
@@ -22,8 +23,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDialog>
 #include <QListView>
 #include <QPointer>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -108,9 +111,26 @@ TEST(CrewRoutesTest, ANewProductionAsksItsOwnerForDepartmentAndTitle) {
         shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Owner.tarvo")), false);
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(document->mainWindow());
-    auto* sheet = document->mainWindow()->findChild<OwnerDepartmentSheet*>();
+    QPointer<OwnerDepartmentSheet> sheet =
+        document->mainWindow()->findChild<OwnerDepartmentSheet*>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
+    // It has no cancel: the frame offers no close button, and neither Escape nor a close request
+    // ends it; nothing is written and Done is still to come.
+    QPointer<QDialog> dialog = SheetHost::sheetOf(sheet);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog && sheet) << "Escape ended the owner sheet";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->close());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog && sheet) << "a close request ended the owner sheet";
+    EXPECT_TRUE(dialog->isVisible());
+    // Its owner still dismisses it once the entries are written.
+    SheetHost::dismissSheet(sheet);
+    EXPECT_FALSE(dialog && dialog->isVisible());
     document->closeAllWindows();
 }
 

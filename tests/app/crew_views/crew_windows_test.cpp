@@ -1,6 +1,7 @@
 // The participants window (the production's people and the saved participants) and the units
-// window offscreen on real files: rows, search (apostrophes of either kind, typed text bounded)
-// and buttons as the user's rights give them, and their pictures in the build folder.
+// window offscreen on real files: rows, search (apostrophes of either kind, typed text bounded),
+// the typed department filter, and buttons as the user's rights give them, and their pictures in
+// the build folder.
 
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
@@ -17,6 +18,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
 #include "support/files/master_file.h"
+#include "support/files/refusing_connection.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,39 @@ TEST_F(CrewWindowsTest, TheProductionListSearchesWhenEditingEndsAndFollowsItsNot
     EXPECT_FALSE(window.cmdDelete()->isVisible());
 }
 
+// The delete is one unit of work: a write the file refuses keeps the person's row and says so at
+// Delete, where a silent refusal would look like a delete that was made.
+TEST_F(CrewWindowsTest, ADeleteTheFileRefusesKeepsTheRowAndSaysSo) {
+    const QString loner = crew.addParticipant(QStringLiteral("Lone"), QStringLiteral("Ranger"));
+    ParticipantsWindow window(&crew.production(), nullptr, false);
+    window.show();
+    const QByteArray removal =
+        QStringLiteral("DELETE FROM tblParticipant WHERE ParticipantUUID = '%1'")
+            .arg(loner)
+            .toUtf8();
+    test::forEachRefusingConnection(
+        crew.production().database(), crew.file().path(), removal.constData(),
+        [&](const QString&) {
+            const int row = window.list().rowOfParticipantUUID(loner);
+            ASSERT_GE(row, 0);
+            window.listView()->setCurrentIndex(window.listView()->model()->index(row, 0));
+            window.cmdDelete()->click();
+            ASSERT_TRUE(window.popover());
+            auto* question = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
+            ASSERT_TRUE(question);
+            question->button(2)->click();  // "Yes"
+            EXPECT_EQ(window.lastMessage(),
+                      QStringLiteral("Delete: The crew member could not be deleted."));
+            EXPECT_GE(window.list().rowOfParticipantUUID(loner), 0);
+        },
+        [&] {
+            EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE ParticipantUUID = ? "
+                                 "AND DeletedFlag = 0",
+                                 {loner}),
+                      1);
+        });
+}
+
 // The search field takes what a user types as the search text: an apostrophe finds a name
 // written with the other kind, and typing on past the search's length adds nothing, so a long
 // text neither searches again at every key nor holds the window.
@@ -238,7 +273,8 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     ASSERT_GE(main, 0);
     window.selectUnit(main);
     ASSERT_TRUE(window.editor().selectedUnit());
-    window.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+    window.departmentFilter()->setCurrentIndex(
+        window.departmentFilter()->findText(QStringLiteral("Camera Crew")));
     EXPECT_EQ(window.crewView()->model()->rowCount(), 4);
     EXPECT_EQ(window.crewView()->model()->data(window.crewView()->model()->index(1, 0)).toString(),
               QStringLiteral("Cleo Aalto"));
@@ -290,6 +326,48 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
               QStringLiteral("Splinter Unit"));
 }
 
+// The department filter takes a typed title, letter case counting ("All Departments" too; another
+// text lists every department), and a new unit lists the departments afresh with all chosen.
+TEST_F(CrewWindowsTest, TheDepartmentFilterTakesATypedTitleAndANewUnitResetsIt) {
+    const QString lighting = crew.addDepartment(QStringLiteral("Lighting"), 2);
+    crew.addMembership(people[0], crew.mainUnitUUID(), lighting);
+    UnitsWindow window(crew.production());
+    window.show();
+    for (int i = 0; i < window.editor().unitCount(); ++i) {
+        if (window.editor().units()[static_cast<size_t>(i)]->unitUUID() == crew.mainUnitUUID()) {
+            window.selectUnit(i);
+        }
+    }
+    QComboBox* filter = window.departmentFilter();
+    ASSERT_TRUE(filter->isEditable());
+    const int everyDepartment = window.crewView()->model()->rowCount();
+    struct Case {
+        const char* typed;
+        int item;  // -1 for none
+        int rows;  // department rows and crew rows listed
+    };
+    const int lightingItem = filter->findText(QStringLiteral("Lighting"));
+    ASSERT_GT(lightingItem, 1);
+    for (const Case& c :
+         {Case{"Camera Crew", 1, 4}, Case{"lighting", -1, everyDepartment},
+          Case{"Lighting", lightingItem, 2}, Case{"All Departments", 0, everyDepartment}}) {
+        SCOPED_TRACE(c.typed);
+        filter->lineEdit()->selectAll();
+        QTest::keyClicks(filter->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(filter->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(filter->currentIndex(), c.item);
+        EXPECT_EQ(window.crewView()->model()->rowCount(), c.rows);
+    }
+
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Camera Crew")));
+    crew.addDepartment(QStringLiteral("Grip"), 3);
+    window.cmdAddUnit()->click();
+    EXPECT_EQ(filter->currentIndex(), 0);
+    EXPECT_EQ(filter->currentText(), QStringLiteral("All Departments"));
+    EXPECT_EQ(window.editor().departmentFilter(), 0);
+    EXPECT_EQ(filter->findText(QStringLiteral("Grip")), filter->count() - 1);
+}
+
 TEST_F(CrewWindowsTest, TheParticipantsAndUnitCrewModelsHoldThroughSearchesAndRefreshes) {
     ParticipantsWindow participants(&crew.production(), nullptr, false);
     QAbstractItemModel* listed = participants.listView()->model();
@@ -315,7 +393,8 @@ TEST_F(CrewWindowsTest, TheParticipantsAndUnitCrewModelsHoldThroughSearchesAndRe
             }
         }
         EXPECT_GT(members->rowCount(), 0);
-        units.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+        units.departmentFilter()->setCurrentIndex(
+            units.departmentFilter()->findText(QStringLiteral("Camera Crew")));
         units.refreshView();
     });
     EXPECT_EQ(members->rowCount(), 4);

@@ -1,6 +1,6 @@
 // The new production's owner sheet's rules and the writing of its entries, on a real production
-// file and master list: default department and title, titles by title, Done's checks in order,
-// and the names, departments and titles written.
+// file and master list: default department and title, titles by title, typed titles, Done's
+// checks in order, and the names, departments and titles written.
 
 #include "app/crew_views/owner_department_form.h"
 #include "app/crew_views/owner_department_sheet.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -147,6 +148,43 @@ TEST_F(OwnerDepartmentTest, TheEntriesAreWrittenToTheUserItsMembershipsAndItsSav
     crew.production().setCurrentUser(nullptr);
     EXPECT_FALSE(updateUserDepartmentAndTitle(crew.production(), nullptr, QStringLiteral("X"),
                                               QStringLiteral("Y"), sound, mixer));
+}
+
+// The two boxes take typed text: the whole title, letter case counting, chooses it once the typing
+// ends; another text chooses none, and Done asks for it.
+TEST_F(OwnerDepartmentTest, ATypedWholeTitleChoosesItAndAnotherTextNothing) {
+    OwnerDepartmentSheet sheet(crew.production());
+    sheet.show();
+    struct Case {
+        QComboBox* box;
+        const char* typed;
+        int chosen;  // in the box, -1 for none
+    };
+    QComboBox* departments = sheet.cmbDepartment();
+    QComboBox* titles = sheet.cmbTitle();
+    ASSERT_TRUE(departments->isEditable() && titles->isEditable());
+    const int soundRow = departments->findText(QStringLiteral("Sound"));
+    ASSERT_GE(soundRow, 0);
+    for (const Case& c :
+         {Case{departments, "sound", -1}, Case{departments, "Sound", soundRow},
+          Case{titles, "mixer", -1}, Case{titles, "Mixer", 1}, Case{departments, "Sounds", -1}}) {
+        SCOPED_TRACE(c.typed);
+        c.box->lineEdit()->selectAll();
+        QTest::keyClicks(c.box->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(c.box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(c.box->currentIndex(), c.chosen);
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.typed));
+    }
+    EXPECT_EQ(sheet.selectedDepartmentUUID(), QString());
+    departments->lineEdit()->selectAll();
+    QTest::keyClicks(departments->lineEdit(), QStringLiteral("Sound"));
+    QTest::keyClick(departments->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(sheet.selectedDepartmentUUID(), sound);
+    EXPECT_EQ(sheet.selectedTitleUUID(), QString());
+    titles->lineEdit()->selectAll();
+    QTest::keyClicks(titles->lineEdit(), QStringLiteral("Mixer"));
+    QTest::keyClick(titles->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(sheet.selectedTitleUUID(), mixer);
 }
 
 TEST_F(OwnerDepartmentTest, TheSheetAsksForWhatIsMissingThenWritesAndCloses) {

@@ -4,17 +4,21 @@
 
 #include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/data_sharing_cancellation.h"
+#include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/participant_editor_form.h"
 #include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/progress_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_scrambler.h"
@@ -23,13 +27,16 @@
 #include "kestrin/online/soap_result_element.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/unit_participant.h"
 #include "kestrin/sharing/accepted_participants_report.h"
+#include "support/app/forwarding_transport.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/recording_sharing_ui.h"
 #include "support/app/service_accounts.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
+#include "support/screenshot.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +44,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace tarvo {
@@ -96,7 +107,8 @@ private:
         QByteArray body;
         for (const kestrin::SoapOperationId operation :
              {kestrin::SoapOperationId::inviteParticipant,
-              kestrin::SoapOperationId::checkForAcceptedInvitations}) {
+              kestrin::SoapOperationId::checkForAcceptedInvitations,
+              kestrin::SoapOperationId::removeParticipantFromDataSharing}) {
             const QString element = kestrin::soapResultElement(operation);
             body += QStringLiteral("<%1>%2</%1>").arg(element, text).toUtf8();
         }
@@ -106,6 +118,65 @@ private:
     ServiceTransport& m_configured;
     QString m_answer;
 };
+
+// A service whose replies wait until they are released.
+class HeldTransport : public test::ForwardingTransport {
+public:
+    using ForwardingTransport::ForwardingTransport;
+    void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                   Completion completion) override {
+        m_held.push_back(Held{request, context, std::move(completion)});
+    }
+    bool holding() const { return !m_held.empty(); }
+    void release() {
+        std::vector<Held> held = std::move(m_held);
+        for (Held& request : held) {
+            if (request.context) {
+                service().sendAsync(request.request, request.context,
+                                    std::move(request.completion));
+            }
+        }
+    }
+
+private:
+    struct Held {
+        kestrin::TarvSOAPRequest request;
+        QPointer<QObject> context;
+        Completion completion;
+    };
+    std::vector<Held> m_held;
+};
+
+// The window-modal sheet shown over `window`, null for none.
+QDialog* modalSheetOver(QWidget& window) {
+    for (QDialog* dialog : window.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->isVisible() && dialog->windowModality() == Qt::WindowModal) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// A click on the widget as the window system delivers it, which a modal sheet holds back.
+void clickAsTheWindowSystemDelivers(QWidget* widget) {
+    QWindow* handle = widget->window()->windowHandle();
+    ASSERT_TRUE(handle);
+    QTest::mouseClick(handle, Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+// The person editor shown anywhere, null for none.
+ParticipantsAddEditParticipantViewController* shownEditor() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* editor = top->findChild<ParticipantsAddEditParticipantViewController*>()) {
+            if (editor->isVisible()) {
+                return editor;
+            }
+        }
+    }
+    return nullptr;
+}
 
 class ParticipantSharingTest : public ::testing::Test {
 protected:
@@ -438,8 +509,10 @@ TEST_F(ParticipantSharingTest, RemovalFailureShowsItsReason) {
     };
     const Case cases[] = {
         {QStringLiteral("Failure|-60040|Not shared"), QStringLiteral("Not shared")},
-        {QStringLiteral("Failure"), QStringLiteral("Failure")},
-        {QStringLiteral("Failure|-60040"), QStringLiteral("Failure|-60040")},
+        {QStringLiteral("Failure|-60040|Not shared|later"), QStringLiteral("Not shared")},
+        {QStringLiteral("Failure"), QString()},
+        {QStringLiteral("Failure|x"), QString()},
+        {QStringLiteral("Failure|-60040"), QString()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParticipantSharingFlows::removalFailureMessage(reply(c.text)),
@@ -562,7 +635,7 @@ TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
     window.cmdInvite()->click();
     EXPECT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
-    EXPECT_FALSE(window.progressLabel()->isVisible());
+    EXPECT_FALSE(modalSheetOver(window));
     EXPECT_TRUE(window.lastMessage().startsWith(QStringLiteral("Invitations Sent")));
     EXPECT_EQ(shownStatus(), QStringLiteral("Invited"));
     EXPECT_FALSE(window.cmdInvite()->isEnabled());
@@ -578,6 +651,105 @@ TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
     EXPECT_EQ(status(a, person), kestrin::kDataSharingAccepted);
     EXPECT_EQ(shownStatus(), QStringLiteral("Accepted"));
     EXPECT_FALSE(window.cmdCheckAccepted()->isEnabled());
+}
+
+// Both editors' share box, once its question decided a removal, stays as clicked (off) while the
+// service answers and after its refusal; the status stays until the service removed the person.
+TEST_F(ParticipantSharingTest, TheShareBoxStaysAsClickedWhileARemovalRunsAndAfterItsRefusal) {
+    const QString person = addPerson(a, QStringLiteral("sam"), kestrin::kDataSharingSharing);
+    const QString camera = a.addDepartment(QStringLiteral("Camera"), 1);
+    const QString membership = a.addMembership(person, a.mainUnitUUID(), camera);
+    UnclearTransport refusing(transport, QStringLiteral("Failure|-60040|Not shared"));
+    HeldTransport held(refusing);
+    ParticipantsAddEditParticipantViewController participantSheet(
+        &a.production(), nullptr,
+        kestrin::getRecordForUUID<kestrin::Participant>(a.production(), person), nullptr);
+    UnitAddEditParticipantViewController memberSheet(
+        a.production(), nullptr,
+        kestrin::getRecordForUUID<kestrin::UnitParticipant>(a.production(), membership));
+    struct Case {
+        const char* sheet;
+        QWidget* widget;
+        QCheckBox* box;
+        EditorQuestions* questions;
+        std::function<void(RemoveFromDataSharing)> wire;
+    };
+    const Case cases[] = {
+        {"participant", &participantSheet, participantSheet.chkShareProjectData(),
+         &participantSheet.questions(),
+         [&](RemoveFromDataSharing remove) {
+             participantSheet.setRemoveFromDataSharing(std::move(remove));
+         }},
+        {"crew member", &memberSheet, memberSheet.chkShareProjectData(), &memberSheet.questions(),
+         [&](RemoveFromDataSharing remove) {
+             memberSheet.setRemoveFromDataSharing(std::move(remove));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        auto* exchanges = new EditorSharingExchanges(
+            held, a.production(), nullptr,
+            [&c](const QString& title, const QString& message) {
+                c.questions->showMessage(title, message, c.box);
+            },
+            c.widget);
+        c.wire(exchanges->removal());
+        c.widget->show();
+        ASSERT_TRUE(c.box->isChecked());
+        {
+            test::ModalAlertDriver remove(1);
+            c.box->click();
+        }
+        ASSERT_TRUE(held.holding());
+        EXPECT_FALSE(c.box->isChecked());
+        EXPECT_EQ(status(a, person), kestrin::kDataSharingSharing);
+        test::saveScreenshot(c.widget, QStringLiteral("crew_views/share_box_while_removal_runs_") +
+                                           QString::fromLatin1(c.sheet).replace(u' ', u'_'));
+        held.release();
+        ASSERT_TRUE(test::waitFor([&] { return c.questions->popover() != nullptr; }));
+        auto* alert = qobject_cast<AlertViewController*>(c.questions->popover()->contentWidget());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(),
+                  QStringLiteral("Unable to cancel data sharing due to:\n\nNot shared"));
+        alert->alertPanelButtonClicked(1);
+        EXPECT_FALSE(c.box->isChecked());
+        EXPECT_EQ(status(a, person), kestrin::kDataSharingSharing);
+        c.widget->hide();
+    }
+}
+
+// An exchange runs behind a progress sheet over the window, which takes no other input: Add opens
+// nothing until the last reply came and the sheet closed.
+TEST_F(ParticipantSharingTest, AnExchangeRunsBehindAProgressSheetThatTakesTheWindowsInput) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    HeldTransport held(transport);
+    ParticipantsWindow window(&a.production(), nullptr, false, nullptr, &held);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.cmdInvite()->click();
+    ASSERT_TRUE(held.holding());
+    QDialog* sheet = modalSheetOver(window);
+    ASSERT_TRUE(sheet) << "no progress sheet over the window";
+    auto* progress = sheet->findChild<ProgressViewController*>();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->title(), QStringLiteral("Inviting Participant"));
+    EXPECT_TRUE(test::waitFor([&] { return progress->message() == "Inviting pia Person..."; }));
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet, QStringLiteral("crew_views/participants_progress_sheet"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Inviting Participant")));
+    clickAsTheWindowSystemDelivers(window.cmdAdd());
+    EXPECT_FALSE(shownEditor()) << "Add opened the editor while the exchange ran";
+
+    held.release();
+    ASSERT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
+    EXPECT_FALSE(modalSheetOver(window));
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    EXPECT_TRUE(window.lastMessage().startsWith(QStringLiteral("Invitations Sent")));
+    clickAsTheWindowSystemDelivers(window.cmdAdd());
+    ParticipantsAddEditParticipantViewController* editor = shownEditor();
+    ASSERT_TRUE(editor);
+    SheetHost::dismissSheet(editor);
 }
 
 // The editor's share box withdraws an invitation through the window's exchanges; the message that
@@ -629,7 +801,7 @@ TEST_F(ParticipantSharingTest,
     }
     EXPECT_EQ(status(a, pending), kestrin::kDataSharingInvitationPending);
     EXPECT_EQ(status(a, invited), kestrin::kDataSharingInvited);
-    EXPECT_FALSE(window.progressLabel()->isVisible());
+    EXPECT_FALSE(modalSheetOver(window));
 
     test::ModalAlertDriver driver(2);
     EXPECT_EQ(window.askIncludeUnAcceptedInvitees(), AlertAnswer::Second);
@@ -983,9 +1155,9 @@ TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChange
     EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Check Accepted Invitations")));
 }
 
-// The participants window sends a participant without an address; the service's refusal names
-// the person.
-TEST_F(ParticipantSharingTest, AnInvitationWithoutAnAddressIsRefusedNamingThePerson) {
+// The participants window sends a participant without an address; the service's refusal shows
+// with its code, as every other refusal of an invitation there.
+TEST_F(ParticipantSharingTest, AnInvitationWithoutAnAddressIsRefusedWithTheServicesCode) {
     const QString person =
         addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
     a.file().execute("UPDATE tblParticipant SET EmailAddress = '' WHERE ParticipantUUID = ?",
@@ -994,8 +1166,7 @@ TEST_F(ParticipantSharingTest, AnInvitationWithoutAnAddressIsRefusedNamingThePer
     flows.inviteParticipants();
     finish(flows);
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
-    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participants Error: Error: Please "
-                                                      "enter an email addresss for pia Person.")});
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participants Error: Error: -60020")});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The person editor sheets' questions through the application's alert: the file-owner question
 // beside its box, the data-sharing question run application-modal, whose removal changes the
-// status only once the service removed the person, and the unit editor's last-owner message.
+// status only once the service removed the person, and both editors' last-owner message.
 
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
@@ -134,26 +134,46 @@ TEST_F(ParticipantSheetQuestionsTest, TheSharingQuestionsCarryEachSheetsNames) {
     }
 }
 
-TEST_F(ParticipantSheetQuestionsTest, TheUnitEditorSaysBesideTheBoxWhyTheLastOwnerKeepsIt) {
+// Both editors say beside the box why the production's last file owner keeps the flag.
+TEST_F(ParticipantSheetQuestionsTest, BothEditorsSayBesideTheBoxWhyTheLastOwnerKeepsIt) {
     const QString department = crew.addDepartment(QStringLiteral("Camera"), 1);
     const QString membership =
         crew.addMembership(crew.ownerUUID(), crew.mainUnitUUID(), department);
-    UnitAddEditParticipantViewController sheet(
+    UnitAddEditParticipantViewController member(
         crew.production(), nullptr,
         kestrin::getRecordForUUID<kestrin::UnitParticipant>(crew.production(), membership));
-    sheet.show();
-    QCheckBox* owner = sheet.roleBox(RoleBox::FileOwner);
-    ASSERT_TRUE(owner->isChecked());
-    owner->click();
-    EXPECT_TRUE(owner->isChecked());
-    ASSERT_TRUE(sheet.questions().popover());
-    auto* alert = qobject_cast<AlertViewController*>(sheet.questions().popover()->contentWidget());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(),
-              QStringLiteral("At least one participant must remain the file owner."));
-    alert->alertPanelButtonClicked(1);
-    EXPECT_FALSE(sheet.questions().popover());
-    sheet.cancel();
+    ParticipantsAddEditParticipantViewController participant(
+        &crew.production(), nullptr,
+        kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), crew.ownerUUID()),
+        nullptr);
+    struct Case {
+        const char* sheet;
+        QWidget* widget;
+        QCheckBox* owner;
+        EditorQuestions& questions;
+    };
+    for (const Case& c :
+         {Case{"crew member", &member, member.roleBox(RoleBox::FileOwner), member.questions()},
+          Case{"participant", &participant, participant.chkFileOwner(), participant.questions()}}) {
+        SCOPED_TRACE(c.sheet);
+        c.widget->show();
+        ASSERT_TRUE(c.owner->isChecked());
+        c.owner->click();
+        EXPECT_TRUE(c.owner->isChecked());
+        ASSERT_TRUE(c.questions.popover());
+        auto* alert = qobject_cast<AlertViewController*>(c.questions.popover()->contentWidget());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), QStringLiteral("File Owner"));
+        EXPECT_EQ(alert->message(),
+                  QStringLiteral("At least one participant must remain the file owner."));
+        alert->alertPanelButtonClicked(1);
+        EXPECT_FALSE(c.questions.popover());
+        EXPECT_EQ(crew.count("SELECT FileOwnerFlag FROM tblParticipant WHERE ParticipantUUID = ?",
+                             {crew.ownerUUID()}),
+                  1);
+        c.widget->hide();
+    }
+    member.cancel();
 }
 
 }  // namespace

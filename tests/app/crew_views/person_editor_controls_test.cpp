@@ -15,15 +15,19 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
+#include "kestrin/type_lists/country_table.h"
 #include "support/app/date_picking.h"
 #include "support/files/crew_file.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
@@ -278,6 +282,112 @@ TEST_F(PersonEditorControlsTest, ANewParticipantWithADepartmentButNoTitleIsNotSa
     answer(sheet.questions(), QStringLiteral("Department Title"), 1);
     EXPECT_FALSE(saved);
     EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Nyberg'"), 0);
+}
+
+// Types `text` into the box as a user does, over what it showed, and ends the typing.
+void typeInto(QComboBox* box, const QString& text) {
+    ASSERT_TRUE(box->isEditable()) << "the box takes no typed text";
+    box->lineEdit()->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+}
+
+// Both sheets' department, title and country boxes take typed text: the whole title, letter case
+// counting, chooses its entry (and is written as a choice is); another text chooses none and
+// changes nothing. The participant sheet's empty text is its empty choice.
+TEST_F(PersonEditorControlsTest, ATypedWholeTitleChoosesItsEntryAndAnotherTextNone) {
+    const QString sound = crew.addDepartment(QStringLiteral("Sound"), 2);
+    const QString mixer = crew.addTitle(sound, QStringLiteral("Mixer"), 1, true);
+    const QString boom = crew.addTitle(sound, QStringLiteral("Boom"), 2, false);
+    crew.addTitle(camera, QStringLiteral("Operator"), 1, true);
+    auto participant = participantSheet(person);
+    auto member = memberSheet();
+    const auto column = [&](const char* table, const char* name, const char* key,
+                            const QString& value) {
+        return crew.file().queryText(QByteArray("SELECT ")
+                                         .append(name)
+                                         .append(" FROM ")
+                                         .append(table)
+                                         .append(" WHERE ")
+                                         .append(key)
+                                         .append(" = ?")
+                                         .constData(),
+                                     {value});
+    };
+    struct Case {
+        const char* sheet;
+        QComboBox* departments;
+        QComboBox* titles;
+        QComboBox* countries;
+        QString title;
+        QString titleKey;
+        int row;  // the country typed
+        std::function<QString(const char*)> membership;
+    };
+    const std::vector<kestrin::BuiltInCountry> countries = kestrin::countries();
+    const Case cases[] = {
+        {"participant", participant->cmbDepartment(), participant->cmbTitle(),
+         participant->findChild<ContactFieldsView*>()->countryBox(), QStringLiteral("Mixer"), mixer,
+         3,
+         [&](const char* name) {
+             return column("tblParticipant", name, "ParticipantUUID", person);
+         }},
+        {"crew member", member->cmbDepartment(), member->cmbTitle(),
+         member->findChild<ContactFieldsView*>()->countryBox(), QStringLiteral("Boom"), boom, 4,
+         [&](const char* name) {
+             return column("tblUnitParticipant", name, "UnitParticipantUUID", membership);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        const QString before = c.membership("DepartmentUUID");
+        const QString titleAtFirst = c.membership("DepartmentParticipantTitleUUID");
+        // A longer text passes a whole title on its way: only the text the typing ends with counts.
+        typeInto(c.departments, QStringLiteral("Sounds"));
+        EXPECT_EQ(c.departments->currentIndex(), -1);
+        EXPECT_EQ(c.membership("DepartmentUUID"), before);
+        EXPECT_EQ(c.membership("DepartmentParticipantTitleUUID"), titleAtFirst);
+        typeInto(c.departments, QStringLiteral("sound"));
+        EXPECT_EQ(c.departments->currentIndex(), -1);
+        EXPECT_EQ(c.departments->currentText(), QStringLiteral("sound"));
+        EXPECT_EQ(c.membership("DepartmentUUID"), before);
+        typeInto(c.departments, QStringLiteral("Sound"));
+        EXPECT_EQ(c.departments->currentIndex(), c.departments->findText(QStringLiteral("Sound")));
+        EXPECT_EQ(c.membership("DepartmentUUID"), sound);
+        // The department's own title choice (none, or the member's first title) stays.
+        const QString titleBefore = c.membership("DepartmentParticipantTitleUUID");
+        typeInto(c.titles, c.title.toLower());
+        EXPECT_EQ(c.titles->currentIndex(), -1);
+        EXPECT_EQ(c.membership("DepartmentParticipantTitleUUID"), titleBefore);
+        typeInto(c.titles, c.title);
+        EXPECT_EQ(c.titles->currentText(), c.title);
+        EXPECT_EQ(c.membership("DepartmentParticipantTitleUUID"), c.titleKey);
+
+        const int row = c.row;
+        ASSERT_GT(static_cast<int>(countries.size()), row);
+        const QString country = countries[static_cast<size_t>(row)].countryName;
+        typeInto(c.countries, country.toLower());
+        EXPECT_EQ(c.countries->currentIndex(), -1);
+        typeInto(c.countries, country);
+        EXPECT_EQ(c.countries->currentIndex(), row);
+        QTest::keyClick(c.countries->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(text("MasterCountryUUID"), countries[static_cast<size_t>(row)].masterCountryUUID);
+        EXPECT_EQ(c.countries->currentText(), country);
+    }
+    // Only the participant sheet's department box has an empty choice: the emptied text is it.
+    typeInto(participant->cmbDepartment(), QString());
+    EXPECT_EQ(participant->cmbDepartment()->currentIndex(), 0);
+    EXPECT_EQ(text("DepartmentUUID"), QString());
+    typeInto(member->cmbDepartment(), QString());
+    EXPECT_EQ(member->cmbDepartment()->currentIndex(), -1);
+    EXPECT_EQ(crew.file().queryText(
+                  "SELECT DepartmentUUID FROM tblUnitParticipant WHERE UnitParticipantUUID = ?",
+                  {membership}),
+              sound);
 }
 
 // Only to a service that holds the person's invitation: one not yet sent is never asked after.

@@ -79,7 +79,8 @@ protected:
         auto window = std::make_unique<UnitsWindow>(crew.production(), nullptr, nullptr, services);
         window->show();
         window->selectUnit(unitRow(*window, crew.mainUnitUUID()));
-        window->departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
+        window->departmentFilter()->setCurrentIndex(
+            window->departmentFilter()->findText(QStringLiteral("Camera Crew")));
         return window;
     }
 
@@ -615,13 +616,52 @@ TEST_F(UnitsWindowActionsTest, AddCrewGivesAPickedPersonTheDepartmentAndTitleOfI
                          {dana, crew.mainUnitUUID(), lighting, gaffer}),
               1);
     // The unit's crew shows the new member under the department.
-    window.departmentFilter()->setCurrentText(QStringLiteral("Lighting"));
+    window.departmentFilter()->setCurrentIndex(
+        window.departmentFilter()->findText(QStringLiteral("Lighting")));
     bool listed = false;
     for (int i = 0; i < window.editor().rowCount(); ++i) {
         const auto participant = window.editor().participantOfRow(i);
         listed = listed || (participant && participant->participantUUID() == dana);
     }
     EXPECT_TRUE(listed);
+}
+
+// A department or title cell also takes typed text: the whole title, letter case counting, is the
+// choice once Return ends the edit; another text chooses nothing.
+TEST_F(UnitsWindowActionsTest, ACrewSelectionCellTakesATypedWholeTitle) {
+    const QString lighting = crew.addDepartment(QStringLiteral("Lighting"), 2);
+    crew.addTitle(lighting, QStringLiteral("Gaffer"), 1);
+    const QString dana = crew.addParticipant(QStringLiteral("Dana"), QStringLiteral("Dahl"));
+    UnitSelectParticipantsViewController sheet(crew.production(), nullptr, crew.mainUnitUUID(),
+                                               QString());
+    sheet.show();
+    QTableView* table = sheet.tableView();
+    const int row = sheet.selection().rowOfParticipantUUID(dana);
+    ASSERT_GE(row, 0);
+    // Picked, the person's department and title are chosen.
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, CrewSelectionModel::Picked));
+    QTest::keyClick(table, Qt::Key_Space);
+    struct Case {
+        int column;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{CrewSelectionModel::Department, "lighting", ""},
+                          Case{CrewSelectionModel::Department, "Lighting", "Lighting"},
+                          Case{CrewSelectionModel::Title, "gaffer", ""},
+                          Case{CrewSelectionModel::Title, "Gaffer", "Gaffer"}}) {
+        SCOPED_TRACE(c.typed);
+        table->edit(table->model()->index(row, c.column));
+        QComboBox* box = table->viewport()->findChild<QComboBox*>();
+        ASSERT_TRUE(box && box->isEditable()) << "the cell takes no typed text";
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return !table->viewport()->findChild<QComboBox*>(); }));
+        EXPECT_EQ(table->model()->index(row, c.column).data().toString(),
+                  QString::fromLatin1(c.shown));
+    }
 }
 
 TEST_F(UnitsWindowActionsTest, OnlyThoseWhoManageTheUnitsCrewChooseADepartment) {

@@ -83,8 +83,17 @@ TEST(CrewColorCodesList, ANewCodesMasterTwinIsWhiteOnBlackWithNoOwnerAndFollowsR
     ASSERT_EQ(list.add(QStringLiteral("GRIP"), colors("1|1|1|255", "0|0|0|255"), &row),
               PickList::SaveResult::Saved);
     EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterCallSheetCrewColorCode"), 4);
+    const QString grip = list.keyAt(row);
+    // Letters beyond ASCII too.
+    f.master.execute(
+        "INSERT INTO tblMasterCallSheetCrewColorCode (MasterCallSheetCrewColorCodeUUID, Title, "
+        "FillColor, TextColor, SortOrder, DeletedFlag) VALUES ('equipe', 'équipe caméra', "
+        "'1|1|1|255', '0|0|0|255', 4, 0)");
+    ASSERT_EQ(list.add(QString::fromUtf8("ÉQUIPE CAMÉRA"), colors("1|1|1|255", "0|0|0|255"), &row),
+              PickList::SaveResult::Saved);
+    EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterCallSheetCrewColorCode"), 5);
     // Deleting it deletes the live master code of its title, never the deleted one.
-    EXPECT_GE(list.remove(list.keyAt(row)), 0);
+    EXPECT_GE(list.remove(grip), 0);
     EXPECT_EQ(f.masterRow(QStringLiteral("grip")).right(1), QStringLiteral("1"));
     EXPECT_EQ(f.masterRow(QStringLiteral("old")).right(1), QStringLiteral("1"));
     EXPECT_EQ(f.masterRow(QStringLiteral("camera")).right(1), QStringLiteral("0"));
@@ -166,6 +175,38 @@ TEST(CrewColorCodesList, TheSheetStoresPickedColoursAsRgbTextsAndRowsShowThem) {
     window.show();
     test::saveScreenshot(&window, QStringLiteral("list_editors/crew_color_codes"));
     window.close();
+}
+
+// A colour text reads as the file's colour texts do, an empty one white: the row and the sheet
+// show a code with no fill text white, and a save of its title alone keeps it white; a short text
+// reads its missing numbers as 0.
+TEST(CrewColorCodesList, AnEmptyColourTextIsWhiteInTheRowAndTheSheetAndStaysWhite) {
+    ColorCodesFixture f;
+    f.file.execute(
+        "UPDATE tblCallSheetCrewColorCode SET FillColor = '', TextColor = '0|0|255' WHERE "
+        "CallSheetCrewColorCodeUUID = 'camera'");
+    const ListEditorKind kind = crewColorCodesKind();
+    ListEditorWindowController window(kind, &f.file.production(), &f.master.masterData(),
+                                      QStringLiteral("u1"), false);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.refreshView();
+    const QModelIndex camera = window.contentViewController()->model().index(0);
+    EXPECT_EQ(camera.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(camera.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255, 0));
+
+    PickList list = f.list();
+    const int row = list.rowOf(QStringLiteral("camera"));
+    ASSERT_GE(row, 0);
+    AddEditListEntryViewController sheet(kind, false, false, list.titleAt(row),
+                                         list.payloadAt(row));
+    auto* editor = qobject_cast<CrewColorCodePayloadEditor*>(sheet.payloadEditor());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(sheet.payload(), colors("255|255|255|255", "0|0|255|0"));
+    ASSERT_EQ(list.edit(QStringLiteral("camera"), QStringLiteral("Camera A"), sheet.payload()),
+              PickList::SaveResult::Saved);
+    EXPECT_EQ(f.file.queryText("SELECT FillColor FROM tblCallSheetCrewColorCode WHERE "
+                               "CallSheetCrewColorCodeUUID = 'camera'"),
+              QStringLiteral("255|255|255|255"));
 }
 
 }  // namespace

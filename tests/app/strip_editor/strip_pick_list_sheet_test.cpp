@@ -1,7 +1,7 @@
 // The pick-list sheet's rows on real production files: two lines by record kind, the lower
 // department rows, the single tick of the report's department, the ticks and selected flags of
-// the report's characters, a renamed character's new line, and the opening of a sheet in place
-// of the one still open; with a picture of the two-line rows.
+// the report's characters, a renamed character's new line on its own row, and the opening of a
+// sheet in place of the one still open; with a picture of the two-line rows.
 
 #include "app/strip_editor/strip_pick_list_sheet.h"
 
@@ -189,6 +189,53 @@ TEST_F(StripPickListSheetTest, TheReportsCharactersAreTickedAndMarkedSelected) {
         ben->setCharacterName(QString::fromLatin1(c.characterName));
         c.announce();
         EXPECT_EQ(lines(sheet, Qt::DisplayRole).at(1), QString::fromLatin1(c.line)) << c.signal;
+    }
+}
+
+// In a production of several episodes a character's own notice rewrites its row alone, as number
+// and name; the other rows keep their episode; a notice of several characters gives every row its
+// line with the episode again.
+TEST_F(StripPickListSheetTest, ACharactersNoticeRewritesItsOwnRowAlone) {
+    f.file().execute(
+        "INSERT INTO tblEpisode (EpisodeUUID, EpisodeNumber, SortOrder, DeletedFlag) VALUES "
+        "('e1', '101', 1, 0), ('e2', '102', 2, 0)");
+    characterOnStrip(QStringLiteral("ch-1"), QStringLiteral("1"), QStringLiteral("ANNA"));
+    characterOnStrip(QStringLiteral("ch-2"), QStringLiteral("2"), QStringLiteral("BEN"));
+    f.file().execute("UPDATE tblCharacter SET EpisodeUUID = 'e1' WHERE CharacterUUID = 'ch-1'");
+    f.file().execute("UPDATE tblCharacter SET EpisodeUUID = 'e2' WHERE CharacterUUID = 'ch-2'");
+    StripPickListSheet sheet(f.production(), StripPickList::DoodCharacters, boardInputs());
+    ASSERT_EQ(lines(sheet, Qt::DisplayRole),
+              (QStringList{QStringLiteral("1 (101) - ANNA"), QStringLiteral("2 (102) - BEN")}));
+    auto* anna = static_cast<kestrin::Character*>(sheet.list().items()[0].get());
+    auto& cast = f.production().changes<kestrin::CastChanges>();
+    struct Case {
+        const char* signal;
+        std::function<void()> announce;
+        const char* annaName;
+        QStringList shown;
+    };
+    for (const Case& c :
+         {Case{"characterChanged",
+               [&] { Q_EMIT cast.characterChanged(QStringLiteral("ch-1")); },
+               "ANNA-B",
+               {QStringLiteral("1 - ANNA-B"), QStringLiteral("2 (102) - BEN")}},
+          Case{"characterNumberChanged of another",
+               [&] { Q_EMIT cast.characterNumberChanged(QStringLiteral("ch-2")); },
+               "ANNA-C",
+               {QStringLiteral("1 - ANNA-B"), QStringLiteral("2 - BEN")}},
+          Case{"characterNumberChanged of several",
+               [&] { Q_EMIT cast.characterNumberChanged(QString()); },
+               "ANNA-D",
+               {QStringLiteral("1 (101) - ANNA-D"), QStringLiteral("2 (102) - BEN")}}}) {
+        SCOPED_TRACE(c.signal);
+        anna->setCharacterName(QString::fromLatin1(c.annaName));
+        c.announce();
+        EXPECT_EQ(lines(sheet, Qt::DisplayRole), c.shown);
+        if (QLatin1String(c.signal) == QLatin1String("characterChanged")) {
+            sheet.show();
+            test::saveScreenshot(&sheet,
+                                 QStringLiteral("strip_editor/strip_pick_list_renamed_character"));
+        }
     }
 }
 

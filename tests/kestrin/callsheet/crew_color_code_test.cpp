@@ -1,6 +1,6 @@
 // Crew colour codes of a production and of the user's master library: new codes, titles in use,
-// the next place, whether a code marks a live crew line, the look-up by title ignoring case and
-// the master records that have no data-sharing number.
+// the next place, whether a code marks a live crew line and the master records that have no
+// data-sharing number.
 
 #include "call_sheet_fixture.h"
 
@@ -114,14 +114,6 @@ protected:
             {QString::fromLatin1(key), QString::fromUtf8(title), QString::number(sortOrder),
              deleted ? QStringLiteral("1") : QStringLiteral("0")});
     }
-    // The keys a look-up finds, asked twice into one list, in SortOrder.
-    QStringList found(const QString& title) {
-        RetainedRecords<MasterCallSheetCrewColorCode> codes(data);
-        retainMasterCallSheetCrewColorCodesForTitle(data, codes.list(), title);
-        retainMasterCallSheetCrewColorCodesForTitle(data, codes.list(), title);
-        sortRowsBySortOrder(codes.list());
-        return tarvo::test::keysOf(codes.list());
-    }
 
     MasterFile master;
     MasterData& data = master.masterData();
@@ -135,22 +127,6 @@ TEST_F(MasterCrewColorCodeTest, TitlesInUseAndTheNextPlace) {
     EXPECT_FALSE(masterCallSheetCrewColorCodeTitleInUse(data, "grip"));
     addCode("sound", "Sound", 2);
     EXPECT_EQ(maxSortOrderForMasterCallSheetCrewColorCode(data), 2);
-}
-
-TEST_F(MasterCrewColorCodeTest, ATitleIsFoundIgnoringCaseBeyondASCII) {
-    addCode("upper", "Grip", 1);
-    addCode("lower", "grip", 2);
-    addCode("deleted", "GRIP", 3, true);
-    addCode("accented", "équipe caméra", 4);
-    addCode("other", "Grips", 5);
-    // One of them is held in the cache already.
-    auto held = retainRecordForUUID<MasterCallSheetCrewColorCode>(data, "lower");
-    ASSERT_TRUE(held);
-    EXPECT_EQ(found("GRIP"), (QStringList{"upper", "lower"}));
-    EXPECT_EQ(held->userCount(), 1);
-    EXPECT_EQ(found(QString::fromUtf8("ÉQUIPE CAMÉRA")), (QStringList{"accented"}));
-    EXPECT_TRUE(found("Props").isEmpty());
-    releaseRecords(data, RecordList<MasterCallSheetCrewColorCode>{held}, false);
 }
 
 TEST_F(MasterCrewColorCodeTest, RecordTextsWriteNothingWithoutATableNumber) {

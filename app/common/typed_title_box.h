@@ -1,5 +1,6 @@
-// The calendar views' pick boxes of titles (units, phases, stripboards) also take a typed title:
-// when the typing ends, the item the box's lookup gives for the text is chosen.
+// Pick boxes of titles (the calendars' units, phases and stripboards, the crew's departments,
+// titles and countries) also take a typed title: when the typing ends, the item the box's lookup
+// gives for the text is chosen. The typed text never becomes an item.
 
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "app/calendar_views/typed_title_box.h"
+#include "app/common/typed_title_box.h"
 
 #include <QComboBox>
 #include <QCompleter>
