@@ -1,6 +1,7 @@
 // Pick boxes of titles (the calendars' units, phases and stripboards, the crew's departments,
-// titles and countries) also take a typed title: when the typing ends, the item the box's lookup
-// gives for the text is chosen. The typed text never becomes an item.
+// titles and countries, a strip's type and phase, an element row's character) also take a typed
+// title: when the typing ends, the item the box's lookup gives for the text is chosen. The typed
+// text never becomes an item.
 
 #pragma once
 

@@ -257,10 +257,14 @@ TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOp
 
     const qint64 before = f.liveStripCount();
     copy();
-    // The copy stands right after Harbour on day 1, and the strip window shows it.
+    // The copy stands right after Harbour on day 1 and in the strip window's list; the window
+    // keeps showing Harbour.
     EXPECT_EQ(f.liveStripCount(), before + 1);
-    const QString onBoard = strip->stripUUID();
-    ASSERT_NE(onBoard, f.first->stripUUID());
+    EXPECT_EQ(strip->stripUUID(), f.first->stripUUID());
+    const QStringList listed = strip->stripsList().uuids();
+    const QString onBoard = listed.value(listed.indexOf(f.first->stripUUID()) + 1);
+    ASSERT_FALSE(onBoard.isEmpty());
+    ASSERT_NE(onBoard, f.second->stripUUID());
     EXPECT_EQ(f.placementsOf(onBoard), QStringList{"1:2"});
     EXPECT_EQ(f.placementsOf(f.second->stripUUID()), QStringList{"1:3"});
     const ScheduledEntities& rows = schedule().schedule().entities();
@@ -270,7 +274,7 @@ TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOp
     EXPECT_EQ(rows.stripAt(harbour + 2)->stripUUID(), f.second->stripUUID());
     EXPECT_EQ(test::openWindowCount<StripWindow>(f.document()), 1);
 
-    // With the board's window closed the next copy is made on no board.
+    // With the board's window closed the next copy is made on no board, and shown.
     window->close();
     ASSERT_TRUE(test::waitFor(
         [this] { return test::openWindowCount<StripBoardViewController>(f.document()) == 0; }));
@@ -278,6 +282,7 @@ TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOp
     EXPECT_EQ(f.liveStripCount(), before + 2);
     const QString offBoard = strip->stripUUID();
     EXPECT_NE(offBoard, onBoard);
+    EXPECT_NE(offBoard, f.first->stripUUID());
     EXPECT_TRUE(f.placementsOf(offBoard).isEmpty());
     EXPECT_EQ(f.placementsOf(onBoard), QStringList{"1:2"});
 }
