@@ -8,6 +8,7 @@
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/characters/tr.h"
 #include "app/common/character_strip_row_text.h"
+#include "app/common/fixed_text_field.h"
 #include "app/common/schedule_colors.h"
 #include "app/common/strip_board_cell_texts.h"
 #include "app/common/strip_window_route.h"
@@ -114,14 +115,17 @@ void upperCaseWhileTyping(QLineEdit* field) {
     });
 }
 
-// A heading row of a list: bold on the application's cyan, not selectable.
-void addHeading(QListWidget* list, const QString& text) {
+// A heading row of a list: bold on the application's cyan; only a department's heading is not
+// selectable.
+enum class Heading { Selectable, Department };
+void addHeading(QListWidget* list, const QString& text, Heading kind = Heading::Selectable) {
     auto* item = new QListWidgetItem(text, list);
     QFont bold = list->font();
     bold.setBold(true);
     item->setFont(bold);
     item->setBackground(QColor(190, 255, 255));
-    item->setFlags(Qt::ItemIsEnabled);
+    item->setFlags(kind == Heading::Department ? Qt::ItemIsEnabled
+                                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
 // A stripboard's heading, as the stripboards list shows the board: its title; unit, phase and
@@ -485,7 +489,7 @@ void CharacterWindow::refreshLists() {
     m_lists.refreshElements(m_characterUUID, rights.permissionsDepartmentUUID);
     for (const auto& row : m_lists.elements()) {
         if (const auto* department = std::get_if<kestrin::DepartmentPtr>(&row)) {
-            addHeading(m_elements, (*department)->title());
+            addHeading(m_elements, (*department)->title(), Heading::Department);
         } else {
             const auto& link = std::get<kestrin::CharacterElementDepartmentPtr>(row);
             const auto element =
@@ -543,8 +547,9 @@ void CharacterWindow::refreshLists() {
 void CharacterWindow::configureForCurrentUser() {
     const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
     const bool owner = rights.fileOwner;
+    // For others than the file owner the number and name are neither editable nor selectable.
     for (QLineEdit* field : {m_number, m_name}) {
-        field->setReadOnly(!owner);
+        setFieldEditable(field, owner);
     }
     // The number comes from a type while the character has none, and stays while locked.
     m_number->setEnabled(m_character && !m_character->characterTypeUUID().isEmpty() &&

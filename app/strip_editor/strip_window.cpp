@@ -3,6 +3,7 @@
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/common/fixed_text_field.h"
 #include "app/common/location_window_route.h"
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
@@ -880,20 +881,11 @@ bool StripWindow::canManageStrip() {
 
 void StripWindow::configureForCurrentUser() {
     const bool may = canManageStrip();
-    // For a user who may not manage the strip the fields are neither editable nor selectable:
-    // they take no focus and no clicks, and show their text as it is.
+    // For a user who may not manage the strip the fields are neither editable nor selectable.
     for (QLineEdit* edit :
          {m_tfTitle, m_tfDescription, m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
           m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes, m_tfContinuityDay}) {
-        edit->setReadOnly(!may);
-        edit->setFocusPolicy(may ? Qt::StrongFocus : Qt::NoFocus);
-        edit->setAttribute(Qt::WA_TransparentForMouseEvents, !may);
-        if (!may) {
-            edit->deselect();
-            if (edit->hasFocus()) {
-                edit->clearFocus();
-            }
-        }
+        setFieldEditable(edit, may);
     }
     // A strip that is gone changes nothing at all.
     for (QWidget* control :

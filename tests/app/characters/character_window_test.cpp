@@ -133,7 +133,9 @@ TEST_F(Editor, AStripElementShowsTheElementsItLinksToByTitleWithTheirDescription
     QStringList rows;
     for (int row = 0; row < window->stripElementsList()->count(); ++row) {
         const QListWidgetItem* item = window->stripElementsList()->item(row);
-        (item->flags() & Qt::ItemIsSelectable ? rows : headings) << item->text();
+        (item->font().bold() ? headings : rows) << item->text();
+        // Only a department's heading is not selectable.
+        EXPECT_TRUE(item->flags() & Qt::ItemIsSelectable) << item->text().toStdString();
     }
     // The linked elements by title; a description starts the line when the element has none.
     EXPECT_EQ(headings, (QStringList{QStringLiteral("Gun (Blanks,Holster)\nBlanks:Half load"),
@@ -166,7 +168,7 @@ TEST_F(Editor, AStripElementRowNamesItsStripAndDepartment) {
     QStringList rows;
     for (int row = 0; row < window->stripElementsList()->count(); ++row) {
         const QListWidgetItem* item = window->stripElementsList()->item(row);
-        if (item->flags() & Qt::ItemIsSelectable) {
+        if (!item->font().bold()) {
             rows << item->text();
         }
     }
