@@ -87,6 +87,7 @@ public:
     // productions of the launch wait for it.
     void testForInternetConnection();
     bool hasInternetConnection() const override { return m_hasInternetConnection; }
+    void whenInternetTested(std::function<void()> step) override;
     // Sets the test's answer (tests).
     void setHasInternetConnection(bool value);
 
@@ -198,7 +199,6 @@ private:
     void showStartWindow();
     void openArgumentsOfLaunch();
     // Runs `step` once the network test has answered: at once when it has.
-    void whenInternetTested(std::function<void()> step);
     void internetTested(bool connected);
     void updateCheckArrived(UpdateCheckSender sender, const struct UpdateCheckResult& result);
     void endQuitting();

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace kestrin {
@@ -67,6 +68,8 @@ public:
     // --- the Tarvo System -------------------------------------------------------------------
     // The network test's result at start-up (the local service always counts as reachable).
     virtual bool hasInternetConnection() const = 0;
+    // Runs `step` once the network test has answered: at once when it has.
+    virtual void whenInternetTested(std::function<void()> step) = 0;
     virtual AccountClient& accountClient() = 0;
     // The Tarvo System this run talks to: the stored service host value ("local" for the built-in
     // one). Setting it stores the value, and the requests from then on go to that service.

@@ -60,6 +60,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -281,9 +282,15 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         return refuse(ReadResult::NotAParticipant, tr("Open Project"),
                       tr("You are not a user in this project."), 2);
     }
-    if (m_services.hasInternetConnection() && !m_production->publishedDate().isEmpty() &&
+    if (!m_production->publishedDate().isEmpty() &&
         m_production->currentUser()->fileCreatorFlag() == 0) {
-        startDataSharingStatusCheck();
+        // A file opened before the network test has answered asks once the answer is in.
+        m_services.whenInternetTested([document = QPointer<Document>(this)] {
+            if (document && document->m_production &&
+                document->m_services.hasInternetConnection()) {
+                document->startDataSharingStatusCheck();
+            }
+        });
     }
     useProductionCurrency();
     if (checkPending) {

@@ -8,6 +8,7 @@
 #include "app/scenes/scenes_window.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/command_registry.h"
@@ -42,6 +43,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/file_damage.h"
 #include "support/file_hash.h"
+#include "support/http_listener.h"
 #include "support/interrupted_write.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
@@ -1550,6 +1552,32 @@ TEST_F(RemovedParticipantTest, ARemovalToldWhileTheCopyIsCheckedIsCarriedOutOnce
               QStringList{QStringLiteral("Data sharing has been cancelled for this project.")});
     EXPECT_FALSE(document->currentProduction()->isPublished());
     EXPECT_EQ(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    document->close();
+}
+
+// A copy opened before the network test has answered asks for its sharing status once the answer
+// is in, where it skipped the check: a removal made meanwhile would reach it only at the next
+// update check.
+TEST_F(RemovedParticipantTest, ACopyOpenedBeforeTheNetworkTestAnswersIsCheckedOnceItHas) {
+    removeWith(QStringLiteral("6"));
+    test::HttpListener probe({test::HttpListener::reply(200, "up")});
+    probe.setReplyDelay(800);
+    storeDefault(kInternetProbeFirstURLKey,
+                 QStringLiteral("http://127.0.0.1:%1/").arg(probe.port()));
+    const QString host = storedDefault(TRServiceHostSetting);
+    storeDefault(TRServiceHostSetting, QStringLiteral("http://127.0.0.1:%1").arg(probe.port()));
+    m_shell.app().testForInternetConnection();
+    storeDefault(TRServiceHostSetting, host);
+    test::ModalAlertDriver driver(1);
+    Document* document = openAsGuest();
+    ASSERT_NE(document, nullptr);
+    QCoreApplication::processEvents();
+    // Not asked yet: the copy is still shared while the test runs.
+    EXPECT_FALSE(publishedDateIn(m_path).isEmpty());
+    ASSERT_TRUE(test::waitFor([&] { return publishedDateIn(m_path).isEmpty(); }, 20000))
+        << driver.messages().join(u'\n').toStdString();
+    EXPECT_EQ(driver.messages(),
+              QStringList{QStringLiteral("Data sharing has been cancelled for this project.")});
     document->close();
 }
 
