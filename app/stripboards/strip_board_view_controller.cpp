@@ -1,5 +1,6 @@
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/common/column_text_limit.h"
+#include "app/common/typed_title_box.h"
 
 #include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
@@ -7,6 +8,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/document.h"
 #include "app/shell/title_text.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_table_view.h"
@@ -120,6 +122,9 @@ StripBoardViewController::~StripBoardViewController() {
 void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     m_cmbSelectedStripboard = new QComboBox(this);
     m_cmbSelectedStripboard->setMinimumWidth(220);
+    // A typed title shows the first offered board with exactly that title; any other text keeps
+    // the board shown.
+    takeTypedTitles(m_cmbSelectedStripboard, UnknownTitle::KeepsTheChoice);
     m_lblHeading = new QLabel(this);
     QFont heading = m_lblHeading->font();
     heading.setPointSize(heading.pointSize() + 6);
@@ -134,6 +139,9 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     m_chkActive = new QCheckBox(tr("Active"), this);
     m_cmbCalendar = new QComboBox(this);
     m_cmbCalendar->setMinimumWidth(200);
+    // The empty text chooses the first row (no calendar), a title the first calendar with exactly
+    // that title; any other text keeps the board's calendar.
+    takeTypedTitles(m_cmbCalendar, UnknownTitle::KeepsTheChoice);
     m_cmdViewCalendar = new QPushButton(tr("View Calendar"), this);
     m_cmdReports = new QPushButton(tr("Reports"), this);
     m_cmdReports->setObjectName(QStringLiteral("cmdReports"));
@@ -201,6 +209,11 @@ QMenu* StripBoardViewController::buildReportsMenu() {
         }
     });
     return menu;
+}
+
+void StripBoardViewController::setDocument(Document* document) {
+    m_document = document;
+    m_copyJob.setDocument(document);
 }
 
 void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
@@ -436,6 +449,11 @@ void StripBoardViewController::selectStripBoardRow(int row) {
     const StripBoardPtr chosen = m_stripboards[static_cast<size_t>(row)];
     if (chosen->stripBoardUUID() != m_board->stripBoardUUID()) {
         setStripBoard(chosen);
+        // Opening the board shown now brings this window forward; the board shown before gets a
+        // window of its own.
+        if (m_document) {
+            m_document->setWindowKey(this, chosen->stripBoardUUID());
+        }
     }
 }
 

@@ -94,8 +94,9 @@ public:
 
     // The document's file name, which leads the window's title.
     void setDocumentName(const QString& name) { m_documentName = name; }
-    // The document a copy job marks read-only while it writes.
-    void setDocument(Document* document) { m_copyJob.setDocument(document); }
+    // The document a copy job marks read-only while it writes, and whose window list finds this
+    // window by the board it shows.
+    void setDocument(Document* document);
 
     // The application's services the reports print through.
     void setServices(ApplicationServices* services) { m_services = services; }
@@ -196,6 +197,7 @@ private:
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
     QString m_documentName;
+    QPointer<Document> m_document;
     WritingJobMark m_copyJob;
     ApplicationServices* m_services = nullptr;
     int m_printingWhichReport = 0;
