@@ -19,7 +19,6 @@
 #include "app/stripboards/received_strip_observer.h"
 #include "app/stripboards/strip_board_header.h"
 #include "app/stripboards/strip_board_notes_approvals_view.h"
-#include "app/stripboards/strip_board_report_items.h"
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_text_export.h"
 #include "app/stripboards/tr.h"
@@ -45,7 +44,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -143,10 +141,6 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     // that title; any other text keeps the board's calendar.
     takeTypedTitles(m_cmbCalendar, UnknownTitle::KeepsTheChoice);
     m_cmdViewCalendar = new QPushButton(tr("View Calendar"), this);
-    m_cmdReports = new QPushButton(tr("Reports"), this);
-    m_cmdReports->setObjectName(QStringLiteral("cmdReports"));
-    m_cmdReports->setToolTip(tr("Print a report of this stripboard."));
-    m_cmdReports->setMenu(buildReportsMenu());
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(10, 8, 10, 0);
@@ -156,7 +150,6 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     top->addSpacing(40);
     top->addWidget(m_cmdCopyStripboard);
     top->addStretch();
-    top->addWidget(m_cmdReports);
     auto* fields = new QHBoxLayout;
     fields->setContentsMargins(10, 0, 10, 4);
     fields->addWidget(new QLabel(tr("Title:"), this));
@@ -190,25 +183,6 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     });
     connect(m_cmdViewCalendar, &QPushButton::clicked, this, [this] { viewCalendar(); });
     connect(m_cmdCopyStripboard, &QPushButton::clicked, this, [this] { copyStripBoard(); });
-}
-
-QMenu* StripBoardViewController::buildReportsMenu() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("reportsMenu"));
-    for (const StripBoardReportItem& item : stripBoardReportItems()) {
-        QAction* action = menu->addAction(stripboards::Tr::tr(item.title));
-        action->setObjectName(QString::fromLatin1(item.outlet));
-        connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
-    }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        const auto items = stripBoardReportItems();
-        const QList<QAction*> actions = menu->actions();
-        for (qsizetype i = 0; i < actions.size(); ++i) {
-            const StripBoardReportItem& item = items[static_cast<size_t>(i)];
-            actions[i]->setEnabled(m_board && (!item.enabled || item.enabled(*this)));
-        }
-    });
-    return menu;
 }
 
 void StripBoardViewController::setDocument(Document* document) {

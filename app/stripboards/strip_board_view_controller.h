@@ -34,7 +34,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QMenu;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -158,8 +157,6 @@ public:
     QComboBox* cmbCalendar() const { return m_cmbCalendar; }
     QPushButton* cmdViewCalendar() const { return m_cmdViewCalendar; }
     QPushButton* cmdCopyStripboard() const { return m_cmdCopyStripboard; }
-    // The report button: its menu lists the board's reports (stripBoardReportItems()).
-    QPushButton* cmdReports() const { return m_cmdReports; }
     QTabWidget* tabs() const { return m_tabs; }
     // The question shown in a popover, or null.
     AlertViewController* popoverAlert() const;
@@ -176,8 +173,6 @@ public:
 
 private:
     void buildHeader(QVBoxLayout* layout);
-    // The report button's menu, each item enabled as its report allows.
-    QMenu* buildReportsMenu();
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
@@ -216,7 +211,6 @@ private:
     QComboBox* m_cmbCalendar = nullptr;
     QPushButton* m_cmdViewCalendar = nullptr;
     QPushButton* m_cmdCopyStripboard = nullptr;
-    QPushButton* m_cmdReports = nullptr;
     QPointer<Popover> m_popover;
     QPointer<StripPickListSheet> m_reportPicker;
     QPointer<ReportsSelectDaysViewController> m_dayRangeSheet;
