@@ -10,6 +10,7 @@
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/typed_title.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -48,6 +49,9 @@ TEST(StripBoardWindowKeyTest, ASwitchedWindowIsFoundByTheBoardItShows) {
     test::typeInto(window->cmbSelectedStripboard(), QStringLiteral("Y"));
     ASSERT_TRUE(window->stripBoard());
     EXPECT_EQ(window->stripBoard()->key(), y);
+    const Screenshot shot =
+        saveScreenshot(window, QStringLiteral("stripboards/window_switched_by_typed_title"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Y Stripboard")));
 
     EXPECT_EQ(document->openWindow(stripBoardRoute(y)), RouteResult::Reused);
     EXPECT_EQ(openWindowsOf<StripBoardViewController>(*document).size(), 1u);

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
