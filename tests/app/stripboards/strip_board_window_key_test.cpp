@@ -4,7 +4,6 @@
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/shell/document.h"
-#include "app/shell/document_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/records/strip_board.h"
 #include "support/app/document_windows.h"
@@ -30,9 +29,7 @@ QString addActiveBoard(kestrin::Production& production, const QString& title, qi
 
 TEST(StripBoardWindowKeyTest, ASwitchedWindowIsFoundByTheBoardItShows) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Keys.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = shell.openNewProduction(QStringLiteral("Keys.tarvo"));
     ASSERT_TRUE(document);
     const QString x = addActiveBoard(*document->currentProduction(), QStringLiteral("X"), 1);
     const QString y = addActiveBoard(*document->currentProduction(), QStringLiteral("Y"), 2);
