@@ -19,15 +19,6 @@ using actors::Tr;
 
 }  // namespace
 
-QString ActorRowTexts::stripTitle(const QString& title, qint64 sceneCount,
-                                  const QString& sceneHeadingShort) {
-    if (sceneCount == 1) {
-        return title + QStringLiteral(" - ") + sceneHeadingShort;
-    }
-    return sceneCount > 1 ? title + QStringLiteral(" - ") + sceneHeadingShort + QStringLiteral(" *")
-                          : title;
-}
-
 QString ActorRowTexts::roleText(kestrin::Production& production,
                                 const kestrin::Character& character) {
     const QString numberName = kestrin::characterNumberName(character);

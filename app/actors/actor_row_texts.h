@@ -1,6 +1,6 @@
-// Texts of the rows that show an actor's work: a strip's title with its scene heading, a role the
-// actor plays (with the episode in a series), and an availability window ("Unavailable:" with its
-// dates and times).
+// Texts of the rows that show an actor's work: a role the actor plays (with the episode in a
+// series) and an availability window ("Unavailable:" with its dates and times). A strip's title is
+// CharacterStripRowText::actorStripTitle.
 
 #pragma once
 
@@ -15,9 +15,6 @@ namespace tarvo {
 
 class ActorRowTexts {
 public:
-    // " - <heading>" after the title for one scene, " - <heading> *" for more, nothing for none.
-    static QString stripTitle(const QString& title, qint64 sceneCount,
-                              const QString& sceneHeadingShort);
     // The character's number and name, with "(<episode number>)" for an episode's character of
     // a series.
     static QString roleText(kestrin::Production& production, const kestrin::Character& character);

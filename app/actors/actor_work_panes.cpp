@@ -13,6 +13,11 @@
 #include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_work.h"
 #include "kestrin/cast/character_repository.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/settings/settings_changes.h"
+#include "kestrin/stripboards/strip_style_changes.h"
+#include "kestrin/strips/strip_changes.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -32,14 +37,6 @@ QWidget* newPage(QWidget* owner, QListView*& view, const char* name, CastingRows
     view = newCastingListView(name, model, page);
     layout->addWidget(view, 1);
     return page;
-}
-
-CastingRow headingRow(const kestrin::StripBoard& board, qint64 workingDays) {
-    CastingRow row;
-    row.kind = CastingRow::Kind::Heading;
-    row.key = board.stripBoardUUID();
-    row.title = Tr::tr("%1: Working %2 days.").arg(board.title()).arg(workingDays);
-    return row;
 }
 
 }  // namespace
@@ -80,6 +77,20 @@ ActorWorkPanes::ActorWorkPanes(kestrin::Production& production, std::function<bo
     m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
                           &kestrin::ActorChanges::characterRolesChanged, this,
                           &ActorWorkPanes::configureCharacterRoleButtons));
+    // The strip rows follow a changed strip and the production's strip colours.
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::stripChanged, this,
+                          [this](const QString& stripUUID) {
+                              if (!stripUUID.isEmpty()) {
+                                  refreshStripRows(stripUUID);
+                              }
+                          }));
+    m_changes.add(connect(&m_production.changes<kestrin::StripStyleChanges>(),
+                          &kestrin::StripStyleChanges::productionStripColorsChanged, this,
+                          [this] { refreshStripRows(QString()); }));
+    m_changes.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
+                          &kestrin::SettingsChanges::productionNonSceneColorChanged, this,
+                          [this] { refreshStripRows(QString()); }));
 }
 
 ActorWorkPanes::~ActorWorkPanes() {
@@ -125,25 +136,53 @@ void ActorWorkPanes::refreshStrips() {
     std::vector<CastingRow> rows;
     m_stripKeys.clear();
     m_stripTypes.clear();
+    m_stripBoardKeys.clear();
     if (actor) {
         const auto mode = kestrin::actorStripsMode(m_production, *actor, m_userTarvoSystemUUID);
         for (const kestrin::ActorStripsSection& section :
              kestrin::actorStrips(m_production, m_actorUUID, mode)) {
             if (section.heading) {
-                rows.push_back(headingRow(*section.board,
-                                          m_workingDays.value(section.board->stripBoardUUID())));
+                rows.push_back(CastingRows::boardHeadingRow(
+                    m_production, *section.board,
+                    m_workingDays.value(section.board->stripBoardUUID())));
                 m_stripKeys.append(QString());
                 m_stripTypes.append(0);
+                m_stripBoardKeys.append(QString());
             }
             for (const auto& strip : section.strips) {
                 rows.push_back(
                     CastingRows::stripRow(m_production, *strip, section.board.get(), m_actorUUID));
                 m_stripKeys.append(strip->stripUUID());
                 m_stripTypes.append(strip->stripType());
+                m_stripBoardKeys.append(section.board ? section.board->stripBoardUUID()
+                                                      : QString());
             }
         }
     }
     m_strips->setRows(std::move(rows));
+}
+
+void ActorWorkPanes::refreshStripRows(const QString& stripUUID) {
+    for (int row = 0; row < m_stripKeys.size(); ++row) {
+        const QString& key = m_stripKeys.at(row);
+        if (key.isEmpty() || (!stripUUID.isEmpty() && key != stripUUID)) {
+            continue;
+        }
+        const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(m_production, key);
+        if (!strip) {
+            continue;
+        }
+        const auto board =
+            kestrin::getRecordForUUID<kestrin::StripBoard>(m_production, m_stripBoardKeys.at(row));
+        CastingRow fresh = CastingRows::stripRow(m_production, *strip, board.get(), m_actorUUID);
+        const CastingRow& shown = m_strips->rows().at(static_cast<size_t>(row));
+        if (fresh.title != shown.title || fresh.description != shown.description ||
+            fresh.scheduled != shown.scheduled || fresh.caution != shown.caution ||
+            fresh.sceneHeading != shown.sceneHeading || fresh.fill != shown.fill ||
+            fresh.border != shown.border || fresh.text != shown.text) {
+            m_strips->replaceRow(row, std::move(fresh));
+        }
+    }
 }
 
 void ActorWorkPanes::refreshLocations() {
@@ -152,7 +191,8 @@ void ActorWorkPanes::refreshLocations() {
     for (const kestrin::ActorLocationsSection& section :
          kestrin::actorLocations(m_production, m_actorUUID)) {
         m_workingDays.insert(section.board->stripBoardUUID(), section.workingDays);
-        rows.push_back(headingRow(*section.board, section.workingDays));
+        rows.push_back(
+            CastingRows::boardHeadingRow(m_production, *section.board, section.workingDays));
         for (const kestrin::ActorLocationEntry& entry : section.entries) {
             rows.push_back(entry.set ? CastingRows::setRow(m_production, entry.set.get(),
                                                            *section.board, m_actorUUID)

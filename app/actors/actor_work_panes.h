@@ -82,6 +82,9 @@ Q_SIGNALS:
     void openLocationAsked(const QString& locationUUID);
 
 private:
+    // The rows of the strip (every strip when empty) worked out again; a row that reads the same
+    // is not redrawn.
+    void refreshStripRows(const QString& stripUUID);
     void openStripRow(int row);
     void openLocationRow(int row);
     // The role's character with the roles list, under the title.
@@ -95,9 +98,11 @@ private:
     QString m_userTarvoSystemUUID;
     // The working days of each board of the locations list, by board key.
     QHash<QString, qint64> m_workingDays;
-    // The strips of the strips list by row (empty for a heading) and each strip's type.
+    // The strips of the strips list by row (empty for a heading), each strip's type and the board
+    // whose date its row shows.
     QStringList m_stripKeys;
     QList<qint64> m_stripTypes;
+    QStringList m_stripBoardKeys;
     kestrin::ChangeConnections m_changes;
     QPointer<Popover> m_popover;
     QPointer<SelectCharacterSheet> m_picker;

@@ -219,6 +219,12 @@ void registerActors(ShellRegistrar& shell) {
                          [document](const QString& actorUUID) {
                              document->openWindow(actorWindowRoute(actorUUID, false));
                          });
+        // The list's delete closes the editor showing the deleted type; its Open still finds
+        // the editor under the type it was opened with.
+        QObject::connect(editor, &ExtraTypeViewController::extraTypeShown, editor,
+                         [document, editor](const QString& extraTypeUUID) {
+                             document->setShownKey(editor, extraTypeUUID);
+                         });
         return editor;
     });
     shell.commands.addWindowCommand(QStringLiteral("actorsMenuClicked"),

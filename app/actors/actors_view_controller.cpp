@@ -13,6 +13,7 @@
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/actor_writes.h"
 #include "kestrin/cast/master_actor_record.h"
+#include "kestrin/crew/crew_changes.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -145,14 +146,23 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     });
     connect(m_tvActors->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ActorsViewController::selectionChanged);
+    // A row follows its actor's fields, photo and contact data from the online account.
     const auto changed = [this](const QString& key) { recordChanged(key); };
     if (m_production) {
         m_changes.add(connect(&m_production->changes<kestrin::ActorChanges>(),
                               &kestrin::ActorChanges::actorChanged, this, changed));
+        m_changes.add(connect(&m_production->changes<kestrin::ActorChanges>(),
+                              &kestrin::ActorChanges::actorPhotoChanged, this, changed));
+        m_changes.add(connect(&m_production->changes<kestrin::CrewChanges>(),
+                              &kestrin::CrewChanges::contactDataChanged, this, changed));
     }
     if (m_masterData) {
         m_changes.add(connect(&m_masterData->changes<kestrin::ActorChanges>(),
                               &kestrin::ActorChanges::masterActorChanged, this, changed));
+        m_changes.add(connect(&m_masterData->changes<kestrin::ActorChanges>(),
+                              &kestrin::ActorChanges::actorPhotoChanged, this, changed));
+        m_changes.add(connect(&m_masterData->changes<kestrin::CrewChanges>(),
+                              &kestrin::CrewChanges::contactDataChanged, this, changed));
     }
     resize(460, 560);
     refreshView();

@@ -13,6 +13,14 @@
 
 namespace tarvo {
 
+// One strip of an extra type's row: its title in the strip's colours (invalid: the list's own).
+struct CastingStripLine {
+    QString title;
+    QColor fill;
+    QColor border;
+    QColor text;
+};
+
 struct CastingRow {
     enum class Kind {
         Strip,           // a strip of the actor's strips list
@@ -45,7 +53,7 @@ struct CastingRow {
     // Extra types: numbers needed and cast, the inner strip lines, and which buttons show.
     qint64 needed = 0;
     qint64 cast = 0;
-    QStringList stripLines;
+    QList<CastingStripLine> stripLines;
     int stripsHeight = 0;
     bool showsClearLinks = false;
     bool showsDeleteAllActors = false;

@@ -137,11 +137,17 @@ void paintExtraType(QPainter* painter, const QStyleOptionViewItem& option, const
                       Qt::AlignLeft | Qt::AlignVCenter,
                       metrics.elidedText(numbers, Qt::ElideRight, box.right() - left - 6));
     int top = option.rect.top() + kExtraTypeHeader + 4;
-    for (const QString& line : row.stripLines) {
+    for (const CastingStripLine& line : row.stripLines) {
+        // Each strip as on the stripboard: its fill, a 2-point border, its text colour.
         const QRect strip(left + 10, top, box.right() - left - 16, kStripLineHeight - 2);
-        painter->fillRect(strip, option.palette.alternateBase());
+        painter->save();
+        painter->setBrush(line.fill.isValid() ? QBrush(line.fill) : option.palette.alternateBase());
+        painter->setPen(line.border.isValid() ? QPen(line.border, 2) : QPen(Qt::NoPen));
+        painter->drawRect(strip.adjusted(1, 1, -1, -1));
+        painter->setPen(line.text.isValid() ? line.text : option.palette.text().color());
         painter->drawText(strip.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(line, Qt::ElideRight, strip.width() - 8));
+                          metrics.elidedText(line.title, Qt::ElideRight, strip.width() - 8));
+        painter->restore();
         top += kStripLineHeight;
     }
 }
@@ -297,6 +303,11 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     } else if (row.kind == CastingKind::ActorEntry) {
         paintActorEntry(painter, option, row, buttonsWidth);
     } else {
+        // A stripboard heading on the band of its board's state.
+        if (row.kind == CastingKind::Heading && row.fill.isValid()) {
+            painter->fillRect(option.rect, row.fill);
+            painter->setPen(Qt::black);
+        }
         paintPerson(painter, option, row, buttonsWidth);
     }
     painter->setPen(option.palette.buttonText().color());

@@ -5,8 +5,8 @@
 #include "app/actors/actor_head_shot.h"
 #include "app/actors/actor_location_days.h"
 #include "app/actors/actor_row_texts.h"
-#include "app/actors/character_strip_row_text.h"
 #include "app/actors/tr.h"
+#include "app/common/character_strip_row_text.h"
 #include "app/common/schedule_colors.h"
 #include "app/crew_views/strip_participant_texts.h"
 #include "app/shell/dialogs/named_colors.h"
@@ -16,6 +16,7 @@
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/master_actor_record.h"
@@ -111,7 +112,9 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
 }
 
 // A strip's colours on the stripboard, worked out for a row: the table's for a scene strip's pair,
-// the kind's defaults for a strip that follows them, else its own. The shared strip is not changed.
+// the kind's defaults for a strip that follows them, else its own. A banner that follows the
+// defaults takes the banner defaults, as the board draws it, not the other non-scene strips'.
+// The shared strip is not changed.
 ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
     if (strip.stripType() == kestrin::kSceneStrip) {
         return ScheduleColors::sceneStripScheme(production, strip);
@@ -122,14 +125,6 @@ ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& str
                                                              : ScheduleColors::Set::NonScene);
     }
     return ScheduleColors::stripScheme(strip);
-}
-
-// A strip's scheduled date in the short style, keeping the "*" of a strip on several days.
-QString scheduledDateText(const QString& date) {
-    if (date.contains(QLatin1Char('*'))) {
-        return kestrin::localizedShortDateStringForDays(1, date.chopped(1)) + QLatin1Char('*');
-    }
-    return kestrin::localizedShortDateStringForDays(1, date);
 }
 
 CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBoard& board,
@@ -178,15 +173,15 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
     {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
         kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
-        row.title =
-            ActorRowTexts::stripTitle(strip.title(), static_cast<qint64>(scenes.list().size()),
-                                      kestrin::stripSceneHeadingShort(production, strip));
+        row.title = CharacterStripRowText::actorStripTitle(
+            strip.title(), static_cast<qint64>(scenes.list().size()),
+            kestrin::stripSceneHeadingShort(production, strip));
     }
     row.description = strip.description();
     QString date = board ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
                                production, strip.stripUUID(), board->stripBoardUUID())
                          : kestrin::scheduledDateForStripUUID(production, strip.stripUUID());
-    row.scheduled = scheduledDateText(date);
+    row.scheduled = CharacterStripRowText::dateText(date);
     QString message;
     if (!kestrin::dateIsAvailableForActorUUID(production, date, actorUUID, message) ||
         !kestrin::dateIsAvailableForEntityUUID(production, date, actorUUID, QString(), QString(),
@@ -222,8 +217,8 @@ CastingRow CastingRows::extraTypeStripRow(kestrin::Production& production,
     row.title = strip->description().isEmpty()
                     ? strip->title()
                     : Tr::tr("%1 - %2").arg(strip->title(), strip->description());
-    row.scheduled =
-        scheduledDateText(kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
+    row.scheduled = CharacterStripRowText::dateText(
+        kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
     setScheme(row, rowColors(production, *strip));
     return row;
 }
@@ -309,8 +304,17 @@ CastingRow CastingRows::dayRow(kestrin::Production& production, const kestrin::S
     return row;
 }
 
-QColor CastingRows::boardStatusFill(qint64 status) {
-    return status == 1 ? QColor(131, 246, 0) : QColor(255, 255, 105);
+CastingRow CastingRows::boardHeadingRow(kestrin::Production& production,
+                                        const kestrin::StripBoard& board, qint64 workingDays) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Heading;
+    row.key = board.stripBoardUUID();
+    row.title = Tr::tr("%1: Working %2 days.").arg(board.title()).arg(workingDays);
+    row.fill = board.activeFlag() == 0 ? NamedColors::redColor()
+               : kestrin::isApprovedForStripBoardUUID(production, board.stripBoardUUID())
+                   ? NamedColors::greenColor()
+                   : NamedColors::yellowColor();
+    return row;
 }
 
 CastingRow CastingRows::availabilityRow(const kestrin::EntityAvailabilityDate& window) {
@@ -323,6 +327,21 @@ CastingRow CastingRows::availabilityRow(const kestrin::EntityAvailabilityDate& w
     row.unavailable = texts.unavailable;
     row.showsOpen = true;
     return row;
+}
+
+CastingStripLine CastingRows::stripLine(kestrin::Production& production,
+                                        const kestrin::StripBoardDayStrip& placement) {
+    CastingStripLine line;
+    line.title =
+        CharacterStripRowText::forPlacement(production, placement, QString(), QString()).title;
+    if (const auto strip =
+            kestrin::getRecordForUUID<kestrin::Strip>(production, placement.stripUUID())) {
+        const ColorScheme scheme = rowColors(production, *strip);
+        line.fill = scheme.fill;
+        line.border = scheme.border;
+        line.text = scheme.text;
+    }
+    return line;
 }
 
 CastingRow CastingRows::extraTypeRow(kestrin::Production& production,
@@ -339,9 +358,7 @@ CastingRow CastingRows::extraTypeRow(kestrin::Production& production,
         row.showsDeleteAllActors = source.showsDeleteAllActors();
         row.showsAddActors = true;
         for (const auto& placement : source.strips()) {
-            row.stripLines.append(
-                CharacterStripRowText::forPlacement(production, *placement, QString(), QString())
-                    .title);
+            row.stripLines.append(stripLine(production, *placement));
         }
         row.stripsHeight = source.stripsViewHeight();
     }

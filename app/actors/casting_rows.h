@@ -20,6 +20,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
+#include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_extra.h"
 
 namespace tarvo {
@@ -46,9 +47,16 @@ public:
     static CastingRow setRow(kestrin::Production& production, const kestrin::SceneLocation* set,
                              const kestrin::StripBoard& board, const QString& actorUUID);
     static CastingRow dayRow(kestrin::Production& production, const kestrin::StripBoardDay& day);
-    // The fill of a shoot-day row by its board's status: green when active and approved (1).
-    static QColor boardStatusFill(qint64 status);
+    // A board's heading in the actor editor's strips and locations lists, "<title>: Working <n>
+    // days.", on a band telling the board's state: red when inactive, green when approved, else
+    // yellow.
+    static CastingRow boardHeadingRow(kestrin::Production& production,
+                                      const kestrin::StripBoard& board, qint64 workingDays);
     static CastingRow availabilityRow(const kestrin::EntityAvailabilityDate& window);
+    // A strip placed on a day, as a line of an extra type's row: the placement's title, the
+    // strip's colours.
+    static CastingStripLine stripLine(kestrin::Production& production,
+                                      const kestrin::StripBoardDayStrip& placement);
     // The extra type's row as `source` holds it (a day's casting list or a board's needs list).
     static CastingRow extraTypeRow(kestrin::Production& production,
                                    const ExtraTypeCastingRow& source, bool forDay);

@@ -76,6 +76,8 @@ void ExtraTypeActorsPane::refreshActors() {
 }
 
 void ExtraTypeActorsPane::actorChanged(const QString& actorUUID) {
+    // The whole row, the phone too: a renamed actor's row showing the phone it had before would
+    // tell the casting a number the actor no longer has.
     for (size_t row = 0; row < m_model->rows().size(); ++row) {
         const CastingRow& shown = m_model->rows()[row];
         if (shown.kind != CastingRow::Kind::ExtraTypeActor || shown.key != actorUUID) {

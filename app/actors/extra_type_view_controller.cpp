@@ -16,6 +16,7 @@
 #include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
 
 #include <QCheckBox>
@@ -110,6 +111,7 @@ void ExtraTypeViewController::setExtraTypeUUID(const QString& extraTypeUUID) {
         cleanHouse();
     }
     m_extraTypeUUID = extraTypeUUID;
+    Q_EMIT extraTypeShown(m_extraTypeUUID);
     if (m_extraTypeUUID.isEmpty()) {
         return;
     }
@@ -240,7 +242,11 @@ void ExtraTypeViewController::deleteBlankAnswered(AlertAnswer answer) {
         return;
     }
     const QString key = m_extraTypeUUID;
-    if (!kestrin::deleteExtraTypeUUID(m_production, key)) {
+    // As the extras list's delete: the strips that carried the type are announced, so open boards
+    // and strip windows drop its extras.
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::deleteExtraType(m_production, key, work) || !work.commit()) {
+        work.rollback();
         return;
     }
     kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ExtraType>{m_extraType},

@@ -76,6 +76,8 @@ Q_SIGNALS:
                         const QString& title);
     // An actor of the actors list asked to be opened.
     void openActorAsked(const QString& actorUUID);
+    // The editor shows another extra type (previous or next).
+    void extraTypeShown(const QString& extraTypeUUID);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,6 @@
 #include "app/actors/extras_casting_rows.h"
 
 #include "app/actors/casting_rows.h"
-#include "app/actors/character_strip_row_text.h"
 #include "app/actors/extra_type_casting_row.h"
 #include "app/actors/tr.h"
 #include "app/common/schedule_row_texts.h"
@@ -92,17 +91,11 @@ Entry typeRow(kestrin::Production& production, const QString& dayUUID,
     Entry entry = makeEntry(Entry::Kind::ExtraType, dayUUID, typeUUID, typeUUID, std::move(row),
                             ExtrasCastingRows::extraTypeHeight(strips));
     for (const kestrin::ExtrasCastStrip& strip : castType.strips) {
-        QString line = strip.title;
-        if (strip.stripType == kestrin::kSceneStrip) {
-            // A scene strip's line carries its scene heading.
-            if (const auto placement = kestrin::getRecordForUUID<kestrin::StripBoardDayStrip>(
-                    production, strip.stripBoardDayStripUUID)) {
-                line = CharacterStripRowText::forPlacement(production, *placement, QString(),
-                                                           QString())
-                           .title;
-            }
-        }
-        entry.row.stripLines.append(line);
+        // A scene strip's line carries its scene heading; each is in its strip's colours.
+        const auto placement = kestrin::getRecordForUUID<kestrin::StripBoardDayStrip>(
+            production, strip.stripBoardDayStripUUID);
+        entry.row.stripLines.append(placement ? CastingRows::stripLine(production, *placement)
+                                              : CastingStripLine{strip.title, {}, {}, {}});
         entry.stripUUIDs.append(strip.stripUUID);
         entry.stripTypes.append(strip.stripType);
     }

@@ -19,6 +19,7 @@
 #include "kestrin/daily_schedule/extras_casting.h"
 #include "kestrin/records/additional_crew.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -167,9 +169,18 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
     connect(m_tvNeeded, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         openNeededRow(index.row(), OpenedBy::DoubleClick);
     });
-    m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
-                          &kestrin::ActorChanges::actorSAGChanged, this,
-                          &ExtrasCastingViewController::actorSAGChanged));
+    // The extras of strips changed (an extra type deleted from the list, say).
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::extrasRolesChanged, this, [this] {
+                              refreshNeeded();
+                              refreshCast();
+                          }));
+    for (const auto changed :
+         {&kestrin::ActorChanges::actorChanged, &kestrin::ActorChanges::actorPhotoChanged,
+          &kestrin::ActorChanges::actorSAGChanged}) {
+        m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(), changed, this,
+                              &ExtrasCastingViewController::listedActorChanged));
+    }
 }
 
 ExtrasCastingViewController::~ExtrasCastingViewController() {
@@ -671,12 +682,21 @@ bool ExtrasCastingViewController::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ExtrasCastingViewController::actorSAGChanged(const QString& actorUUID) {
-    for (const auto& entry : m_castRows) {
-        if (entry.kind == Kind::Booking && entry.actorUUID == actorUUID) {
-            refreshCast();
-            return;
-        }
+void ExtrasCastingViewController::listedActorChanged(const QString& actorUUID) {
+    const auto lists = [&actorUUID](const std::vector<ExtrasCastingEntry>& rows) {
+        return std::any_of(rows.begin(), rows.end(), [&actorUUID](const ExtrasCastingEntry& entry) {
+            return (entry.kind == Kind::Booking && entry.actorUUID == actorUUID) ||
+                   (entry.kind == Kind::NeededActor && entry.key == actorUUID);
+        });
+    };
+    if (actorUUID.isEmpty()) {
+        return;
+    }
+    if (lists(m_castRows)) {
+        refreshCast();
+    }
+    if (lists(m_neededRows)) {
+        refreshNeeded();
     }
 }
 

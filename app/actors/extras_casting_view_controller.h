@@ -144,7 +144,9 @@ private:
                       const QString& button3, std::function<void(AlertAnswer)> answered);
     void closePicker();
     AddEditAdditionalCrewSheet* openCrewSheet(const kestrin::AdditionalCrewPtr& crew);
-    void actorSAGChanged(const QString& actorUUID);
+    // The lists that show the actor (booked, or an extra type's actor on the board) are built
+    // again: its name, phone, photo or union flag changed.
+    void listedActorChanged(const QString& actorUUID);
     void cleanHouse();
 
     kestrin::Production& m_production;

@@ -10,19 +10,15 @@
 
 namespace tarvo {
 
-namespace {
-
-constexpr int kRowHeight = 43;
-constexpr int kButtonWidth = 52;
-
-}  // namespace
-
 QString ElementStripRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect,
                                           const QPoint& point) {
-    return !index.data(StripUUIDRole).toString().isEmpty() &&
-                   rowButtonRect(rect, 0, kButtonWidth).contains(point)
-               ? kOpen
-               : QString();
+    if (index.data(StripUUIDRole).toString().isEmpty()) {
+        return QString();
+    }
+    if (rowButtonRect(rect, 0, kButtonWidth).contains(point)) {
+        return kOpen;
+    }
+    return rowButtonRect(rect, 1, kButtonWidth).contains(point) ? kRemove : QString();
 }
 
 QSize ElementStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -49,7 +45,8 @@ void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setPen(border);
     painter->drawRect(rect.adjusted(1, 1, -1, -1));
     const QRect button = rowButtonRect(option.rect, 0, kButtonWidth);
-    const QRect text(rect.left() + 6, rect.top() + 3, button.left() - rect.left() - 12,
+    const QRect remove = rowButtonRect(option.rect, 1, kButtonWidth);
+    const QRect text(rect.left() + 6, rect.top() + 3, remove.left() - rect.left() - 12,
                      rect.height() - 6);
     const QString date = index.data(DateRole).toString();
     const int dateWidth = date.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(date) + 8;
@@ -69,6 +66,7 @@ void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->drawText(secondLine, Qt::AlignLeft | Qt::AlignVCenter,
                       option.fontMetrics.elidedText(index.data(NotesRole).toString(),
                                                     Qt::ElideRight, secondLine.width()));
+    paintRowButton(painter, option, remove, breakdown::Tr::tr("Remove"));
     paintRowButton(painter, option, button, breakdown::Tr::tr("Open"));
     painter->restore();
 }

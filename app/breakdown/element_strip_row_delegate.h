@@ -1,7 +1,8 @@
 // The strip rows of the elements window's departments and strips tabs: the strip drawn in its
 // colours (a scene strip in those of its INT/EXT and day/night, any other strip in its own or the
-// default non-scene colours), its title, the notes, its scheduled date and an open button. The
-// texts and colours are worked out when a row is filled; the delegate only paints them.
+// default non-scene colours), its title, the notes, its scheduled date, a remove button and an
+// open button. The texts and colours are worked out when a row is filled; the delegate only
+// paints them.
 
 #pragma once
 
@@ -23,10 +24,14 @@ public:
         TextRole,
     };
     static inline const QString kOpen = QStringLiteral("Open");
+    static inline const QString kRemove = QStringLiteral("Remove");
+    // The rows' height and their buttons' width, which the characters tab's rows share.
+    static constexpr int kRowHeight = 43;
+    static constexpr int kButtonWidth = 52;
 
     explicit ElementStripRowDelegate(QObject* parent = nullptr) : TextSizedRowDelegate(parent) {}
 
-    // "Open" over a strip row's button, else "".
+    // "Open" or "Remove" over a strip row's buttons, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& rect, const QPoint& point);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

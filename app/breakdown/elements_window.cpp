@@ -2,6 +2,7 @@
 
 #include "app/breakdown/elements_window.h"
 
+#include "app/breakdown/character_department_row_delegate.h"
 #include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/element_strip_rows_model.h"
 #include "app/breakdown/elements_list_model.h"
@@ -21,6 +22,7 @@
 #include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
@@ -155,7 +157,7 @@ QWidget* ElementsWindow::elementBox() {
     m_tvLinkedElements =
         listWithButtons(linkedPage, m_linkedTab, m_cmdAddLinkedElement, m_cmdDeleteLinkedElement);
     m_tabs->addTab(linkedPage, Tr::tr("Linked"));
-    tabList(m_tabs, m_defaultsTab, Tr::tr("Default Departments"));
+    m_tvDefaultDepartments = tabList(m_tabs, m_defaultsTab, Tr::tr("Default Departments"));
     details->addWidget(m_tabs, 1);
     m_columns->addWidget(m_bxElement, 2);
 
@@ -173,12 +175,21 @@ QWidget* ElementsWindow::elementBox() {
             [this](const QModelIndex& index) { openStripAt(index.row(), false); });
     connect(characters, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openCharacterAt(index.row()); });
+    characters->setItemDelegate(new CharacterDepartmentRowDelegate(characters));
+    auto* characterClicks =
+        new RowButtonClicks(characters, &CharacterDepartmentRowDelegate::buttonAt);
+    connect(characterClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index) { openCharacterAt(index.row()); });
     for (QListView* view : {departments, strips}) {
         view->setItemDelegate(new ElementStripRowDelegate(view));
         auto* clicks = new RowButtonClicks(view, &ElementStripRowDelegate::buttonAt);
+        // The remove button does nothing here: the element leaves a strip in its breakdown.
         connect(clicks, &RowButtonClicks::clicked, this,
-                [this, departmentsTab = view == departments](const QModelIndex& index) {
-                    openStripAt(index.row(), departmentsTab, false);
+                [this, departmentsTab = view == departments](const QModelIndex& index,
+                                                             const QString& button) {
+                    if (button == ElementStripRowDelegate::kOpen) {
+                        openStripAt(index.row(), departmentsTab, false);
+                    }
                 });
     }
     configureButtons();
@@ -313,7 +324,11 @@ void ElementsWindow::fillDetails() {
         }
         const auto department = kestrin::getRecordForUUID<kestrin::Department>(
             m_production, row.characterElementDepartment->departmentUUID());
-        m_charactersTab->appendRow(new QStandardItem(department ? department->title() : QString()));
+        auto* link = new QStandardItem(department ? department->title() : QString());
+        link->setData(true, CharacterDepartmentRowDelegate::LinkRole);
+        link->setData(row.characterElementDepartment->notes(),
+                      CharacterDepartmentRowDelegate::NotesRole);
+        m_charactersTab->appendRow(link);
     }
     m_linkedTab->clear();
     for (const auto& link : m_list.linkedTab()) {
@@ -372,13 +387,13 @@ void ElementsWindow::deleteLinkedElement() {
     if (!element || !m_list.ownerRule(*element) || !m_tvLinkedElements->currentIndex().isValid()) {
         return;
     }
-    showAlert(QStringLiteral("deleteLinkedElement"), Tr::tr("Delete Linked Element"),
-              Tr::tr("Are you sure you want to remove this linked element?"), QStringLiteral("No"),
-              QStringLiteral("Yes"), m_tvLinkedElements, [this] {
-                  if (m_list.deleteLink(m_tvLinkedElements->currentIndex().row())) {
-                      fillDetails();
-                  }
-              });
+    askAtRow(QStringLiteral("deleteLinkedElement"), Tr::tr("Delete Linked Element"),
+             Tr::tr("Are you sure you want to remove this linked element?"), m_tvLinkedElements,
+             m_tvLinkedElements->currentIndex().row(), [this] {
+                 if (m_list.deleteLink(m_tvLinkedElements->currentIndex().row())) {
+                     fillDetails();
+                 }
+             });
 }
 
 void ElementsWindow::linkElementsViewWantsToCancel(LinkElementsSheet* sheet) {
@@ -393,9 +408,9 @@ void ElementsWindow::linkElementsViewWantsToLinkSelectedElements(
     }
 }
 
-void ElementsWindow::showAlert(const QString& name, const QString& title, const QString& message,
-                               const QString& button1, const QString& button2, QWidget* anchor,
-                               std::function<void()> onYes) {
+AlertViewController* ElementsWindow::newAlert(const QString& name, const QString& title,
+                                              const QString& message, const QString& button1,
+                                              const QString& button2, std::function<void()> onYes) {
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           button2.isEmpty() ? 0 : 1);
     alert->setAnswer([alert, window = QPointer<ElementsWindow>(this),
@@ -406,7 +421,30 @@ void ElementsWindow::showAlert(const QString& name, const QString& title, const 
         }
     });
     m_shownAlert.replace(alert);
-    alert->showInPopover(anchor);
+    return alert;
+}
+
+void ElementsWindow::showAlert(const QString& name, const QString& title, const QString& message,
+                               const QString& button1, const QString& button2, QWidget* anchor,
+                               std::function<void()> onYes) {
+    newAlert(name, title, message, button1, button2, std::move(onYes))->showInPopover(anchor);
+}
+
+void ElementsWindow::askAtRow(const QString& name, const QString& title, const QString& message,
+                              QAbstractItemView* view, int row, std::function<void()> onYes) {
+    AlertViewController* alert = newAlert(name, title, message, QStringLiteral("No"),
+                                          QStringLiteral("Yes"), std::move(onYes));
+    // The part of the row the list shows (a long title's row reaches past its right edge).
+    const QRect cell =
+        view ? view->visualRect(view->model()->index(row, 0)).intersected(view->viewport()->rect())
+             : QRect();
+    if (!cell.isValid()) {
+        alert->showInPopover(view ? static_cast<QWidget*>(view) : this);
+        return;
+    }
+    // A line through the middle of the row, as wide as the row.
+    alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
+                                       view->viewport());
 }
 
 void ElementsWindow::addElement() {
@@ -421,16 +459,16 @@ void ElementsWindow::deleteElement() {
     if (!m_list.editingElement()) {
         return;
     }
-    showAlert(QStringLiteral("deleteElement"), Tr::tr("Delete Element"),
-              Tr::tr("Are you sure you want to delete this element? It will be deleted from "
-                     "all applicable strips and characters."),
-              QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements, [this] {
-                  if (m_list.deleteEditingElement()) {
-                      m_model->reload();
-                      hideElementBox();
-                      configureButtons();
-                  }
-              });
+    askAtRow(QStringLiteral("deleteElement"), Tr::tr("Delete Element"),
+             Tr::tr("Are you sure you want to delete this element? It will be deleted from all "
+                    "applicable strips and characters."),
+             m_tvElements, m_tvElements->currentIndex().row(), [this] {
+                 if (m_list.deleteEditingElement()) {
+                     m_model->reload();
+                     hideElementBox();
+                     configureButtons();
+                 }
+             });
 }
 
 void ElementsWindow::titleEditingEnded() {
@@ -480,16 +518,25 @@ void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
                       QStringLiteral("Ok"), QString(), tabs());
         }
     };
+    // Asked at the department's row of the default departments.
+    const auto& departments = m_list.departments();
+    int departmentRow = -1;
+    for (size_t row = 0; row < departments.size(); ++row) {
+        if (departments[row]->departmentUUID() == departmentUUID) {
+            departmentRow = static_cast<int>(row);
+            break;
+        }
+    }
     if (question == QLatin1String("removeDepartment")) {
-        showAlert(question, title,
-                  Tr::tr("Would you like to remove the element from this department in all "
-                         "existing strips?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), tabs(), carry);
+        askAtRow(question, title,
+                 Tr::tr("Would you like to remove the element from this department in all "
+                        "existing strips?"),
+                 m_tvDefaultDepartments, departmentRow, carry);
     } else if (question == QLatin1String("addDepartment")) {
-        showAlert(question, title,
-                  Tr::tr("Would you like to add the element for this department in all "
-                         "existing strips?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), tabs(), carry);
+        askAtRow(question, title,
+                 Tr::tr("Would you like to add the element for this department in all existing "
+                        "strips?"),
+                 m_tvDefaultDepartments, departmentRow, carry);
     }
 }
 

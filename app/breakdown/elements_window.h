@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractItemView;
 class QHBoxLayout;
 class QLineEdit;
 class QListView;
@@ -83,11 +84,18 @@ private:
     void fillDetails();
     void configureButtons();
     void linkedSelectionChanged();
-    // Shows the alert beside `anchor`; a click dismisses it, and a click of button 2 ("Yes")
-    // then calls `onYes`.
+    // A new alert, the one the window shows; a click dismisses it, and a click of button 2
+    // ("Yes") then calls `onYes`.
+    AlertViewController* newAlert(const QString& name, const QString& title, const QString& message,
+                                  const QString& button1, const QString& button2,
+                                  std::function<void()> onYes);
+    // Shows such an alert beside `anchor`.
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor,
                    std::function<void()> onYes = {});
+    // Asks "No"/"Yes" beside the row of the view (beside the view when the row is not shown).
+    void askAtRow(const QString& name, const QString& title, const QString& message,
+                  QAbstractItemView* view, int row, std::function<void()> onYes);
     // A double click opens the strip among the tab's strips of its type; the row's open button
     // among all the tab's strips.
     void openStripAt(int row, bool departmentsTab, bool sameTypeOnly = true);
@@ -113,6 +121,7 @@ private:
     QPushButton* m_cmdAddLinkedElement = nullptr;
     QPushButton* m_cmdDeleteLinkedElement = nullptr;
     QStandardItemModel* m_defaultsTab = nullptr;
+    QListView* m_tvDefaultDepartments = nullptr;
     ShownAlert m_shownAlert;
     QString m_pendingElement;
     bool m_filling = false;

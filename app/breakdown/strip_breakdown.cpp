@@ -22,6 +22,8 @@
 #include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
+#include <algorithm>
+
 namespace tarvo {
 
 namespace {
@@ -429,7 +431,14 @@ bool StripBreakdown::removeExtra(int row, bool canManageStrip) {
         return false;
     }
     kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::StripExtra>{extra}, true);
-    m_rows.erase(m_rows.begin() + row);
+    // The announcement may have built the rows again already (an open strip window reads its
+    // breakdown whenever the extras of strips change): the row goes by its extra, not its place.
+    const auto shown = std::find_if(m_rows.begin(), m_rows.end(), [&](const StripBreakdownRow& r) {
+        return r.kind == Kind::Extra && r.stripExtra == extra;
+    });
+    if (shown != m_rows.end()) {
+        m_rows.erase(shown);
+    }
     return true;
 }
 

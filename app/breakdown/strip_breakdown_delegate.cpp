@@ -35,12 +35,6 @@ int buttonHeight() {
     return std::max(20, QFontMetrics(StripBreakdownDelegate::titleFont()).height() + 6);
 }
 
-int wrappedHeight(const QString& text, int width, const QFont& font) {
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width, 1000000), Qt::AlignLeft | Qt::TextWordWrap, text)
-        .height();
-}
-
 // The cast and extras headings' light cyan.
 QColor dividerColor() {
     return QColor::fromRgbF(190.0F / 255.0F, 1.0F, 1.0F, 1.0F);
@@ -106,24 +100,63 @@ QRect StripBreakdownDelegate::textRect(const QRect& rowRect, int buttonCount, bo
             rowRect.height() - 8};
 }
 
-int StripBreakdownDelegate::elementRowHeight(const QString& title, const QString& detail, int width,
-                                             int buttonCount) const {
+ElementRowTexts StripBreakdownDelegate::elementTexts(const QModelIndex& index) {
+    return {index.data().toString(), index.data(StripBreakdownModel::DescriptionRole).toString(),
+            index.data(StripBreakdownModel::NotesRole).toString(),
+            index.data(StripBreakdownModel::CharacterNameRole).toString()};
+}
+
+int StripBreakdownDelegate::titleLineHeight() {
+    // 24, or what the title and the buttons beside it need in a larger font.
+    return std::max({kElementTitleLine, QFontMetrics(titleFont()).height() + kRowPadding,
+                     buttonHeight() + kRowPadding});
+}
+
+StripBreakdownDelegate::ElementRowLayout StripBreakdownDelegate::elementRowLayout(
+    const QRect& rowRect, const ElementRowTexts& texts, int buttonCount) {
+    ElementRowLayout layout;
+    const QRect text = textRect(rowRect, buttonCount, true);
+    const int width = std::max(40, text.width());
+    const QFont font = detailFont();
+    const int notes = elementRowTextHeight(texts.notes, width, font);
+    const int description = elementRowTextHeight(texts.description, width, font);
+    layout.height = tarvo::elementRowHeight(texts, width, font, false) +
+                    (titleLineHeight() - kElementTitleLine);
+    // The title on the row's first line; the notes, the description and the character's line
+    // stand above the row's bottom edge, from the bottom up.
+    const int top = rowRect.top();
+    const int bottom = top + layout.height;
+    layout.title = QRect(text.left(), top, width, titleLineHeight());
+    int fromBottom = 2;
+    if (notes > 0) {
+        layout.notes = QRect(text.left(), bottom - fromBottom - notes, width, notes);
+        fromBottom = notes + 4;
+    }
+    if (description > 0) {
+        layout.description =
+            QRect(text.left(), bottom - fromBottom - description, width, description);
+        fromBottom += description + 2;
+    }
+    if (!texts.characterName.isEmpty()) {
+        layout.character =
+            QRect(rowRect.left() + kCharacterLineInset, bottom - fromBottom - kCharacterLine,
+                  text.right() - rowRect.left() - kCharacterLineInset, kCharacterLine);
+    }
+    return layout;
+}
+
+int StripBreakdownDelegate::measuredElementRowHeight(const ElementRowTexts& texts, int width,
+                                                     int buttonCount) const {
     const QString key = QString::number(width) + QLatin1Char('/') + QString::number(buttonCount) +
-                        QLatin1Char('\x1f') + title + QLatin1Char('\x1f') + detail;
+                        QLatin1Char('\x1f') + texts.description + QLatin1Char('\x1f') +
+                        texts.notes + QLatin1Char('\x1f') + texts.characterName;
     if (const auto found = m_heights.constFind(key); found != m_heights.constEnd()) {
         return found.value();
     }
     ++m_measured;
-    // Measured as the painter wraps the texts: in the screen's pixels, in the width they are
-    // painted in.
-    const int painted = std::max(40, textRect(QRect(0, 0, width, 100), buttonCount, true).width());
-    int height = wrappedHeight(title, painted, titleFont());
-    if (!detail.isEmpty()) {
-        height += wrappedHeight(detail, painted, detailFont());
-    }
-    const int rowHeight = std::max(25, height + 2 * kRowPadding);
-    m_heights.insert(key, rowHeight);
-    return rowHeight;
+    const int height = elementRowLayout(QRect(0, 0, width, 100), texts, buttonCount).height;
+    m_heights.insert(key, height);
+    return height;
 }
 
 QSize StripBreakdownDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -136,9 +169,8 @@ QSize StripBreakdownDelegate::sizeHint(const QStyleOptionViewItem& option,
     row.kind = kind;
     if (kind == Kind::Element) {
         const auto buttons = m_buttons ? m_buttons(index.row()).size() : 0;
-        return {width, elementRowHeight(index.data().toString(),
-                                        index.data(StripBreakdownModel::DetailRole).toString(),
-                                        width, static_cast<int>(buttons))};
+        return {width,
+                measuredElementRowHeight(elementTexts(index), width, static_cast<int>(buttons))};
     }
     // A heading's bold text and a button with its caption fit whatever the application's size.
     QFont bold = titleFont();
@@ -196,18 +228,21 @@ void StripBreakdownDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->setFont(font);
     painter->setPen(option.palette.text().color());
     if (kind == Kind::Element) {
-        // The title's height as the row was measured, so the details start where they were
-        // counted.
-        const int titleHeight =
-            wrappedHeight(index.data().toString(), std::max(40, text.width()), font);
-        painter->drawText(QRect(text.left(), text.top(), text.width(), titleHeight),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
+        const ElementRowTexts texts = elementTexts(index);
+        const ElementRowLayout layout =
+            elementRowLayout(rect, texts, static_cast<int>(buttons.size()));
+        painter->drawText(
+            layout.title, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(font).elidedText(texts.title, Qt::ElideRight, layout.title.width()));
         painter->setFont(detailFont());
         painter->setPen(option.palette.placeholderText().color());
+        const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        painter->drawText(layout.notes, wrapped, texts.notes);
+        painter->drawText(layout.description, wrapped, texts.description);
         painter->drawText(
-            QRect(text.left(), text.top() + titleHeight, text.width(), text.height() - titleHeight),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-            index.data(StripBreakdownModel::DetailRole).toString());
+            layout.character, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(detailFont())
+                .elidedText(texts.characterName, Qt::ElideRight, layout.character.width()));
     } else {
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     }

@@ -1,11 +1,14 @@
 // Drawing the rows of a strip's breakdown pane: headers, cast and extras, department headings in
-// alternating shades, element rows with their description, notes and character wrapped below the
-// title, labels and crew rows, each with the buttons its owner allows. Every row's text is in the
-// application's own size, as the window's other texts; the buttons are as wide as their widest
-// caption and the rows as high as their text. Element rows are measured as the painter wraps
-// their texts and the heights kept until the texts or width change.
+// alternating shades, element rows, labels and crew rows, each with the buttons its owner allows.
+// An element row holds its title on its first line, 24 high, and from its bottom edge up its
+// notes, its description and its character's name, 20 in from the row's left edge, as high as
+// elementRowHeight has them (strip_breakdown_rows.h); the heights are kept until the texts or
+// width change. Every row's text is in the application's own size, as the window's other texts;
+// the buttons are as wide as their widest caption.
 
 #pragma once
+
+#include "app/strip_editor/strip_breakdown_rows.h"
 
 #include <QHash>
 #include <QStringList>
@@ -42,10 +45,21 @@ public:
     QString buttonAt(int row, const QRect& rect, const QPoint& point) const;
     // Where a row's texts are painted: left of its buttons, indented under a heading.
     static QRect textRect(const QRect& rowRect, int buttonCount, bool indented);
-    // The height of an element row of the width, its texts wrapped where and as they are
-    // painted.
-    int elementRowHeight(const QString& title, const QString& detail, int width,
-                         int buttonCount) const;
+    // Where an element row's texts stand in the row (its rectangle's top and left, its width),
+    // and the row's height; a text the row lacks has an empty rectangle.
+    struct ElementRowLayout {
+        QRect title;
+        QRect notes;
+        QRect description;
+        QRect character;
+        int height = 0;
+    };
+    static ElementRowLayout elementRowLayout(const QRect& rowRect, const ElementRowTexts& texts,
+                                             int buttonCount);
+    // The texts of an element row of StripBreakdownModel.
+    static ElementRowTexts elementTexts(const QModelIndex& index);
+    // The height of an element row of the width, kept from the row's first measure.
+    int measuredElementRowHeight(const ElementRowTexts& texts, int width, int buttonCount) const;
     int measuredRows() const { return m_measured; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -56,6 +70,13 @@ public:
                    const QModelIndex& index) override;
 
 private:
+    // The element row's title line, and its character's line with its inset.
+    static constexpr int kElementTitleLine = 24;
+    static constexpr int kCharacterLine = 19;
+    static constexpr int kCharacterLineInset = 20;
+    // The title line: 24, or what the title and the row's buttons need in a larger font.
+    static int titleLineHeight();
+
     Buttons m_buttons;
     mutable QHash<QString, int> m_heights;
     mutable int m_measured = 0;

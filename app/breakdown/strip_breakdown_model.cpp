@@ -9,7 +9,6 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
-#include "kestrin/strips/character_record.h"
 
 #include <QMimeData>
 
@@ -82,29 +81,6 @@ QString StripBreakdownModel::title(const StripBreakdownRow& row) const {
     return QString();
 }
 
-// The element row's description, notes and character, one per line where present.
-QString StripBreakdownModel::detail(const StripBreakdownRow& row) const {
-    if (row.kind != Kind::Element) {
-        return QString();
-    }
-    QStringList lines;
-    if (const auto element =
-            kestrin::getRecordForUUID<kestrin::Element>(m_production, row.element->elementUUID());
-        element && !element->description().isEmpty()) {
-        lines.append(element->description());
-    }
-    if (!row.element->notes().isEmpty()) {
-        lines.append(row.element->notes());
-    }
-    if (const auto character = row.element->characterUUID().isEmpty()
-                                   ? nullptr
-                                   : kestrin::getRecordForUUID<kestrin::Character>(
-                                         m_production, row.element->characterUUID())) {
-        lines.append(kestrin::characterNumberName(*character));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 QVariant StripBreakdownModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
@@ -115,8 +91,17 @@ QVariant StripBreakdownModel::data(const QModelIndex& index, int role) const {
             return title(row);
         case KindRole:
             return static_cast<int>(row.kind);
-        case DetailRole:
-            return detail(row);
+        case DescriptionRole:
+        case NotesRole:
+        case CharacterNameRole: {
+            if (row.kind != Kind::Element) {
+                return QString();
+            }
+            const ElementRowTexts texts = elementRowTexts(m_production, *row.element);
+            return role == DescriptionRole ? texts.description
+                   : role == NotesRole     ? texts.notes
+                                           : texts.characterName;
+        }
         case GroupRole:
             return row.isGroupRow();
         case DepartmentIndexRole:

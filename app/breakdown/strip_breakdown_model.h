@@ -17,7 +17,10 @@ class StripBreakdownModel : public QAbstractListModel {
 public:
     enum Role {
         KindRole = Qt::UserRole + 1,
-        DetailRole,
+        // An element row's description, its notes on the strip and its character's name.
+        DescriptionRole,
+        NotesRole,
+        CharacterNameRole,
         GroupRole,
         DepartmentIndexRole,
         OnCallSheetRole,  // an element row: whether it goes on the call sheet
@@ -42,7 +45,6 @@ public:
 
 private:
     QString title(const StripBreakdownRow& row) const;
-    QString detail(const StripBreakdownRow& row) const;
 
     kestrin::Production& m_production;
     StripBreakdown& m_breakdown;

@@ -263,12 +263,13 @@ QStringList StripBreakdownPaneWidget::buttonsForRow(int row) const {
     switch (entry.kind) {
         case Kind::CastHeader:
         case Kind::ExtrasHeader:
-            // The headings offer their add for every user; editing and removing the rows below
-            // them takes the right to manage the strip.
+            // The headings offer their add for every user.
             return QStringList{kAdd};
         case Kind::Character:
         case Kind::Extra:
-            return m_host.canManageStrip() ? QStringList{kDelete, kEdit} : QStringList{};
+            // Shown to every user; a click of one who may not manage the strip is ignored
+            // (rowButtonClicked).
+            return QStringList{kDelete, kEdit};
         case Kind::Department: {
             const auto rights = departmentCellRights(production, user.get(), *strip,
                                                      entry.stripDepartment->departmentUUID());
@@ -318,6 +319,17 @@ void StripBreakdownPaneWidget::rowButtonClicked(int row, const QString& button) 
         return;
     }
     const StripBreakdownRow entry = rows[static_cast<size_t>(row)];
+    // Editing and removing the cast and extras takes the right to manage the strip; without it
+    // the click asks nothing and does nothing.
+    if ((entry.kind == Kind::Character || entry.kind == Kind::Extra) && !m_host.canManageStrip()) {
+        return;
+    }
+    // An element row shows Edit by the cell's own rule, and its click opens the sheet; the
+    // double-click keeps the narrower rule of editRow.
+    if (button == kEdit && entry.kind == Kind::Element) {
+        m_host.editStripDepartmentElement(entry.element);
+        return;
+    }
     if (button == kEdit) {
         editRow(row);
         return;

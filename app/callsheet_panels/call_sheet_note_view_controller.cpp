@@ -3,6 +3,7 @@
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "brannock/views/color_text.h"
 #include "kestrin/breakdown/on_site_item_repository.h"
@@ -62,21 +63,6 @@ QString headingForKind(qint64 kind) {
             return CallSheetNoteViewController::tr("Extras Note");
         default:
             return {};
-    }
-}
-
-// The entry of exactly that text (case-sensitive), -1 for none.
-int entryOf(const QComboBox* box, const QString& text) {
-    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-// A typed text selects the entry it names exactly, or none; the list itself never grows.
-void selectTyped(QComboBox* box) {
-    const QString typed = box->currentText();
-    const int index = entryOf(box, typed);
-    if (index != box->currentIndex()) {
-        box->setCurrentIndex(index);
-        box->setEditText(typed);
     }
 }
 
@@ -190,7 +176,8 @@ void CallSheetNoteViewController::buildView() {
     connect(m_cmbItem->lineEdit(), &QLineEdit::editingFinished, this,
             &CallSheetNoteViewController::itemEditingFinished);
     for (QComboBox* box : {m_cmbFont, m_cmbSize}) {
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [box] { selectTyped(box); });
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+                [box] { selectTypedEntry(box); });
     }
     // Typed names match with their letter case.
     for (QComboBox* box : {m_cmbFont, m_cmbItem}) {
@@ -225,20 +212,21 @@ void CallSheetNoteViewController::load() {
         m_txtNote->setPlainText(m_note->note());
         // The note's font and size are selected where the lists hold them.
         if (!m_note->fontName().isEmpty()) {
-            m_cmbFont->setCurrentIndex(entryOf(m_cmbFont, m_note->fontName()));
+            m_cmbFont->setCurrentIndex(entryOfText(m_cmbFont, m_note->fontName()));
         }
         if (m_note->fontSize() > 0) {
-            m_cmbSize->setCurrentIndex(entryOf(m_cmbSize, QString::number(m_note->fontSize())));
+            m_cmbSize->setCurrentIndex(entryOfText(m_cmbSize, QString::number(m_note->fontSize())));
         }
         // A note without a listed font or size shows the one it is printed in; left so, it keeps
         // having none.
         m_defaultFontShown = m_cmbFont->currentIndex() < 0;
         if (m_defaultFontShown) {
-            m_cmbFont->setCurrentIndex(entryOf(m_cmbFont, kestrin::BundledFonts::generalFamily()));
+            m_cmbFont->setCurrentIndex(
+                entryOfText(m_cmbFont, kestrin::BundledFonts::generalFamily()));
         }
         m_defaultSizeShown = m_cmbSize->currentIndex() < 0;
         if (m_defaultSizeShown) {
-            m_cmbSize->setCurrentIndex(entryOf(m_cmbSize, QString::number(kDefaultSize)));
+            m_cmbSize->setCurrentIndex(entryOfText(m_cmbSize, QString::number(kDefaultSize)));
         }
         m_colors[BorderWell] = brannock::colorFromColorString(m_note->borderColor());
         m_colors[BackgroundWell] = brannock::colorFromColorString(m_note->backgroundColor());
@@ -397,8 +385,8 @@ void CallSheetNoteViewController::itemEditingFinished() {
     if (m_callSheetNoteType != 8 || typed.isEmpty()) {
         return;
     }
-    if (entryOf(m_cmbItem, typed) >= 0) {
-        selectTyped(m_cmbItem);
+    if (entryOfText(m_cmbItem, typed) >= 0) {
+        selectTypedEntry(m_cmbItem);
         return;
     }
     m_cmbItem->setCurrentIndex(-1);

@@ -3,20 +3,21 @@
 #include "app/characters/character_window.h"
 
 #include "app/actors/actor_window_route.h"
-#include "app/actors/character_strip_row_text.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/characters/tr.h"
+#include "app/common/character_strip_row_text.h"
 #include "app/common/schedule_colors.h"
+#include "app/common/strip_board_cell_texts.h"
 #include "app/common/strip_window_route.h"
+#include "app/common/typed_title_box.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/row_button_delegate.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
-#include "app/shell/title_text.h"
 #include "app/strip_editor/add_elements_sheet.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 #include "kestrin/breakdown/breakdown_changes.h"
@@ -123,6 +124,27 @@ void addHeading(QListWidget* list, const QString& text) {
     item->setFlags(Qt::ItemIsEnabled);
 }
 
+// A stripboard's heading, as the stripboards list shows the board: its title; unit, phase and
+// calendar; the phase's first and last day and day count on a board with a calendar; its notes.
+QString stripBoardHeading(kestrin::Production& production, const kestrin::StripBoard& board) {
+    const StripBoardCellTexts texts = StripBoardCellTexts::forStripBoard(production, board);
+    QStringList lines{texts.title};
+    QStringList facts;
+    for (const QString& fact : {texts.unit, texts.phase, texts.calendar}) {
+        if (!fact.isEmpty()) {
+            facts << fact;
+        }
+    }
+    lines << facts.join(QStringLiteral("   "));
+    if (!board.calendarUUID().isEmpty()) {
+        lines << texts.datesLine();
+    }
+    if (!texts.notes.isEmpty()) {
+        lines << texts.notes;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 CharacterWindow::CharacterWindow(kestrin::Production& production, Document* document,
@@ -140,7 +162,10 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_locked = new QCheckBox(Tr::tr("Locked"), this);
     m_name = new QLineEdit(this);
     m_alias = new QLineEdit(this);
+    // A type is picked from the list or typed: Return, or leaving the box, chooses the type
+    // whose title the text is exactly; a title of no type chooses nothing.
     m_type = new QComboBox(this);
+    takeTypedTitles(m_type, UnknownTitle::KeepsTheChoice);
     m_unknown = new QRadioButton(Tr::tr("Unknown"), this);
     m_male = new QRadioButton(Tr::tr("Male"), this);
     m_female = new QRadioButton(Tr::tr("Female"), this);
@@ -226,6 +251,8 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
                      [this](const QString& row) { openStripOfRow(row.toInt()); });
     m_tabs->addTab(m_stripElements, Tr::tr("Strip Elements"));
     m_notesEditing = new EntityNotesEditing(production, this);
+    // Every owner's notes; of the attachments, the public ones and the user's own private ones, as
+    // in every attachments list: another user's private attachment is seen by that user alone.
     NotesPaneRules notesRules;
     notesRules.noteListing = NotesPaneRules::NoteListing::EveryOwner;
     m_notesEditing->setRules(notesRules);
@@ -249,6 +276,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     connect(m_alias, &QLineEdit::editingFinished, this, &CharacterWindow::aliasEdited);
     connect(m_dropDays, &QLineEdit::editingFinished, this, &CharacterWindow::dropDaysEdited);
     connect(m_type, &QComboBox::activated, this, &CharacterWindow::typeChosen);
+    connect(m_type->lineEdit(), &QLineEdit::editingFinished, this, &CharacterWindow::typeTyped);
     connect(m_locked, &QCheckBox::clicked, this, &CharacterWindow::lockClicked);
     connect(m_unknown, &QRadioButton::clicked, this,
             [this] { genderClicked(QStringLiteral("U")); });
@@ -344,6 +372,11 @@ void CharacterWindow::setCharacterUUID(const QString& characterUUID) {
         return kestrin::sortBySortOrder(*later, *earlier) < 0;
     });
     m_characterUUID = characterUUID;
+    // A delete or merge of the character shown closes this window; the list's Open still finds
+    // it under the character it was opened with.
+    if (m_document) {
+        m_document->setShownKey(this, characterUUID);
+    }
     m_notesEditing->setEntityUUID(characterUUID);
     if (characterUUID.isEmpty()) {
         return;
@@ -435,31 +468,17 @@ void CharacterWindow::refreshLists() {
     for (const auto& row : m_lists.strips()) {
         if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
             boardUUID = (*board)->stripBoardUUID();
-            // The board's title, its notes under it.
-            const QString title =
-                withoutRepeatedWords(Tr::tr("%1 Stripboard").arg((*board)->title()));
-            addHeading(m_strips, (*board)->notes().isEmpty()
-                                     ? title
-                                     : title + QLatin1Char('\n') + (*board)->notes());
+            addHeading(m_strips, stripBoardHeading(m_production, **board));
         } else {
             const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
             const CharacterStripRowText text = CharacterStripRowText::forPlacement(
                 m_production, *placement, boardUUID, m_characterUUID);
-            QString line = text.title;
-            if (!text.scheduledDate.isEmpty()) {
-                line += QStringLiteral("   ") + Tr::tr("Scheduled: %1").arg(text.scheduledDate);
-            }
-            if (!text.notes.isEmpty()) {
-                line += QLatin1Char('\n') + text.notes;
-            }
-            auto* item = new QListWidgetItem(line, m_strips);
+            auto* item = new QListWidgetItem(text.rowText(), m_strips);
             item->setData(kStripRowRole, QString::number(m_strips->count() - 1));
             // The strip's colours on the stripboard.
             if (const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
                     m_production, placement->stripUUID())) {
-                const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
-                item->setBackground(scheme.fill);
-                item->setForeground(scheme.text);
+                boxInStripColors(*item, ScheduleColors::rowScheme(m_production, *strip));
             }
         }
     }
@@ -658,6 +677,19 @@ void CharacterWindow::typeChosen(int index) {
     } else {
         fill();
         tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_type);
+    }
+}
+
+void CharacterWindow::typeTyped() {
+    if (m_skip || !m_character || !m_type->isEnabled()) {
+        return;
+    }
+    // The box has chosen the type the text names, if any; Return may have stored it already.
+    const int index = m_type->currentIndex();
+    if (index >= 0 && index < static_cast<int>(m_types.size()) &&
+        m_types[static_cast<size_t>(index)]->characterTypeUUID() !=
+            m_character->characterTypeUUID()) {
+        typeChosen(index);
     }
 }
 

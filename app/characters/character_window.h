@@ -67,6 +67,8 @@ public:
     void aliasEdited();
     void dropDaysEdited();
     void typeChosen(int index);
+    // The typed text of the type box ended: the type of exactly that title is chosen.
+    void typeTyped();
     void lockClicked();
     void genderClicked(const QString& gender);
     void standInClicked();

@@ -41,7 +41,9 @@ QString countOf(qint64 count, const QString& one, const QString& many) {
     return count == 1 ? one : many.arg(count);
 }
 
-// The delete question, with what the delete takes when the character is in use.
+// The delete question, with what the delete takes when the character is in use: a bare "Yes"
+// would take the character out of every scene and strip it is in, with no word of how much and
+// no way back.
 QString deleteQuestion(kestrin::Production& production, const kestrin::Character& character) {
     const QString question = Tr::tr("Are you sure you want to delete this character?");
     const kestrin::CharacterDeletionReach reach =

@@ -12,7 +12,9 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "kestrin/cast/extra_type_changes.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/cast/extra_type_repository.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -174,7 +176,12 @@ void ExtraTypesWindow::deleteExtraTypeAnswered(AlertAnswer button) {
             button, m_extraTypeToDelete, m_document,
             QString::fromLatin1(kExtraTypeWindow.className),
             [this](const QString& uuid) {
-                return kestrin::deleteExtraTypeUUID(m_production, uuid);
+                kestrin::UnitOfWork work(m_production);
+                if (kestrin::deleteExtraType(m_production, uuid, work) && work.commit()) {
+                    return true;
+                }
+                work.rollback();
+                return false;
             },
             Tr::tr("Delete Extra Type"), Tr::tr("The extra type could not be deleted."))) {
         m_model->removeExtraType(key);

@@ -268,7 +268,9 @@ std::optional<QRect> SceneScriptView::highlightParts(
     const kestrin::RecordList<kestrin::StripScriptPart>& parts) {
     std::optional<QRect> first;
     for (const auto& part : parts) {
+        // The stored key goes with the copy: removing the highlights deletes the stored part.
         auto copy = std::make_shared<kestrin::StripScriptPart>();
+        copy->setStripScriptPartUUID(part->stripScriptPartUUID());
         copy->setScriptPartUUID(part->scriptPartUUID());
         ScriptParagraph* paragraph = paragraphForPart(part->scriptPartUUID());
         if (paragraph) {

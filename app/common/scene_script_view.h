@@ -63,7 +63,8 @@ public:
     const ScriptLayout& layout() const { return m_layout; }
 
     // Copies the ranges of the parts that fit their paragraph's shown text into the selection as
-    // new entries (one per part, also when none fits) and paints them yellow. Answers the frame of
+    // new entries (one per part, also when none fits, each with the stored part's key) and paints
+    // them yellow. Answers the frame of
     // the first paragraph with a highlighted range below the top, for scrolling to it.
     std::optional<QRect> highlightParts(const kestrin::RecordList<kestrin::StripScriptPart>& parts);
     // Takes every yellow background away and empties the selection.

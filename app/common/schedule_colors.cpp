@@ -173,32 +173,14 @@ ColorScheme ScheduleColors::sceneStripScheme(kestrin::Production& production,
         colorFromComponents(text->red(), text->green(), text->blue(), text->alpha())};
 }
 
-void ScheduleColors::setStripColor(kestrin::Strip& strip, Part part, const QColor& color) {
+kestrin::ColorComponents ScheduleColors::componentsOf(const QColor& color) {
     const auto component = [](float value) { return static_cast<qint64>(value * 255.0f); };
-    const qint64 red = component(color.redF());
-    const qint64 green = component(color.greenF());
-    const qint64 blue = component(color.blueF());
-    const qint64 alpha = component(color.alphaF());
-    switch (part) {
-        case Part::Strip:
-            strip.setStripColorRed(red);
-            strip.setStripColorGreen(green);
-            strip.setStripColorBlue(blue);
-            strip.setStripColorAlpha(alpha);
-            break;
-        case Part::Border:
-            strip.setBorderColorRed(red);
-            strip.setBorderColorGreen(green);
-            strip.setBorderColorBlue(blue);
-            strip.setBorderColorAlpha(alpha);
-            break;
-        case Part::Text:
-            strip.setTextColorRed(red);
-            strip.setTextColorGreen(green);
-            strip.setTextColorBlue(blue);
-            strip.setTextColorAlpha(alpha);
-            break;
-    }
+    return {component(color.redF()), component(color.greenF()), component(color.blueF()),
+            component(color.alphaF())};
+}
+
+void ScheduleColors::setStripColor(kestrin::Strip& strip, Part part, const QColor& color) {
+    kestrin::setColorComponents(strip, part, componentsOf(color));
 }
 
 ColorScheme StripRowSchemes::of(kestrin::Production& production, kestrin::Strip& strip) {

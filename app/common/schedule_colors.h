@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/color_components.h"
 
 #include <QColor>
 #include <QHash>
@@ -26,7 +27,7 @@ public:
     // The production's default colours of a row kind.
     enum class Set { Banner, NonScene, DayBreak, Blocked, EndOfDay, EndOfBlocked };
     // Which of a strip's three colours.
-    enum class Part { Strip, Border, Text };
+    using Part = kestrin::ColorPart;
 
     // The twelve settings of a kind, red to alpha of fill, border and text, each read as an
     // integer (a missing or unreadable setting reads 0).
@@ -55,6 +56,8 @@ public:
     static ColorScheme rowScheme(kestrin::Production& production, kestrin::Strip& strip);
     // Stores a picked colour into one of the strip's three colours.
     static void setStripColor(kestrin::Strip& strip, Part part, const QColor& color);
+    // A picked colour's four components: each times 255, truncated.
+    static kestrin::ColorComponents componentsOf(const QColor& color);
 
     static QColor colorFromComponents(qint64 red, qint64 green, qint64 blue, qint64 alpha);
 };

@@ -1,6 +1,10 @@
-// Pick boxes of titles (the calendars' units, phases and stripboards, the crew's departments,
-// titles and countries) also take a typed title: when the typing ends, the item the box's lookup
-// gives for the text is chosen. The typed text never becomes an item.
+// Pick boxes of titles also take a typed title, over a list that never grows: the typed text
+// chooses the item it names (by default the item of exactly that text, letter case counting), or
+// no item, the text staying as typed. Either the choice is made when the typing ends
+// (takeTypedTitles: the calendars' units, phases and stripboards, the crew's departments, titles
+// and countries, a strip's type and phase, an element row's character, a character's type), or
+// each typed change chooses at once (chooseEntryAsTyped: the strip-style boxes, the script
+// editor's character box, the call-sheet note's font and size).
 
 #pragma once
 
@@ -21,7 +25,15 @@ enum class UnknownTitle {
 using TitleLookup = std::function<int(const QString& text)>;
 
 // Makes `box` editable without adding what is typed to its items. Without a lookup, a text names
-// the first item whose title is exactly that text.
+// the first item whose title is exactly that text (entryOfText).
 void takeTypedTitles(QComboBox* box, UnknownTitle unknown, TitleLookup lookup = {});
+
+// The item of exactly that text, -1 for none.
+int entryOfText(const QComboBox* box, const QString& text);
+// Makes the item the box's text names its current one, or none, keeping the text and the cursor.
+void selectTypedEntry(QComboBox* box);
+// Makes the box editable over a fixed list, without completion, each typed change choosing the
+// item as selectTypedEntry does (a change of the current item is announced as a pick is).
+void chooseEntryAsTyped(QComboBox* box);
 
 }  // namespace tarvo

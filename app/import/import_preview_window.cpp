@@ -85,15 +85,14 @@ void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
     }
 }
 
-QString ImportPreviewWindow::summaryText(qsizetype scenes, const QStringList& repeatedNumbers,
+QString ImportPreviewWindow::summaryText(const QStringList& repeatedNumbers,
                                          const QStringList& unnumberedHeadings,
                                          qint64 unreadableCharacters) {
-    QString summary = tr("Scenes found in the script: %1.").arg(scenes);
+    QStringList notes;
     if (!repeatedNumbers.isEmpty()) {
-        summary += QLatin1Char(' ') +
-                   tr("Scene numbers used by more than one scene: %1. Each of those scenes is "
-                      "imported as a scene of its own.")
-                       .arg(repeatedNumbers.join(QStringLiteral(", ")));
+        notes.append(tr("Scene numbers used by more than one scene: %1. Each of those scenes is "
+                        "imported as a scene of its own.")
+                         .arg(repeatedNumbers.join(QStringLiteral(", "))));
     }
     if (!unnumberedHeadings.isEmpty()) {
         // The first few headings name them; the count says how many there are.
@@ -102,21 +101,21 @@ QString ImportPreviewWindow::summaryText(qsizetype scenes, const QStringList& re
         if (unnumberedHeadings.size() > kNamed) {
             named.append(QStringLiteral("…"));
         }
-        summary += QLatin1Char(' ') +
-                   tr("Scene headings without a number: %1 (%2). Each of those scenes is "
-                      "imported with an empty scene number.")
-                       .arg(unnumberedHeadings.size())
-                       .arg(named.join(QStringLiteral("; ")));
+        notes.append(tr("Scene headings without a number: %1 (%2). Each of those scenes is "
+                        "imported with an empty scene number.")
+                         .arg(unnumberedHeadings.size())
+                         .arg(named.join(QStringLiteral("; "))));
     }
     if (unreadableCharacters == 1) {
-        summary += QLatin1Char(' ') + tr("1 character of the script could not be read and is left "
-                                         "out of its text.");
+        notes.append(
+            tr("1 character of the script could not be read and is left out of its "
+               "text."));
     } else if (unreadableCharacters > 1) {
-        summary += QLatin1Char(' ') + tr("%1 characters of the script could not be read and are "
-                                         "left out of its text.")
-                                          .arg(unreadableCharacters);
+        notes.append(tr("%1 characters of the script could not be read and are left out of its "
+                        "text.")
+                         .arg(unreadableCharacters));
     }
-    return summary;
+    return notes.join(QLatin1Char(' '));
 }
 
 ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
@@ -132,12 +131,12 @@ ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
 
     m_layout.layOut();
     m_lblSummary = new QLabel(
-        summaryText(static_cast<qsizetype>(script.scenes().size()),
-                    brannock::repeatedSceneNumbers(script),
+        summaryText(brannock::repeatedSceneNumbers(script),
                     brannock::unnumberedSceneHeadings(script), script.unreadableCharacters()),
         this);
     m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
     m_lblSummary->setWordWrap(true);
+    m_lblSummary->setVisible(!m_lblSummary->text().isEmpty());
     m_scriptView = new ImportPreviewScriptView(m_layout);
     m_scrScript = new QScrollArea(this);
     m_scrScript->setObjectName(QStringLiteral("scrScript"));

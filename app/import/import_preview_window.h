@@ -44,11 +44,12 @@ public:
     QPushButton* proceedButton() const { return m_cmdProceed; }
     QPushButton* cancelButton() const { return m_cmdCancel; }
     ImportPreviewScriptView* scriptView() const { return m_scriptView; }
-    // The line above the script: how many scenes it holds, the numbers it repeats, the
-    // headings it leaves without a number and how many of its characters could not be read.
+    // The notes above the script, hidden when there is none: the numbers it repeats, the headings
+    // it leaves without a number and how many of its characters could not be read, each of which
+    // the import takes in its own way (a scene of its own, an empty number, a character left out).
     QLabel* summaryLabel() const { return m_lblSummary; }
 
-    static QString summaryText(qsizetype scenes, const QStringList& repeatedNumbers,
+    static QString summaryText(const QStringList& repeatedNumbers,
                                const QStringList& unnumberedHeadings = {},
                                qint64 unreadableCharacters = 0);
 

@@ -153,10 +153,8 @@ QString scriptLimitMessage(const brannock::ScriptLimitPassed& passed) {
 QString zipRefusalMessage(const QString& archivePath, const brannock::ZipExtractionResult& result,
                           const brannock::ZipLimits& limits) {
     const QString archive = QFileInfo(archivePath).fileName();
-    if (!result.opened) {
-        return refusalText("\u201c%1\u201d cannot be read as a zip archive.").arg(archive);
-    }
-    if (result.refusals.isEmpty()) {
+    // A file that is no zip archive yields no file either.
+    if (!result.opened || result.refusals.isEmpty()) {
         return refusalText("The zip file doesn't seem to contain a file.");
     }
     QStringList sentences{

@@ -439,8 +439,6 @@ void ScriptImportDriver::showReaderAlert(const QString& title, const QString& me
 void ScriptImportDriver::operationEnded(const std::shared_ptr<kestrin::Operation>& operation,
                                         bool ran) {
     const qint64 code = m_finishCodes.take(operation.get());
-    // A job's end cancels whatever else waits on the queue.
-    m_pendingOperations.finishOperation(operation->name());
     const auto import = std::dynamic_pointer_cast<brannock::ImportParsedScript>(operation);
     if (import) {
         m_host.setImportWritesProduction(false);
@@ -489,13 +487,14 @@ void ScriptImportDriver::finalDraftFinished(const brannock::XMLParsedScript& rea
         showReaderAlert(title, text("Unable to read the file."), row);
     } else if (code == brannock::kXMLTooLarge) {
         showReaderAlert(title, tooLargeXMLMessage(), row);
-    } else if (code == brannock::kXMLPagesNotLocked) {
+    } else if (!reader.isFinalDraft() || !reader.isScript()) {
+        showReaderAlert(title, text("The file you selected is not in the correct format."), row);
+    } else if (reader.pageOffsets().empty()) {
+        // With scene numbers or without: the script's pages come from its locked pages.
         showReaderAlert(title,
                         text("The script must have page numbers. Be sure to Lock the Pages under "
                              "the Production menu in Final Draft before importing."),
                         row);
-    } else if (code != brannock::kXMLFinishedOK || !reader.isFinalDraft() || !reader.isScript()) {
-        showReaderAlert(title, text("The file you selected is not in the correct format."), row);
     } else {
         finishXMLImport(reader);
     }
@@ -524,6 +523,15 @@ void ScriptImportDriver::plainTextFinished(const brannock::TextParsedScript& rea
 void ScriptImportDriver::pdfFinished(const std::shared_ptr<brannock::PDFParsedScript>& reader,
                                      qint64 code) {
     if (reader->name() == QLatin1String(kParseOskelarEncrypted)) {
+        // A record cut off or a text that does not descramble: what was read before the break
+        // is not the script, so none of it is previewed or imported.
+        if (reader->exchangeFileOutcome() == brannock::ExchangeFileOutcome::Damaged) {
+            showReaderAlert(text("Import Tarvo Exchange File"),
+                            text("\u201c%1\u201d is damaged, so nothing was imported.")
+                                .arg(QFileInfo(m_selectedFileNameForImport).fileName()),
+                            ScriptImportHost::AlertAnchor::ImportButton);
+            return;
+        }
         finishImportFromPDFParsedScript(reader);
         return;
     }
@@ -538,7 +546,7 @@ void ScriptImportDriver::pdfFinished(const std::shared_ptr<brannock::PDFParsedSc
             showReaderAlert(title, text("The pdf is locked and a password is required."), button);
             return;
         case brannock::kPDFNoPages:
-            showReaderAlert(title, text("The pdf appears to have no pages."), button);
+            showReaderAlert(title, text("The pdf is appears to have no pages."), button);
             return;
         case brannock::kPDFWrongPassword: {
             showReaderAlert(title,

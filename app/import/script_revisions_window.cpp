@@ -222,17 +222,13 @@ QRect ScriptRevisionsWindow::selectedRowRect(int column) const {
 }
 
 void ScriptRevisionsWindow::configureButtons() {
-    // The script manager sees all three in their places, each enabled where it applies, so a
-    // selection never moves one under the pointer; anyone else sees none.
-    const bool manages = m_rules.isScriptManager() && !m_document.isReadOnly();
+    // Each of the three is shown only where it applies, and only to the script manager of a
+    // production that can be changed.
     const ScriptRevisionsRules::Buttons buttons =
-        manages ? m_rules.buttons(selectedRow()) : ScriptRevisionsRules::Buttons();
-    for (QPushButton* button : {m_cmdAdd, m_cmdDelete, m_cmdImport}) {
-        button->setVisible(manages);
-    }
-    m_cmdAdd->setEnabled(buttons.add);
-    m_cmdDelete->setEnabled(buttons.remove);
-    m_cmdImport->setEnabled(buttons.import);
+        m_document.isReadOnly() ? ScriptRevisionsRules::Buttons() : m_rules.buttons(selectedRow());
+    m_cmdAdd->setVisible(buttons.add);
+    m_cmdDelete->setVisible(buttons.remove);
+    m_cmdImport->setVisible(buttons.import);
 }
 
 void ScriptRevisionsWindow::endEditing() {

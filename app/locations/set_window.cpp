@@ -1,5 +1,7 @@
 #include "app/locations/set_window.h"
 
+#include "app/common/character_strip_row_text.h"
+#include "app/common/schedule_colors.h"
 #include "app/common/set_element_sheet.h"
 #include "app/common/strip_window_route.h"
 #include "app/common/upper_case_field.h"
@@ -34,6 +36,7 @@ namespace {
 using locations::Tr;
 
 constexpr int kRowKeyRole = Qt::UserRole;
+constexpr int kStripRowRole = Qt::UserRole + 1;  // a strip row's place in the list
 
 }  // namespace
 
@@ -92,8 +95,9 @@ SetWindow::SetWindow(kestrin::Production& production, Document* document, QWidge
     connect(m_deleteElement, &QPushButton::clicked, this, &SetWindow::askToDeleteElement);
     connect(m_elements, &QListWidget::itemSelectionChanged, this,
             &SetWindow::configureForCurrentUser);
-    connect(m_strips, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { openStrip(m_strips->row(item)); });
+    // A strip opens by its row's button or a double click.
+    openRowsByButton(m_strips, Tr::tr("Open"), kStripRowRole,
+                     [this](const QString& row) { openStrip(row.toInt()); });
     m_changes.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
                           &kestrin::DepartmentChanges::departmentNameChanged, this,
                           [this] { refreshElements(); }));
@@ -151,7 +155,10 @@ void SetWindow::fill() {
             item->setData(kRowKeyRole, scene->sceneUUID());
         }
         for (const auto& strip : m_lists.strips()) {
-            m_strips->addItem(strip->title());
+            auto* item = new QListWidgetItem(
+                CharacterStripRowText::forStrip(m_production, *strip).rowText(), m_strips);
+            item->setData(kStripRowRole, QString::number(m_strips->count() - 1));
+            boxInStripColors(*item, ScheduleColors::rowScheme(m_production, *strip));
         }
         refreshElements();
         m_notesPane->setEntityUUID(key);

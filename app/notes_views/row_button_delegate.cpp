@@ -3,6 +3,7 @@
 #include "app/notes_views/row_buttons.h"
 
 #include <QAbstractItemView>
+#include <QListWidgetItem>
 #include <QPainter>
 
 namespace tarvo {
@@ -19,6 +20,12 @@ RowButtonDelegate::RowButtonDelegate(QString caption, QObject* parent)
 RowButtonDelegate::RowButtonDelegate(QString caption, int keyRole, QObject* parent)
     : QStyledItemDelegate(parent), m_caption(std::move(caption)), m_keyRole(keyRole) {}
 
+void boxInStripColors(QListWidgetItem& item, const ColorScheme& scheme) {
+    item.setBackground(scheme.fill);
+    item.setForeground(scheme.text);
+    item.setData(kRowBorderRole, scheme.border);
+}
+
 QRect RowButtonDelegate::buttonRect(const QRect& cell) {
     return rowButtonRect(cell, 0, kButtonWidth);
 }
@@ -26,6 +33,14 @@ QRect RowButtonDelegate::buttonRect(const QRect& cell) {
 void RowButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
+    const QVariant border = index.data(kRowBorderRole);
+    if (border.isValid()) {
+        painter->save();
+        painter->setPen(QPen(border.value<QColor>(), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
     if (m_keyRole < 0 || !index.data(m_keyRole).toString().isEmpty()) {
         paintRowButton(painter, option, buttonRect(option.rect), m_caption);
     }

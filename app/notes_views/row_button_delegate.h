@@ -1,14 +1,24 @@
 // Paints a row (or a table's cell) as usual with one button of its own at the right edge, such as
 // a calendar row's "Edit" or a scene row's "Open"; the view's RowButtonClicks report the clicks.
+// A row given a strip's colours (boxInStripColors) is boxed in them: fill, 2-point border, text.
 
 #pragma once
+
+#include "app/common/schedule_colors.h"
 
 #include <QStyledItemDelegate>
 #include <functional>
 
 class QAbstractItemView;
+class QListWidgetItem;
 
 namespace tarvo {
+
+// The border colour of a boxed row.
+inline constexpr int kRowBorderRole = Qt::UserRole + 90;
+
+// The row in a strip's colours: its fill, a 2-point border and its text colour.
+void boxInStripColors(QListWidgetItem& item, const ColorScheme& scheme);
 
 // Main thread only; paints only.
 class RowButtonDelegate : public QStyledItemDelegate {

@@ -4,6 +4,7 @@
 #include "app/common/record_lookup.h"
 
 #include "app/common/production_lists.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -80,11 +81,16 @@ AddStripSheet::AddStripSheet(kestrin::Production& production, const kestrin::Sce
     auto* form = new QFormLayout;
     m_tfTitle = new QLineEdit(this);
     form->addRow(tr("Title:"), m_tfTitle);
+    // The strip type, applies-to and phase boxes take a typed title too: when the typing ends,
+    // exactly an entry's title chooses it, any other text none.
     m_cmbDepartmentGroup = new QComboBox(this);
+    takeTypedTitles(m_cmbDepartmentGroup, UnknownTitle::ChoosesNothing);
     form->addRow(tr("Strip Type:"), m_cmbDepartmentGroup);
     m_cmbDepartment = new QComboBox(this);
+    takeTypedTitles(m_cmbDepartment, UnknownTitle::ChoosesNothing);
     form->addRow(tr("Applies To:"), m_cmbDepartment);
     m_cmbPhase = new QComboBox(this);
+    takeTypedTitles(m_cmbPhase, UnknownTitle::ChoosesNothing);
     form->addRow(tr("Phase:"), m_cmbPhase);
     m_tfDescription = new QLineEdit(this);
     form->addRow(tr("Description:"), m_tfDescription);

@@ -1,6 +1,7 @@
 // The paragraph editor.
 
 #include "app/scenes/edit_script_window.h"
+#include "app/common/typed_title_box.h"
 #include "app/common/upper_case_field.h"
 
 #include "app/common/production_lists.h"
@@ -151,6 +152,11 @@ void EditScriptWindow::buildView() {
     for (const auto& character : m_session.characters()) {
         m_cmbCharacter->addItem(character->characterName());
     }
+    // A name typed in capitals chooses the first character of exactly that name, as stored;
+    // another text chooses none.
+    m_cmbCharacter->setEditable(true);
+    upperCaseAsTyped(m_cmbCharacter->lineEdit());
+    chooseEntryAsTyped(m_cmbCharacter);
     m_cmbCharacter->setCurrentIndex(-1);
     form->addRow(tr("Character:"), m_cmbCharacter);
     m_tfModifier = new QLineEdit(m_vParagraph);
@@ -183,6 +189,8 @@ void EditScriptWindow::buildView() {
 
     connect(m_segType, &QButtonGroup::idClicked, this, &EditScriptWindow::paragraphTypeSelected);
     connect(m_cmbCharacter, &QComboBox::activated, this,
+            [this] { m_cmdSaveParagraph->setEnabled(true); });
+    connect(m_cmbCharacter->lineEdit(), &QLineEdit::textEdited, this,
             [this] { m_cmdSaveParagraph->setEnabled(true); });
     for (QLineEdit* field : {m_tfPageNumber, m_tfModifier}) {
         connect(field, &QLineEdit::textEdited, this,

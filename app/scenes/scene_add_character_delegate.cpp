@@ -22,22 +22,17 @@ void SceneAddCharacterDelegate::paint(QPainter* painter, const QStyleOptionViewI
         painter->drawText(QRect(row.left(), row.top(), 16, row.height()), Qt::AlignCenter,
                           QStringLiteral("\u2713"));
     }
-    const int numberLeft = row.left() + 20;
-    painter->drawText(QRect(numberLeft, row.top(), 40, row.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(SceneCharactersModel::CharacterNumberRole).toString());
-    const int nameLeft = numberLeft + 44;
-    const int nameWidth = (row.right() - nameLeft) / 2;
     const QFontMetrics metrics = painter->fontMetrics();
+    const QString type = index.data(SceneCharactersModel::InSceneTypeTextRole).toString();
+    const int typeWidth = metrics.horizontalAdvance(type) + 8;
+    const int nameLeft = row.left() + 20;
+    const int nameWidth = row.right() - typeWidth - 4 - nameLeft;
     painter->drawText(
         QRect(nameLeft, row.top(), nameWidth, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(index.data(SceneCharactersModel::CharacterNameRole).toString(),
+        metrics.elidedText(index.data(SceneCharactersModel::NumberNameRole).toString(),
                            Qt::ElideRight, nameWidth));
-    const int actorLeft = nameLeft + nameWidth + 4;
-    painter->drawText(QRect(actorLeft, row.top(), row.right() - actorLeft, row.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(index.data(SceneCharactersModel::ActorNameRole).toString(),
-                                         Qt::ElideRight, row.right() - actorLeft));
+    painter->drawText(QRect(row.right() - typeWidth, row.top(), typeWidth, row.height()),
+                      Qt::AlignRight | Qt::AlignVCenter, type);
     painter->restore();
 }
 

@@ -1,5 +1,5 @@
-// The row of the "Select Characters" sheet: a check mark on a chosen character, its number, its
-// name and the actor who plays it.
+// The row of the "Select Characters" sheet: a check mark on a chosen character, "<number> -
+// <name>", and how the character will be in the scene (every candidate comes as Non-Speaking).
 
 #pragma once
 

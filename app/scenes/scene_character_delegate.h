@@ -1,7 +1,9 @@
 // The row of a scene's character list: the character's number and name and the actor who plays
 // it, under them how it is in the scene (chosen in a combo box by the file owner; the model
 // refuses anyone else), and a button that opens the character. Two lines, so a narrow list keeps
-// room for the name.
+// room for the name. The type's text is read at every paint, so it follows a change at once: it
+// and its combo box are one control here, and a text kept from when the row was filled would
+// show a type the character no longer has in the scene.
 
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QCoreApplication>
 
@@ -82,6 +83,8 @@ QVariant SceneCharactersModel::data(const QModelIndex& index, int role) const {
             return character->characterNumber();
         case CharacterNameRole:
             return character->characterName();
+        case NumberNameRole:
+            return kestrin::characterNumberName(*character);
         case ActorNameRole: {
             if (character->actorUUID().isEmpty()) {
                 return QString();

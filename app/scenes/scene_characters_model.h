@@ -26,7 +26,8 @@ public:
         InSceneTypeRole,  // 1 to 3; 0 not set (editable by the file owner)
         InSceneTypeTextRole,
         CharacterUUIDRole,
-        ChosenRole,  // a candidate of the "Select Characters" sheet marked "Y"
+        ChosenRole,      // a candidate of the "Select Characters" sheet marked "Y"
+        NumberNameRole,  // "<number> - <name>"
     };
 
     explicit SceneCharactersModel(QObject* parent = nullptr);

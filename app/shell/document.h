@@ -175,11 +175,16 @@ public:
     RouteResult openWindow(const WindowRoute& route);
     // Shows the scene in the production's main window and brings that window to the front.
     void showScene(const QString& sceneUUID);
-    // Closes the first window of `className` (and `key` when not empty); false when none.
+    // Closes the first window of `className` (and showing the record `key` when not empty);
+    // false when none.
     bool closeWindow(const QString& className, const QString& key);
     // The record an open routed window shows is now `key` (a set window stepping to the next
     // set): routes match it by that key from then on.
     void setWindowKey(const QWidget* window, const QString& key);
+    // The record an open routed window shows is now `key` while routes keep matching the key it
+    // was opened with (a character editor stepping through its list): closeWindow finds it by
+    // the record it shows.
+    void setShownKey(const QWidget* window, const QString& key);
     // A production command of the registry (`stripboardsMenuClicked`, ...); false when no
     // production command has the name. A writing command on a read-only production is refused
     // with a message (and counts as handled).
@@ -264,7 +269,8 @@ private:
     struct WindowEntry {
         QPointer<QWidget> window;
         QString className;
-        QString key;
+        QString key;       // what routes match: the record it was opened with
+        QString shownKey;  // the record it shows now
         QString listTitle;
         quint64 inFrontSince = 0;  // when the user was last in it: higher is later
         QString frameKey;          // the user default keeping its frame

@@ -46,8 +46,8 @@ void Document::addWindowController(QWidget* window, const QString& className) {
         return;
     }
     const QString kind = className.isEmpty() ? QString::fromLatin1(kMainWindowClass) : className;
-    m_windows.append(
-        WindowEntry{window, kind, QString(), QString(), ++m_inFrontCount, windowFrameKey(kind)});
+    m_windows.append(WindowEntry{window, kind, QString(), QString(), QString(), ++m_inFrontCount,
+                                 windowFrameKey(kind)});
     // The menu bar first: the read-only bar goes under it.
     m_services.mainMenu().attachMenuBar(window);
     ReadOnlyBar::attach(window, *this);
@@ -185,6 +185,7 @@ RouteResult Document::openWindow(const WindowRoute& route) {
     addWindowController(window, route.className);
     WindowEntry& entry = m_windows.last();
     entry.key = route.key;
+    entry.shownKey = route.key;
     entry.listTitle = route.listTitle;
     if (!route.frameKey.isEmpty()) {
         entry.frameKey = route.frameKey;
@@ -244,7 +245,8 @@ void Document::showUnavailableWindowMessage(const WindowRoute& route) {
 
 bool Document::closeWindow(const QString& className, const QString& key) {
     for (const WindowEntry& entry : m_windows) {
-        if (entry.window && entry.className == className && (key.isEmpty() || entry.key == key)) {
+        if (entry.window && entry.className == className &&
+            (key.isEmpty() || entry.shownKey == key)) {
             entry.window->close();
             return true;
         }
@@ -256,6 +258,16 @@ void Document::setWindowKey(const QWidget* window, const QString& key) {
     for (WindowEntry& entry : m_windows) {
         if (entry.window == window) {
             entry.key = key;
+            entry.shownKey = key;
+            return;
+        }
+    }
+}
+
+void Document::setShownKey(const QWidget* window, const QString& key) {
+    for (WindowEntry& entry : m_windows) {
+        if (entry.window == window) {
+            entry.shownKey = key;
             return;
         }
     }

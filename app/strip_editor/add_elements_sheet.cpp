@@ -17,6 +17,7 @@
 #include "kestrin/strips/character_record.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -71,6 +72,7 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     m_tvElements = new QListView(this);
     m_tvElements->setModel(m_elements);
     m_tvElements->setWordWrap(true);
+    m_tvElements->viewport()->installEventFilter(this);
     m_tvCharacters = new QListView(this);
     m_tvCharacters->setModel(m_characters);
     m_tfSearchElement = newSearchField(this, tr("Search"));
@@ -209,8 +211,6 @@ void AddElementsSheet::reloadCharacters() {
 void AddElementsSheet::refreshElements() {
     m_filling = true;
     m_elements->clear();
-    const QFont font = kestrin::systemFont(13, false);
-    const float width = static_cast<float>(std::max(100, m_tvElements->viewport()->width() - 65));
     for (const auto& row : m_form->elements()) {
         if (row.isHeading()) {
             auto* item = new QStandardItem(row.heading);
@@ -222,12 +222,42 @@ void AddElementsSheet::refreshElements() {
             m_elements->appendRow(item);
             continue;
         }
-        auto* item = checkItem(row.element.element->title(), row.element.selectedInAddElement);
-        const float height = kestrin::heightInWidth(row.element.element->title(), width, font);
-        item->setSizeHint(QSize(0, static_cast<int>(std::ceil(height)) + 8 + 4));
-        m_elements->appendRow(item);
+        m_elements->appendRow(
+            checkItem(row.element.element->title(), row.element.selectedInAddElement));
     }
     m_filling = false;
+    measureElementRows();
+}
+
+void AddElementsSheet::measureElementRows() {
+    if (!m_form) {
+        return;
+    }
+    const QFont font = kestrin::systemFont(13, false);
+    const float width = static_cast<float>(std::max(100, m_tvElements->viewport()->width() - 65));
+    const auto& rows = m_form->elements();
+    m_filling = true;
+    for (int row = 0; row < m_elements->rowCount() && row < static_cast<int>(rows.size()); ++row) {
+        const auto& entry = rows[static_cast<size_t>(row)];
+        if (entry.isHeading()) {
+            continue;
+        }
+        const float height = kestrin::heightInWidth(entry.element.element->title(), width, font);
+        const QSize size(0, static_cast<int>(std::ceil(height)) + 8 + 4);
+        QStandardItem* item = m_elements->item(row);
+        if (item->sizeHint() != size) {
+            item->setSizeHint(size);
+        }
+    }
+    m_filling = false;
+}
+
+bool AddElementsSheet::eventFilter(QObject* watched, QEvent* event) {
+    // The rows' heights follow the list's width.
+    if (watched == m_tvElements->viewport() && event->type() == QEvent::Resize) {
+        measureElementRows();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AddElementsSheet::storeFrame() {

@@ -69,7 +69,12 @@ public:
     // Reloads the element list from the form (also after a tick or search).
     void refreshElements();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Each element row as high as its title wrapped in the list's width.
+    void measureElementRows();
     // Builds the form for the target and fills the widgets from it.
     void loadForm(AddElementsForm::Target target);
     void reloadDepartments();

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/edit_element_sheet.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/merge_sort.h"
@@ -29,7 +30,9 @@ EditElementSheet::EditElementSheet(kestrin::Production& production, const kestri
     m_tfDescription = new QLineEdit(this);
     m_tfNotes = new QLineEdit(this);
     m_cmbCharacter = new QComboBox(this);
-    m_cmbCharacter->setEditable(true);
+    // A typed name chooses, when the typing ends, the first character of exactly that name, any
+    // other text none; the list never grows.
+    takeTypedTitles(m_cmbCharacter, UnknownTitle::ChoosesNothing);
     fields->addRow(tr("Title"), m_tfTitle);
     fields->addRow(tr("Description"), m_tfDescription);
     fields->addRow(tr("Notes"), m_tfNotes);
@@ -43,7 +46,8 @@ EditElementSheet::EditElementSheet(kestrin::Production& production, const kestri
     if (element) {
         m_tfTitle->setText(element->title());
         m_tfDescription->setText(element->description());
-        // The element is shared by every strip: only its owner changes its title and description.
+        // The element is shared by every strip: only its owner changes its title and description,
+        // which anyone else who may open the sheet would otherwise change on every strip.
         const auto user = production.currentUser();
         m_mayEditElement =
             user && ((user->fileOwnerFlag() == 1 && element->departmentUUID().isEmpty()) ||

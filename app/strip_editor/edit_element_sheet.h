@@ -44,7 +44,9 @@ public:
     QString title() const;
     QString description() const;
     QString notes() const;
-    // Whether the user chose in the character box; an untouched box keeps the row's character.
+    // Whether the user chose in the character box; an untouched box keeps the row's character (a
+    // row tied to a character no longer on the strip opens with none shown, and saving its notes
+    // would otherwise drop the tie).
     bool characterChosen() const { return m_characterChosen; }
     // The chosen character's key; "" for the blank entry or none.
     QString selectedCharacterUUID() const;

@@ -2,6 +2,8 @@
 
 #include "app/strip_editor/select_strip_sheet.h"
 
+#include "app/common/character_strip_row_text.h"
+#include "app/common/schedule_colors.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/tr.h"
@@ -12,6 +14,7 @@
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -30,11 +33,29 @@ QVariant DeletedStripsModel::data(const QModelIndex& index, int role) const {
     if (!strip || !m_production) {
         return QVariant();
     }
-    if (role == Qt::DisplayRole) {
-        return strip->title();
-    }
-    if (role == TickedRole) {
-        return strip->selected();
+    switch (role) {
+        case Qt::DisplayRole: {
+            kestrin::RetainedRecords<kestrin::StripScene> live(*m_production);
+            kestrin::retainStripScenesForStripUUID(*m_production, live.list(), strip->stripUUID());
+            return CharacterStripRowText::actorStripTitle(
+                strip->title(), static_cast<qint64>(live.list().size()),
+                kestrin::stripSceneHeadingShort(*m_production, *strip));
+        }
+        case TickedRole:
+            return strip->selected();
+        case DescriptionRole:
+            return strip->description();
+        case DateRole:
+            return CharacterStripRowText::dateText(
+                kestrin::scheduledDateForStripUUID(*m_production, strip->stripUUID()));
+        case FillRole:
+            return ScheduleColors::rowScheme(*m_production, *strip).fill;
+        case BorderRole:
+            return ScheduleColors::rowScheme(*m_production, *strip).border;
+        case TextColorRole:
+            return ScheduleColors::rowScheme(*m_production, *strip).text;
+        default:
+            break;
     }
     if (role == HeadingRole) {
         // The heading of the strip's first scene; a deleted strip's scene links went with it.
@@ -59,28 +80,52 @@ QVariant DeletedStripsModel::data(const QModelIndex& index, int role) const {
 void DeletedStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     painter->save();
+    // The strip in its colours: fill, a 2-point border, its text colour.
+    const QRect box = option.rect.adjusted(2, 2, -2, -2);
+    painter->setBrush(index.data(DeletedStripsModel::FillRole).value<QColor>());
+    painter->setPen(QPen(index.data(DeletedStripsModel::BorderRole).value<QColor>(), 2));
+    painter->drawRect(box);
+    const QColor text = index.data(DeletedStripsModel::TextColorRole).value<QColor>();
+    int left = box.left() + 6;
     if (index.data(DeletedStripsModel::TickedRole).toBool()) {
-        painter->setPen(QPen(QColor(0, 128, 0), 2));
-        const QPoint origin = option.rect.topLeft() + QPoint(5, option.rect.height() / 2);
+        painter->setPen(QPen(text, 2));
+        const QPoint origin(left, box.top() + 10);
         painter->drawLine(origin, origin + QPoint(4, 4));
         painter->drawLine(origin + QPoint(4, 4), origin + QPoint(11, -5));
-        painter->setPen(option.palette.text().color());
+        left += 16;
     }
-    const QRect text = option.rect.adjusted(22, 0, -4, 0);
+    painter->setPen(text);
+    const QFontMetrics metrics(option.font);
+    const QString date = index.data(DeletedStripsModel::DateRole).toString();
+    const int dateWidth = date.isEmpty() ? 0 : metrics.horizontalAdvance(date) + 8;
+    const int right = box.right() - 4;
+    painter->drawText(QRect(right - dateWidth, box.top() + 2, dateWidth, 18),
+                      Qt::AlignRight | Qt::AlignVCenter, date);
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    const int titleWidth = right - dateWidth - left;
+    painter->drawText(
+        QRect(left, box.top() + 2, titleWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(bold).elidedText(index.data().toString(), Qt::ElideRight, titleWidth));
+    painter->setFont(option.font);
     // Strips of scenes without numbers have no title: the heading still tells them apart.
-    const QString title = index.data().toString();
-    const QString heading = index.data(DeletedStripsModel::HeadingRole).toString();
-    const QString shown = title.isEmpty() || heading.isEmpty()
-                              ? title + heading
-                              : strip_editor::Tr::tr("%1    %2").arg(title, heading);
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(shown, Qt::ElideRight, text.width()));
+    int top = box.top() + 20;
+    for (const int role :
+         {int(DeletedStripsModel::DescriptionRole), int(DeletedStripsModel::HeadingRole)}) {
+        const QString line = index.data(role).toString();
+        if (!line.isEmpty() && top + 16 <= box.bottom()) {
+            painter->drawText(QRect(left, top, right - left, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                              metrics.elidedText(line, Qt::ElideRight, right - left));
+            top += 17;
+        }
+    }
     painter->restore();
 }
 
 QSize DeletedStripDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 26);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight);
 }
 
 SelectStripSheet::SelectStripSheet(kestrin::Production& production, QWidget* parent)

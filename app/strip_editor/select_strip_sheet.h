@@ -30,11 +30,21 @@ public:
         SelectStripSheet* sheet, const kestrin::RecordList<kestrin::Strip>& strips) = 0;
 };
 
-// The picker's rows: the strip's title, the heading of its first scene (of the scene links it
-// carried, for a deleted strip), and its tick.
+// The picker's rows, as an actor's strip rows show a strip: the title (with the short scene
+// heading of its live scenes, " *" after it for more than one), the description, the date it is
+// scheduled on over the approved boards ("*" for more than one day), the strip's colours, the
+// heading of its first scene (of the scene links it carried, for a deleted strip), and its tick.
 class DeletedStripsModel : public RecordRowsModel<kestrin::Strip> {
 public:
-    enum Role { HeadingRole = Qt::UserRole + 1, TickedRole };
+    enum Role {
+        HeadingRole = Qt::UserRole + 1,
+        TickedRole,
+        DescriptionRole,
+        DateRole,
+        FillRole,
+        BorderRole,
+        TextColorRole,
+    };
     explicit DeletedStripsModel(QObject* parent = nullptr);
     void setProduction(kestrin::Production* production) { m_production = production; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -45,6 +55,7 @@ private:
 
 class DeletedStripDelegate : public QStyledItemDelegate {
 public:
+    static constexpr int kRowHeight = 60;
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -2,10 +2,10 @@
 
 #include "app/strip_editor/strip_breakdown_rows.h"
 
+#include "app/notes_views/text_row_height.h"
 #include "app/strip_editor/strip_header_rules.h"
 #include "app/strip_editor/tr.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/extra_type.h"
@@ -16,17 +16,6 @@
 #include <cmath>
 
 namespace tarvo {
-
-namespace {
-
-int textHeight(const QString& text, int width, const QFont& font) {
-    return text.isEmpty()
-               ? 0
-               : static_cast<int>(std::floor(
-                     kestrin::heightForWidth(text, static_cast<float>(width), font) + 4.0F));
-}
-
-}  // namespace
 
 QString stripExtraRowText(kestrin::Production& production, const kestrin::StripExtra& extra) {
     const auto type =
@@ -55,10 +44,17 @@ ElementRowTexts elementRowTexts(kestrin::Production& production,
     return texts;
 }
 
+int elementRowTextHeight(const QString& text, int width, const QFont& font) {
+    // Measured on the screen as the row paints it, wrapped at its words.
+    return text.isEmpty() ? 0
+                          : static_cast<int>(std::floor(
+                                paintedTextHeight(text, static_cast<float>(width), font) + 4.0F));
+}
+
 int elementRowHeight(const ElementRowTexts& texts, int width, const QFont& font,
                      bool hasCharacterCaption) {
-    const int notes = textHeight(texts.notes, width, font);
-    const int description = textHeight(texts.description, width, font);
+    const int notes = elementRowTextHeight(texts.notes, width, font);
+    const int description = elementRowTextHeight(texts.description, width, font);
     int height = texts.notes.isEmpty() ? 24 : notes + 26;
     if (!texts.description.isEmpty()) {
         height += description + 2;

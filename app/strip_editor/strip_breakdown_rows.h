@@ -36,6 +36,9 @@ ElementRowTexts elementRowTexts(kestrin::Production& production,
 // description's height + 2; plus 19 for a character line when the row has no caption for it.
 int elementRowHeight(const ElementRowTexts& texts, int width, const QFont& font,
                      bool hasCharacterCaption);
+// The height the row gives its description or notes: the whole part of the text's height wrapped
+// in the width on the screen, plus 4; 0 for no text.
+int elementRowTextHeight(const QString& text, int width, const QFont& font);
 
 // A character's element row in another strip: "<strip title> - <department title>" of the strip
 // department it is booked in, and its notes.

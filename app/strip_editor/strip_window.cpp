@@ -7,6 +7,7 @@
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/common/strip_window_route.h"
+#include "app/common/typed_title_box.h"
 #include "app/crew_views/crew_windows.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/note_row_delegate.h"
@@ -209,8 +210,12 @@ void StripWindow::buildViews() {
     const auto caption = [this](const QString& text) { return new QLabel(text, this); };
     m_tfTitle = field(this);
     m_tfDescription = field(this);
+    // The strip type and phase are picked or typed: exactly an entry's title chooses it when the
+    // typing ends (phaseOrTypeTyped).
     m_cmbDepartmentGroup = entryBox(this, false);
+    takeTypedTitles(m_cmbDepartmentGroup, UnknownTitle::ChoosesNothing);
     m_cmbPhase = entryBox(this, false);
+    takeTypedTitles(m_cmbPhase, UnknownTitle::ChoosesNothing);
     m_tfScheduled = field(this);
     m_tfScheduled->setReadOnly(true);
     m_tfLocation = field(this);
@@ -388,6 +393,10 @@ void StripWindow::buildViews() {
         connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
                 [this, combo] { listValueEdited(combo); });
     }
+    for (QComboBox* combo : {m_cmbPhase, m_cmbDepartmentGroup}) {
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, combo] { phaseOrTypeTyped(combo); });
+    }
     for (QComboBox* combo :
          {m_cmbPhase, m_cmbDepartmentGroup, m_cmbIntExt, m_cmbSet, m_cmbDayNight}) {
         connect(combo, &QComboBox::activated, this,
@@ -411,10 +420,13 @@ void StripWindow::observe() {
                                   m_tfContinuityDay->setText(m_strip->continuityDay());
                               }
                           }));
+    // A copy of the shown strip joins the list after it and is shown, unless this window asked
+    // the board for the copy.
     m_changes.add(connect(&requests, &StripWindowEvents::stripCopiedFromStrip, this,
                           [this](const QString& originalStripUUID, const QString& copy) {
                               if (m_strip && originalStripUUID == m_stripUUID &&
-                                  m_stripsList.insertAfter(m_stripUUID, copy)) {
+                                  m_stripsList.insertAfter(m_stripUUID, copy) &&
+                                  !m_copyingOnBoard) {
                                   setStripUUID(copy);
                               }
                           }));
@@ -460,6 +472,12 @@ void StripWindow::observe() {
                                   refreshBreakdown();
                               }
                           }));
+    // The extras of strips changed elsewhere (an extra type deleted from the list, say).
+    m_changes.add(connect(&strips, &kestrin::StripChanges::extrasRolesChanged, this, [this] {
+        if (m_strip) {
+            refreshBreakdown();
+        }
+    }));
     m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::stripCharacterElementsChanged,
                           this, [this](const QString& characterUUID) {
                               if (stripHasCharacter(characterUUID)) {
@@ -620,9 +638,14 @@ void StripWindow::showStrip() {
     m_lblTitle->setText(stripHeaderLabel(m_production, strip, episode));
     // A scene strip's copy button follows its title, a to-do's comes before it.
     placeCopyButton(!sceneStrip);
+    // A scene strip shows the stripboard buttons only in a window opened from a board; a to-do
+    // leaves the insert buttons as they are (without a board they ask nothing). The boneyard
+    // button shows only with a board, a to-do's too: without one its "Yes" would move nothing.
     const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
-    m_cmdInsertSceneStrip->setVisible(fromBoard);
-    m_cmdInsertNonSceneStrip->setVisible(fromBoard);
+    if (sceneStrip) {
+        m_cmdInsertSceneStrip->setVisible(fromBoard);
+        m_cmdInsertNonSceneStrip->setVisible(fromBoard);
+    }
     m_cmdSendToBoneyard->setVisible(fromBoard);
     m_cmdCopyStrip->setVisible(canManageStrip());
     m_tfContinuityDay->setText(strip.continuityDay());
@@ -857,10 +880,20 @@ bool StripWindow::canManageStrip() {
 
 void StripWindow::configureForCurrentUser() {
     const bool may = canManageStrip();
+    // For a user who may not manage the strip the fields are neither editable nor selectable:
+    // they take no focus and no clicks, and show their text as it is.
     for (QLineEdit* edit :
          {m_tfTitle, m_tfDescription, m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
           m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes, m_tfContinuityDay}) {
         edit->setReadOnly(!may);
+        edit->setFocusPolicy(may ? Qt::StrongFocus : Qt::NoFocus);
+        edit->setAttribute(Qt::WA_TransparentForMouseEvents, !may);
+        if (!may) {
+            edit->deselect();
+            if (edit->hasFocus()) {
+                edit->clearFocus();
+            }
+        }
     }
     // A strip that is gone changes nothing at all.
     for (QWidget* control :

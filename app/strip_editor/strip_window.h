@@ -116,10 +116,15 @@ public:
     void listValueEdited(QComboBox* combo);
     // A pick in a header box (not while the window fills its boxes itself).
     void comboSelectionChanged(QComboBox* combo);
+    // The end of typing in the phase or strip-type box.
+    void phaseOrTypeTyped(QComboBox* combo);
 
     // Buttons that ask first. A copy ("Yes") lands right after the strip on the open window of
-    // the board the window was opened from; with that window closed (or opened from no board) it
-    // is made on no board. Either way it joins the list after the strip and is shown.
+    // the board the window was opened from, joining the list after the strip while the window
+    // keeps showing its strip; with that window closed (or opened from no board, or when that
+    // window made none) it is made on no board, joins the list after the strip and is shown. The
+    // boneyard ("Yes") takes the strip off the board the window was opened from, through that
+    // board's open window when there is one; the strip leaves the list.
     void copyStrip();
     void sendToBoneyard();
     // A new scene strip or to-do right after this strip on the open window of the board the
@@ -127,12 +132,14 @@ public:
     void stripboardInsertSceneStrip();
     void stripboardInsertToDo();
     // What the window asks of the open window of its board for its strip.
-    enum class StripBoardRequest { InsertSceneStrip, InsertToDo, Copy };
-    // How the stripboard views do a request on the open window of a board: false when none is
-    // open (or it does not show the strip). Registered by the stripboard views; none by default.
+    enum class StripBoardRequest { InsertSceneStrip, InsertToDo, Copy, MoveToBoneyard };
+    // What came of it: no window of the board is open, or the open one did it or could not.
+    enum class StripBoardAnswer { NoWindow, Done, Failed };
+    // How the stripboard views do a request on the open window of a board. Registered by the
+    // stripboard views; none by default.
     using StripBoardInserter =
-        std::function<bool(Document* document, const QString& stripBoardUUID,
-                           const QString& stripUUID, StripBoardRequest request)>;
+        std::function<StripBoardAnswer(Document* document, const QString& stripBoardUUID,
+                                       const QString& stripUUID, StripBoardRequest request)>;
     static void setStripBoardInserter(StripBoardInserter inserter);
     void removeLocation();
     void selectLocation();
@@ -310,9 +317,9 @@ private:
     void phaseOrTypeAnswered(QComboBox* combo, AlertAnswer button);
     void removeLocationAnswered(AlertAnswer button);
     void copyStripAnswered(AlertAnswer button);
-    // Does the request on the open window of the board the window was opened from; false when
-    // there is no such board or window, or it could not.
-    bool askStripBoard(StripBoardRequest request);
+    // Does the request on the open window of the board the window was opened from; NoWindow
+    // when there is no such board or window.
+    StripBoardAnswer askStripBoard(StripBoardRequest request);
     void moveToBoneyardAnswered(AlertAnswer button);
     void addCharactersToSceneAnswered(AlertAnswer button);
     void addListValueAnswered(QComboBox* combo, AlertAnswer button);
@@ -363,6 +370,9 @@ private:
     QPointer<SelectStripSheet> m_stripPicker;
     QPointer<QWidget> m_openSheet;
     bool m_skipIt = false;
+    // While the board's window copies the strip for this window: the copy joins the list but is
+    // not shown.
+    bool m_copyingOnBoard = false;
     bool m_loaded = false;
     bool m_scriptStale = true;
     bool m_modifyingSelectedScriptParts =

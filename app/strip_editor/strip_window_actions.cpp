@@ -27,6 +27,7 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/scenes/strip_edits.h"
+#include "kestrin/stripboards/strip_board_moves.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
@@ -51,12 +52,14 @@ void StripWindow::setStripBoardInserter(StripBoardInserter inserter) {
     stripBoardInserter() = std::move(inserter);
 }
 
-bool StripWindow::askStripBoard(StripBoardRequest request) {
+StripWindow::StripBoardAnswer StripWindow::askStripBoard(StripBoardRequest request) {
     // The board may make this window show another strip while it works: it gets copies.
     const QString board = m_sourceStripBoardUUID;
     const QString strip = m_stripUUID;
-    return m_strip && !board.isEmpty() && stripBoardInserter() &&
-           stripBoardInserter()(m_document, board, strip, request);
+    if (!m_strip || board.isEmpty() || !stripBoardInserter()) {
+        return StripBoardAnswer::NoWindow;
+    }
+    return stripBoardInserter()(m_document, board, strip, request);
 }
 
 void StripWindow::stripboardInsertSceneStrip() {
@@ -171,13 +174,18 @@ void StripWindow::copyStripAnswered(AlertAnswer button) {
     if (button != AlertAnswer::First) {
         return;
     }
-    // The open window of the board places the copy after its original, and this window shows it
-    // when the board announces it.
-    if (askStripBoard(StripBoardRequest::Copy)) {
+    // The open window of the board places the copy after its original; when the board announces
+    // it, the copy joins the list and this window keeps showing its strip.
+    m_copyingOnBoard = true;
+    const StripBoardAnswer onBoard = askStripBoard(StripBoardRequest::Copy);
+    m_copyingOnBoard = false;
+    if (onBoard == StripBoardAnswer::Done) {
+        // The copy may have retitled the strip ("pt1" beside the copy's "pt2").
+        showStrip();
         return;
     }
-    // Without that window the copy is made on no board; it joins the list right after the shown
-    // strip and is shown.
+    // Without that window (or when it made no copy) the copy is made on no board; it joins the
+    // list right after the shown strip and is shown.
     kestrin::UnitOfWork work(m_production);
     const auto copy = kestrin::copyStripOffBoard(m_production, *m_strip, work);
     if (!copy || !work.commit()) {
@@ -193,12 +201,22 @@ void StripWindow::moveToBoneyardAnswered(AlertAnswer button) {
     if (button != AlertAnswer::First || m_sourceStripBoardUUID.isEmpty()) {
         return;
     }
-    kestrin::UnitOfWork work(m_production);
-    if (!kestrin::moveStripToBoneyard(m_production, m_strip, m_sourceStripBoardUUID, work) ||
-        !work.commit()) {
-        work.rollback();
+    // The open window of the board moves it as its own move does, so that it shows the board
+    // without the strip; with that window closed the same move is made on the file.
+    const StripBoardAnswer onBoard = askStripBoard(StripBoardRequest::MoveToBoneyard);
+    if (onBoard == StripBoardAnswer::Failed) {
         writeFailed(m_cmdSendToBoneyard);
         return;
+    }
+    if (onBoard == StripBoardAnswer::NoWindow) {
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::moveStripToBoneyard(m_production, m_sourceStripBoardUUID, m_stripUUID,
+                                          work) ||
+            !work.commit()) {
+            work.rollback();
+            writeFailed(m_cmdSendToBoneyard);
+            return;
+        }
     }
     // Only a moved strip leaves the list; an emptied list leaves the window empty.
     setStripUUID(m_stripsList.remove(m_stripUUID));

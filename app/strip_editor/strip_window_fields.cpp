@@ -238,6 +238,22 @@ void StripWindow::listValueEdited(QComboBox* combo) {
     }
 }
 
+void StripWindow::phaseOrTypeTyped(QComboBox* combo) {
+    if (m_skipIt || !m_strip) {
+        return;
+    }
+    // The typing chose the entry of exactly its text, or none: another entry than the strip's is
+    // asked about as a pick is, none sets the box back.
+    const int stored =
+        combo == m_cmbPhase
+            ? indexOfKey(keptList<kestrin::Phase>(m_production), m_strip->phaseUUID())
+            : indexOfKey(m_departmentGroups, m_strip->departmentGroupUUID());
+    if (combo->currentIndex() >= 0 && combo->currentIndex() == stored) {
+        return;
+    }
+    comboSelectionChanged(combo);
+}
+
 void StripWindow::comboSetBack(QComboBox* combo) {
     const bool skipping = m_skipIt;
     m_skipIt = true;

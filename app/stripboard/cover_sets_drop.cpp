@@ -47,14 +47,20 @@ bool CoverSetsDrop::accepts(const QStringList& items) const {
     });
 }
 
-bool CoverSetsDrop::acceptsShown(const QStringList& items,
-                                 const StripBoardSchedule& schedule) const {
-    const ScheduledEntities& rows = schedule.entities();
+bool CoverSetsDrop::acceptsShown(const QStringList& items, const StripBoardSchedule& schedule,
+                                 const StripBoardSchedule* source) const {
+    const auto shownStrip = [](const StripBoardSchedule* rowsOf, const QString& stripUUID) {
+        const int row = rowsOf ? rowsOf->entities().firstStripRow(stripUUID) : -1;
+        return row >= 0 ? rowsOf->entities().stripAt(row) : kestrin::StripPtr();
+    };
     return everyScheduledStrip(items, [&](const QString& stripUUID) {
-        const int row = rows.firstStripRow(stripUUID);
-        const kestrin::StripPtr strip = row >= 0 ? rows.stripAt(row) : nullptr;
+        kestrin::StripPtr strip = shownStrip(&schedule, stripUUID);
+        if (!strip) {
+            strip = shownStrip(source, stripUUID);
+        }
         return strip && strip->stripType() != kestrin::kNonSceneStrip &&
-               !schedule.links().find(m_stripBoardDayUUID, stripUUID);
+               !schedule.links().find(m_stripBoardDayUUID, stripUUID) &&
+               !schedule.isCoverSetOfDay(m_stripBoardDayUUID, stripUUID);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/shown_record_edit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/stripboards/banner_strip_edit.h"
@@ -101,17 +102,25 @@ void EditBannerViewController::normalizeDuration() {
 
 bool EditBannerViewController::save() {
     if (m_title->text().isEmpty()) {
-        m_alert = new AlertViewController(QStringLiteral("selectTitle"), tr("Save Banner"),
-                                          tr("The title cannot be blank."), tr("Ok"), QString(),
-                                          QString(), 1, 0);
-        connect(m_alert, &AlertViewController::didClickButton, this,
-                [this](AlertViewController* shown, AlertAnswer) {
-                    shown->dismiss();
-                    m_title->setFocus();
-                });
-        m_alert->showInPopover(m_title);
+        showMessage(QStringLiteral("selectTitle"), tr("The title cannot be blank."));
         return false;
     }
+    if (!write()) {
+        // The sheet stays open with what was typed; the file holds what it held.
+        showMessage(AlertViewController::kMessageOnly, changeNotSavedMessage(m_title));
+        return false;
+    }
+    if (m_strip) {
+        Q_EMIT wantsToSaveBanner(this, m_strip);
+    } else if (m_banner) {
+        Q_EMIT wantsToSaveSavedBanner(this, m_banner);
+    } else if (m_masterBanner) {
+        Q_EMIT wantsToSaveMasterBanner(this, m_masterBanner);
+    }
+    return true;
+}
+
+bool EditBannerViewController::write() {
     if (m_strip) {
         kestrin::Production* production = m_strip->production();
         if (!production) {
@@ -126,24 +135,31 @@ bool EditBannerViewController::save() {
             work.rollback();
             return false;
         }
-        Q_EMIT wantsToSaveBanner(this, m_strip);
-    } else if (m_banner) {
+        return true;
+    }
+    if (m_banner) {
         // Listed banner strips made from the template take its new title.
-        if (!writeAlone(m_banner->owner(), [&](kestrin::UnitOfWork& work) {
-                return kestrin::renameBanner(work, m_banner, m_title->text());
-            })) {
-            return false;
-        }
-        Q_EMIT wantsToSaveSavedBanner(this, m_banner);
-    } else if (m_masterBanner) {
-        if (!writeAlone(m_masterBanner->owner(), [&](kestrin::UnitOfWork& work) {
-                return kestrin::renameMasterBanner(work, m_masterBanner, m_title->text());
-            })) {
-            return false;
-        }
-        Q_EMIT wantsToSaveMasterBanner(this, m_masterBanner);
+        return writeAlone(m_banner->owner(), [&](kestrin::UnitOfWork& work) {
+            return kestrin::renameBanner(work, m_banner, m_title->text());
+        });
+    }
+    if (m_masterBanner) {
+        return writeAlone(m_masterBanner->owner(), [&](kestrin::UnitOfWork& work) {
+            return kestrin::renameMasterBanner(work, m_masterBanner, m_title->text());
+        });
     }
     return true;
+}
+
+void EditBannerViewController::showMessage(const QString& name, const QString& message) {
+    m_alert = new AlertViewController(name, tr("Save Banner"), message, tr("Ok"), QString(),
+                                      QString(), 1, 0);
+    connect(m_alert, &AlertViewController::didClickButton, this,
+            [this](AlertViewController* shown, AlertAnswer) {
+                shown->dismiss();
+                m_title->setFocus();
+            });
+    m_alert->showInPopover(m_title);
 }
 
 }  // namespace tarvo

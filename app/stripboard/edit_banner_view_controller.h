@@ -37,7 +37,8 @@ public:
 
     // Rewrites the two duration fields from their total minutes (0 and 75 become 1 and 15).
     void normalizeDuration();
-    // Saves the record; false (with the message) for a blank title or a failed write.
+    // Saves the record; false, with its message and the sheet left open, for a blank title or a
+    // write the file refused.
     bool save();
 
 Q_SIGNALS:
@@ -49,6 +50,10 @@ Q_SIGNALS:
 
 private:
     void showTitleOnly(bool titleOnly);
+    // Writes the record from the fields; false when the file refused it.
+    bool write();
+    // The one-button "Save Banner" alert at the title field, which takes the focus back.
+    void showMessage(const QString& name, const QString& message);
     qint64 totalMinutes() const;
 
     kestrin::StripPtr m_strip;

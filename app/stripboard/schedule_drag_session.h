@@ -25,6 +25,8 @@ class ScheduleDragSession {
 public:
     explicit ScheduleDragSession(StripBoardSchedule& schedule) : m_schedule(schedule) {}
 
+    StripBoardSchedule& schedule() const { return m_schedule; }
+
     // Starts a drag of the rows (ascending): the strings to carry, and the record kept until end.
     ScheduleDragStart begin(const QList<int>& rows);
     const ScheduleDragRecord& record() const { return m_record; }

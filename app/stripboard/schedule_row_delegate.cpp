@@ -17,6 +17,8 @@ constexpr int kMarkerWidth = 14;
 constexpr int kInset = 6;
 
 constexpr int kBannerGap = 12;
+constexpr int kBannerTitleTop = 4;
+constexpr int kBannerTitleTopDescribed = 7;
 
 QFont boldOf(const QFont& font) {
     QFont bold = font;
@@ -51,6 +53,21 @@ QSize ScheduleRowDelegate::sizeHint(const QStyleOptionViewItem& option,
 
 QRect ScheduleRowDelegate::dayButtonRect(const QRect& row) {
     return QRect(row.right() - 26, row.center().y() - 10, 20, 20);
+}
+
+void ScheduleRowDelegate::paintCoverSetsButton(QPainter& painter, const QRect& rect,
+                                               const QFont& font) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(QColor(250, 250, 250));
+    painter.setPen(QPen(QColor(60, 60, 60), 2));
+    painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 5, 5);
+    QFont large = font;
+    large.setBold(true);
+    large.setPixelSize(rect.height() / 2);
+    painter.setFont(large);
+    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("C"));
+    painter.restore();
 }
 
 QRect ScheduleRowDelegate::dayEditButtonRect(const QRect& row) {
@@ -106,18 +123,27 @@ ScheduleRowDelegate::BannerLayout ScheduleRowDelegate::bannerLayout(const QRect&
     const int together = titleWidth + (descriptionWidth > 0 ? kBannerGap + descriptionWidth : 0);
     int left = inner.center().x() - together / 2;
     left = std::max(inner.left(), std::min(left, right - together));
-    layout.title = QRect(left, inner.top(), titleWidth, inner.height());
+    // The title's line stands 7 points below the row's top with a description, 4 without.
+    const int top =
+        row.top() + (look.detail.isEmpty() ? kBannerTitleTop : kBannerTitleTopDescribed);
+    const int lineHeight = std::min(bold.height(), row.bottom() - top);
+    layout.title = QRect(left, top, titleWidth, lineHeight);
     if (descriptionWidth > 0) {
-        layout.description = QRect(layout.title.right() + 1 + kBannerGap, inner.top(),
-                                   descriptionWidth, inner.height());
+        layout.description =
+            QRect(layout.title.right() + 1 + kBannerGap, top, descriptionWidth, lineHeight);
     }
     return layout;
 }
 
 void ScheduleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
+    QStyleOptionViewItem shown = option;
+    if (m_marked && !m_marked(index)) {
+        // Selected and not marked (a day another user selected): drawn as any other row.
+        shown.state &= ~QStyle::State_Selected;
+    }
     paintRow(
-        *painter, option, m_looks.look(index.row()),
+        *painter, shown, m_looks.look(index.row()),
         static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt()),
         static_cast<ScheduleModel::DayButton>(index.data(ScheduleModel::DayButtonRole).toInt()));
 }
@@ -131,7 +157,8 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
     // Light grey shows around the strip's body, as between the bars of a real board.
     painter.fillRect(option.rect, QColor(211, 211, 211));
     const QRect body = option.rect.adjusted(kMarkerWidth, 1, -1, -1);
-    painter.setPen(QPen(selected ? QColor(Qt::red) : look.scheme.border, 2));
+    // Selected, a strip's border turns red with its body; a banner's border stays.
+    painter.setPen(QPen(selected && !look.banner ? QColor(Qt::red) : look.scheme.border, 2));
     painter.setBrush(selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::red)
                                                                       : look.scheme.fill);
     painter.drawRect(body.adjusted(1, 1, -1, -1));
@@ -187,10 +214,9 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
     if (look.banner) {
         const BannerLayout layout = bannerLayout(option.rect, look, option.font);
         painter.setFont(bold);
-        painter.drawText(layout.title, Qt::AlignCenter, look.title);
+        painter.drawText(layout.title, Qt::AlignHCenter | Qt::AlignTop, look.title);
         painter.setFont(option.font);
-        painter.drawText(layout.description, Qt::AlignLeft | Qt::AlignVCenter,
-                         layout.descriptionText);
+        painter.drawText(layout.description, Qt::AlignLeft | Qt::AlignTop, layout.descriptionText);
         painter.drawText(layout.duration, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
         paintStripButtons();
         painter.restore();

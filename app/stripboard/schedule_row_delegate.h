@@ -1,7 +1,7 @@
 // Paints one row of a stripboard's schedule from its look: a day row and an end-of-day row as a
 // bar in the day colours, a banner as a bar in its colours with its title, description and
 // duration, a strip as its skinny face or the face of its board's style, with a red border for a
-// selected row. It decides nothing.
+// marked selected row. It decides nothing.
 
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <functional>
 
 namespace tarvo {
 
@@ -23,6 +24,11 @@ class ScheduleRowDelegate : public QStyledItemDelegate {
 public:
     ScheduleRowDelegate(ScheduleRowLooks& looks, QObject* parent = nullptr);
 
+    // Which selected rows carry the selection marker (the selection rules mark them); without a
+    // test every selected row does.
+    using MarkedTest = std::function<bool(const QModelIndex& index)>;
+    void setMarkedTest(MarkedTest marked) { m_marked = std::move(marked); }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -33,6 +39,8 @@ public:
                          ScheduleModel::DayButton button = ScheduleModel::DayButton::None);
     // Where a day row's button sits in the row.
     static QRect dayButtonRect(const QRect& row);
+    // The cover-sets button drawn enlarged while a drag it takes hovers it, over the rows around.
+    static void paintCoverSetsButton(QPainter& painter, const QRect& rect, const QFont& font);
     // Where a day row's edit button sits, left of its other button.
     static QRect dayEditButtonRect(const QRect& row);
     // Where a day row's call-sheet button sits, left of its edit button.
@@ -60,6 +68,7 @@ public:
 
 private:
     ScheduleRowLooks& m_looks;
+    MarkedTest m_marked;
 };
 
 }  // namespace tarvo

@@ -81,6 +81,8 @@ public:
     // facts and availability and every strip's text sources with all.
     void forget(const void* identity);
     void forgetAll();
+    // Whether the row is a strip drawn from its board's style.
+    bool isStyledStrip(int row) const;
 
 private:
     ScheduleRowLook makeLook(int row);
@@ -101,7 +103,6 @@ private:
     void forgetCopies();
     // The strip a row shows, else null.
     const kestrin::Strip* stripOfRow(int row) const;
-    bool isStyledStrip(int row) const;
     // A scene or non-scene strip: its height follows its texts.
     bool isMeasuredStrip(int row) const;
 

@@ -16,12 +16,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <algorithm>
 
 namespace tarvo {
 
 namespace {
+
+// The schedule of the table a drag comes from, when it comes from a stripboard's table.
+const StripBoardSchedule* sourceSchedule(const QObject* source) {
+    const auto* table = qobject_cast<const ScheduleTableView*>(source);
+    return table ? &table->dragSession().schedule() : nullptr;
+}
 
 Qt::DropAction actionOf(ScheduleDragOperation operation) {
     switch (operation) {
@@ -70,24 +77,99 @@ QList<int> ScheduleTableView::selectedRows() const {
     return rows;
 }
 
+int ScheduleTableView::floatingDayRow(QRect* rect) const {
+    if (!model() || model()->rowCount() == 0) {
+        return -1;
+    }
+    const QModelIndex first = indexAt(QPoint(1, 0));
+    if (!first.isValid()) {
+        return -1;
+    }
+    const auto isDay = [this](int row) {
+        return static_cast<ScheduledEntity::Kind>(
+                   model()->index(row, 0).data(ScheduleModel::KindRole).toInt()) ==
+               ScheduledEntity::Kind::Day;
+    };
+    int day = first.row();
+    while (day >= 0 && !isDay(day)) {
+        --day;
+    }
+    if (day < 0) {
+        return -1;
+    }
+    const QRect own = visualRect(model()->index(day, 0));
+    if (own.top() >= 0) {
+        return -1;  // the day row shows where it stands
+    }
+    QRect floating(0, 0, viewport()->width(), own.height());
+    // The next day row pushes it up as it comes to the top.
+    for (int row = first.row() + 1; row < model()->rowCount(); ++row) {
+        const QRect next = visualRect(model()->index(row, 0));
+        if (next.top() >= floating.height()) {
+            break;
+        }
+        if (isDay(row)) {
+            floating.moveTop(next.top() - floating.height());
+            break;
+        }
+    }
+    if (rect) {
+        *rect = floating;
+    }
+    return day;
+}
+
+QRect ScheduleTableView::shownRect(const QModelIndex& index) const {
+    QRect floating;
+    if (index.isValid() && floatingDayRow(&floating) == index.row()) {
+        return floating;
+    }
+    return visualRect(index);
+}
+
+QModelIndex ScheduleTableView::shownIndexAt(const QPoint& point) const {
+    QRect floating;
+    const int day = floatingDayRow(&floating);
+    if (day >= 0 && floating.contains(point)) {
+        return model()->index(day, 0);
+    }
+    return indexAt(point);
+}
+
+QRect ScheduleTableView::enlargedCoverSetsButtonRect(const QRect& row) {
+    return QRect(ScheduleRowDelegate::dayButtonRect(row).topLeft() - QPoint(9, 9), QSize(40, 40));
+}
+
+void ScheduleTableView::setCoverSetsHoverRow(int row) {
+    if (m_coverSetsHoverRow != row) {
+        m_coverSetsHoverRow = row;
+        viewport()->update();
+    }
+}
+
 int ScheduleTableView::coverSetsButtonRowAt(const QPoint& point) const {
-    const QModelIndex index = indexAt(point);
+    if (m_coverSetsHoverRow >= 0 && model() &&
+        enlargedCoverSetsButtonRect(shownRect(model()->index(m_coverSetsHoverRow, 0)))
+            .contains(point)) {
+        return m_coverSetsHoverRow;
+    }
+    const QModelIndex index = shownIndexAt(point);
     if (!index.isValid() || index.data(ScheduleModel::DayButtonRole).toInt() !=
                                 static_cast<int>(ScheduleModel::DayButton::CoverSets)) {
         return -1;
     }
-    return ScheduleRowDelegate::dayButtonRect(visualRect(index)).contains(point) ? index.row() : -1;
+    return ScheduleRowDelegate::dayButtonRect(shownRect(index)).contains(point) ? index.row() : -1;
 }
 
 ScheduleTableView::RowButton ScheduleTableView::rowButtonAt(const QPoint& point, int* row) const {
-    const QModelIndex index = indexAt(point);
+    const QModelIndex index = shownIndexAt(point);
     if (!index.isValid()) {
         return RowButton::None;
     }
     if (row) {
         *row = index.row();
     }
-    const QRect rect = visualRect(index);
+    const QRect rect = shownRect(index);
     const auto kind =
         static_cast<ScheduledEntity::Kind>(index.data(ScheduleModel::KindRole).toInt());
     const auto dayButton =
@@ -150,12 +232,32 @@ QString ScheduleTableView::toolTipAt(const QPoint& point) const {
     if (!tip.isEmpty()) {
         return tip;
     }
-    const QModelIndex index = indexAt(point);
+    const QModelIndex index = shownIndexAt(point);
     if (index.isValid() && m_otherBoardMarkShown && m_otherBoardMarkShown(index.row()) &&
-        ScheduleRowDelegate::otherBoardMarkRect(visualRect(index)).contains(point)) {
+        ScheduleRowDelegate::otherBoardMarkRect(shownRect(index)).contains(point)) {
         return tr("This strip has also been scheduled on another stripboard.");
     }
     return QString();
+}
+
+QItemSelectionModel::SelectionFlags ScheduleTableView::selectionCommand(const QModelIndex& index,
+                                                                        const QEvent* event) const {
+    if (!event || event->type() != QEvent::MouseButtonPress || !index.isValid() ||
+        !m_pickedSingly || !m_pickedSingly(index.row())) {
+        return QListView::selectionCommand(index, event);
+    }
+    const Qt::KeyboardModifiers modifiers = static_cast<const QMouseEvent*>(event)->modifiers();
+    if (modifiers.testFlag(Qt::ShiftModifier)) {
+        return QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    }
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        return QItemSelectionModel::Toggle | QItemSelectionModel::Rows;
+    }
+    if (modifiers != Qt::NoModifier) {
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    // A plain click is the table's own: a press on a selected row keeps the selection for a drag.
+    return QListView::selectionCommand(index, event);
 }
 
 bool ScheduleTableView::viewportEvent(QEvent* event) {
@@ -207,11 +309,28 @@ void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    QRect floating;
+    const int day = floatingDayRow(&floating);
+    if (day >= 0 && floating.contains(event->position().toPoint()) &&
+        event->button() == Qt::LeftButton) {
+        // The day row floating over its strips is clicked as the day row itself.
+        const QModelIndex index = model()->index(day, 0);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
     QListView::mousePressEvent(event);
 }
 
+void ScheduleTableView::scrollContentsBy(int dx, int dy) {
+    QListView::scrollContentsBy(dx, dy);
+    // The floating day row stays put while the rows move under it: the moved picture would carry
+    // it along.
+    viewport()->update();
+}
+
 void ScheduleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QModelIndex index = indexAt(event->position().toPoint());
+    const QModelIndex index = shownIndexAt(event->position().toPoint());
     if (index.isValid() && event->button() == Qt::LeftButton) {
         Q_EMIT rowDoubleClicked(index.row());
         event->accept();
@@ -259,14 +378,17 @@ void ScheduleTableView::dragMoveEvent(QDragMoveEvent* event) {
         viewport()->update();
         if (event->possibleActions().testFlag(Qt::MoveAction) &&
             m_coverSetsDrop(coverSetsRow, StripboardPasteboard::strings(event->mimeData()),
-                            false)) {
+                            sourceSchedule(event->source()), false)) {
+            setCoverSetsHoverRow(coverSetsRow);
             event->setDropAction(Qt::MoveAction);
             event->accept();
         } else {
+            setCoverSetsHoverRow(-1);
             event->ignore();
         }
         return;
     }
+    setCoverSetsHoverRow(-1);
     const int row = dropRowAt(event->position().toPoint());
     const Qt::DropAction action = actionOf(m_session.validateDrop(
         StripboardPasteboard::strings(event->mimeData()), row, event->source() == this));
@@ -281,6 +403,7 @@ void ScheduleTableView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void ScheduleTableView::dragLeaveEvent(QDragLeaveEvent* event) {
+    setCoverSetsHoverRow(-1);
     m_dropRow = -1;
     viewport()->update();
     event->accept();
@@ -288,10 +411,11 @@ void ScheduleTableView::dragLeaveEvent(QDragLeaveEvent* event) {
 
 void ScheduleTableView::dropEvent(QDropEvent* event) {
     const int coverSetsRow = coverSetsButtonRowAt(event->position().toPoint());
+    setCoverSetsHoverRow(-1);
     if (coverSetsRow >= 0 && m_coverSetsDrop) {
         if (!ReadOnlyBar::noteFor(this).isEmpty() ||
             !m_coverSetsDrop(coverSetsRow, StripboardPasteboard::strings(event->mimeData()),
-                             true)) {
+                             sourceSchedule(event->source()), true)) {
             event->setDropAction(Qt::IgnoreAction);
             event->ignore();
             Q_EMIT dropRefused();
@@ -326,6 +450,27 @@ void ScheduleTableView::dropEvent(QDropEvent* event) {
 void ScheduleTableView::paintEvent(QPaintEvent* event) {
     m_shownRows.layOut(*this);
     QListView::paintEvent(event);
+    QRect floating;
+    const int day = floatingDayRow(&floating);
+    if (day >= 0) {
+        // The day whose strips fill the top of the view floats over them, as a group row does.
+        QPainter painter(viewport());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = floating;
+        const QModelIndex index = model()->index(day, 0);
+        if (selectionModel() && selectionModel()->isSelected(index)) {
+            option.state |= QStyle::State_Selected;
+        }
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    if (m_coverSetsHoverRow >= 0 && model() && m_coverSetsHoverRow < model()->rowCount()) {
+        // Over the rows around it: the enlarged button is taller than its row.
+        QPainter painter(viewport());
+        ScheduleRowDelegate::paintCoverSetsButton(
+            painter, enlargedCoverSetsButtonRect(shownRect(model()->index(m_coverSetsHoverRow, 0))),
+            font());
+    }
     if (m_dropRow < 0 || !model()) {
         return;
     }

@@ -14,6 +14,7 @@
 namespace tarvo {
 
 class ScheduleDragSession;
+class StripBoardSchedule;
 
 class ScheduleTableView : public QListView {
     Q_OBJECT
@@ -21,14 +22,18 @@ class ScheduleTableView : public QListView {
 public:
     ScheduleTableView(ScheduleDragSession& session, QWidget* parent = nullptr);
 
+    ScheduleDragSession& dragSession() const { return m_session; }
+
     // The row a drop at the point lands above: the row under the point, or the one after it when
     // the point is in its lower half; the row count below the last row.
     int dropRowAt(const QPoint& point) const;
     // The selected rows, ascending.
     QList<int> selectedRows() const;
     // Items dragged onto a day row's cover-sets button: whether they are taken (`perform` false)
-    // and taking them (true).
-    using CoverSetsDrop = std::function<bool(int dayRow, const QStringList& items, bool perform)>;
+    // and taking them (true); `source` is the schedule of the table the drag comes from (this
+    // board's or another's), null for a drag from elsewhere.
+    using CoverSetsDrop = std::function<bool(int dayRow, const QStringList& items,
+                                             const StripBoardSchedule* source, bool perform)>;
     void setCoverSetsDrop(CoverSetsDrop drop) { m_coverSetsDrop = std::move(drop); }
     // Whether a row shows a button that is there only sometimes.
     using RowButtonShown = std::function<bool(int row)>;
@@ -41,13 +46,31 @@ public:
     void setOpenShown(RowButtonShown shown) { m_openShown = std::move(shown); }
     void setColorShown(RowButtonShown shown) { m_colorShown = std::move(shown); }
     void setOtherBoardMarkShown(RowButtonShown shown) { m_otherBoardMarkShown = std::move(shown); }
+    // The rows a click with Shift adds alone to the selection (no range from the anchor), Ctrl
+    // (Command) adds or takes out, and a click with another modifier selects alone: the strips
+    // drawn from a style.
+    void setPickedSingly(RowButtonShown picked) { m_pickedSingly = std::move(picked); }
     // Works out the rows in view before they are painted: the view lays out the rows it has not
     // shown yet at an estimated height, and again once a shown row's height turns out another.
     void setShownRowsMeasure(ShownRowsMeasure measure) {
         m_shownRows.setMeasure(std::move(measure));
     }
-    // The day row whose cover-sets button lies under the point; -1 for none.
+    // The day row whose cover-sets button lies under the point (the enlarged button while a
+    // drag it takes hovers it); -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
+    // The day row whose cover-sets button a drag it takes hovers, drawn 40 by 40 from its origin
+    // less 9 as the sign that it takes the drop; -1 for none.
+    int coverSetsHoverRow() const { return m_coverSetsHoverRow; }
+    // Where the enlarged cover-sets button of a row is drawn.
+    static QRect enlargedCoverSetsButtonRect(const QRect& row);
+    // The day row whose strips fill the top of the view while the row itself is scrolled above
+    // it: it floats at the top (pushed up by the next day row as that comes to the top), is
+    // painted and clicked there; -1 for none. `rect` takes where it floats.
+    int floatingDayRow(QRect* rect = nullptr) const;
+    // Where a row shows: a floating day row where it floats, any other row where it stands.
+    QRect shownRect(const QModelIndex& index) const;
+    // The row shown at the point: a floating day row over the strip under it.
+    QModelIndex shownIndexAt(const QPoint& point) const;
     // The buttons drawn in rows, and which one lies under a point of the viewport (with its row).
     enum class RowButton {
         None,
@@ -90,9 +113,12 @@ Q_SIGNALS:
     void rowDoubleClicked(int row);
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -102,13 +128,17 @@ protected:
 
 private:
     ScheduleDragSession& m_session;
+    void setCoverSetsHoverRow(int row);
+
     int m_dropRow = -1;  // where the drop indicator is drawn; -1 for none
+    int m_coverSetsHoverRow = -1;
     CoverSetsDrop m_coverSetsDrop;
     RowButtonShown m_cautionsShown;
     RowButtonShown m_callSheetShown;
     RowButtonShown m_openShown;
     RowButtonShown m_colorShown;
     RowButtonShown m_otherBoardMarkShown;
+    RowButtonShown m_pickedSingly;
     ShownRowsLayout m_shownRows;
 };
 

@@ -1,5 +1,7 @@
 #include "app/stripboard/select_strip_styles_view_controller.h"
 
+#include "app/common/typed_title_box.h"
+
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/stripboards/strip_style_repository.h"
@@ -28,6 +30,10 @@ SelectStripStylesViewController::SelectStripStylesViewController(
     auto* form = new QFormLayout(this);
     m_sceneBox = new QComboBox(this);
     m_nonSceneBox = new QComboBox(this);
+    // A style is also chosen by typing its whole title ("Default" for none); another text
+    // chooses nothing, which saves as "Default".
+    chooseEntryAsTyped(m_sceneBox);
+    chooseEntryAsTyped(m_nonSceneBox);
     form->addRow(tr("Scene strips:"), m_sceneBox);
     form->addRow(tr("Other strips:"), m_nonSceneBox);
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "app/stripboard/strip_board_schedule.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
@@ -41,6 +42,14 @@ StripBoardSchedule::StripBoardSchedule(kestrin::Production& production)
                                            refreshScheduledItems();
                                        }
                                    }));
+    m_changes.add(
+        QObject::connect(&production.changes<kestrin::StripBoardChanges>(),
+                         &kestrin::StripBoardChanges::coverSetsChanged, [this](const QString&) {
+                             if (m_board) {
+                                 m_coverSets = kestrin::coverSetStripUUIDsByDayForStripBoardUUID(
+                                     m_production, stripBoardUUID());
+                             }
+                         }));
 }
 
 StripBoardSchedule::~StripBoardSchedule() = default;
@@ -142,15 +151,23 @@ bool StripBoardSchedule::stripIsVisible(const Strip& strip, const StripBoardDay&
            kestrin::anyCallSheetsForStripBoardDayUUID(m_production, day.stripBoardDayUUID());
 }
 
+bool StripBoardSchedule::isCoverSetOfDay(const QString& stripBoardDayUUID,
+                                         const QString& stripUUID) const {
+    const auto day = m_coverSets.constFind(stripBoardDayUUID);
+    return day != m_coverSets.constEnd() && day->contains(stripUUID);
+}
+
 void StripBoardSchedule::cleanHouseSchedule() {
     m_entities.beginReset();
     m_entities.clear();
     m_links.clear();
+    m_coverSets.clear();
     m_entities.endReset();
 }
 
 void StripBoardSchedule::appendDayPart(const StripBoardDayPtr& day, bool afterEndOfDay,
-                                       bool sortedOrder, bool endOfDayRows) {
+                                       bool sortedOrder, bool endOfDayRows,
+                                       QList<kestrin::DayStrips>* sortedParts) {
     RecordList<StripBoardDayStrip> links;
     for (const StripBoardDayStripPtr& link : m_links.linksOnDay(day->stripBoardDayUUID())) {
         if (!endOfDayRows || (link->afterEndOfDayBannerFlag() == 1) == afterEndOfDay) {
@@ -159,6 +176,11 @@ void StripBoardSchedule::appendDayPart(const StripBoardDayPtr& day, bool afterEn
     }
     if (sortedOrder) {
         links = StripSort::sortLinks(m_production, links, m_sortLevels);
+        kestrin::DayStrips part{day->stripBoardDayUUID(), {}};
+        for (const StripBoardDayStripPtr& link : links) {
+            part.stripUUIDs.append(link->stripUUID());
+        }
+        sortedParts->append(part);
     } else {
         kestrin::sortStripBoardDayStripListBySortOrder(links);
     }
@@ -175,9 +197,12 @@ void StripBoardSchedule::refreshScheduledItems() {
     m_entities.clear();
     if (!m_board) {
         m_links.clear();
+        m_coverSets.clear();
         m_entities.endReset();
         return;
     }
+    const bool sorted = m_sortLevels.isOn();
+    QList<kestrin::DayStrips> sortedParts;
     {
         // The board's placements, strips and days as one state of the file, under one lock that
         // goes before the views hear of the new rows.
@@ -190,6 +215,8 @@ void StripBoardSchedule::refreshScheduledItems() {
         // them cached.
         kestrin::RetainedRecords<Strip> boardStrips(m_production);
         m_placesGoneStrip = m_links.load(stripBoardUUID(), boardStrips.list());
+        m_coverSets =
+            kestrin::coverSetStripUUIDsByDayForStripBoardUUID(m_production, stripBoardUUID());
         m_endOfDayRows = kestrin::settingValueForKey(
                              m_production, QString::fromLatin1(kestrin::TRIncludeEndOfDayBanner)) ==
                          QLatin1String("Y");
@@ -208,21 +235,26 @@ void StripBoardSchedule::refreshScheduledItems() {
         kestrin::RetainedRecords<StripBoardDay> days(m_production);
         kestrin::retainStripBoardDaysForStripBoardUUID(m_production, days.list(), stripBoardUUID());
         kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
-        const bool sorted = m_sortLevels.isOn();
         for (const StripBoardDayPtr& day : days) {
             if (!dayIsShown(*day)) {
                 continue;
             }
             m_entities.append(ScheduledEntity::forDay(day));
-            appendDayPart(day, false, sorted, endOfDay);
+            appendDayPart(day, false, sorted, endOfDay, &sortedParts);
             if (endOfDay) {
                 m_entities.append(
                     ScheduledEntity::forEndOfDay(std::make_shared<EndOfStripBoardDay>(day)));
-                appendDayPart(day, true, sorted, endOfDay);
+                appendDayPart(day, true, sorted, endOfDay, &sortedParts);
             }
         }
     }
     m_entities.endReset();
+    // A sorted board keeps the order it shows: strips dropped, pasted or put into a sorted day
+    // take their sorted places in the file too, so what reads the sort orders (the printed board,
+    // the call sheets) lists them as the board does.
+    if (sorted) {
+        storeSortedOrder(sortedParts);
+    }
 }
 
 StripBoardDayStripPtr StripBoardSchedule::linkForRow(int row) const {
@@ -311,13 +343,11 @@ void StripBoardSchedule::restoreOnRollback(kestrin::UnitOfWork& unitOfWork) {
     unitOfWork.onRollback([this] { restoreAfterFailedWrite(); });
 }
 
-QList<kestrin::DayStrips> StripBoardSchedule::shownStripOrder(bool byPart) const {
+QList<kestrin::DayStrips> StripBoardSchedule::shownStripOrder() const {
     QList<kestrin::DayStrips> order;
     for (const ScheduledEntity& entity : m_entities.rows()) {
         if (entity.isDay()) {
             order.append(kestrin::DayStrips{entity.day()->stripBoardDayUUID(), {}});
-        } else if (entity.isEndOfDay() && byPart && !order.isEmpty()) {
-            order.append(kestrin::DayStrips{order.back().dayUUID, {}});
         } else if (entity.isStrip() && !order.isEmpty()) {
             order.back().stripUUIDs.append(entity.strip()->stripUUID());
         }
@@ -329,11 +359,11 @@ bool StripBoardSchedule::resetSortOrders(kestrin::UnitOfWork& write) {
     return kestrin::numberStrips(m_production, stripBoardUUID(), shownStripOrder(), write);
 }
 
-bool StripBoardSchedule::storeShownOrder() {
+bool StripBoardSchedule::storeSortedOrder(const QList<kestrin::DayStrips>& parts) {
+    // Only sort orders change, which the rows do not show: a failed write leaves the rows as they
+    // are (the unit puts the placements back as the file holds them).
     kestrin::UnitOfWork work(m_production);
-    restoreOnRollback(work);
-    if (!kestrin::numberStrips(m_production, stripBoardUUID(), shownStripOrder(true), work) ||
-        !work.commit()) {
+    if (!kestrin::numberStrips(m_production, stripBoardUUID(), parts, work) || !work.commit()) {
         work.rollback();
         return false;
     }

@@ -19,6 +19,8 @@
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -44,6 +46,9 @@ public:
     const ScheduledEntities& entities() const { return m_entities; }
     ScheduleLinks& links() { return m_links; }
     const ScheduleLinks& links() const { return m_links; }
+    // Whether the strip is a cover set of the day, as the last rebuild (or the last announced
+    // change of the board's cover sets) read them: a drag asks nothing of the file.
+    bool isCoverSetOfDay(const QString& stripBoardDayUUID, const QString& stripUUID) const;
     SchedulePermissions& permissions() { return m_permissions; }
     ScheduleHost* host() const { return m_host; }
     void setHost(ScheduleHost* host) { m_host = host; }
@@ -68,13 +73,13 @@ public:
     // The calendar phase of the board's calendar and phase; null without one.
     kestrin::CalendarPhasePtr calendarPhase() const;
 
-    // Rebuilds the rows from the file, writing nothing: the head of the board, then every shown
-    // day with its visible strips, end-of-day row and the strips after it. Links whose strip is
-    // gone show no row; with a sort on, every day part is sorted.
+    // Rebuilds the rows from the file: the head of the board, then every shown day with its
+    // visible strips, end-of-day row and the strips after it. Links whose strip is gone show no
+    // row. With a sort on, every day part is sorted, the strips the user does not see among them,
+    // and that order stored as their sort orders, each part of a day around its end-of-day row
+    // numbered from 1, in one unit of work (placements already in place are not written);
+    // otherwise it writes nothing.
     void refreshScheduledItems();
-    // Stores the order the sorted rows show as the strips' sort orders, each part of a day around
-    // its end-of-day row numbered from 1, in one unit of work. Answers whether it was kept.
-    bool storeShownOrder();
     // Gives back every record of the rows and empties them.
     void cleanHouseSchedule();
     // Whether the day filters show the day.
@@ -109,9 +114,8 @@ public:
     // The strips under each day row, through its end-of-day row, get 1, 2, 3 ... on that day; the
     // head keeps its order.
     bool resetSortOrders(kestrin::UnitOfWork& write);
-    // The strips of each listed day in row order, in data terms; with `byPart` the strips after a
-    // day's end-of-day row are a list of their own.
-    QList<kestrin::DayStrips> shownStripOrder(bool byPart = false) const;
+    // The strips of each listed day in row order, in data terms.
+    QList<kestrin::DayStrips> shownStripOrder() const;
     // Every day of the board gets its place from 1, shown or not: hidden days keep their place
     // among the listed ones (days with a number below 1 keep it and are not counted).
     bool renumberPhaseDays(kestrin::UnitOfWork& write);
@@ -131,8 +135,10 @@ public:
     void restoreAfterFailedWrite();
 
 private:
+    // Appends the rows of one part of the day; when sorted, also its links' strips in sorted order.
     void appendDayPart(const kestrin::StripBoardDayPtr& day, bool afterEndOfDay, bool sortedOrder,
-                       bool endOfDayRows);
+                       bool endOfDayRows, QList<kestrin::DayStrips>* sortedParts);
+    bool storeSortedOrder(const QList<kestrin::DayStrips>& parts);
 
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
@@ -146,7 +152,8 @@ private:
     bool m_rowsFollow = false;
     // Whether the last rebuild held a live placement of a strip gone from the file.
     bool m_placesGoneStrip = false;
-    bool m_endOfDayRows = false;  // the setting as the last rebuild read it
+    bool m_endOfDayRows = false;                // the setting as the last rebuild read it
+    QHash<QString, QSet<QString>> m_coverSets;  // the strips of each day's cover sets
 };
 
 }  // namespace tarvo

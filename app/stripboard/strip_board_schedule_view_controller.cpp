@@ -142,6 +142,9 @@ void StripBoardScheduleViewController::buildView() {
     m_table = new ScheduleTableView(*m_session, m_interceptor);
     m_table->setObjectName(QStringLiteral("tvScheduledItems"));
     m_delegate = new ScheduleRowDelegate(*m_looks, m_table);
+    m_delegate->setMarkedTest([this](const QModelIndex& index) {
+        return std::find(m_markedRows.begin(), m_markedRows.end(), index) != m_markedRows.end();
+    });
     m_table->setItemDelegate(m_delegate);
     m_table->setModel(m_model.get());
     around->addWidget(m_table);
@@ -174,19 +177,18 @@ void StripBoardScheduleViewController::buildView() {
     connect(m_deleteStrips, &QToolButton::clicked, this, [this] { askToDeleteStrips(); });
     connect(m_copyStrip, &QToolButton::clicked, this, [this] { askToCopyStrip(); });
     connect(m_stripStyles, &QToolButton::clicked, this, [this] { stripStyles(); });
-    m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items, bool perform) {
+    m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items,
+                                     const StripBoardSchedule* source, bool perform) {
         const auto day = m_schedule->entities().dayAt(dayRow);
         if (!day) {
             return false;
         }
         CoverSetsDrop drop(m_production, day->stripBoardDayUUID());
         if (!perform) {
-            // Hovering asks nothing of the file: the rows in memory tell.
-            return drop.acceptsShown(items, *m_schedule);
+            // Hovering asks nothing of the file: the schedules in memory tell.
+            return drop.acceptsShown(items, *m_schedule, source);
         }
-        if (!drop.accepts(items)) {
-            return true;  // a cover set of the day already, or no scene strip: nothing to record
-        }
+        // Checked again against the file: a drop the file refuses records nothing and is told.
         const bool recorded = drop.record(items);
         if (recorded) {
             // The day's row shows its cover-sets mark.
@@ -219,6 +221,7 @@ void StripBoardScheduleViewController::buildView() {
     m_table->setColorShown([this](int row) {
         return m_schedule->entities().isStrip(row) && m_looks->look(row).colorButton;
     });
+    m_table->setPickedSingly([this](int row) { return m_looks->isStyledStrip(row); });
     m_table->setOtherBoardMarkShown([this](int row) {
         return m_schedule->entities().isStrip(row) && m_looks->look(row).onOtherBoard;
     });
@@ -473,6 +476,13 @@ void StripBoardScheduleViewController::applySelectionRules() {
         m_table->selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
         m_skipSelection = false;
     }
+    // The rules' marked rows carry the marker; a day selected by a user who may not manage the
+    // days stays selected without one.
+    m_markedRows.clear();
+    for (int row : selection.marked) {
+        m_markedRows.append(QPersistentModelIndex(m_model->index(row)));
+    }
+    m_table->viewport()->update();
     m_deleteStrips->setVisible(!selection.deleteHidden);
     m_copyStrip->setVisible(selection.copyShown);
 }
@@ -494,8 +504,6 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
         return nullptr;
     }
     auto* selector = new StripColorSelectorViewController(this);
-    selector->setWindowFlags(Qt::Popup);
-    selector->setAttribute(Qt::WA_DeleteOnClose);
     selector->setHeading(strip->stripType() == kestrin::kBannerStrip ? tr("Banner Color Selector")
                                                                      : tr("Strip Color Selector"));
     const ColorScheme scheme = ScheduleColors::stripScheme(*strip);
@@ -510,8 +518,7 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
     };
     selector->storePicksWith(this, store);
     const QRect cell = m_table->visualRect(m_model->index(row));
-    selector->move(m_table->viewport()->mapToGlobal(cell.topRight()));
-    selector->show();
+    selector->showAsPopover(m_table->viewport()->mapToGlobal(cell.topRight()));
     return selector;
 }
 
@@ -729,16 +736,13 @@ StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
                 const StripSortLevels chosen = shown->chosenLevels(m_schedule->sortLevels());
                 shown->close();
                 if (m_schedule->sortLevels().isOn() && !chosen.isOn()) {
-                    // Switched off, the board keeps the last sorted order.
+                    // Switched off, the board keeps the last sorted order (the sorted rebuild
+                    // stores it).
                     refreshScheduledItems();
-                    m_schedule->storeShownOrder();
                 }
                 m_schedule->setSortLevels(chosen);
+                // A sorted rebuild makes the sorted order the strips' own.
                 refreshScheduledItems();
-                // The sorted order becomes the strips' own.
-                if (chosen.isOn()) {
-                    m_schedule->storeShownOrder();
-                }
             });
     connect(sheet, &StripSortViewController::wantsToCancel, this,
             [](StripSortViewController* shown) { shown->close(); });

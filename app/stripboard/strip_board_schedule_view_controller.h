@@ -14,6 +14,8 @@
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip_board.h"
 
+#include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -249,6 +251,8 @@ private:
     RouteOpener m_routeOpener;
     StripWindowRaiser m_stripWindowRaiser;
     bool m_skipSelection = false;
+    // The selected rows the selection rules mark.
+    QList<QPersistentModelIndex> m_markedRows;
 };
 
 }  // namespace tarvo

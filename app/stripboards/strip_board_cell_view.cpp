@@ -3,15 +3,8 @@
 #include "app/calendar_views/list_window_chrome.h"
 #include "app/stripboards/strip_board_section_cell_view.h"
 #include "app/stripboards/tr.h"
-#include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/calendar_repository.h"
-#include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
-#include "kestrin/calendar/unit_repository.h"
-#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/text_measuring.h"
-#include "kestrin/records/calendar_phase.h"
-#include "kestrin/strips/unscheduled_strips.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,35 +30,6 @@ constexpr int kButtonWidth = 64;
 }  // namespace
 
 StripBoardCellView::StripBoardCellView(QObject* parent) : QStyledItemDelegate(parent) {}
-
-StripBoardCellTexts StripBoardCellView::textsForStripBoard(Production& production,
-                                                           const StripBoard& board) {
-    StripBoardCellTexts texts;
-    texts.title = board.title();
-    if (!board.calendarUUID().isEmpty()) {
-        texts.calendar = titleForCalenderUUID(production, board.calendarUUID());
-        if (const CalendarPhasePtr phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
-                production, board.calendarUUID(), board.phaseUUID())) {
-            texts.from = localizedShortDateStringWithWeekdayForDays(1, phase->startDate());
-            // The day of the phase's last working day, as the calendar window ends it.
-            texts.to = localizedShortDateStringWithWeekdayForDays(
-                totalShootDays(production, *phase), phase->startDate());
-            texts.days = QString::number(phase->durationDays());
-        }
-    } else {
-        texts.calendar = Tr::tr("No calendar selected");
-    }
-    if (!board.unitUUID().isEmpty()) {
-        texts.unit = titleForUnitUUID(production, board.unitUUID());
-    }
-    if (!board.phaseUUID().isEmpty()) {
-        texts.phase = titleForPhaseUUID(production, board.phaseUUID());
-    }
-    texts.notes = board.notes();
-    texts.unscheduledStrips =
-        production.productionType() != 2 && stripBoardHasUnscheduledStrips(production, board);
-    return texts;
-}
 
 int StripBoardCellView::rowHeight(const QString& notes, int width, const QFont& font) {
     if (notes.isEmpty()) {
@@ -133,10 +97,11 @@ void StripBoardCellView::paint(QPainter* painter, const QStyleOptionViewItem& op
     line(left, rect.top() + 26, column - 8, index.data(kUnitRole).toString());
     line(left + column, rect.top() + 26, column - 8, index.data(kPhaseRole).toString());
     line(left + column * 2, rect.top() + 4, column * 2 - 8, index.data(kCalendarRole).toString());
-    line(left + column * 2, rect.top() + 26, column * 2 - 8,
-         Tr::tr("From: %1  To: %2  Days: %3")
-             .arg(index.data(kFromRole).toString(), index.data(kToRole).toString(),
-                  index.data(kDaysRole).toString()));
+    StripBoardCellTexts dates;
+    dates.from = index.data(kFromRole).toString();
+    dates.to = index.data(kToRole).toString();
+    dates.days = index.data(kDaysRole).toString();
+    line(left + column * 2, rect.top() + 26, column * 2 - 8, dates.datesLine());
     const QString notes = index.data(kNotesRole).toString();
     if (!notes.isEmpty()) {
         painter->setPen(QColor(90, 90, 90));

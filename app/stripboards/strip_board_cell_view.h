@@ -5,25 +5,11 @@
 
 #pragma once
 
-#include "kestrin/core/production.h"
-#include "kestrin/records/strip_board.h"
+#include "app/common/strip_board_cell_texts.h"
 
 #include <QStyledItemDelegate>
 
 namespace tarvo {
-
-// What a board row shows, read once from the board and its calendar.
-struct StripBoardCellTexts {
-    QString title;
-    QString unit;
-    QString phase;
-    QString calendar;
-    QString from;
-    QString to;
-    QString days;
-    QString notes;
-    bool unscheduledStrips = false;
-};
 
 // Main thread only; paints only.
 class StripBoardCellView : public QStyledItemDelegate {
@@ -49,8 +35,6 @@ public:
 
     explicit StripBoardCellView(QObject* parent = nullptr);
 
-    static StripBoardCellTexts textsForStripBoard(kestrin::Production& production,
-                                                  const kestrin::StripBoard& board);
     // 53, or 53 plus the height of the notes wrapped in `width` less 31.
     static int rowHeight(const QString& notes, int width, const QFont& font);
     static QRect openButtonRect(const QRect& rowRect);

@@ -629,7 +629,6 @@ void StripBoardViewController::dismissProgress() {
 
 void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>& operation,
                                           const StripBoardPtr& target) {
-    m_pendingOperations.finishOperation(QString::fromLatin1(CopyStripBoard::kOperationName));
     m_copyJob.end();
     dismissProgress();
     if (operation->result() != StripBoardJobResult::Finished) {

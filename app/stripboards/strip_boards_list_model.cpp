@@ -17,8 +17,8 @@ void StripBoardsListModel::reload() {
     beginResetModel();
     m_texts.clear();
     for (const auto& entity : m_list.entities()) {
-        m_texts.push_back(entity.isBoard() ? StripBoardCellView::textsForStripBoard(
-                                                 m_list.production(), *entity.board)
+        m_texts.push_back(entity.isBoard() ? StripBoardCellTexts::forStripBoard(m_list.production(),
+                                                                                *entity.board)
                                            : StripBoardCellTexts{});
     }
     m_rows = static_cast<int>(m_texts.size());
@@ -31,7 +31,7 @@ void StripBoardsListModel::refreshStripBoard(const QString& stripBoardUUID) {
         return;
     }
     m_texts[static_cast<size_t>(row)] =
-        StripBoardCellView::textsForStripBoard(m_list.production(), *m_list.boardAtRow(row));
+        StripBoardCellTexts::forStripBoard(m_list.production(), *m_list.boardAtRow(row));
     Q_EMIT dataChanged(index(row, 0), index(row, 0));
 }
 

@@ -299,7 +299,6 @@ void StripBoardsViewController::dismissProgress() {
 }
 
 void StripBoardsViewController::finishDelete(const std::shared_ptr<DeleteStripBoard>& operation) {
-    m_pendingOperations.finishOperation(QString::fromLatin1(DeleteStripBoard::kOperationName));
     m_deleteJob.end();
     dismissProgress();
     const StripBoardPtr board = operation->deletingStripBoard();

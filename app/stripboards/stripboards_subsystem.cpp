@@ -41,26 +41,38 @@ namespace {
 using stripboards::Tr;
 
 // The strip window's requests on the first open window of the board: a scene strip or a to-do
-// after the strip, or a copy after it; false when none is open.
-bool insertStripOnOpenBoard(Document* document, const QString& stripBoardUUID,
-                            const QString& stripUUID, StripWindow::StripBoardRequest request) {
+// after the strip, a copy after it, or the strip to the boneyard.
+StripWindow::StripBoardAnswer insertStripOnOpenBoard(Document* document,
+                                                     const QString& stripBoardUUID,
+                                                     const QString& stripUUID,
+                                                     StripWindow::StripBoardRequest request) {
+    using Request = StripWindow::StripBoardRequest;
     if (!document) {
-        return false;
+        return StripWindow::StripBoardAnswer::NoWindow;
     }
     for (QWidget* window : document->windowControllers()) {
         auto* board = qobject_cast<StripBoardViewController*>(window);
         if (board && board->stripBoard() && board->stripBoard()->key() == stripBoardUUID) {
+            bool done = false;
             switch (request) {
-                case StripWindow::StripBoardRequest::InsertSceneStrip:
-                    return board->insertStripAfterStripUUID(stripUUID);
-                case StripWindow::StripBoardRequest::InsertToDo:
-                    return board->insertToDoAfterStripUUID(stripUUID);
-                case StripWindow::StripBoardRequest::Copy:
-                    return board->copyStripWithUUID(stripUUID);
+                case Request::InsertSceneStrip:
+                    done = board->insertStripAfterStripUUID(stripUUID);
+                    break;
+                case Request::InsertToDo:
+                    done = board->insertToDoAfterStripUUID(stripUUID);
+                    break;
+                case Request::Copy:
+                    done = board->copyStripWithUUID(stripUUID);
+                    break;
+                case Request::MoveToBoneyard:
+                    done = board->moveStripToBoneyard(stripUUID);
+                    break;
             }
+            return done ? StripWindow::StripBoardAnswer::Done
+                        : StripWindow::StripBoardAnswer::Failed;
         }
     }
-    return false;
+    return StripWindow::StripBoardAnswer::NoWindow;
 }
 
 // Brings the document's strip window that shows the strip to the front; false when none does.

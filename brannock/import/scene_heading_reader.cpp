@@ -3,9 +3,13 @@
 // or is all upper case and starts with one of the usual spellings, which then becomes a new
 // INT/EXT entry ("I/E. CAR"); any other paragraph is action, so no entry comes from a shot or a
 // transition ("A RIVER."). The DAY/NIGHT is the time of day without its bracketed remarks, and
-// none when no letter is left. Every name made here (set, character, INT/EXT, DAY/NIGHT) takes the
-// one normalized form, so that the same script read from any format gives the same records. Nothing
-// nameless is made: an empty cue, time of day, set name or INT/EXT title makes no record.
+// none when no letter is left. Every name made here (set, character, INT/EXT, DAY/NIGHT) takes one
+// spelling (straight apostrophes, single blanks), so that the same script read from any format
+// gives the same records; a set keeps the letter case it was written in, the others are
+// upper-cased. A character's name is upper-cased because characters are found by their name as
+// stored in upper case: one stored as "McCOY" would be found by no later import, strip or scene
+// edit, and every re-import would add another McCOY. Nothing nameless is made: an empty cue, time
+// of day, set name or INT/EXT title makes no record.
 
 #include "brannock/import/scene_heading_reader.h"
 
@@ -243,7 +247,8 @@ bool SceneHeadingReader::takeDayNight(const QString& extension, kestrin::Scene& 
 }
 
 bool SceneHeadingReader::takeSet(const QString& text, kestrin::Scene& scene) {
-    const QString name = normalizedName(text);
+    // A set keeps the letter case of its heading: sets are found by title in any case.
+    const QString name = normalizedSpelling(text);
     if (name.isEmpty()) {
         scene.setSceneLocationUUID(QString());
         return true;

@@ -1,6 +1,8 @@
-// The queue's report runs on the owner thread after the operation ended; it removes the name only
-// when it still belongs to that operation, since the job may have been finished and started anew
-// meanwhile.
+// A job that has run to its end cancels whatever waits behind it on the queue: the worker does it
+// before it takes the next job, so a parse started while another ran never starts, and its window
+// shows one result. The queue's report runs on the owner thread afterwards; it removes the name
+// only when it still belongs to that operation, since the job may have been finished and started
+// anew meanwhile.
 
 #include "brannock/operations/pending_operations.h"
 
@@ -22,7 +24,8 @@ bool PendingOperations::startOperation(std::shared_ptr<kestrin::Operation> opera
     m_operationsInProgress.insert(name, operation);
     const std::weak_ptr<kestrin::Operation> started = operation;
     operationQueue().addOperation(
-        std::move(operation), [this, name, started, finished = std::move(finished)](bool ran) {
+        std::move(operation),
+        [this, name, started, finished = std::move(finished)](bool ran) {
             const auto it = m_operationsInProgress.constFind(name);
             if (it != m_operationsInProgress.constEnd() && it.value() == started.lock()) {
                 m_operationsInProgress.erase(it);
@@ -30,7 +33,8 @@ bool PendingOperations::startOperation(std::shared_ptr<kestrin::Operation> opera
             if (finished) {
                 finished(ran);
             }
-        });
+        },
+        kestrin::OperationQueue::WhenEnded::CancelTheRest);
     return true;
 }
 

@@ -39,11 +39,12 @@ public:
     }
 
     // Registers the operation under its name and queues it; false (nothing queued) when a job of
-    // that name is in progress. The name goes when the operation has ended, whether it ran or
-    // was cancelled before it started.
+    // that name is in progress. Once it has run, every job still waiting is cancelled before the
+    // next can start. The name goes when the operation has ended, whether it ran or was cancelled
+    // before it started (so a job cancelled while it waited can be started again).
     bool startOperation(std::shared_ptr<kestrin::Operation> operation,
                         kestrin::OperationQueue::FinishedCallback finished = {});
-    // A job's final report: cancels everything else on the queue and forgets the name.
+    // Finishes a job before its report: cancels everything on the queue and forgets the name.
     void finishOperation(const QString& name);
 
 private:

@@ -155,7 +155,7 @@ QString straightenApostrophes(const QString& text) {
     return kestrin::stringByReplacingHTMLCharacter(text, 8217, 39);
 }
 
-QString normalizedName(QStringView text) {
+QString normalizedSpelling(QStringView text) {
     QString name;
     name.reserve(text.size());
     bool blank = false;
@@ -170,7 +170,11 @@ QString normalizedName(QStringView text) {
         }
         name += kestrin::straightQuote(c);
     }
-    return name.toUpper();
+    return name;
+}
+
+QString normalizedName(QStringView text) {
+    return normalizedSpelling(text).toUpper();
 }
 
 const QStringList& usualIntExtSpellings() {

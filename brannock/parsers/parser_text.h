@@ -49,10 +49,12 @@ bool isContinuedMarker(const QString& text, const QString& continuedWord);
 // The XML builders' cleaning: every right single quotation mark (U+2019) becomes an apostrophe.
 QString straightenApostrophes(const QString& text);
 
-// The one form of a set, character, INT/EXT or DAY/NIGHT name, whichever reader gave the text:
-// typographic apostrophes and quotation marks become straight ones (kestrin::straightQuote, the
-// rule every search compares with), every run of blanks and line breaks one space, the ends
-// trimmed, letters upper-cased. The script text itself is never changed by it.
+// The one spelling of a name, whichever reader gave the text: typographic apostrophes and
+// quotation marks become straight ones (kestrin::straightQuote, the rule every search compares
+// with), every run of blanks and line breaks one space, the ends trimmed; letters keep their case.
+// The script text itself is never changed by it.
+QString normalizedSpelling(QStringView text);
+// The one form of a character, INT/EXT or DAY/NIGHT name: its normalized spelling upper-cased.
 QString normalizedName(QStringView text);
 
 // The INT/EXT spellings every production knows beside its own list, longest first.

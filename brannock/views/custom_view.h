@@ -34,8 +34,8 @@ public:
     // the inner half of the line. Nothing when the view is taller than `rect`.
     void drawBorder(QPainter& painter, const QRectF& rect);
 
-    // The edit menu's cut ends here while the view is in the focus chain: it is logged and
-    // nothing is cut.
+    // The standard Cut (Ctrl+X) ends here while the focus is in the view or inside it and nothing
+    // before it cuts: it is logged and nothing is cut.
     void cut();
 
 protected:

@@ -1,6 +1,9 @@
 // Keeps the layout of the direct children of one container as fractions of the container's size,
 // and later lays them out again in the same proportions for whatever size the container has,
 // optionally scaling the fonts of text fields and buttons. When to run it is the owner's choice.
+// Qt's widgets have no autoresizing masks (a child outside a layout keeps its geometry until it is
+// set), so a record keeps no anchor styles and there is nothing to clear before a resize or to
+// restore after it.
 
 #pragma once
 

@@ -15,11 +15,21 @@ const FinderText kStripBoardDayCoverSetStripCoverSetsOfDay(
 const FinderText kCoverSetsOfStrip(
     "SELECT StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip WHERE StripUUID = ? "
     "AND DeletedFlag = 0");
+const FinderText kCoverSetStripsOfBoardDays(
+    "SELECT c.StripBoardDayUUID, c.StripUUID FROM tblStripBoardDayCoverSetStrip c JOIN "
+    "tblStripBoardDay d ON d.StripBoardDayUUID = c.StripBoardDayUUID WHERE d.StripBoardUUID = ? "
+    "AND d.DeletedFlag = 0 AND c.DeletedFlag = 0");
 const FinderText kCountStripInCoverSets(
     "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ? AND "
     "StripUUID = ? AND DeletedFlag = 0");
 const FinderText kMaxCoverSetSortOrder(
     "SELECT MAX(SortOrder) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ?");
+
+void logCoverSetQueryFailure(Production& production) {
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error retainStripBoardDayCoverSetStrips:'%1'")
+               .arg(sqliteMessage(production.database()));
+}
 
 // The first column of the query's row; nothing when it can't be prepared, which is logged as the
 // finders of this table log it.
@@ -27,9 +37,7 @@ std::optional<qint64> coverSetCount(Production& production, const FinderText& fi
                                     const QStringList& values) {
     Statement statement(production.database(), finder.sql());
     if (!statement.isPrepared()) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error retainStripBoardDayCoverSetStrips:'%1'")
-                   .arg(sqliteMessage(production.database()));
+        logCoverSetQueryFailure(production);
         return std::nullopt;
     }
     for (int i = 0; i < values.size(); ++i) {
@@ -50,6 +58,21 @@ void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
     const QString& stripBoardDayUUID) {
     retainRecords(production, list,
                   Query(kStripBoardDayCoverSetStripCoverSetsOfDay, {stripBoardDayUUID}));
+}
+
+QHash<QString, QSet<QString>> coverSetStripUUIDsByDayForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    QHash<QString, QSet<QString>> byDay;
+    Statement statement(production.database(), kCoverSetStripsOfBoardDays.sql());
+    if (!statement.isPrepared()) {
+        logCoverSetQueryFailure(production);
+        return byDay;
+    }
+    statement.bindText(1, stripBoardUUID);
+    while (statement.step() == SQLITE_ROW) {
+        byDay[statement.columnText(0)].insert(statement.columnText(1));
+    }
+    return byDay;
 }
 
 bool stripUUIDIsInCoverSetsForStripBoardDayUUID(Production& production, const QString& stripUUID,

@@ -9,6 +9,8 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace kestrin {
@@ -17,6 +19,10 @@ namespace kestrin {
 void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
     Production& production, RecordList<StripBoardDayCoverSetStrip>& list,
     const QString& stripBoardDayUUID);
+// The strips that are live cover sets of each live day of the board, by day key; empty when the
+// query fails (logged).
+QHash<QString, QSet<QString>> coverSetStripUUIDsByDayForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
 // Whether the strip is a live cover set of the day. No when the query fails (logged).
 bool stripUUIDIsInCoverSetsForStripBoardDayUUID(Production& production, const QString& stripUUID,
                                                 const QString& stripBoardDayUUID);

@@ -1,8 +1,10 @@
 // The clean-out of a shoot day's call-sheet data: its issued call-sheet versions with their
 // approvals and PDFs, the call-sheet attachments everyone or the user's department sees, the
 // scheduled extras, departments, cast and crew, and the call-sheet note links. It removes issued
-// documents, so it is an explicit operation that says what it removed; nothing runs it by itself
-// (a view may offer it for a day that may not have a call sheet, once the user confirmed).
+// documents, so it is an explicit operation that says what it removed. Nothing in the application
+// runs it: run on a day cell's refresh, it would delete a day's issued call sheets, their PDFs and
+// approvals as soon as the board went inactive or the day's strips moved off, even for a moment,
+// while the refresh's regeneration already empties a day without strips of what it schedules.
 
 #pragma once
 

@@ -581,7 +581,6 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
         return;
     }
     const QDate firstDate = characterDates.front();
-    const QDate lastDate = characterDates.back();
     const bool onlyDay = characterDays.size() == 1;
     for (size_t i = 0; i < dates.size(); ++i) {
         const QDate date = dates[i]->thisDate();
@@ -626,11 +625,14 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
     }
     const qint64 dropDays = std::max<qint64>(character.dropDays(), 0);
     markFinishDropAndHolds(codes, dropDays, character.disableHoldFlag() == 1, facts);
+    // Across episodes only the character's own days take the blocked mark; a free holiday inside
+    // the span stays empty. The shared rule keeps the work, travel and fitting codes those days
+    // hold, so none of them reads "/" today.
     for (size_t i = 0; i < dates.size(); ++i) {
         const auto at = static_cast<qsizetype>(i);
         const QDate date = dates[i]->thisDate();
-        if (date.isValid() && date >= firstDate && date <= lastDate &&
-            takesBlockedMark(codes[at]) && facts.working[i] && facts.blocked[i]) {
+        if (date.isValid() && takenDates.contains(date) && takesBlockedMark(codes[at]) &&
+            facts.working[i] && facts.blocked[i]) {
             codes[at] = QStringLiteral("/");
         }
     }

@@ -1,5 +1,6 @@
 // Deleting a character with everything that hangs on it, as one user action, what such a delete
-// takes with it, and the test the character views ask before they offer the delete.
+// takes with it, and whether nothing names the character (the characters list offers the delete
+// whatever this answers, and says in its question what the delete takes).
 
 #pragma once
 

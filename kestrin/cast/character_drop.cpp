@@ -283,7 +283,9 @@ bool Drop::handle(const QString& characterUUID, int dropLine, int item) {
         }
     };
     if (m_series) {
-        // The episode of the new place comes first, so the walks below compare with it.
+        // The episode of the new place comes first, so the walks below compare with it: else the
+        // push compares with the old episode, and a series-wide character dropped into an
+        // episode's run pushes nobody and shares a number with it.
         dragged->setEpisodeUUID(episodeAbove(to - 1));
     }
     if (from < to) {

@@ -12,6 +12,7 @@
 #include "kestrin/notes/master_attachment_copy.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_character_repository.h"
 
 #include <algorithm>
@@ -101,6 +102,13 @@ bool mergeCharacters(Production& production, const CharacterPtr& merged, const C
 
     RetainedRecords<StripCharacter> stripLinks(production);
     retainStripCharactersForCharacterUUID(production, stripLinks.list(), merged->characterUUID());
+    // The strips that lose the merged character, and take the kept one where it was not.
+    QStringList stripUUIDs;
+    for (const auto& link : stripLinks) {
+        if (!stripUUIDs.contains(link->stripUUID())) {
+            stripUUIDs.append(link->stripUUID());
+        }
+    }
     if (!moveLinks(stripLinks, keptUUID, group, work, [&](const StripCharacter& link) {
             RetainedRecords<StripCharacter> onStrip(production);
             retainStripCharactersForStripUUID(production, onStrip.list(), link.stripUUID());
@@ -114,7 +122,16 @@ bool mergeCharacters(Production& production, const CharacterPtr& merged, const C
     if (!work.check(deleteCharacterUUID(production, merged->characterUUID()), {merged})) {
         return false;
     }
+    // As the character delete announces, for both characters: open lists, boards and strip
+    // windows read them again.
     work.emitAfterCommit(&CastChanges::charactersChanged);
+    for (const QString& characterUUID : {merged->characterUUID(), keptUUID}) {
+        work.emitAfterCommit(&CastChanges::characterInSceneChanged, characterUUID);
+        work.emitAfterCommit(&StripChanges::characterStripsChanged, characterUUID);
+    }
+    for (const QString& stripUUID : stripUUIDs) {
+        work.emitAfterCommit(&CastChanges::stripCharactersChanged, stripUUID);
+    }
     return true;
 }
 

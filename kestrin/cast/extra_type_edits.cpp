@@ -4,6 +4,9 @@
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/strip_extra.h"
+#include "kestrin/strips/strip_changes.h"
+#include "kestrin/strips/strip_extra_repository.h"
 
 namespace kestrin {
 
@@ -24,6 +27,32 @@ ExtraTypeTitleChange changeExtraTypeTitle(Production& production, const ExtraTyp
                production, extraType, [&upper](ExtraType& record) { record.setTitle(upper); }, true)
                ? ExtraTypeTitleChange::Saved
                : ExtraTypeTitleChange::Failed;
+}
+
+bool deleteExtraType(Production& production, const QString& extraTypeUUID, UnitOfWork& work) {
+    // The strips that lose the type, read before their extras go.
+    QStringList stripUUIDs;
+    if (!extraTypeUUID.isEmpty()) {
+        RetainedRecords<StripExtra> extras(production);
+        retainStripExtrasForExtraTypeUUID(production, extras.list(), extraTypeUUID);
+        for (const auto& extra : extras) {
+            if (!stripUUIDs.contains(extra->stripUUID())) {
+                stripUUIDs.append(extra->stripUUID());
+            }
+        }
+    }
+    std::vector<RecordPtr> touched;
+    if (const auto extraType = getRecordForUUID<ExtraType>(production, extraTypeUUID)) {
+        touched.push_back(extraType);
+    }
+    if (!work.check(deleteExtraTypeUUID(production, extraTypeUUID), touched)) {
+        return false;
+    }
+    for (const QString& stripUUID : stripUUIDs) {
+        work.emitAfterCommit(&StripChanges::stripChanged, stripUUID);
+    }
+    work.emitAfterCommit(&StripChanges::extrasRolesChanged);
+    return true;
 }
 
 ExtraTypePtr addExtraType(Production& production, const QString& title) {

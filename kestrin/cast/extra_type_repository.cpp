@@ -131,7 +131,8 @@ bool deleteExtraTypeUUID(Production& production, const QString& extraTypeUUID) {
     RetainedRecords<StripExtra> stripExtras(production);
     retainStripExtrasForExtraTypeUUID(production, stripExtras.list(), extraTypeUUID);
     // No strip needs the type any more, so its castings on shoot days go with it, as they do
-    // when the last strip extra of a type is deleted.
+    // when the last strip extra of a type is deleted: a casting of a type no day lists any more
+    // could not be removed, and would keep its actor in use for ever.
     RetainedRecords<StripBoardDayExtraTypeActor> castings(production);
     retainStripBoardDayExtraTypeActorsForExtraTypeUUID(production, castings.list(), extraTypeUUID);
     return deleteRecordsWithGroupUUID(attachments, deleteGroup) &&

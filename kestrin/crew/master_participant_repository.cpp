@@ -20,11 +20,7 @@ const FinderText kMasterParticipantsWithEmail(
 }  // namespace
 
 MasterParticipantPtr newMasterParticipant() {
-    auto participant = std::make_shared<MasterParticipant>();
-    participant->setDataMethod(kDataMethodPaper);
-    participant->setSidesSize(2);
-    participant->clearDirtyFlags();
-    return participant;
+    return std::make_shared<MasterParticipant>();
 }
 
 QString fullName(const MasterParticipant& participant) {

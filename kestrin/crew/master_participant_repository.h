@@ -12,7 +12,8 @@
 
 namespace kestrin {
 
-// A new master participant: DataMethod 1, SidesSize 2 (half-page sides), nothing dirty.
+// A new master participant: DataMethod 1, SidesSize 2 (half-page sides; the record's own
+// starting values), nothing dirty.
 MasterParticipantPtr newMasterParticipant();
 
 QString fullName(const MasterParticipant& participant);

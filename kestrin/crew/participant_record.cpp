@@ -6,10 +6,7 @@
 namespace kestrin {
 
 ParticipantPtr newParticipant() {
-    auto participant = std::make_shared<Participant>();
-    participant->setDataMethod(kDataMethodPaper);
-    participant->clearDirtyFlags();
-    return participant;
+    return std::make_shared<Participant>();
 }
 
 int compareCaseInsensitive(const QString& first, const QString& second) {

@@ -31,7 +31,8 @@ inline constexpr qint64 kDataMethodPaper = 1;
 inline constexpr qint64 kDataMethodEmail = 2;
 inline constexpr qint64 kDataMethodSchedulingApp = 3;
 
-// A new participant: DataMethod 1 (paper), everything else empty or 0, nothing dirty.
+// A new participant: DataMethod 1 (paper, the record's own starting value), everything else
+// empty or 0, nothing dirty.
 ParticipantPtr newParticipant();
 
 // The two texts compared without regard to case, and two numbers: -1, 0 or 1.

@@ -35,10 +35,7 @@ qint64 departmentSortOrder(const UnitParticipant& membership) {
 }  // namespace
 
 UnitParticipantPtr newUnitParticipant() {
-    auto membership = std::make_shared<UnitParticipant>();
-    membership->setAddToAllStripsFlag(1);
-    membership->clearDirtyFlags();
-    return membership;
+    return std::make_shared<UnitParticipant>();
 }
 
 MembershipOrder membershipOrder(const UnitParticipant& membership) {

@@ -12,8 +12,8 @@
 
 namespace kestrin {
 
-// A new membership: AddToAllStripsFlag 1 (the table's column default is 0), the rest empty or 0,
-// nothing dirty.
+// A new membership: AddToAllStripsFlag 1 (the record's own starting value; the table's column
+// default is 0), the rest empty or 0, nothing dirty.
 UnitParticipantPtr newUnitParticipant();
 
 // Comparisons: -1 when the receiver belongs first, 1 after, 0 the same place.

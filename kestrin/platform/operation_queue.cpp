@@ -23,9 +23,7 @@ OperationQueue::~OperationQueue() {
     {
         std::lock_guard lock(m_mutex);
         m_closing = true;
-        for (Entry& entry : m_waiting) {
-            entry.operation->cancel();
-        }
+        cancelWaitingLocked();
         m_waiting.clear();
         if (m_running) {
             m_running->cancel();
@@ -37,7 +35,8 @@ OperationQueue::~OperationQueue() {
     }
 }
 
-void OperationQueue::addOperation(std::shared_ptr<Operation> operation, FinishedCallback finished) {
+void OperationQueue::addOperation(std::shared_ptr<Operation> operation, FinishedCallback finished,
+                                  WhenEnded whenEnded) {
     // The report of an operation's end is queued to this thread, where its callback runs.
     Q_ASSERT_X(QThread::currentThread() == thread(), "OperationQueue::addOperation",
                "operations are added on the queue's owner thread");
@@ -46,7 +45,7 @@ void OperationQueue::addOperation(std::shared_ptr<Operation> operation, Finished
     }
     {
         std::lock_guard lock(m_mutex);
-        m_waiting.push_back(Entry{std::move(operation), std::move(finished)});
+        m_waiting.push_back(Entry{std::move(operation), std::move(finished), whenEnded});
         if (!m_worker.joinable()) {
             m_worker = std::thread([this] { workerLoop(); });
         }
@@ -56,11 +55,15 @@ void OperationQueue::addOperation(std::shared_ptr<Operation> operation, Finished
 
 void OperationQueue::cancelAllOperations() {
     std::lock_guard lock(m_mutex);
-    for (Entry& entry : m_waiting) {
-        entry.operation->cancel();
-    }
+    cancelWaitingLocked();
     if (m_running) {
         m_running->cancel();
+    }
+}
+
+void OperationQueue::cancelWaitingLocked() {
+    for (Entry& entry : m_waiting) {
+        entry.operation->cancel();
     }
 }
 
@@ -96,6 +99,9 @@ void OperationQueue::workerLoop() {
             }
             lock.lock();
             m_running.reset();
+            if (entry.whenEnded == WhenEnded::CancelTheRest) {
+                cancelWaitingLocked();
+            }
         }
         if (!m_closing) {
             report(std::move(entry), run);

@@ -59,7 +59,13 @@ public:
     // Serial by design: one operation at a time.
     int maxConcurrentOperationCount() const { return 1; }
 
-    void addOperation(std::shared_ptr<Operation> operation, FinishedCallback finished = {});
+    // What the queue does with the operations still waiting once this one has run to its end.
+    enum class WhenEnded { LetTheRestRun, CancelTheRest };
+
+    // With CancelTheRest, the worker cancels what waits as soon as `main` returns, before it takes
+    // the next operation; one cancelled before it started cancels nothing.
+    void addOperation(std::shared_ptr<Operation> operation, FinishedCallback finished = {},
+                      WhenEnded whenEnded = WhenEnded::LetTheRestRun);
     // Cancels the waiting operations and the running one (which sees it through isCancelled).
     void cancelAllOperations();
     // Operations waiting or running.
@@ -76,10 +82,12 @@ private:
     struct Entry {
         std::shared_ptr<Operation> operation;
         FinishedCallback finished;
+        WhenEnded whenEnded = WhenEnded::LetTheRestRun;
     };
 
     void workerLoop();
     void report(Entry entry, bool ran);
+    void cancelWaitingLocked();
 
     const QString m_name;
     mutable std::mutex m_mutex;

@@ -543,17 +543,6 @@ bool deleteStripCrewBookings(Production& production, const StripPtr& strip,
     return true;
 }
 
-bool moveStripToBoneyard(Production& production, const StripPtr& strip,
-                         const QString& stripBoardUUID, UnitOfWork& work) {
-    if (!work.check(moveStripToUnscheduledFromStripBoardUUID(production, strip->stripUUID(),
-                                                             stripBoardUUID))) {
-        return false;
-    }
-    work.emitAfterCommit(&StripChanges::stripAddedForScene, QString());
-    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
-    return true;
-}
-
 StripScenePtr addSceneStrip(Production& production, const Scene& scene,
                             const NewStripValues& values,
                             const RecordList<StripScriptPart>& pickedParts, const Participant& user,

@@ -120,8 +120,4 @@ bool deleteStripCrewBookings(Production& production, const StripPtr& strip,
                              const RecordList<StripBoardStripDepartmentParticipant>& bookings,
                              UnitOfWork& work);
 
-// The strip leaves the board for its unscheduled strips.
-bool moveStripToBoneyard(Production& production, const StripPtr& strip,
-                         const QString& stripBoardUUID, UnitOfWork& work);
-
 }  // namespace kestrin

@@ -25,6 +25,7 @@ bool addCoverSetStrips(Production& production, const QString& stripBoardDayUUID,
             return false;
         }
     }
+    work.emitAfterCommit(&StripBoardChanges::coverSetsChanged, stripBoardDayUUID);
     return true;
 }
 
@@ -39,6 +40,7 @@ bool deleteCoverSetStrips(Production& production, const StripBoardDayPtr& day,
     if (!day) {
         return true;
     }
+    work.emitAfterCommit(&StripBoardChanges::coverSetsChanged, day->stripBoardDayUUID());
     RetainedRecords<StripBoardDayCoverSetStrip> left(production);
     retainStripBoardDayCoverSetStripsForStripBoardDayUUID(production, left.list(),
                                                           day->stripBoardDayUUID());

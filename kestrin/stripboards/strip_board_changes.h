@@ -40,6 +40,8 @@ Q_SIGNALS:
     void stripBoardDoneReceivingStrip(const QString& receivedStrip);
     // "tarvoAllCoverSetsDeletedNotification": the last cover set of the board's day was deleted.
     void allCoverSetsDeleted(const QString& stripBoardDayUUID);
+    // Cover sets of the board's day were added or deleted; the day's schedule reads them again.
+    void coverSetsChanged(const QString& stripBoardDayUUID);
 };
 
 }  // namespace kestrin

@@ -268,6 +268,16 @@ bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
     return true;
 }
 
+bool moveStripToBoneyard(Production& production, const QString& stripBoardUUID,
+                         const QString& stripUUID, UnitOfWork& unitOfWork) {
+    if (!moveStripsToBoneyard(production, stripBoardUUID, {stripUUID}, unitOfWork)) {
+        return false;
+    }
+    unitOfWork.emitAfterCommit(&StripChanges::stripAddedForScene, QString());
+    unitOfWork.emitAfterCommit(&StripChanges::stripChanged, stripUUID);
+    return true;
+}
+
 bool deleteStripsOnStripBoard(Production& production, const QString& stripBoardUUID,
                               const QStringList& stripUUIDs, UnitOfWork& unitOfWork) {
     QStringList deleted;

@@ -59,6 +59,12 @@ bool resetSortOrders(Production& production, const QString& stripBoardUUID, Unit
 // StripBoardChanges::stripBoardsChanged (the board's key). Unknown keys are passed over.
 bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
                           const QStringList& stripUUIDs, UnitOfWork& unitOfWork);
+// The strip window's move of its strip off the board it came from while that board's window is
+// closed: moveStripsToBoneyard for the one strip, announced besides with
+// StripChanges::stripAddedForScene (no scene) and StripChanges::stripChanged, on which an open
+// boneyard of the board lists it.
+bool moveStripToBoneyard(Production& production, const QString& stripBoardUUID,
+                         const QString& stripUUID, UnitOfWork& unitOfWork);
 
 // Deletes the strips with everything that hangs on them (kestrin/strips/strip_deletion.h; the
 // board stays, empty or not); a scene left with one main strip gives it its plain title back.

@@ -4,6 +4,8 @@
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/banner_repository.h"
 
+#include <optional>
+
 namespace kestrin {
 
 namespace {
@@ -76,6 +78,53 @@ bool renameBanner(UnitOfWork& work, const BannerPtr& banner, const QString& titl
 
 bool renameMasterBanner(UnitOfWork& work, const MasterBannerPtr& banner, const QString& title) {
     return writeRecordChange(work, banner, [&](MasterBanner& record) { record.setTitle(title); });
+}
+
+bool pickBannerColor(Production& production, MasterData* masterData, const BannerPtr& banner,
+                     ColorPart part, const ColorComponents& components) {
+    if (!banner) {
+        return false;
+    }
+    const auto paint = [&](auto& record) { setColorComponents(record, part, components); };
+    // The twin's unit is committed only once the production's is: a refused production write
+    // leaves the twin as it was.
+    std::optional<UnitOfWork> masterWork;
+    if (masterData) {
+        if (const auto twin = getRecordForUUID<MasterBanner>(*masterData, banner->bannerUUID())) {
+            masterWork.emplace(*masterData);
+            if (!writeRecordChange(*masterWork, twin, paint)) {
+                masterWork->rollback();
+                return false;
+            }
+        }
+    }
+    UnitOfWork work(production);
+    if (!writeRecordChange(work, banner, paint)) {
+        work.rollback();
+        return false;
+    }
+    work.emitAfterCommit(&BannerChanges::bannerOrNonSceneStripColorChanged, banner->bannerUUID());
+    if (!work.commit()) {
+        return false;
+    }
+    return !masterWork || masterWork->commit();
+}
+
+bool pickMasterBannerColor(MasterData& masterData, const MasterBannerPtr& banner, ColorPart part,
+                           const ColorComponents& components) {
+    if (!banner) {
+        return false;
+    }
+    return inUnitOfItsOwn(masterData, [&](UnitOfWork& work) {
+        if (!writeRecordChange(work, banner, [&](MasterBanner& record) {
+                setColorComponents(record, part, components);
+            })) {
+            return false;
+        }
+        work.emitAfterCommit(&BannerChanges::bannerOrNonSceneStripColorChanged,
+                             banner->masterBannerUUID());
+        return true;
+    });
 }
 
 bool pickBannerStripColor(Strip& strip, const std::function<void(Strip&)>& setColor) {

@@ -1,9 +1,10 @@
 // The writes of banners and of the banner strips made from them: a new banner of the production or
 // of the user's saved list and the saved copy of a new banner, a banner's title (its strips follow
 // it), a saved banner taken off the list, and a banner strip's own colour pick or the colours and
-// title of its banner taken on. Writes of records the caller holds in a list run in the caller's
-// unit of work; those of a strip held by reference run in a unit of their own on its file. A record
-// is touched before it changes, so a rollback puts it back as the file holds it.
+// title of its banner taken on, and a colour picked for a banner or a saved banner. Writes of
+// records the caller holds in a list run in the caller's unit of work; those of a strip held by
+// reference run in a unit of their own on its file. A record is touched before it changes, so a
+// rollback puts it back as the file holds it.
 
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "kestrin/records/banner.h"
 #include "kestrin/records/master_banner.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/color_components.h"
 
 #include <QString>
 #include <array>
@@ -41,6 +43,16 @@ bool removeMasterBanner(UnitOfWork& work, const MasterBannerPtr& banner);
 bool renameBanner(UnitOfWork& work, const BannerPtr& banner, const QString& title);
 bool renameMasterBanner(UnitOfWork& work, const MasterBannerPtr& banner, const QString& title);
 
+// A colour picked for a banner of the production: the same four components go into its twin in
+// the user's master file (the saved banner of the same key, when there is one), both written or
+// neither. Announced after commit with BannerChanges::bannerOrNonSceneStripColorChanged under the
+// banner's key, on which the strips made from it that follow it take its colours.
+bool pickBannerColor(Production& production, MasterData* masterData, const BannerPtr& banner,
+                     ColorPart part, const ColorComponents& components);
+// A colour picked for a saved banner of the master file, announced on the master file's changes
+// under its key.
+bool pickMasterBannerColor(MasterData& masterData, const MasterBannerPtr& banner, ColorPart part,
+                           const ColorComponents& components);
 // A colour picked for the banner strip (`setColor` stores it): the strip stops following the
 // production's default colours; announced with BannerChanges::bannerOrNonSceneStripColorChanged
 // (the strip's key) after commit.

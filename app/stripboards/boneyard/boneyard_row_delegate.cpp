@@ -18,12 +18,6 @@ void paintBox(QPainter& painter, const QRect& rect, const ColorScheme& scheme) {
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
-void paintSelection(QPainter& painter, const QRect& rect) {
-    painter.setPen(QPen(QColor(40, 110, 220), 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(1, 1, -2, -2));
-}
-
 // A title in bold and a second text after it, on one line.
 void paintTexts(QPainter& painter, const QRect& rect, const QColor& color, const QString& title,
                 const QString& detail, int detailLeft) {
@@ -87,27 +81,27 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 break;
             }
             const kestrin::StripPtr& banner = m_lists.banners()[row];
-            const ColorScheme scheme = ScheduleColors::rowScheme(m_lists.production(), *banner);
+            ColorScheme scheme = ScheduleColors::rowScheme(m_lists.production(), *banner);
+            if (option.state.testFlag(QStyle::State_Selected)) {
+                // Selected: a red body (its colour button with it) and white texts; its own
+                // colours come back once it is deselected.
+                scheme.fill = QColor(Qt::red);
+                scheme.text = QColor(Qt::white);
+            }
             paintBox(*painter, rect, scheme);
-            const bool selected = option.state.testFlag(QStyle::State_Selected);
             QString detail = banner->description();
             if (banner->durationMinutes() > 0) {
                 detail = QStringLiteral("%1  %2").arg(
                     kestrin::stringWithHoursMinutes(banner->durationMinutes()), detail);
             }
-            // A selected banner shows its description further left; the colour button opens the
-            // row.
+            // The colour button opens the row's colour picker.
             const QRect button = colorButtonRect(rect);
             const QRect texts = rect.adjusted(button.right() + 2 - rect.left(), 0, 0, 0);
-            paintTexts(*painter, texts, scheme.text, selected ? QString() : banner->title(), detail,
-                       selected ? 50 : rect.width() / 3);
+            paintTexts(*painter, texts, scheme.text, banner->title(), detail, rect.width() / 3);
             painter->setPen(QPen(scheme.text, 1));
             painter->setBrush(Qt::NoBrush);
             painter->drawRoundedRect(button, 3, 3);
             painter->drawText(button, Qt::AlignCenter, QStringLiteral("◐"));
-            if (selected) {
-                paintSelection(*painter, rect);
-            }
             break;
         }
         case BoneyardLists::Table::Strips: {

@@ -394,8 +394,6 @@ StripColorSelectorViewController* UnscheduledViewController::selectStripColors(i
 StripColorSelectorViewController* UnscheduledViewController::pickColors(
     const kestrin::StripPtr& strip, const QString& heading, QListView* list, const QRect& button) {
     auto* selector = new StripColorSelectorViewController(this);
-    selector->setWindowFlags(Qt::Popup);
-    selector->setAttribute(Qt::WA_DeleteOnClose);
     selector->setHeading(heading);
     const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
     selector->setColors(scheme.fill, scheme.border, scheme.text);
@@ -404,8 +402,7 @@ StripColorSelectorViewController* UnscheduledViewController::pickColors(
         BannerStripColors::applyPickedColor(*strip, part, color);
     };
     selector->storePicksWith(this, store);
-    selector->move(list->viewport()->mapToGlobal(button.topRight()));
-    selector->show();
+    selector->showAsPopover(list->viewport()->mapToGlobal(button.topRight()));
     return selector;
 }
 

@@ -86,6 +86,17 @@ int BannerList::count() const {
     return static_cast<int>(managingMasterBanners() ? m_masterBanners.size() : m_banners.size());
 }
 
+int BannerList::rowOfKey(const QString& key) const {
+    for (int row = 0; row < count(); ++row) {
+        const auto index = static_cast<size_t>(row);
+        if ((managingMasterBanners() ? m_masterBanners[index]->key() : m_banners[index]->key()) ==
+            key) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 QString BannerList::title(int row) const {
     if (row < 0 || row >= count()) {
         return QString();
@@ -167,6 +178,20 @@ bool BannerList::bannerSaved(const kestrin::Banner& banner, bool saveToMaster) {
         return true;
     }
     return kestrin::addSavedCopyOfBanner(*m_masterData, banner);
+}
+
+bool BannerList::pickColor(int row, kestrin::ColorPart part, const QColor& color) {
+    if (row < 0 || row >= count()) {
+        return false;
+    }
+    const auto index = static_cast<size_t>(row);
+    const kestrin::ColorComponents components = ScheduleColors::componentsOf(color);
+    if (m_production) {
+        return kestrin::pickBannerColor(*m_production, m_masterData, m_banners[index], part,
+                                        components);
+    }
+    return m_masterData &&
+           kestrin::pickMasterBannerColor(*m_masterData, m_masterBanners[index], part, components);
 }
 
 bool BannerList::deleteBanner(const QString& bannerUUID) {

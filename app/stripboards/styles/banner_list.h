@@ -9,6 +9,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/records/master_banner.h"
+#include "kestrin/strips/color_components.h"
 
 #include <QColor>
 #include <QString>
@@ -28,6 +29,8 @@ public:
     void cleanHouse();
 
     int count() const;
+    // The row of the banner of that key; -1 for none.
+    int rowOfKey(const QString& key) const;
     QString title(int row) const;
     // The banner's background, border and text colours.
     QColor color(int row, int part) const;
@@ -46,6 +49,11 @@ public:
     bool bannerSaved(const kestrin::Banner& banner, bool saveToMaster);
     // The editor closed without saving: the added banner stays, no longer new.
     void editorClosed() { m_addingBanner = false; }
+
+    // A colour picked for the row's banner, each component times 255 truncated: a production
+    // banner's saved twin in the master file takes it too; announced. Answers whether it was
+    // written.
+    bool pickColor(int row, kestrin::ColorPart part, const QColor& color);
 
     // Deletes the banner of that key, unless it is the only one listed.
     bool deleteBanner(const QString& bannerUUID);

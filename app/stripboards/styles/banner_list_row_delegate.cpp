@@ -12,11 +12,16 @@ QRect BannerListRowDelegate::editButtonRect(const QRect& row) {
     return ScheduleRowDelegate::openStripButtonRect(row);
 }
 
+QRect BannerListRowDelegate::colorButtonRect(const QRect& row) {
+    return ScheduleRowDelegate::colorButtonRect(row);
+}
+
 void BannerListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
     ScheduleRowLook look;
     look.banner = true;
     look.openButton = true;
+    look.colorButton = true;
     look.title = index.data(Qt::DisplayRole).toString();
     look.scheme.fill = index.data(Qt::BackgroundRole).value<QBrush>().color();
     look.scheme.text = index.data(Qt::ForegroundRole).value<QBrush>().color();

@@ -1,7 +1,9 @@
 #include "app/stripboards/styles/banners_view_controller.h"
 
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboards/styles/banner_list_model.h"
 #include "app/stripboards/styles/banner_list_row_delegate.h"
 #include "app/stripboards/tr.h"
@@ -46,15 +48,25 @@ BannersViewController::BannersViewController(kestrin::Production* production,
     m_model = new BannerListModel(m_list, m_table);
     m_table->setModel(m_model);
     m_table->setItemDelegate(new BannerListRowDelegate(m_table));
-    // A row's edit button opens its banner's editor, as a double click does.
+    // A row's edit button opens its banner's editor, as a double click does; its colour button
+    // the colour picker.
     auto* clicks =
         new RowButtonClicks(m_table, [](const QModelIndex&, const QRect& row, const QPoint& point) {
-            return BannerListRowDelegate::editButtonRect(row).contains(point)
-                       ? QStringLiteral("edit")
+            if (BannerListRowDelegate::editButtonRect(row).contains(point)) {
+                return QStringLiteral("edit");
+            }
+            return BannerListRowDelegate::colorButtonRect(row).contains(point)
+                       ? QStringLiteral("color")
                        : QString();
         });
     connect(clicks, &RowButtonClicks::clicked, this,
-            [this](const QModelIndex& index, const QString&) { editBanner(index.row()); });
+            [this](const QModelIndex& index, const QString& button) {
+                if (button == QLatin1String("color")) {
+                    selectColors(index.row());
+                } else {
+                    editBanner(index.row());
+                }
+            });
     m_table->setSpacing(1);
     connect(m_table, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { editBanner(index.row()); });
@@ -161,6 +173,43 @@ EditBannerViewController* BannersViewController::addBanner() {
 EditBannerViewController* BannersViewController::editBanner(int row) {
     m_table->clearSelection();
     return openEditor(row);
+}
+
+StripColorSelectorViewController* BannersViewController::selectColors(int row) {
+    if (row < 0 || row >= m_list.count()) {
+        return nullptr;
+    }
+    auto* selector = new StripColorSelectorViewController(this);
+    selector->setHeading(Tr::tr("Banner Color Selector"));
+    selector->setColors(m_list.color(row, 0), m_list.color(row, 1), m_list.color(row, 2));
+    // The picker names its row by the banner's key: the list may be read again meanwhile.
+    const QString key = managingMasterBanners()
+                            ? m_list.masterBanners()[static_cast<size_t>(row)]->key()
+                            : m_list.banners()[static_cast<size_t>(row)]->key();
+    selector->storePicksWith(this, [this, key](ScheduleColors::Part part, const QColor& color) {
+        const int at = m_list.rowOfKey(key);
+        if (at < 0) {
+            return;
+        }
+        if (!m_list.pickColor(at, part, color)) {
+            showNotSaved();
+            return;
+        }
+        m_model->rowChanged(at);
+    });
+    // Beside the row, as the stripboard shows it, leaving the row's buttons free.
+    selector->showAsPopover(
+        m_table->viewport()->mapToGlobal(m_table->visualRect(m_model->index(row)).topRight()));
+    return selector;
+}
+
+void BannersViewController::showNotSaved() {
+    auto* alert = new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Banners"),
+                                          changeNotSavedMessage(m_table), Tr::tr("Ok"), QString(),
+                                          QString(), 1, 0);
+    alert->setAnswer(answerWhileAlive(this, [alert](AlertAnswer) { alert->dismiss(); }));
+    m_alert = alert;
+    alert->showInPopover(m_table);
 }
 
 void BannersViewController::deleteBanner() {

@@ -20,6 +20,7 @@ class QPushButton;
 namespace tarvo {
 
 class BannerListModel;
+class StripColorSelectorViewController;
 
 class BannersViewController : public QWidget, public RoutedWindow {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     EditBannerViewController* addBanner();
     // Opens the editor on the row's banner.
     EditBannerViewController* editBanner(int row);
+    // The colour picker of the row's banner, beside its colour button; each colour picked is
+    // stored at once.
+    StripColorSelectorViewController* selectColors(int row);
     // Asks whether to delete the chosen banner; "Yes" deletes the banner the question named.
     void deleteBanner();
     void saveToMasterChanged(bool checked);
@@ -55,6 +59,8 @@ protected:
 private:
     EditBannerViewController* openEditor(int row);
     void configureDelete();
+    // A colour the file refused: told at the list.
+    void showNotSaved();
     // "Yes" (2) deletes the banner the question named.
     void answerDelete(AlertAnswer button, const QString& bannerUUID);
 

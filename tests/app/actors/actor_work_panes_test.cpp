@@ -19,6 +19,10 @@
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/settings/settings_changes.h"
+#include "kestrin/strips/strip_changes.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
@@ -213,6 +217,48 @@ TEST_F(ActorWorkPanesTest, PictureOfTheLocationsPane) {
     editor->tabs()->setCurrentWidget(panes->stripsPage());
     QApplication::processEvents();
     test::saveScreenshot(editor.get(), QStringLiteral("actors/actor_strips"));
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// A strip row follows its strip's new title and the production's new default colours as they are
+// announced, without the actor being loaded again.
+TEST_F(ActorWorkPanesTest, AStripRowFollowsItsStripAndTheDefaultColours) {
+    auto& production = fixture.production();
+    const auto travel = fixture.addStrip(QStringLiteral("Travel"), 3);
+    travel->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(travel->save());
+    test::insertRow<kestrin::StripCharacter>(production, [&](kestrin::StripCharacter& row) {
+        row.setStripUUID(travel->key());
+        row.setCharacterUUID(QStringLiteral("c1"));
+    });
+    fixture.place(travel->key(), fixture.addDay(fixture.boardA, 3), 1);
+    editor->setActor(kestrin::getRecordForUUID<kestrin::Actor>(production, "a1"));
+    const auto rowOfTravel = [this, &travel]() -> const CastingRow* {
+        for (const CastingRow& row : panes->stripsModel().rows()) {
+            if (row.key == travel->key()) {
+                return &row;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(rowOfTravel());
+
+    kestrin::setSettingValueForKey(production, QStringLiteral("12"),
+                                   QString::fromLatin1(kestrin::TRNonSceneBackgroundColorRed));
+    Q_EMIT production.changes<kestrin::SettingsChanges>().productionNonSceneColorChanged();
+    ASSERT_TRUE(rowOfTravel());
+    EXPECT_EQ(rowOfTravel()->fill.red(), 12);
+
+    travel->setTitle(QStringLiteral("Travel to the harbour"));
+    ASSERT_TRUE(travel->save());
+    Q_EMIT production.changes<kestrin::StripChanges>().stripChanged(travel->key());
+    ASSERT_TRUE(rowOfTravel());
+    EXPECT_EQ(rowOfTravel()->title, QStringLiteral("Travel to the harbour"));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 // view that asks for a name before it makes the actor or saved actor of its fields.
 
 #include "app/actors/actors_view_controller.h"
+#include "app/actors/casting_row.h"
+#include "app/actors/casting_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/actor_changes.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
@@ -14,7 +17,10 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -213,6 +219,50 @@ TEST_F(ActorsWindow, RowsFollowAChangedActor) {
               (QStringList{QStringLiteral("smeds, Olli"), QStringLiteral("Smith, Anna"),
                            QStringLiteral("Wallin, Eeva")}));
     EXPECT_EQ(view.tvActors()->model()->index(2, 0).data().toString().isEmpty(), false);
+}
+
+// A row follows its actor's new photo and the contact data the online account brought, as each
+// is announced.
+TEST_F(ActorsWindow, RowsFollowAnActorsPhotoAndContactData) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    const auto first = std::get<kestrin::ActorPtr>(view.list().rows().front());
+    const auto shownRow = [&view]() {
+        return view.tvActors()
+            ->model()
+            ->index(0, 0)
+            .data(CastingRowsModel::RowRole)
+            .value<CastingRow>();
+    };
+    ASSERT_TRUE(shownRow().photo.isNull());
+
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(file.database(),
+                       "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, Thumbnail, "
+                       "DeletedFlag) VALUES ('photo', ?, ?, 0)",
+                       -1, &statement, nullptr);
+    const QByteArray key = first->actorUUID().toUtf8();
+    sqlite3_bind_text(statement, 1, key.constData(), static_cast<int>(key.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_blob(statement, 2, png.constData(), static_cast<int>(png.size()),
+                      SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    first->setHeadShotAttachmentUUID(QStringLiteral("photo"));
+    ASSERT_TRUE(first->save());
+    Q_EMIT file.production().changes<kestrin::ActorChanges>().actorPhotoChanged(first->actorUUID());
+    EXPECT_EQ(shownRow().photo.width(), 8);
+
+    first->setEmailAddress(QStringLiteral("eeva@example.org"));
+    ASSERT_TRUE(first->save());
+    Q_EMIT file.production().changes<kestrin::CrewChanges>().contactDataChanged(first->actorUUID());
+    EXPECT_EQ(shownRow().email, QStringLiteral("eeva@example.org"));
 }
 
 TEST_F(ActorsWindow, TheAddActorViewAsksForANameThenMakesTheActorOfItsFields) {

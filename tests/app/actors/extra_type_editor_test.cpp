@@ -10,6 +10,7 @@
 #include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/strips/strip_changes.h"
 #include "support/files/production_file.h"
 #include "support/screenshot.h"
 #include "support/signal_recorder.h"
@@ -118,12 +119,22 @@ TEST_F(ExtraTypeEditor, ABlankTitleOffersTheDeleteAtClose) {
     EXPECT_TRUE(editor->isVisible());
     test::SignalRecorder deleted(file.production().changes<kestrin::ExtraTypeChanges>(),
                                  &kestrin::ExtraTypeChanges::extraTypeDeleted);
+    // An unscheduled strip carrying the type is announced, so its open windows drop the extra.
+    file.execute(
+        "INSERT INTO tblStrip (StripUUID, ProductionUUID, Title, StripType, DeletedFlag) "
+        "VALUES ('st1', (SELECT ProductionUUID FROM tblProduction), '1', 1, 0)");
+    file.execute(
+        "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired, "
+        "DeletedFlag) VALUES ('se1', 'st1', 'x1', 3, 0)");
+    test::SignalRecorder stripChanged(file.production().changes<kestrin::StripChanges>(),
+                                      &kestrin::StripChanges::stripChanged);
     EXPECT_FALSE(editor->close());
     editor->popoverAlert()->alertPanelButtonClicked(2);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(file.queryInteger("SELECT DeletedFlag FROM tblExtraType WHERE ExtraTypeUUID = 'x1'"),
               1);
     EXPECT_EQ(deleted.firstArguments(), std::vector<QString>{QStringLiteral("x1")});
+    EXPECT_EQ(stripChanged.firstArguments(), std::vector<QString>{QStringLiteral("st1")});
 }
 
 TEST_F(ExtraTypeEditor, PictureOfTheExtraTypeEditor) {

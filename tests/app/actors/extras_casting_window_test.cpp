@@ -14,7 +14,9 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "kestrin/cast/actor_changes.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/extra_type.h"
@@ -305,6 +307,37 @@ TEST_F(ExtrasCastingWindow, ASAGChangeOfABookedActorRebuildsTheDayTotals) {
     // Booked as two types, the actor counts once.
     EXPECT_TRUE(
         window->shownCastRow(0).scheduled.startsWith(QStringLiteral("SAG: 1   Non-SAG: 0")));
+}
+
+// A booked actor's row follows the actor's new name and phone as they are announced.
+TEST_F(ExtrasCastingWindow, ABookedActorsRowFollowsTheActor) {
+    book(crowd, ada->actorUUID(), day1);
+    window->refreshCast();
+    const auto shown =
+        kestrin::getRecordForUUID<kestrin::Actor>(fixture.production(), ada->actorUUID());
+    ASSERT_TRUE(shown);
+    shown->setFirstName(QStringLiteral("Augusta"));
+    shown->setPhone(QStringLiteral("555 0199"));
+    ASSERT_TRUE(shown->save());
+    Q_EMIT fixture.production().changes<kestrin::ActorChanges>().actorChanged(ada->actorUUID());
+    const int booking = castRow(Entry::Kind::Booking, day1, crowd);
+    ASSERT_GE(booking, 0);
+    EXPECT_EQ(window->shownCastRow(static_cast<size_t>(booking)).title,
+              QStringLiteral("Augusta Byron"));
+    EXPECT_EQ(window->shownCastRow(static_cast<size_t>(booking)).phone, QStringLiteral("555 0199"));
+}
+
+// An extra type deleted from the extras list leaves both lists at once.
+TEST_F(ExtrasCastingWindow, ADeletedExtraTypeLeavesBothLists) {
+    ASSERT_GE(castRow(Entry::Kind::ExtraType, day1, crowd), 0);
+    kestrin::UnitOfWork work(fixture.production());
+    ASSERT_TRUE(kestrin::deleteExtraType(fixture.production(), crowd, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(castRow(Entry::Kind::ExtraType, day1, crowd), -1);
+    for (const auto& row : window->neededRows()) {
+        EXPECT_NE(row.extraTypeUUID, crowd);
+    }
+    EXPECT_GE(castRow(Entry::Kind::ExtraType, day1, diners), 0);
 }
 
 TEST_F(ExtrasCastingWindow, TheDaysAdditionalCrewIsAddedEditedAndDeletedThroughItsRows) {

@@ -4,16 +4,20 @@
 // and strips tabs; with screenshots.
 
 #include "app/breakdown/elements_window.h"
+#include "app/breakdown/character_department_row_delegate.h"
 #include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/element_strip_rows_model.h"
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
+#include "app/characters/character_window.h"
 #include "app/common/elements_window_route.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 #include "app/strip_editor/strip_window.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/character_element_department.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip_department.h"
@@ -44,6 +48,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -177,8 +182,8 @@ TEST(ElementsWindowTest, ATitleOrDescriptionThatCouldNotBeSavedSaysSoAndShowsThe
 
 // A strip row shows the strip in its colours with its title, notes and date: by department, the
 // title with the description and the element's notes on the strip; on the strips tab, the title
-// with the strip's description. Only strip rows have the open button; the shared strip is left
-// unchanged.
+// with the strip's description. Only strip rows have the open and remove buttons (removing does
+// nothing here); the shared strip is left unchanged.
 TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     test::BreakdownTestFile file;
     const QString props = file.addDepartment(QStringLiteral("Props"), 1);
@@ -231,8 +236,14 @@ TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     const QRect rect(0, 0, 400, 43);
     const QPoint onButton = rowButtonRect(rect, 0, 52).center();
     EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, onButton), "Open");
+    const QPoint onRemove = rowButtonRect(rect, 1, 52).center();
+    EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, onRemove), "Remove");
     EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, QPoint(10, 20)), "");
     EXPECT_EQ(Delegate::buttonAt(group, rect, onButton), "");
+    QTest::mouseClick(departments->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      rowButtonRect(departments->visualRect(byDepartment), 1, 52).center());
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripDepartmentElement WHERE DeletedFlag = 0"),
+              1);
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window_strip_rows"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Rig lights - Spare bulbs")));
@@ -533,6 +544,81 @@ TEST(ElementsWindowTest, AStripRowOpensItsStripAmongTheTabsStrips) {
     EXPECT_EQ(shownStrip(), "Rig in 1 2 Rig");
     document->closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A character's link to the element shows the department's title over the link's notes, and its
+// open button opens the character on its elements tab.
+TEST(ElementsWindowTest, ACharactersLinkShowsItsNotesAndOpensTheCharacter) {
+    test::ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Characters.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    kestrin::Department wardrobe;
+    wardrobe.setTitle(QStringLiteral("Wardrobe"));
+    ASSERT_TRUE(wardrobe.insertIntoDatabase(production, true));
+    kestrin::Element hat;
+    hat.setTitle(QStringLiteral("Hat"));
+    ASSERT_TRUE(hat.insertIntoDatabase(production, true));
+    kestrin::Character anna;
+    anna.setCharacterNumber(QStringLiteral("1"));
+    anna.setCharacterName(QStringLiteral("ANNA"));
+    ASSERT_TRUE(anna.insertIntoDatabase(production, true));
+    kestrin::CharacterElementDepartment link;
+    link.setCharacterUUID(anna.characterUUID());
+    link.setElementUUID(hat.elementUUID());
+    link.setDepartmentUUID(wardrobe.departmentUUID());
+    link.setNotes(QStringLiteral("red"));
+    ASSERT_TRUE(link.insertIntoDatabase(production, true));
+    ASSERT_EQ(document->openWindow(elementsWindowRoute(hat.elementUUID())), RouteResult::Opened);
+    const auto windows = test::openWindowsOf<ElementsWindow>(*document);
+    ASSERT_EQ(windows.size(), 1u);
+    ElementsWindow* window = windows.front();
+    ASSERT_TRUE(test::waitFor([&] { return window->bxElement()->isVisible(); }));
+    window->tabs()->setCurrentIndex(2);
+    auto* characters = qobject_cast<QListView*>(window->tabs()->widget(2));
+    ASSERT_TRUE(characters && characters->model()->rowCount() == 2);  // ANNA, then Wardrobe
+    const QModelIndex row = characters->model()->index(1, 0);
+    EXPECT_EQ(row.data().toString(), "Wardrobe");
+    EXPECT_EQ(row.data(CharacterDepartmentRowDelegate::NotesRole).toString(), "red");
+    const test::Screenshot shot =
+        test::saveScreenshot(window, QStringLiteral("breakdown/elements_window_characters"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Wardrobe")));
+    QTest::mouseClick(characters->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      rowButtonRect(characters->visualRect(row), 0, 52).center());
+    const auto opened = test::openWindowsOf<CharacterWindow>(*document);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front()->characterUUID(), anna.characterUUID());
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The question before an element goes is asked beside its row, at the row's middle.
+TEST(ElementsWindowTest, TheDeleteQuestionIsAskedAtTheElementsRow) {
+    test::BreakdownTestFile file;
+    QStringList elements;
+    for (int i = 1; i <= 12; ++i) {
+        elements.append(file.addElement(QStringLiteral("Element %1").arg(i, 2, 10, QChar('0'))));
+    }
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    window.selectElement(elements[5]);
+    ASSERT_TRUE(test::waitFor([&] { return window.bxElement()->isVisible(); }));
+    const QModelIndex row = window.tvElements()->currentIndex();
+    ASSERT_EQ(row.data().toString(), "Element 06");
+    window.deleteElement();
+    ASSERT_TRUE(window.currentAlert());
+    ASSERT_TRUE(window.currentAlert()->parentPopover());
+    const QRect popover = window.currentAlert()->parentPopover()->geometry();
+    const QPoint middle =
+        window.tvElements()->viewport()->mapToGlobal(window.tvElements()->visualRect(row).center());
+    EXPECT_LE(std::abs(popover.center().y() - middle.y()), 1)
+        << popover.center().y() << " for the row's " << middle.y();
+    EXPECT_GT(popover.left(), middle.x());
+    window.currentAlert()->button(1)->click();
 }
 
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {

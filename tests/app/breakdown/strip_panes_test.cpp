@@ -13,7 +13,6 @@
 #include "app/strip_editor/edit_element_sheet.h"
 #include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_extra.h"
@@ -26,11 +25,15 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolTip>
+#include <cmath>
+#include <utility>
 
 namespace tarvo {
 namespace {
@@ -149,12 +152,38 @@ TEST_F(StripPanesTest, TheBreakdownPaneShowsItsRowsAndAsksTheHostForSheets) {
     EXPECT_EQ(host.asked,
               QStringList({"selectCharacters 1", "addElement", "editElement", "editCrew"}));
 
+    // A user who may not manage the strip sees a character's buttons, and a click on them asks
+    // nothing and does nothing.
     host.manage = false;
-    EXPECT_EQ(pane.buttonsForRow(1), QStringList());
+    EXPECT_EQ(pane.buttonsForRow(1), QStringList({"Delete", "Edit"}));
     EXPECT_EQ(pane.buttonsForRow(0), QStringList({"Add"}));
     host.asked.clear();
     pane.editRow(1);
+    pane.rowButtonClicked(1, QStringLiteral("Edit"));
+    pane.rowButtonClicked(1, QStringLiteral("Delete"));
     EXPECT_TRUE(host.asked.isEmpty());
+    EXPECT_FALSE(pane.currentAlert());
+}
+
+// A paperwork PA of the unit of the strip's board sees Edit on an element row the file owner
+// placed (the cell's rule), and its click opens the sheet; the double-click keeps its own rule
+// (the row's placer or the file owner) and asks nothing.
+TEST_F(StripPanesTest, AnElementRowsEditButtonOpensTheSheetWhereverItShows) {
+    file.place(strip->stripUUID(), file.addDay(file.boardA, 1), 1);
+    const QString pa = file.addParticipant(QStringLiteral("Pat"), QStringLiteral("PA"));
+    file.addMembership(pa, file.mainUnitUUID, props, 4);
+    file.signInAs(pa);
+    RecordingHost host(file.production(), strip);
+    host.manage = false;
+    StripBreakdownPaneWidget pane(host);
+    pane.setStrip(strip);
+    const int row = 4;
+    ASSERT_EQ(pane.breakdown().rows()[row].kind, Kind::Element);
+    ASSERT_TRUE(pane.buttonsForRow(row).contains(QStringLiteral("Edit")));
+    pane.editRow(row);
+    EXPECT_TRUE(host.asked.isEmpty());
+    pane.rowButtonClicked(row, QStringLiteral("Edit"));
+    EXPECT_EQ(host.asked, QStringList{"editElement"});
 }
 
 // The element row's call-sheet box: any user may tick it off and on; a refused write keeps what
@@ -296,47 +325,78 @@ TEST_F(StripPanesTest, HeadingsBandsAndRetitledRows) {
     EXPECT_EQ(redrawn, std::vector<int>{departments[1]});
 }
 
-// An element row with its description, notes and character is as high as its texts need where
-// they are painted, at widths where they wrap differently.
-TEST_F(StripPanesTest, AnElementRowHoldsEveryDetailLineItPaints) {
-    file.file().execute("UPDATE tblStripDepartmentElement SET Notes = ?",
-                        {QStringLiteral("Sharpened for the close-ups; a spare one in the truck "
-                                        "for the stunt double")});
+// An element row is 24 high, plus its notes' height (the whole part of their height in the row's
+// text width, plus 4) and 2, plus its description's the same way, plus 19 for its character's
+// name; its texts are painted within the row.
+TEST_F(StripPanesTest, AnElementRowIsAsHighAsItsNotesDescriptionAndCharacter) {
+    const QString notes = QStringLiteral(
+        "Sharpened for the close-ups; a spare one in the truck for the stunt double");
+    const QString description = QStringLiteral(
+        "A long curved sword with a worn leather grip, carried on the left hip in "
+        "every scene of the chase");
+    const struct {
+        const char* name;
+        bool notes, description, character;
+    } cases[] = {
+        {"nothing", false, false, false},    {"notes", true, false, false},
+        {"description", false, true, false}, {"character", false, false, true},
+        {"all three", true, true, true},
+    };
     RecordingHost host(file.production(), strip);
     StripBreakdownPaneWidget pane(host);
     pane.setStrip(strip);
-    for (const int width : {260, 330, 420, 520}) {
+    pane.show();
+    ASSERT_TRUE(test::waitFor([&] { return pane.isVisible(); }));
+    auto* view = pane.tvDepartmentElements();
+    const int row = 4;
+    ASSERT_EQ(pane.breakdown().rows()[row].kind, Kind::Element);
+    const auto element = pane.breakdown().rows()[row].element;
+    const QString anna = element->characterUUID();
+    const auto sword =
+        kestrin::getRecordForUUID<kestrin::Element>(file.production(), element->elementUUID());
+    for (const auto& [c, width] :
+         {std::pair{cases[0], 420}, std::pair{cases[1], 420}, std::pair{cases[2], 420},
+          std::pair{cases[3], 420}, std::pair{cases[4], 420}, std::pair{cases[4], 300}}) {
+        SCOPED_TRACE(c.name);
         pane.resize(width, 420);
-        pane.show();
-        ASSERT_TRUE(test::waitFor([&] { return pane.isVisible(); }));
-        auto* view = pane.tvDepartmentElements();
-        const QModelIndex element = view->model()->index(4, 0);
-        ASSERT_EQ(pane.breakdown().rows()[4].kind, Kind::Element);
-        EXPECT_EQ(element.data(StripBreakdownModel::DetailRole).toString().count('\n'), 2);
+        QCoreApplication::processEvents();
+        sword->setDescription(c.description ? description : QString());
+        ASSERT_TRUE(sword->save());
+        element->setNotes(c.notes ? notes : QString());
+        element->setCharacterUUID(c.character ? anna : QString());
+        ASSERT_TRUE(element->save());
+        pane.refreshDepartmentElements();
+        const QModelIndex index = view->model()->index(row, 0);
+        const QRect text = StripBreakdownDelegate::textRect(
+            QRect(0, 0, view->viewport()->width(), 100),
+            static_cast<int>(pane.buttonsForRow(row).size()), true);
+        // Wrapped on the screen as the row paints it.
+        const auto height = [&](const QString& words) {
+            return static_cast<int>(std::floor(
+                       QFontMetricsF(StripBreakdownDelegate::detailFont())
+                           .boundingRect(QRectF(0, 0, text.width(), 1.0e6), Qt::TextWordWrap, words)
+                           .height() +
+                       4.0)) +
+                   2;
+        };
+        const int expected = 24 + (c.notes ? height(notes) : 0) +
+                             (c.description ? height(description) : 0) + (c.character ? 19 : 0);
         QStyleOptionViewItem option;
         option.initFrom(view);
         option.widget = view;
-        // The list lays the row out again at its new width (a scroll bar coming or going
-        // changes that width once more).
-        int height = 0;
-        EXPECT_TRUE(test::waitFor([&] {
-            height = pane.delegate()->sizeHint(option, element).height();
-            return view->visualRect(element).height() == height;
-        })) << width;
-        // What the row's texts need where they are painted, as the painter wraps them.
-        const QRect text =
-            StripBreakdownDelegate::textRect(QRect(0, 0, view->viewport()->width(), height),
-                                             static_cast<int>(pane.buttonsForRow(4).size()), true);
-        const auto needed = [&](const QFont& font, const QString& words) {
-            return QFontMetrics(font)
-                .boundingRect(QRect(0, 0, text.width(), 10000), Qt::TextWordWrap, words)
-                .height();
-        };
-        EXPECT_GE(text.height(),
-                  needed(StripBreakdownDelegate::titleFont(), element.data().toString()) +
-                      needed(StripBreakdownDelegate::detailFont(),
-                             element.data(StripBreakdownModel::DetailRole).toString()))
-            << width;
+        EXPECT_EQ(pane.delegate()->sizeHint(option, index).height(), expected);
+        const auto layout = StripBreakdownDelegate::elementRowLayout(
+            QRect(0, 0, view->viewport()->width(), expected),
+            StripBreakdownDelegate::elementTexts(index),
+            static_cast<int>(pane.buttonsForRow(row).size()));
+        for (const QRect& part :
+             {layout.title, layout.character, layout.description, layout.notes}) {
+            EXPECT_TRUE(part.isEmpty() || (part.top() >= 0 && part.bottom() < expected));
+        }
+        EXPECT_EQ(layout.character.isEmpty(), !c.character);
+        if (c.character) {
+            EXPECT_EQ(layout.character.left(), 20);
+        }
     }
 }
 
@@ -417,6 +477,9 @@ TEST_F(StripPanesTest, TheShotsPaneListsShotsAndDeletesAfterYes) {
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripShot WHERE DeletedFlag = 1"), 1);
 }
 
+// Only the element's owner retitles it (anyone else who may open the sheet would retitle it on
+// every strip), and an untouched character box keeps a character that is no longer on the strip
+// (saving the notes would otherwise drop the tie).
 TEST_F(StripPanesTest, TheEditElementSheetKeepsAnUntouchedCharacterOffTheStrip) {
     const QString ben = file.addCharacter(QStringLiteral("2"), QStringLiteral("Ben"));
     const QString cape = file.addElement(QStringLiteral("Cape"), props, QStringLiteral("x"));
@@ -443,6 +506,39 @@ TEST_F(StripPanesTest, TheEditElementSheetKeepsAnUntouchedCharacterOffTheStrip) 
         file.file().queryText(
             "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE ElementUUID = ?", {cape}),
         "");
+}
+
+// A name typed into the character box chooses the character of exactly that name; any other text
+// chooses none, and Return adds nothing to the box.
+TEST_F(StripPanesTest, ATypedCharacterNameChoosesThatCharacterAndAddsNone) {
+    RecordingHost host(file.production(), strip);
+    StripBreakdownPaneWidget pane(host);
+    pane.setStrip(strip);
+    const int row = 4;  // Sword, tied to Anna
+    ASSERT_EQ(pane.breakdown().rows()[row].kind, Kind::Element);
+    const QString anna = pane.breakdown().rows()[row].element->characterUUID();
+    const struct {
+        const char* typed;
+        int index;
+        QString stored;
+    } cases[] = {{"Nobody", -1, QString()}, {"Anna", 1, anna}, {"anna", -1, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditElementSheet sheet(file.production(), strip, pane.breakdown().rows()[row].element);
+        sheet.setDelegate(&pane);
+        sheet.show();
+        QComboBox* box = sheet.cmbCharacter();
+        ASSERT_EQ(box->count(), 2);  // the blank entry and Anna
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->count(), 2);
+        EXPECT_EQ(box->currentIndex(), c.index);
+        sheet.save();
+        EXPECT_EQ(file.file().queryText(
+                      "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE DeletedFlag = 0"),
+                  c.stored);
+    }
 }
 
 TEST_F(StripPanesTest, TheBreakdownAndShotsModelsHoldThroughAReload) {

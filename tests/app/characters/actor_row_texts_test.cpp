@@ -2,6 +2,7 @@
 // availability windows.
 
 #include "app/actors/actor_row_texts.h"
+#include "app/common/character_strip_row_text.h"
 #include "characters_test_file.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
@@ -15,11 +16,12 @@ namespace {
 
 TEST(ActorRowTexts, StripTitlesByTheirScenes) {
     const QString heading = QStringLiteral("INT. KITCHEN");
-    EXPECT_EQ(ActorRowTexts::stripTitle(QStringLiteral("1"), 1, heading),
+    EXPECT_EQ(CharacterStripRowText::actorStripTitle(QStringLiteral("1"), 1, heading),
               QStringLiteral("1 - INT. KITCHEN"));
-    EXPECT_EQ(ActorRowTexts::stripTitle(QStringLiteral("1"), 3, heading),
+    EXPECT_EQ(CharacterStripRowText::actorStripTitle(QStringLiteral("1"), 3, heading),
               QStringLiteral("1 - INT. KITCHEN *"));
-    EXPECT_EQ(ActorRowTexts::stripTitle(QStringLiteral("1"), 0, heading), QStringLiteral("1"));
+    EXPECT_EQ(CharacterStripRowText::actorStripTitle(QStringLiteral("1"), 0, heading),
+              QStringLiteral("1"));
 }
 
 TEST(ActorRowTexts, AnEpisodesRoleNamesItsEpisodeInASeries) {

@@ -238,3 +238,95 @@ TEST_F(CastingRowsFile, TheRowsModelHoldsThroughNewRowsAReplacedRowAndNone) {
 
 }  // namespace
 }  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// A board's heading in the actor editor's lists lies on the band of the board's state, drawn
+// across the row.
+TEST_F(CastingRowsFile, ABoardHeadingLiesOnTheBandOfTheBoardsState) {
+    const struct {
+        const char* name;
+        qint64 active;
+        bool pendingApproval;
+        QColor band;
+    } cases[] = {
+        {"inactive", 0, false, QColor(255, 34, 67)},
+        {"active and approved", 1, false, QColor(131, 246, 0)},
+        {"active, an approval pending", 1, true, QColor(255, 255, 105)},
+    };
+    for (const auto& state : cases) {
+        SCOPED_TRACE(state.name);
+        board->setActiveFlag(state.active);
+        ASSERT_TRUE(board->save());
+        test.file.execute("DELETE FROM tblStripBoardApproval");
+        if (state.pendingApproval) {
+            test.file.execute(
+                "INSERT INTO tblStripBoardApproval (StripBoardApprovalUUID, StripBoardUUID, "
+                "ApprovedDateTime, DeletedFlag) VALUES ('ap', 'b', '0001-01-01 00:00:00', 0)");
+        }
+        const CastingRow row = CastingRows::boardHeadingRow(test.production(), *board, 4);
+        EXPECT_EQ(row.title, QStringLiteral("Main: Working 4 days."));
+        EXPECT_EQ(row.fill, state.band);
+        CastingRowsModel model;
+        model.setRows({row});
+        QListView view;
+        view.setModel(&model);
+        view.setItemDelegate(new CastingRowDelegate(&view));
+        view.resize(300, 60);
+        view.show();
+        const QRect heading = view.visualRect(model.index(0));
+        EXPECT_EQ(
+            view.viewport()->grab().toImage().pixelColor(heading.right() - 2, heading.center().y()),
+            state.band);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// The strips of an extra type's row are drawn in their colours on the stripboard: a scene strip
+// in those of its INT/EXT and DAY/NIGHT pair.
+TEST_F(CastingRowsFile, AnExtraTypesStripsAreDrawnInTheirColours) {
+    kestrin::Production& production = test.production();
+    test.file.execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 200, 100, 50, 255, 0)");
+    test.file.execute(
+        "INSERT INTO tblStrip (StripUUID, Title, StripType, IntExtUUID, DayNightUUID, "
+        "DeletedFlag) VALUES ('s7', 'Market', 1, 'int', 'day', 0)");
+    test.file.execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+        "StripUUID, SortOrder, DeletedFlag) VALUES ('p-s7', 'd3', 's7', 2, 0)");
+    test.file.execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title, DeletedFlag) VALUES ('x', 'Diners', 0)");
+    test.file.execute(
+        "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired, "
+        "DeletedFlag) VALUES ('e-s7', 's7', 'x', 5, 0)");
+    ExtraTypeCastingRow extras(production);
+    extras.setExtraTypeForDay(kestrin::getRecordForUUID<kestrin::ExtraType>(production, "x"),
+                              QStringLiteral("d3"));
+    const CastingRow row = CastingRows::extraTypeRow(production, extras, true);
+    ASSERT_EQ(row.stripLines.size(), 1);
+    EXPECT_TRUE(row.stripLines.front().title.startsWith(QStringLiteral("Market - ")));
+    EXPECT_EQ(row.stripLines.front().fill, QColor(200, 100, 50));
+    EXPECT_TRUE(row.stripLines.front().border.isValid());
+
+    CastingRowsModel model;
+    model.setRows({row});
+    QListView view;
+    view.setModel(&model);
+    view.setItemDelegate(new CastingRowDelegate(&view));
+    view.resize(400, CastingRowDelegate::rowHeight(row) + 8);
+    view.show();
+    const QRect drawn = view.visualRect(model.index(0));
+    EXPECT_EQ(
+        view.viewport()->grab().toImage().pixelColor(drawn.right() - 20, drawn.top() + 48 + 4 + 10),
+        QColor(200, 100, 50));
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -48,6 +48,8 @@ TEST_F(Editing, AnotherCharactersNumberAsksForASwapWhichExchangesThem) {
     EXPECT_EQ(test.number(QStringLiteral("ben")), QStringLiteral("7"));
 }
 
+// A swap would change the locked character's number, which the lock is there to keep: the clash is
+// refused instead, with nothing to swap.
 TEST_F(Editing, ALockedCharactersNumberIsNeverSwapped) {
     CharacterEditing editing(test.production(), characterOf(test, "ben"));
     EXPECT_EQ(editing.commitNumber(QStringLiteral("3")), Number::LockedClash);

@@ -3,12 +3,18 @@
 // first, locks every number and names the next action.
 
 #include "app/actors/actor_view_controller.h"
+#include "app/actors/extra_type_view_controller.h"
+#include "app/actors/extra_type_window_route.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window.h"
+#include "app/characters/characters_list_view.h"
+#include "app/characters/characters_model.h"
 #include "app/characters/characters_window.h"
+#include "app/characters/extra_types_model.h"
 #include "app/characters/extra_types_window.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/command_registry.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/add_elements_sheet.h"
@@ -17,6 +23,8 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/character_type.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
@@ -31,6 +39,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,7 +185,7 @@ TEST(CharacterRoutes, TheEditorOpensItsActorItsStripsAndTheAddElementsSheet) {
     // The board's heading, then its two strips in their colours.
     ASSERT_EQ(editor.stripsList()->count(), 3);
     EXPECT_EQ(editor.stripsList()->item(0)->text(),
-              QStringLiteral("Shoot Stripboard\nNights only"));
+              QStringLiteral("Shoot\nNo calendar selected\nNights only"));
     EXPECT_EQ(editor.stripsList()->item(1)->background().color(), QColor(200, 100, 50, 255));
     editor.openStripOfRow(2);
     const auto stripWindows = openWindowsOf<StripWindow>(*document);
@@ -202,6 +211,128 @@ TEST(CharacterRoutes, TheEditorOpensItsActorItsStripsAndTheAddElementsSheet) {
     EXPECT_EQ(openWindowCount<CharacterWindow>(*document), 1);
     EXPECT_EQ(editor.tabs()->currentIndex(), 1);
 
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// An editor opened on ANNA and stepped to BEN: deleting or merging away the character it shows
+// closes it, deleting the one it was opened with leaves it; the list's Open of ANNA still finds it.
+TEST(CharacterRoutes, ADeleteOrMergeClosesTheEditorShowingTheCharacter) {
+    enum class Action { DeleteShown, DeleteOpened, MergeShown };
+    const struct {
+        const char* name;
+        Action action;
+        bool editorLeft;
+    } cases[] = {
+        {"delete the character shown", Action::DeleteShown, false},
+        {"delete the character it was opened with", Action::DeleteOpened, true},
+        {"merge the character shown", Action::MergeShown, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ShellFixture shell;
+        const QString path = shell.makeProductionFile(QStringLiteral("Cast.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        Document* document = shell.documents().openDocumentWithPath(path);
+        ASSERT_TRUE(document);
+        kestrin::Production& production = *document->currentProduction();
+        const auto type =
+            insertRow<kestrin::CharacterType>(production, [](kestrin::CharacterType& row) {
+                row.setTitle(QStringLiteral("Principal"));
+                row.setSortOrder(1);
+            });
+        const auto character = [&](const char* number, const char* name) {
+            return insertRow<kestrin::Character>(production, [&](kestrin::Character& row) {
+                row.setCharacterNumber(QString::fromLatin1(number));
+                row.setCharacterName(QString::fromLatin1(name));
+                row.setCharacterTypeUUID(type->key());
+            });
+        };
+        const auto anna = character("1", "ANNA");
+        const auto ben = character("2", "BEN");
+        const WindowRoute openAnna = characterWindowRoute(anna->key(), {anna->key(), ben->key()},
+                                                          QStringLiteral("Characters List"));
+        ASSERT_EQ(document->openWindow(openAnna), RouteResult::Opened);
+        auto editors = openWindowsOf<CharacterWindow>(*document);
+        ASSERT_EQ(editors.size(), 1u);
+        editors.front()->nextCharacter();
+        ASSERT_EQ(editors.front()->characterUUID(), ben->key());
+        EXPECT_EQ(document->openWindow(openAnna), RouteResult::Reused);
+
+        if (test.action == Action::MergeShown) {
+            editors.front()->mergeInto(
+                kestrin::getRecordForUUID<kestrin::Character>(production, anna->key()));
+        } else {
+            ASSERT_TRUE(document->performCommand(QStringLiteral("charactersMenuClicked")));
+            QApplication::processEvents();  // the list fills once shown
+            const auto lists = openWindowsOf<CharactersWindow>(*document);
+            ASSERT_EQ(lists.size(), 1u);
+            CharactersWindow& list = *lists.front();
+            const QString deleted = test.action == Action::DeleteShown ? ben->key() : anna->key();
+            list.listView()->setCurrentIndex(
+                list.model().index(list.rows().rowOfCharacterUUID(deleted)));
+            list.deleteCharacter();
+            ASSERT_EQ(list.characterToDelete(), deleted);
+            auto* alert = list.findChild<AlertViewController*>();
+            ASSERT_TRUE(alert);
+            alert->alertPanelButtonClicked(2);
+        }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(openWindowCount<CharacterWindow>(*document), test.editorLeft ? 1 : 0);
+        document->closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// The same for the extra-type editor: stepped from Crowd to Diners, the list's delete of Diners
+// closes it.
+TEST(CharacterRoutes, DeletingTheExtraTypeAnEditorSteppedToClosesIt) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Cast.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    const auto extra = [&](const char* title) {
+        return insertRow<kestrin::ExtraType>(
+            production, [&](kestrin::ExtraType& row) { row.setTitle(QString::fromLatin1(title)); });
+    };
+    const auto crowd = extra("Crowd");
+    const auto diners = extra("Diners");
+    ASSERT_EQ(document->openWindow(extraTypeWindowRoute(crowd->key(), {crowd->key(), diners->key()},
+                                                        QStringLiteral("Extra Types List"))),
+              RouteResult::Opened);
+    const auto editors = openWindowsOf<ExtraTypeViewController>(*document);
+    ASSERT_EQ(editors.size(), 1u);
+    editors.front()->nextExtra();
+
+    ASSERT_TRUE(document->performCommand(QStringLiteral("extraTypesMenuClicked")));
+    QApplication::processEvents();
+    const auto lists = openWindowsOf<ExtraTypesWindow>(*document);
+    ASSERT_EQ(lists.size(), 1u);
+    ExtraTypesWindow& list = *lists.front();
+    list.listView()->setCurrentIndex(
+        list.model().index(list.model().rowOfExtraTypeUUID(diners->key())));
+    list.deleteExtraType();
+    auto* alert = list.findChild<AlertViewController*>();
+    ASSERT_TRUE(alert);
+    alert->alertPanelButtonClicked(2);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openWindowCount<ExtraTypeViewController>(*document), 0);
     document->closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,7 +1,7 @@
 // Texts of a strip's row: the date as stored ("*" when on more than one day) and the title with
 // the scene heading and the character's notes for the strip.
 
-#include "app/actors/character_strip_row_text.h"
+#include "app/common/character_strip_row_text.h"
 #include "characters_test_file.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"

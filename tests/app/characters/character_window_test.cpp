@@ -7,16 +7,28 @@
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/image_utilities.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/records/calendar.h"
+#include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_character.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "support/app/change_not_saved_text.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/script_rows.h"
+#include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
 
@@ -239,6 +251,39 @@ TEST_F(Editor, AnUntypedCharacterGetsItsNumberFromTheTypeChosen) {
     window->setCharacterUUID(QStringLiteral("new"));
     EXPECT_FALSE(window->typeBox()->isEnabled());
     EXPECT_TRUE(window->numberField()->isEnabled());
+}
+
+// A typed title chooses the type of exactly that title, on Return or when the box is left.
+TEST_F(Editor, ATypedTypeTitleChoosesThatType) {
+    const struct {
+        const char* typed;
+        bool byReturn;
+        const char* number;
+    } cases[] = {
+        {"day players", true, ""},
+        {"Day Players", true, "100X"},
+        {"Day Players", false, "100X"},
+    };
+    for (const auto& typing : cases) {
+        SCOPED_TRACE(std::string(typing.typed) + (typing.byReturn ? " + Return" : " + Tab"));
+        test.file.execute(
+            "UPDATE tblCharacter SET CharacterTypeUUID = '', CharacterNumber = '' "
+            "WHERE CharacterUUID = 'new'");
+        kestrin::getRecordForUUID<kestrin::Character>(test.production(), "new")
+            ->loadFromPrimaryKey(QStringLiteral("new"), test.production());
+        window->setCharacterUUID(QStringLiteral("new"));
+        ASSERT_TRUE(window->typeBox()->isEnabled());
+        window->activateWindow();
+        window->typeBox()->setFocus();
+        window->typeBox()->lineEdit()->clear();
+        QTest::keyClicks(window->typeBox()->lineEdit(), QString::fromLatin1(typing.typed));
+        if (typing.byReturn) {
+            QTest::keyClick(window->typeBox()->lineEdit(), Qt::Key_Return);
+        } else {
+            Q_EMIT window->typeBox()->lineEdit()->editingFinished();
+        }
+        EXPECT_EQ(test.number(QStringLiteral("new")), QString::fromLatin1(typing.number));
+    }
 }
 
 TEST_F(Editor, AMergeThroughThePickerDeletesTheEditedCharacter) {
@@ -495,6 +540,70 @@ TEST_F(Editor, NotesAndAttachmentsAreAddedAndEditedThroughTheirSheets) {
     const Screenshot shot =
         saveScreenshot(window, QStringLiteral("characters/character_editor_attachment_rows"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Costume, act two")));
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// A stripboard's row says what the stripboards list says of the board: title; unit, phase and
+// calendar; the phase's first day and its day count; the notes.
+TEST_F(Editor, AStripboardRowShowsTheBoardAsTheStripboardsListDoes) {
+    kestrin::Production& production = test.production();
+    const QString phase =
+        test.file.queryText("SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");
+    const QString unit = test.file.queryText("SELECT UnitUUID FROM tblUnit WHERE MainUnitFlag = 1");
+    const auto calendar = insertRow<kestrin::Calendar>(production, [](kestrin::Calendar& row) {
+        row.setTitle(QStringLiteral("Shooting"));
+        row.setActiveFlag(1);
+    });
+    insertRow<kestrin::CalendarPhase>(production, [&](kestrin::CalendarPhase& row) {
+        row.setCalendarUUID(calendar->key());
+        row.setPhaseUUID(phase);
+        row.setStartDate(QStringLiteral("03/02/2026"));
+        row.setDurationDays(10);
+    });
+    const auto board = insertRow<kestrin::StripBoard>(production, [&](kestrin::StripBoard& row) {
+        row.setTitle(QStringLiteral("Shoot"));
+        row.setNotes(QStringLiteral("Nights only"));
+        row.setActiveFlag(1);
+        row.setCalendarUUID(calendar->key());
+        row.setPhaseUUID(phase);
+        row.setUnitUUID(unit);
+    });
+    const auto day =
+        insertRow<kestrin::StripBoardDay>(production, [&](kestrin::StripBoardDay& row) {
+            row.setStripBoardUUID(board->key());
+            row.setPhaseDayNumber(1);
+        });
+    const auto strip = insertRow<kestrin::Strip>(production, [](kestrin::Strip& row) {
+        row.setTitle(QStringLiteral("Night run"));
+        row.setStripType(3);
+    });
+    insertRow<kestrin::StripCharacter>(production, [&](kestrin::StripCharacter& row) {
+        row.setStripUUID(strip->key());
+        row.setCharacterUUID(QStringLiteral("anna"));
+    });
+    insertRow<kestrin::StripBoardDayStrip>(production, [&](kestrin::StripBoardDayStrip& row) {
+        row.setStripBoardDayUUID(day->key());
+        row.setStripUUID(strip->key());
+    });
+    window->setCharacterUUID(QStringLiteral("anna"));
+    ASSERT_EQ(window->stripsList()->count(), 2);
+    const QStringList lines = window->stripsList()->item(0)->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Shoot"));
+    EXPECT_EQ(lines[1], QStringLiteral("Main Unit   Production   Shooting"));
+    EXPECT_TRUE(lines[2].startsWith(
+        QStringLiteral("From: ") +
+        kestrin::localizedShortDateStringWithWeekdayForDays(1, QStringLiteral("03/02/2026"))))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Days: 10"))) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("Nights only"));
+    // The strip under it, boxed in its colours.
+    EXPECT_TRUE(window->stripsList()->item(1)->data(kRowBorderRole).value<QColor>().isValid());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The driver's flow around the import: files without a reader, a script without scenes, an empty
-// or undecodable exchange file, a preview cancelled, a plain-text script, a Fountain script chosen
-// or zipped, and the first import into a series episode (its board and the character review that
-// ends it).
+// The driver's flow around the import: files without a reader, a script without scenes, a Final
+// Draft script without locked pages, an empty, undecodable or damaged exchange file, a PDF without
+// pages, a preview cancelled, a plain-text script, a Fountain script chosen or zipped, and the
+// first import into a series episode (its board and the character review that ends it).
 
+#include "brannock/parsers/script_fixtures.h"
 #include "brannock/parsers/test_zip_writer.h"
 #include "driver_session.h"
+#include "kestrin/core/text_scrambler.h"
 #include "kestrin/records/episode.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +34,29 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
          "\u201cscript.txt\u201d does not hold plain text, so it cannot be read as a script.", 0},
         {"text without headings", "notes.txt", "Call Ann about the van.", true, "Import Script",
          "No scenes were found in the script, so there is nothing to import.", 0},
-        {"no scenes", "empty.fdx",
+        // Without locked pages a Final Draft script has no page numbers, numbered or not.
+        {"unnumbered Final Draft file without locked pages", "empty.fdx",
          "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
          "<Paragraph Type=\"Action\"><Text>Nothing happens.</Text></Paragraph></Content>"
          "</FinalDraft>",
-         true, "Import Script",
-         "No scenes were found in the script, so there is nothing to import.", 0},
+         true, "Import Final Draft Script",
+         "The script must have page numbers. Be sure to Lock the Pages under the Production menu "
+         "in Final Draft before importing.",
+         0},
+        // The readers read a script without scene numbers too: read as a numbered one, it would
+        // give no scene, an empty preview and "The script has imported successfully."
+        {"unnumbered Final Draft file with locked pages", "kitchen.fdx",
+         "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
+         "<Paragraph Type=\"Scene Heading\"><Text>INT. KITCHEN - DAY</Text></Paragraph>"
+         "<Paragraph Type=\"Action\"><Text>Ann waits.</Text></Paragraph></Content>"
+         "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages></FinalDraft>",
+         false, "", "", 1},
         {"unbalanced Final Draft file", "broken.fdx",
          "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
          "<Paragraph Type=\"Scene Heading\"><Text>INT. ROOM - DAY</Text></Content></FinalDraft>",
          true, "Import Final Draft Script", "Unable to read the file.", 0},
+        // An exchange file that is empty or no text is said to be so: ending without a word would
+        // leave the user's choice of a file unanswered.
         {"empty exchange file", "script.oskelares", "", true, "Import Tarvo Exchange File",
          "\u201cscript.oskelares\u201d is empty, so there is no script to import.", 0},
         {"exchange file not UTF-8", "script.oskelares", QByteArray("<SCRIPT\xff\xfe>", 10), true,
@@ -68,6 +83,84 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
         EXPECT_FALSE(session.host.progressRunning);
         EXPECT_EQ(session.file.snapshot(), before);
     }
+}
+
+// An exchange file read whole goes to the preview; one whose records break off is refused, since
+// what was read before the break is not the script.
+TEST(DriverFlow, AnExchangeFileIsPreviewedWholeOrRefusedWhenDamaged) {
+    const auto wrap = [](const QString& tag, const QString& value) {
+        return u'<' + tag + u'>' + value + QStringLiteral("</") + tag + u'>';
+    };
+    const auto sceneRecord = [](qint64 id) {
+        brannock::ScriptImportScene scene;
+        scene.sceneID = id;
+        scene.sceneNumber = QString::number(id);
+        scene.sortOrder = id;
+        scene.scriptPageNumber = QStringLiteral("1");
+        scene.hasHeading = 1;
+        return scene.encryptedScriptImportScene();
+    };
+    const auto partRecords = [](qint64 scene) {
+        brannock::ScriptImportScriptPart heading;
+        heading.scriptPartID = scene * 2 - 1;
+        heading.sceneID = scene;
+        heading.pageNumber = QStringLiteral("1");
+        heading.partType = brannock::kPartSceneHeading;
+        heading.scriptText = QStringLiteral("INT. KITCHEN - DAY");
+        brannock::ScriptImportScriptPart action = heading;
+        action.scriptPartID = scene * 2;
+        action.partType = brannock::kPartAction;
+        action.scriptText = QStringLiteral("Ann waits.");
+        return heading.encryptedScriptImportScriptPart() + action.encryptedScriptImportScriptPart();
+    };
+    const QString parts =
+        wrap(QStringLiteral("SCRIPTIMPORTSCRIPTPARTS"), partRecords(1) + partRecords(2));
+    QString cutOff = sceneRecord(2);
+    cutOff.chop(QStringLiteral("</SCRIPTIMPORTSCENE>").size());
+    const struct {
+        const char* label;
+        QString scenes;
+        const char* message;  // "" previewed
+    } cases[] = {
+        {"whole", sceneRecord(1) + sceneRecord(2), ""},
+        {"second scene without its closing tag", sceneRecord(1) + cutOff,
+         "\u201cscript.oskelares\u201d is damaged, so nothing was imported."},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.label);
+        DriverSession session;
+        session.addRevision();
+        session.host.proceed = false;
+        const QString before = session.file.snapshot();
+        const QString plain = wrap(QStringLiteral("SCRIPTIMPORTSCENES"), entry.scenes) + parts;
+        ASSERT_TRUE(session.importFile(session.file.writeFile(
+            QStringLiteral("script.oskelares"), kestrin::stringWithEncryption(plain).toUtf8())));
+        if (*entry.message) {
+            EXPECT_EQ(session.host.previews, 0);
+            ASSERT_EQ(session.host.alerts.size(), 1);
+            EXPECT_EQ(session.host.alerts[0].title, "Import Tarvo Exchange File");
+            EXPECT_EQ(session.host.alerts[0].message, entry.message);
+        } else {
+            EXPECT_EQ(session.host.previews, 1);
+            EXPECT_EQ(session.host.previewedScenes, 2);
+            EXPECT_TRUE(session.host.alerts.isEmpty());
+        }
+        EXPECT_FALSE(session.host.progressRunning);
+        EXPECT_EQ(session.file.snapshot(), before);
+    }
+}
+
+// A PDF without pages ends in its alert.
+TEST(DriverFlow, APDFWithoutPagesSaysSo) {
+    DriverSession session;
+    session.addRevision();
+    const QString path = session.file.folder().filePath(QStringLiteral("empty.pdf"));
+    ASSERT_TRUE(brannock::test::writePDFWithoutPages(path));
+    ASSERT_TRUE(session.importFile(path));
+    EXPECT_EQ(session.host.previews, 0);
+    ASSERT_EQ(session.host.alerts.size(), 1);
+    EXPECT_EQ(session.host.alerts[0].title, "Import PDF");
+    EXPECT_EQ(session.host.alerts[0].message, "The pdf is appears to have no pages.");
 }
 
 TEST(DriverFlow, APlainTextFileThatCannotBeReadSaysSoAndWritesNothing) {

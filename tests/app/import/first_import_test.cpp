@@ -14,7 +14,6 @@ namespace tarvo::test {
 
 namespace {
 
-const char kFeature[] = "fdx_vikings-scrambled_v4_dual-dialogue.fdx";
 const char kA4[] = "pdf_afterwriting-format-test_pdfkit_dual-dialogue.pdf";
 
 // The texts of the current scenes' live rows of a column, in scene order.
@@ -31,7 +30,7 @@ QStringList currentScenes(ImportTestFile& file, const char* column) {
 
 TEST(FirstImport, ScrambledFeatureBecomesScenesStripsCharactersAndAMainStripboard) {
     DriverSession session;
-    ASSERT_TRUE(session.importFile(scriptFixturePath(QString::fromLatin1(kFeature))));
+    ASSERT_TRUE(session.importFile(lockedFeature(session.file)));
     ImportTestFile& file = session.file;
     EXPECT_TRUE(session.host.alerts.isEmpty())
         << session.host.alerts.value(0).message.toStdString();

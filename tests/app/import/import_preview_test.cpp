@@ -196,26 +196,32 @@ TEST_F(PreviewTest, ActionTextCanBeSelectedAndTheRestIsPainted) {
     EXPECT_FALSE(selectable.contains(QStringLiteral("CUT TO:")));
 }
 
-TEST_F(PreviewTest, TheSummaryCountsTheScenesAndNamesRepeatedNumbers) {
+// The notes above the script go with what the import does where a reader's result cannot be
+// taken as it stands: a repeated number (each scene imported on its own, not the second as a new
+// version of the first), a heading without a number (a scene of its own, not part of the scene
+// before) and characters the PDF gives no text for (left out and counted). A script without any
+// shows no note.
+TEST_F(PreviewTest, TheNotesNameRepeatedNumbersUnnumberedHeadingsAndUnreadableCharacters) {
     ImportPreviewWindow plain(file.production(), *script());
-    EXPECT_EQ(plain.summaryLabel()->text(), "Scenes found in the script: 3.");
+    EXPECT_EQ(plain.summaryLabel()->text(), "");
+    EXPECT_TRUE(plain.summaryLabel()->isHidden());
     const auto repeated = headingAndActionScript(
         {{"1", 1, {}}, {"1", 1, "ANGLE ON THE DOOR"}, {"2", 1, {}}, {"5a", 1, {}}, {"5A", 1, {}}});
     ImportPreviewWindow window(file.production(), *repeated);
     EXPECT_EQ(window.summaryLabel()->text(),
-              "Scenes found in the script: 5. Scene numbers used by more than one scene: 1, 5a. "
-              "Each of those scenes is imported as a scene of its own.");
-    EXPECT_EQ(ImportPreviewWindow::summaryText(
-                  6, {}, {"INT. BARN", "EXT. FIELD", "INT. SHED", "EXT. ROAD"}),
-              QString::fromUtf8("Scenes found in the script: 6. Scene headings without a number: 4 "
-                                "(INT. BARN; EXT. FIELD; INT. SHED; …). Each of those scenes is "
-                                "imported with an empty scene number."));
-    EXPECT_EQ(ImportPreviewWindow::summaryText(2, {}, {}, 1),
-              "Scenes found in the script: 2. 1 character of the script could not be read and is "
-              "left out of its text.");
-    EXPECT_EQ(ImportPreviewWindow::summaryText(2, {}, {}, 37),
-              "Scenes found in the script: 2. 37 characters of the script could not be read and "
-              "are left out of its text.");
+              "Scene numbers used by more than one scene: 1, 5a. Each of those scenes is imported "
+              "as a scene of its own.");
+    EXPECT_FALSE(window.summaryLabel()->isHidden());
+    EXPECT_EQ(
+        ImportPreviewWindow::summaryText({}, {"INT. BARN", "EXT. FIELD", "INT. SHED", "EXT. ROAD"}),
+        QString::fromUtf8("Scene headings without a number: 4 (INT. BARN; EXT. FIELD; INT. SHED; "
+                          "…). Each of those scenes is imported with an empty scene number."));
+    EXPECT_EQ(ImportPreviewWindow::summaryText({}, {}, 1),
+              "1 character of the script could not be read and is left out of its text.");
+    EXPECT_EQ(ImportPreviewWindow::summaryText({"7"}, {}, 37),
+              "Scene numbers used by more than one scene: 7. Each of those scenes is imported as "
+              "a scene of its own. 37 characters of the script could not be read and are left "
+              "out of its text.");
 }
 
 TEST(PDFImportSheet, TheStartingPageMustBeOneOrMore) {

@@ -12,8 +12,6 @@
 
 namespace tarvo::test {
 
-const char kRolledBackScript[] = "fdx_vikings-scrambled_v4_dual-dialogue.fdx";
-
 TEST(ImportRollback, AWriteRefusedMidRunLeavesEveryTableAsItWas) {
     DriverSession session;
     session.addRevision();
@@ -24,7 +22,7 @@ TEST(ImportRollback, AWriteRefusedMidRunLeavesEveryTableAsItWas) {
         "FROM tblScriptPart) >= 19 BEGIN SELECT RAISE(ABORT, 'paragraph refused'); END");
     const QString before = file.snapshot();
 
-    ASSERT_TRUE(session.importFile(scriptFixturePath(QString::fromLatin1(kRolledBackScript))));
+    ASSERT_TRUE(session.importFile(lockedFeature(session.file)));
     EXPECT_EQ(file.snapshot(), before);
     EXPECT_EQ(session.finishedImports, 0);
     EXPECT_EQ(session.host.refreshes, 0);
@@ -61,7 +59,7 @@ TEST(ImportRollback, ClosingTheWindowMidRunUndoesTheImport) {
         }
     });
     session.host.afterPreview = [&] { closer.start(); };
-    session.host.fileToChoose = scriptFixturePath(QString::fromLatin1(kRolledBackScript));
+    session.host.fileToChoose = lockedFeature(session.file);
     ASSERT_TRUE(session.driver->importRevision());
     ASSERT_TRUE(waitFor([&] { return closed; }, 60000));
     EXPECT_EQ(session.host.previews, 1);

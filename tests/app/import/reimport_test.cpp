@@ -149,8 +149,7 @@ TEST(Reimport, ARewrittenParagraphKeepsItsLinksFittedToTheNewText) {
 TEST(Reimport, AScriptWithoutSceneNumbersImportedAgainStacksNothing) {
     DriverSession session;
     ImportTestFile& file = session.file;
-    const QString path =
-        scriptFixturePath(QStringLiteral("fdx_vikings-scrambled_v4_dual-dialogue.fdx"));
+    const QString path = lockedFeature(file);
     ASSERT_TRUE(session.importFile(path));
     const qint64 paragraphs = file.integer("SELECT COUNT(*) FROM tblScriptPart");
 
@@ -177,6 +176,9 @@ TEST(Reimport, RepeatedNumbersAndLostScenesAreNamedAtTheEnd) {
         ASSERT_TRUE(
             session.importFile(session.file.writeFile(QStringLiteral("radio.fdx"), script)));
         EXPECT_EQ(session.host.previewedScenes, 2);
+        // The repeated number is imported as scenes of their own, where the second would have
+        // been taken for a new version of the first and lost; the end of the import says which
+        // numbers, as the scenes list now holds the number twice.
         ASSERT_EQ(session.host.alerts.size(), 1);
         EXPECT_EQ(session.host.alerts[0].title, "Repeated Scene Numbers");
         EXPECT_TRUE(session.host.alerts[0].message.endsWith(QStringLiteral(": 1")));
@@ -211,8 +213,7 @@ TEST(Reimport, AnImportTheFileCantHoldSaysWhy) {
     bool ended = false;
     {
         NewConnectionsCantGrow full(file.integer("PRAGMA page_count"));
-        ended = session.importFile(
-            scriptFixturePath(QStringLiteral("fdx_vikings-scrambled_v4_dual-dialogue.fdx")));
+        ended = session.importFile(lockedFeature(file));
     }
     ASSERT_TRUE(ended);
     EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene"), 0);

@@ -95,6 +95,12 @@ TEST(ScriptRevisionsRules, LoadingAddingAndEditing) {
     ScriptRevisionsRules::markHelpShown(TRPPHAddScriptRevision);
     EXPECT_FALSE(rules.addRevisionHelpDue());
 
+    // A new revision belongs to the episode the window lists, even when the scenes window has
+    // since remembered another: read again, the remembered episode would get a revision that the
+    // list shows as one of its own.
+    kestrin::UserDefaults::standard().setString(
+        QString::fromLatin1(TRLastSelectedEpisode) + file.production().productionUUID(),
+        QStringLiteral("another-episode"));
     ASSERT_EQ(rules.addRevision(), 0);
     EXPECT_EQ(rules.titleText(0), "NEW REVISION");
     EXPECT_EQ(rules.scriptRevisions()[0]->importOrder(), 1);

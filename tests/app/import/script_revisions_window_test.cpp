@@ -1,8 +1,8 @@
-// The script revisions window on a real document: the buttons the episode's script manager sees,
-// a new revision shown in the list with its title in edit, a screenshot of the window, the
-// document's scenes window showing what an import wrote (a Fountain script's too, chosen in a
-// file panel that offers it), a reading cut short by closing, and read-only with a note while it
-// writes.
+// The script revisions window on a real document: the buttons the episode's script manager sees
+// (each shown only where it applies), a new revision shown in the list with its title in edit, a
+// screenshot of the window, the document's scenes window showing what an import wrote (a Fountain
+// script's too, chosen in a file panel that offers it), a reading cut short by closing, and
+// read-only with a note while it writes.
 
 #include "app/import/script_revisions_window.h"
 #include "app/common/reorder_list_view.h"
@@ -10,7 +10,9 @@
 #include "app/import/script_revisions_model.h"
 #include "app/scenes/scenes_list_model.h"
 #include "app/scenes/scenes_window.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/read_only_bar.h"
@@ -18,6 +20,7 @@
 #include "brannock/import/import_test_file.h"
 #include "brannock/parsers/xml_parsed_script.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
@@ -38,7 +41,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,24 +74,13 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
     ASSERT_TRUE(episode->save());
     window->configureButtons();
     window->show();
-    // All three stand in their places, enabled where they apply: a selection moves none of them.
-    const auto places = [&] {
-        return std::vector<int>{window->addButton()->x(), window->deleteButton()->x(),
-                                window->importButton()->x()};
+    // Add, Delete and Import, each shown only where it applies.
+    const auto shown = [&] {
+        return std::vector<bool>{!window->addButton()->isHidden(),
+                                 !window->deleteButton()->isHidden(),
+                                 !window->importButton()->isHidden()};
     };
-    const auto enabled = [&] {
-        return std::vector<bool>{window->addButton()->isEnabled(),
-                                 window->deleteButton()->isEnabled(),
-                                 window->importButton()->isEnabled()};
-    };
-    for (QPushButton* button :
-         {window->addButton(), window->deleteButton(), window->importButton()}) {
-        EXPECT_FALSE(button->isHidden());
-    }
-    QCoreApplication::processEvents();
-    const std::vector<int> before = places();
-    EXPECT_TRUE(std::is_sorted(before.begin(), before.end()));
-    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
 
     window->addButton()->click();
     ASSERT_EQ(window->model()->rowCount(), 1);
@@ -106,13 +97,27 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
                column == ScriptRevisionsModel::kRevisionDateColumn;
     }));
     EXPECT_EQ(window->model()->index(0, 0).data().toString(), "NEW REVISION");
-    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true}));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(places(), before);
+    // The new revision waits for its import: no second one is added before it.
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true}));
     window->revisionsTable()->clearSelection();
-    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(places(), before);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+
+    // Once the last revision is imported, Add comes back and Import goes; Delete only on the last
+    // row.
+    const auto revisions = window->rules().scriptRevisions();
+    ASSERT_EQ(revisions.size(), 1u);
+    revisions.front()->setImportDate(QStringLiteral("03/01/2026"));
+    ASSERT_TRUE(revisions.front()->save());
+    window->configureButtons();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    window->addButton()->click();
+    ASSERT_EQ(window->model()->rowCount(), 2);
+    window->rules().scriptRevisions().back()->setImportDate(QStringLiteral("03/02/2026"));
+    ASSERT_TRUE(window->rules().scriptRevisions().back()->save());
+    window->revisionsTable()->selectRow(0);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    window->revisionsTable()->selectRow(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
     window->setImportStatus(QStringLiteral("Reading File..."));
     EXPECT_FALSE(window->statusLabel()->isHidden());
     const Screenshot shot = saveScreenshot(window.get(), QStringLiteral("import/script_revisions"));
@@ -120,6 +125,35 @@ TEST(ScriptRevisionsWindow, TheScriptManagerAddsARevisionAndSeesImport) {
     EXPECT_TRUE(shot.shows(QStringLiteral("NEW REVISION")));
     window->setImportStatus(QString());
     EXPECT_TRUE(window->statusLabel()->isHidden());
+}
+
+// The add-revision help points at Add, so it is shown to the script manager alone, and once; a
+// user who may not add sees no button for it to point at, and the help waits for the manager.
+TEST(ScriptRevisionsWindow, TheAddRevisionHelpIsTheScriptManagersAlone) {
+    ShellFixture shell;
+    Document* document = openNewProduction(shell, QStringLiteral("Help.tarvo"));
+    ASSERT_NE(document, nullptr);
+    kestrin::Production& production = *document->currentProduction();
+    const QString key = QString::fromLatin1(TRPPHAddScriptRevision);
+    kestrin::UserDefaults::standard().setString(key, QStringLiteral("N"));
+    for (const bool manager : {false, true}) {
+        SCOPED_TRACE(manager ? "script manager" : "someone else");
+        auto window = std::make_unique<ScriptRevisionsWindow>(document->services(), *document);
+        const kestrin::EpisodePtr episode = window->rules().episode();
+        ASSERT_TRUE(episode);
+        episode->setScriptManagerParticipantUUID(
+            manager ? production.currentUser()->participantUUID() : QStringLiteral("another"));
+        ASSERT_TRUE(episode->save());
+        window->show();
+        QCoreApplication::processEvents();
+        const auto* help =
+            window->popover()
+                ? dynamic_cast<AlertViewController*>(window->popover()->contentWidget())
+                : nullptr;
+        EXPECT_EQ(help ? help->title() : QString(),
+                  manager ? QStringLiteral("Add Script/Revision") : QString());
+        EXPECT_EQ(kestrin::UserDefaults::standard().stringForKey(key), manager ? "Y" : "N");
+    }
 }
 
 TEST(ScriptRevisionsWindow, AnImportShowsItsScenesInTheDocumentsScenesWindow) {

@@ -218,8 +218,8 @@ TEST(ZipImport, ADamagedEntryOrAFileThatIsNoArchiveSaysSo) {
     ASSERT_TRUE(session.importFile(notAnArchive));
     ASSERT_EQ(session.host.alerts.size(), 2);
     EXPECT_EQ(session.host.alerts[1].title, "Import Zipped Script");
-    EXPECT_EQ(session.host.alerts[1].message,
-              "\u201cnotes.zip\u201d cannot be read as a zip archive.");
+    // A file that is no archive yields no file, and says so as an empty archive does.
+    EXPECT_EQ(session.host.alerts[1].message, "The zip file doesn't seem to contain a file.");
     EXPECT_EQ(session.host.previews, 0);
     EXPECT_EQ(session.file.snapshot(), before);
 }

@@ -9,16 +9,19 @@
 #include "app/common/set_element_sheet.h"
 #include "app/locations/set_window_route.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_changes.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/scene_location_element_department.h"
+#include "kestrin/strips/strip_ordering.h"
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 #include "support/files/strips_fixture.h"
@@ -202,6 +205,33 @@ TEST_F(SetEditor, PreviousAndNextStepThroughTheListItWasOpenedWith) {
         EXPECT_EQ(window.previousButton()->isVisibleTo(&window), step.previous);
         EXPECT_EQ(window.nextButton()->isVisibleTo(&window), step.next);
     }
+}
+
+// A strip of the set shows as on the stripboard: its title with the short scene heading, the date
+// it is scheduled on, its pair's colours in a box, and an open button.
+TEST_F(SetEditor, AStripOfTheSetShowsItsHeadingDateAndColours) {
+    const QString set = addSet(QStringLiteral("KITCHEN"));
+    f.file().execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 200, 100, 50, 255, 0)");
+    const auto strip = f.addStrip(QStringLiteral("Breakfast"), 1);
+    strip->setIntExtUUID(QStringLiteral("int"));
+    strip->setDayNightUUID(QStringLiteral("day"));
+    ASSERT_TRUE(strip->save());
+    f.linkScene(strip->key(), f.addScene(QStringLiteral("4"), 4, set), 1);
+    f.place(strip->key(), f.addDay(f.boardA, 1), 1);
+    SetWindow window(f.production(), nullptr);
+    window.setSceneLocationUUID(set);
+    window.show();
+    ASSERT_EQ(window.stripsList()->count(), 1);
+    const QListWidgetItem* row = window.stripsList()->item(0);
+    EXPECT_EQ(row->text(),
+              QStringLiteral("Breakfast - %1   Scheduled: %2")
+                  .arg(kestrin::stripSceneHeadingShort(f.production(), *strip),
+                       kestrin::localizedShortDateStringForDays(1, QStringLiteral("03/03/2025"))));
+    EXPECT_EQ(row->background().color(), QColor(200, 100, 50));
+    EXPECT_TRUE(row->data(kRowBorderRole).value<QColor>().isValid());
+    EXPECT_TRUE(window.stripsList()->itemDelegate()->inherits("tarvo::RowButtonDelegate"));
 }
 
 // A set of a production opened in the application, its window opened through the set route.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -85,6 +86,42 @@ TEST(AddStripSheetEntries, ATypedTitlePicksItsEntry) {
     EXPECT_EQ(
         shownMessage(sheet),
         QStringLiteral("The Day/Night you entered is not in the list. Do you want to add it?"));
+}
+
+// The strip type, applies-to and phase boxes take a typed title: exactly an entry's title chooses
+// it, any other text none, which Save then refuses.
+TEST(AddStripSheetEntries, ATypedTypeOrPhaseChoosesTheEntryOfExactlyThatTitle) {
+    test::StripsFixture f;
+    const QString key = f.addScene(QStringLiteral("12"), 1);
+    const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(f.production(), key);
+    AddStripSheet sheet(f.production(), scene, false, QString());
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    for (QComboBox* box : {sheet.cmbPhase(), sheet.cmbDepartment(), sheet.cmbDepartmentGroup()}) {
+        ASSERT_TRUE(box->lineEdit());
+        ASSERT_GT(box->count(), 0);
+        const QString title = box->itemText(box->count() - 1);
+        const struct {
+            QString typed;
+            int index;
+        } cases[] = {{title, box->count() - 1}, {title.toLower() + "x", -1}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            box->lineEdit()->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), c.typed);
+            // The typing ends as the focus leaves the box.
+            box->lineEdit()->clearFocus();
+            EXPECT_EQ(box->currentIndex(), c.index);
+            EXPECT_EQ(box->currentText(), c.typed);
+        }
+    }
+    RecordingOpener opener;
+    sheet.setDelegate(&opener);
+    sheet.save();
+    EXPECT_EQ(shownMessage(sheet), QStringLiteral("Please select a Strip Type."));
+    EXPECT_EQ(opener.saved, nullptr);
 }
 
 // A second Save while the first one's message is open only moves the focus.

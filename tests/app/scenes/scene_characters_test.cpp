@@ -229,6 +229,11 @@ TEST_F(SceneCharactersTest, TheSelectSheetDrawsACharacterChangedElsewhereAndKeep
     QAbstractItemModel* rows = sheet.tvCharacters()->model();
     ASSERT_EQ(rows->rowCount(), 2);
     ASSERT_EQ(rows->index(0, 0).data().toString(), QStringLiteral("2 BOB"));
+    // The row says "<number> - <name>" and how the character comes into the scene.
+    EXPECT_EQ(rows->index(0, 0).data(SceneCharactersModel::NumberNameRole).toString(),
+              QStringLiteral("2 - BOB"));
+    EXPECT_EQ(rows->index(0, 0).data(SceneCharactersModel::InSceneTypeTextRole).toString(),
+              QStringLiteral("Non-Speaking"));
     sheet.tvCharacters()->selectionModel()->select(rows->index(0, 0),
                                                    QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(sheet.cmdSave()->isEnabled());

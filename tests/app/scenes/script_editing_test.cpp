@@ -6,6 +6,7 @@
 #include "app/scenes/script_editing.h"
 
 #include "app/scenes/edit_script_window.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "brannock/views/custom_view.h"
 
 #include "kestrin/records/scene.h"
@@ -217,6 +218,45 @@ TEST_F(ScriptEditingTest, TheEditorOpensEveryKindOfParagraphAndTypingEnablesSave
     intExt->setFocus();
     QTest::keyClicks(intExt, QStringLiteral("e"));
     EXPECT_TRUE(editor.cmdSaveParagraph()->isEnabled());
+}
+
+// The character box is typed into as well: the text in capitals chooses the character of exactly
+// that name as stored (a name stored with small letters is never typed), and another text chooses
+// none, which Save then refuses.
+TEST_F(ScriptEditingTest, ATypedCharacterNameInCapitalsChoosesThatCharacter) {
+    test::insertCharacter(data.file, QStringLiteral("bo"), QStringLiteral("2"),
+                          QStringLiteral("Bo"));
+    EditScriptWindow editor(data.production(), scenes, QStringLiteral("s"));
+    editor.show();
+    editor.sceneScriptViewDidSelectScriptPart(QStringLiteral("speech"));
+    QComboBox* box = editor.cmbCharacter();
+    ASSERT_TRUE(box->lineEdit());
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* chosen;  // "" for none
+    } cases[] = {
+        {"anna", "ANNA", "ANNA"},
+        {"an", "AN", ""},
+        {"bo", "BO", ""},
+        {"nobody", "NOBODY", ""},
+    };
+    for (const auto& c : cases) {
+        box->lineEdit()->clear();
+        box->lineEdit()->setFocus();
+        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString(),
+                  QString::fromLatin1(c.chosen))
+            << c.typed;
+    }
+    EXPECT_TRUE(editor.cmdSaveParagraph()->isEnabled());
+    editor.cmdSaveParagraph()->click();
+    const auto alerts = editor.findChildren<AlertViewController*>();
+    ASSERT_FALSE(alerts.isEmpty());
+    EXPECT_EQ(alerts.back()->message(), QStringLiteral("Please select the Character."));
+    EXPECT_EQ(data.text("SELECT Character FROM tblScriptPart WHERE ScriptPartUUID = 'speech'"),
+              QStringLiteral("ANNA (V.O.)"));
 }
 
 }  // namespace

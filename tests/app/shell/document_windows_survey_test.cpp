@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -85,10 +86,21 @@ void surveyWindows(const SurveyedScript& script) {
     Document* document =
         shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Survey.tarvo")), false);
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(importScriptThroughWindows(
-        *document,
-        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/") + QString::fromLatin1(script.file),
-        script.scenes));
+    QString path =
+        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/") + QString::fromLatin1(script.file);
+    if (path.endsWith(QLatin1String(".fdx"))) {
+        // Final Draft scripts are imported with their pages locked.
+        QFile fixture(path);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QByteArray data = fixture.readAll();
+        data.replace("</FinalDraft>",
+                     "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>"
+                     "</FinalDraft>");
+        path = shell.pathFor(QString::fromLatin1(script.file));
+        QFile copy(path);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(data) == data.size());
+    }
+    ASSERT_TRUE(importScriptThroughWindows(*document, path, script.scenes));
     const ModalAlertDriver alerts;
     const QString board = firstText(*document, "SELECT StripBoardUUID FROM tblStripBoard");
     const QString day = firstText(*document, "SELECT StripBoardDayUUID FROM tblStripBoardDay");

@@ -4,16 +4,19 @@
 
 #include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_changes.h"
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/element_script_part.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <cmath>
 
 namespace tarvo {
 namespace {
@@ -37,6 +40,49 @@ TEST(AddElementsSheetFrame, SmallFramesGiveWayToTheLeastSize) {
               QRect(5, 6, 1000, 400));
     EXPECT_EQ(AddElementsSheet::storedTextForFrame(QRect(1, 2, 1100, 500)),
               "{{1, 2}, {1100, 500}}");
+}
+
+// An element row is as high as its title wrapped in the list's width less 65, in 13 points,
+// plus 12: once the sheet shows and again after it is widened.
+TEST(AddElementsSheetTest, TheElementRowsFollowTheSheetsWidth) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const auto strip = file.addStrip(QStringLiteral("3"));
+    const QString section = file.addStripDepartment(strip->stripUUID(), props);
+    const QString title = QStringLiteral("long words ").repeated(30);
+    file.addElementRow(section, file.addElement(title));
+    AddElementsForm::Target target;
+    target.strip = strip;
+    AddElementsSheet sheet(file.production(), target);
+    const auto* model = qobject_cast<QStandardItemModel*>(sheet.tvElements()->model());
+    ASSERT_TRUE(model);
+    const auto rowOfTitle = [&] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->item(row)->text() == title) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    const auto expected = [&] {
+        const float width =
+            static_cast<float>(std::max(100, sheet.tvElements()->viewport()->width() - 65));
+        return static_cast<int>(std::ceil(
+                   kestrin::heightInWidth(title, width, kestrin::systemFont(13, false)))) +
+               12;
+    };
+    sheet.show();
+    ASSERT_TRUE(test::waitFor([&] { return sheet.isVisible(); }));
+    const int row = rowOfTitle();
+    ASSERT_GE(row, 0);
+    for (const int width : {0, 1800}) {
+        if (width > 0) {
+            sheet.resize(width, sheet.height());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(model->item(row)->sizeHint().height(), expected())
+            << "list " << sheet.tvElements()->viewport()->width() << " wide";
+    }
 }
 
 TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {

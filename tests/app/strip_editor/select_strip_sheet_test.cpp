@@ -10,6 +10,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 
@@ -63,6 +64,48 @@ TEST(SelectStripSheetTest, TheSameSetModeSaysWhatItOffersAndShowsEachStripsHeadi
     EXPECT_EQ(model->index(0, 0).data(DeletedStripsModel::HeadingRole).toString(),
               QStringLiteral("EXT. MILL - NIGHT"));
     EXPECT_TRUE(model->index(0, 0).data(DeletedStripsModel::TickedRole).toBool());
+}
+
+// A deleted strip's row shows it as an actor's strip rows do: in its pair's colours, with its
+// description and the heading of the first scene it carried; its title stands alone, as it has no
+// live scenes left to count.
+TEST(SelectStripSheetTest, ADeletedStripShowsInItsColoursWithItsDescriptionAndHeading) {
+    test::StripsFixture f;
+    f.file().execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 200, 100, 50, 255, 0)");
+    const auto strip = f.addStrip(QStringLiteral("Attic"));
+    strip->setIntExtUUID(QStringLiteral("int"));
+    strip->setDayNightUUID(QStringLiteral("day"));
+    strip->setDescription(QStringLiteral("Storm outside"));
+    ASSERT_TRUE(strip->save());
+    const QString scene = f.addScene(QStringLiteral("4"), 4);
+    test::insertScriptPart(f.file(), QStringLiteral("heading"), scene, 1,
+                           kestrin::kPartSceneHeading, QStringLiteral("INT. ATTIC - DAY"));
+    f.file().execute("UPDATE tblScene SET HasHeadingFlag = 0");
+    f.linkScene(strip->stripUUID(), scene, 1);
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                     {strip->stripUUID()});
+    f.file().execute("UPDATE tblStripScene SET DeletedFlag = 1 WHERE StripUUID = ?",
+                     {strip->stripUUID()});
+    SelectStripSheet sheet(f.production());
+    sheet.refreshView();
+    sheet.resize(460, 380);
+    sheet.show();
+    QAbstractItemModel* model = sheet.tvStrips()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const QModelIndex row = model->index(0, 0);
+    EXPECT_EQ(row.data().toString(), QStringLiteral("Attic"));
+    EXPECT_EQ(row.data(DeletedStripsModel::DescriptionRole).toString(),
+              QStringLiteral("Storm outside"));
+    EXPECT_EQ(row.data(DeletedStripsModel::HeadingRole).toString(),
+              QStringLiteral("INT. ATTIC - DAY"));
+    EXPECT_EQ(row.data(DeletedStripsModel::FillRole).value<QColor>(), QColor(200, 100, 50));
+    const QRect drawn = sheet.tvStrips()->visualRect(row);
+    EXPECT_EQ(drawn.height(), DeletedStripDelegate::kRowHeight);
+    EXPECT_EQ(sheet.tvStrips()->viewport()->grab().toImage().pixelColor(drawn.right() - 10,
+                                                                        drawn.bottom() - 8),
+              QColor(200, 100, 50));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "app/strip_editor/strip_breakdown_rows.h"
 
-#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace tarvo {
@@ -44,8 +44,12 @@ TEST(StripBreakdownRows, ElementRowHeights) {
     ElementRowTexts texts;
     EXPECT_EQ(elementRowHeight(texts, 300, font, false), 24);
     texts.notes = QStringLiteral("Keep dry");
-    const int notes =
-        static_cast<int>(std::floor(kestrin::heightForWidth(texts.notes, 300, font) + 4.0F));
+    const int notes = static_cast<int>(
+        std::floor(QFontMetricsF(font)
+                       .boundingRect(QRectF(0, 0, 300, 1.0e6), Qt::TextWordWrap, texts.notes)
+                       .height() +
+                   4.0));
+    EXPECT_EQ(elementRowTextHeight(texts.notes, 300, font), notes);
     EXPECT_EQ(elementRowHeight(texts, 300, font, false), notes + 26);
     texts.characterName = QStringLiteral("Anna");
     EXPECT_EQ(elementRowHeight(texts, 300, font, false), notes + 26 + 19);

@@ -1,7 +1,8 @@
 // The shell opens the strip window through both strip layouts: a scene strip from a stripboard
 // with the board it came from, a to-do through the scenes window's route; the same strip and
 // list bring the open window to the front, another list opens another; its insert buttons insert
-// after the strip on the open window of its board.
+// after the strip on the open window of its board, and its boneyard and copy go through that
+// window too.
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/common/strip_window_route.h"
@@ -10,17 +11,23 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_window.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tarvo::test {
@@ -168,6 +175,129 @@ TEST(StripWindowRoutes, TheInsertButtonsInsertAfterTheStripOnTheOpenBoardWindow)
     EXPECT_TRUE(document->performCommand(QStringLiteral("mnuSSRemoveToBoneyard")));
     ASSERT_TRUE(window->openQuestion());
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("moveToBoneyard"));
+}
+
+// A production with board "Main" (its window open) of one day holding three strips of the kind,
+// numbered 1 to 3, the first of them at the head of the board instead when asked, or titled by
+// the number of a scene it is the strip of; and the strip window of the first, opened from the
+// board.
+struct OpenBoardAndStrip {
+    OpenBoardAndStrip(ShellFixture& shell, qint64 stripType, bool firstAtTheHead,
+                      const QString& firstScene = QString()) {
+        const QString path = shell.makeProductionFile(QStringLiteral("Board.tarvo"));
+        document = shell.documents().openDocumentWithPath(path);
+        production = document->currentProduction();
+        kestrin::StripBoard board;
+        board.setTitle(QStringLiteral("Main"));
+        board.setActiveFlag(1);
+        EXPECT_TRUE(board.insertIntoDatabase(*production, true));
+        boardUUID = board.key();
+        kestrin::StripBoardDay day;
+        day.setStripBoardUUID(boardUUID);
+        day.setPhaseDayNumber(1);
+        EXPECT_TRUE(day.insertIntoDatabase(*production, true));
+        for (int order = 1; order <= 3; ++order) {
+            auto strip = std::make_shared<kestrin::Strip>();
+            const bool ofScene = order == 1 && !firstScene.isEmpty();
+            strip->setTitle(ofScene ? firstScene : QStringLiteral("Rig %1").arg(order));
+            strip->setStripType(stripType);
+            EXPECT_TRUE(strip->insertIntoDatabase(*production, true));
+            if (ofScene) {
+                kestrin::Scene scene;
+                scene.setSceneNumber(firstScene);
+                EXPECT_TRUE(scene.insertIntoDatabase(*production, true));
+                kestrin::StripScene link;
+                link.setStripUUID(strip->stripUUID());
+                link.setSceneUUID(scene.sceneUUID());
+                EXPECT_TRUE(link.insertIntoDatabase(*production, true));
+            }
+            kestrin::StripBoardDayStrip placement;
+            placement.setStripUUID(strip->stripUUID());
+            placement.setStripBoardDayUUID(order == 1 && firstAtTheHead ? boardUUID : day.key());
+            placement.setSortOrder(order);
+            EXPECT_TRUE(placement.insertIntoDatabase(*production, true));
+            strips.append(strip->stripUUID());
+        }
+        EXPECT_EQ(document->openWindow(stripBoardRoute(boardUUID)), RouteResult::Opened);
+        for (QWidget* widget : document->windowControllers()) {
+            if (auto* found = qobject_cast<StripBoardViewController*>(widget)) {
+                boardWindow = found;
+            }
+        }
+        EXPECT_EQ(
+            document->openWindow(boardStripWindowRoute(
+                strips[0], stripType == 1, strips, QStringLiteral("Stripboard: Main"), boardUUID)),
+            RouteResult::Opened);
+        window = stripWindowOf(*document);
+    }
+
+    // The strips the board window lists, in its order.
+    QStringList boardRows() const {
+        QStringList shown;
+        const auto& entities = boardWindow->scheduleViewController()->schedule().entities();
+        for (int row = 0; row < entities.size(); ++row) {
+            if (const auto strip = entities.stripAt(row)) {
+                shown.append(strip->stripUUID());
+            }
+        }
+        return shown;
+    }
+
+    qint64 count(const char* sql, const QString& value) const {
+        kestrin::Statement statement(production->database(), sql);
+        statement.bindText(1, value);
+        return statement.step() == SQLITE_ROW ? statement.columnInteger(0) : -1;
+    }
+
+    Document* document = nullptr;
+    kestrin::Production* production = nullptr;
+    QString boardUUID;
+    QStringList strips;
+    StripBoardViewController* boardWindow = nullptr;
+    StripWindow* window = nullptr;
+};
+
+// The board's own move: the placement goes (on a day or at the head), the day's strips are
+// numbered again and the open board window no longer lists the strip.
+TEST(StripWindowRoutes, TheBoneyardGoesThroughTheOpenBoardWindow) {
+    for (const bool atTheHead : {false, true}) {
+        SCOPED_TRACE(atTheHead ? "at the head of the board" : "on a day");
+        ShellFixture shell;
+        OpenBoardAndStrip f(shell, 3, atTheHead);
+        ASSERT_TRUE(f.window && f.boardWindow);
+        ASSERT_TRUE(f.boardRows().contains(f.strips[0]));
+        f.window->sendToBoneyard();
+        ASSERT_TRUE(f.window->openQuestion());
+        f.window->openQuestion()->button(1)->click();
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ? AND "
+                          "DeletedFlag = 0",
+                          f.strips[0]),
+                  0);
+        EXPECT_EQ(f.count("SELECT SortOrder FROM tblStripBoardDayStrip WHERE StripUUID = ? AND "
+                          "DeletedFlag = 0",
+                          f.strips[1]),
+                  1);
+        EXPECT_FALSE(f.boardRows().contains(f.strips[0]));
+        EXPECT_EQ(f.window->stripUUID(), f.strips[1]);
+        EXPECT_EQ(f.window->stripsList().uuids(), f.strips.mid(1));
+    }
+}
+
+// The board places a copy of a scene strip right after it; the window keeps showing its strip,
+// retitled as the scene's first part, the copy next in its list.
+TEST(StripWindowRoutes, ACopyOnTheOpenBoardLeavesTheWindowOnItsStrip) {
+    ShellFixture shell;
+    OpenBoardAndStrip f(shell, 1, false, QStringLiteral("12"));
+    ASSERT_TRUE(f.window && f.boardWindow);
+    f.window->copyStrip();
+    ASSERT_TRUE(f.window->openQuestion());
+    f.window->openQuestion()->button(1)->click();
+    const QStringList rows = f.boardRows();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(f.window->stripUUID(), f.strips[0]);
+    EXPECT_EQ(f.window->tfTitle()->text(), QStringLiteral("12 pt1"));
+    EXPECT_EQ(f.window->stripsList().uuids().value(1), rows[1]);
+    EXPECT_FALSE(f.window->cmdNextStrip()->isHidden());
 }
 
 }  // namespace

@@ -24,10 +24,12 @@
 
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/scene_location_repository.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
@@ -53,6 +55,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace tarvo {
 namespace {
@@ -77,6 +80,58 @@ protected:
         return window;
     }
 
+    // A new extra type of the title, on the first strip; its key.
+    QString addExtraToFirstStrip(const char* title) {
+        const auto type = test::insertRow<kestrin::ExtraType>(
+            f.production(), [&](auto& row) { row.setTitle(QString::fromLatin1(title)); });
+        test::insertRow<kestrin::StripExtra>(f.production(), [&](auto& row) {
+            row.setStripUUID(first->stripUUID());
+            row.setExtraTypeUUID(type->extraTypeUUID());
+            row.setQuantityRequired(2);
+        });
+        return type->extraTypeUUID();
+    }
+
+    // Windows opened from now on carry the real breakdown pane.
+    static void useRealBreakdownPane() {
+        registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+            return new StripBreakdownPaneWidget(host);
+        });
+    }
+
+    // The breakdown pane of a window opened after useRealBreakdownPane.
+    static StripBreakdownPaneWidget* breakdownPaneOf(StripWindow& window) {
+        return window.findChild<StripBreakdownPaneWidget*>();
+    }
+
+    // The first strip with the extras CROWD and DINERS, open in a window with the real breakdown
+    // pane.
+    struct TwoExtras {
+        std::unique_ptr<StripWindow> window;
+        StripBreakdownPaneWidget* pane = nullptr;
+        QString crowd, diners;
+    };
+    TwoExtras openOnTwoExtras() {
+        useRealBreakdownPane();
+        TwoExtras shown;
+        shown.crowd = addExtraToFirstStrip("CROWD");
+        shown.diners = addExtraToFirstStrip("DINERS");
+        shown.window = open(first->stripUUID());
+        shown.pane = breakdownPaneOf(*shown.window);
+        return shown;
+    }
+
+    // The extra types of the extras rows the pane shows, in their order.
+    static QStringList extrasShown(StripBreakdownPaneWidget& pane) {
+        QStringList shown;
+        for (const auto& row : pane.breakdown().rows()) {
+            if (row.kind == StripBreakdownRow::Kind::Extra && row.stripExtra) {
+                shown.append(row.stripExtra->extraTypeUUID());
+            }
+        }
+        return shown;
+    }
+
     QString stored(const char* column, const QString& stripUUID) {
         const QByteArray sql =
             QStringLiteral("SELECT %1 FROM tblStrip WHERE StripUUID = ?").arg(column).toUtf8();
@@ -91,6 +146,20 @@ protected:
             "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
             "ScriptText) VALUES ('p1', ?, 1, 3, 'Anna opens the window and listens.')",
             {scene12});
+    }
+
+    // The paragraph with its first word, "Anna", highlighted for the first strip (highlight
+    // "h1").
+    void showScriptOfOneParagraphHighlighted() {
+        showScriptOfOneParagraph();
+        f.file().execute(
+            "INSERT INTO tblStripScriptPart (StripScriptPartUUID, StripUUID, "
+            "ScriptPartUUID) VALUES ('h1', ?, 'p1')",
+            {first->stripUUID()});
+        f.file().execute(
+            "INSERT INTO tblStripScriptPartSelection (StripScriptPartSelectionUUID, "
+            "StripScriptPartUUID, RangeLocation, RangeLength, SelectedText) VALUES "
+            "('s1', 'h1', 0, 4, 'Anna')");
     }
 
     test::StripsFixture f;
@@ -250,7 +319,7 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
     StripWindow::setStripBoardInserter(
         [&calls](Document*, const QString& board, const QString& strip, Request request) {
             calls.push_back({board, strip, request});
-            return true;
+            return StripWindow::StripBoardAnswer::Done;
         });
     auto window = open(first->stripUUID(), f.boardA);
     EXPECT_FALSE(window->cmdInsertSceneStrip()->isHidden());
@@ -263,12 +332,33 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
     EXPECT_EQ(calls[0].request, Request::InsertSceneStrip);
     EXPECT_EQ(calls[1].request, Request::InsertToDo);
 
-    // Opened from no board: the buttons are hidden and the actions ask nothing.
-    window = open(first->stripUUID());
-    EXPECT_TRUE(window->cmdInsertSceneStrip()->isHidden());
-    EXPECT_TRUE(window->cmdInsertNonSceneStrip()->isHidden());
-    window->stripboardInsertSceneStrip();
-    window->stripboardInsertToDo();
+    // Opened from no board: a scene strip hides the buttons; a to-do leaves its insert buttons
+    // as they are, shown at first and hidden after a scene strip, and hides the boneyard button
+    // (its "Yes" would move nothing). Without a board the inserts ask nothing.
+    struct Case {
+        const char* name;
+        QStringList shown;  // the strips shown in turn
+        bool insertsShown;
+    };
+    const Case cases[] = {
+        {"a scene strip", {first->stripUUID()}, false},
+        {"a to-do", {second->stripUUID()}, true},
+        {"a to-do after a scene strip", {first->stripUUID(), second->stripUUID()}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = open(c.shown.front());
+        for (const QString& strip : c.shown) {
+            window->setStripUUID(strip);
+        }
+        EXPECT_EQ(window->cmdInsertSceneStrip()->isHidden(), !c.insertsShown);
+        EXPECT_EQ(window->cmdInsertNonSceneStrip()->isHidden(), !c.insertsShown);
+        EXPECT_TRUE(window->cmdSendToBoneyard()->isHidden());
+        window->cmdInsertSceneStrip()->click();
+        window->cmdInsertNonSceneStrip()->click();
+        window->stripboardInsertSceneStrip();
+        window->stripboardInsertToDo();
+    }
     EXPECT_EQ(calls.size(), 2u);
     StripWindow::setStripBoardInserter({});
 }
@@ -293,6 +383,45 @@ TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
     EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("changeType"));
     window->openQuestion()->button(1)->click();
     EXPECT_EQ(posts.count(), 0);
+}
+
+// The phase and strip-type boxes take a typed title: exactly another entry's title asks about the
+// change as a pick does; the strip's own title, or a text that names no entry, asks nothing and
+// shows the strip's value again.
+TEST_F(StripWindowTest, ATypedPhaseOrTypeTitleIsAskedAboutAsAPick) {
+    first->setDepartmentGroupUUID(f.file().queryText(
+        "SELECT DepartmentGroupUUID FROM tblDepartmentGroup WHERE DeletedFlag = 0 ORDER BY Title "
+        "LIMIT 1"));
+    ASSERT_TRUE(first->save());
+    auto window = open(first->stripUUID());
+    window->show();
+    for (QComboBox* box : {window->cmbPhase(), window->cmbDepartmentGroup()}) {
+        ASSERT_TRUE(box->lineEdit());
+        ASSERT_GT(box->count(), 1);
+        const QString stored = box->currentText();
+        const int other = box->currentIndex() == 0 ? 1 : 0;
+        const struct {
+            QString typed;
+            const char* asked;  // "" for nothing
+        } cases[] = {
+            {box->itemText(other), box == window->cmbPhase() ? "changePhase" : "changeType"},
+            {stored, ""},
+            {stored.toLower() + QStringLiteral(" x"), ""},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            box->lineEdit()->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), c.typed);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            const AlertViewController* question = window->openQuestion();
+            EXPECT_EQ(question ? question->alertName() : QString(), QString::fromLatin1(c.asked));
+            if (question) {
+                window->openQuestion()->button(1)->click();  // No
+            }
+            EXPECT_EQ(box->currentText(), stored);
+        }
+    }
 }
 
 // The strip-type box lists the production's types anew when their list or a type's title changes,
@@ -425,6 +554,26 @@ TEST_F(StripWindowTest, SteppingThroughTheStripsShowsEachStripsOwnSet) {
     EXPECT_TRUE(shot.shows(QStringLiteral("FOREST")));
 }
 
+// The header's text fields of a user who may not manage the strip take neither focus nor clicks,
+// so their text can be neither edited nor selected; the manager's take both.
+TEST_F(StripWindowTest, ANonManagersHeaderFieldsAreNeitherEditableNorSelectable) {
+    for (const bool manager : {true, false}) {
+        SCOPED_TRACE(manager ? "the file owner" : "a member of no unit");
+        if (!manager) {
+            f.signInAs(f.addParticipant(QStringLiteral("Ben"), QStringLiteral("B")));
+        }
+        auto window = open(second->stripUUID());
+        window->resize(1100, 700);
+        window->show();
+        for (QLineEdit* field : {window->tfTitle(), window->tfSetupMinutes()}) {
+            const QPoint inside = field->mapTo(window.get(), field->rect().center());
+            EXPECT_EQ(window->childAt(inside) == field, manager);
+            EXPECT_EQ(field->focusPolicy() == Qt::NoFocus, !manager);
+            EXPECT_EQ(field->isReadOnly(), !manager);
+        }
+    }
+}
+
 TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked) {
     ASSERT_TRUE(second->deleteFromDatabaseWithGroupUUID(QString()));
     auto window = open(first->stripUUID());
@@ -535,9 +684,7 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
     EXPECT_EQ(window->cmbDayNight()->count(), dayNights + 1);
     EXPECT_EQ(window->cmbDayNight()->currentIndex(), -1);  // the strip has none
 
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
+    useRealBreakdownPane();
     const QString section =
         f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
     window->setStripUUID(first->stripUUID());
@@ -563,6 +710,39 @@ TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
     EXPECT_EQ(rowsShown(), before);
     Q_EMIT f.production().changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(anna);
     EXPECT_EQ(rowsShown(), before + 2);  // the character and its element row
+}
+
+// An extra type deleted from the extras list leaves the breakdown of an open strip window at once.
+TEST_F(StripWindowTest, AnExtraTypeDeletedElsewhereLeavesTheBreakdown) {
+    const TwoExtras shown = openOnTwoExtras();
+    ASSERT_NE(shown.pane, nullptr);
+    auto* pane = shown.pane;
+    const QString& crowd = shown.crowd;
+    const QString& diners = shown.diners;
+    ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
+    kestrin::UnitOfWork work(f.production());
+    ASSERT_TRUE(kestrin::deleteExtraType(f.production(), crowd, work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(extrasShown(*pane), QStringList{diners});
+}
+
+// The window reads its breakdown again when the extras change, so the breakdown's own removal of
+// an extra must not then take a second row out by its old place.
+TEST_F(StripWindowTest, RemovingAnExtraFromTheBreakdownKeepsTheOthers) {
+    const TwoExtras shown = openOnTwoExtras();
+    ASSERT_NE(shown.pane, nullptr);
+    auto* pane = shown.pane;
+    const QString& crowd = shown.crowd;
+    const QString& diners = shown.diners;
+    ASSERT_EQ(extrasShown(*pane), (QStringList{crowd, diners}));
+    const auto& rows = pane->breakdown().rows();
+    const auto crowdRow = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
+        return row.kind == StripBreakdownRow::Kind::Extra &&
+               row.stripExtra->extraTypeUUID() == crowd;
+    });
+    ASSERT_NE(crowdRow, rows.end());
+    ASSERT_TRUE(pane->breakdown().removeExtra(static_cast<int>(crowdRow - rows.begin()), true));
+    EXPECT_EQ(extrasShown(*pane), QStringList{diners});
 }
 
 TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
@@ -752,15 +932,7 @@ namespace {
 
 TEST_F(StripWindowTest, LeavingModifyModeRewritesTheHighlightsAllOrNothing) {
     test::TemporaryHome home;
-    showScriptOfOneParagraph();
-    f.file().execute(
-        "INSERT INTO tblStripScriptPart (StripScriptPartUUID, StripUUID, "
-        "ScriptPartUUID) VALUES ('h1', ?, 'p1')",
-        {first->stripUUID()});
-    f.file().execute(
-        "INSERT INTO tblStripScriptPartSelection (StripScriptPartSelectionUUID, "
-        "StripScriptPartUUID, RangeLocation, RangeLength, SelectedText) VALUES "
-        "('s1', 'h1', 0, 4, 'Anna')");
+    showScriptOfOneParagraphHighlighted();
     auto window = open(first->stripUUID());
     const auto live = [this] {
         return f.count(
@@ -796,6 +968,30 @@ TEST_F(StripWindowTest, LeavingModifyModeRewritesTheHighlightsAllOrNothing) {
 
 namespace tarvo {
 namespace {
+
+// Remove Highlights takes the stored highlights and their ranges under one delete group, and
+// leaving modify mode afterwards stores none again.
+TEST_F(StripWindowTest, RemoveHighlightsDeletesTheStoredHighlights) {
+    test::TemporaryHome home;
+    showScriptOfOneParagraphHighlighted();
+    f.publish();
+    auto window = open(first->stripUUID());
+    ASSERT_FALSE(window->sceneScriptView()->selection().isEmpty());
+    window->modifySelectedScriptParts();
+    window->removeHighlights();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScriptPart WHERE DeletedFlag = 1 AND "
+                      "StripScriptPartUUID = 'h1'"),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScriptPartSelection WHERE DeletedFlag = 1 "
+                      "AND StripScriptPartSelectionUUID = 's1'"),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
+                      "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
+              1);
+    EXPECT_TRUE(window->sceneScriptView()->selection().isEmpty());
+    window->modifySelectedScriptParts();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScriptPart WHERE DeletedFlag = 0"), 0);
+}
 
 TEST_F(StripWindowTest, TypedListValuesAreFoundInAnyCaseOrAddedWhenAnswered) {
     auto window = open(first->stripUUID());
@@ -946,9 +1142,7 @@ TEST_F(StripWindowTest, AnElementAddedWithScriptTextSelectedTakesItsRange) {
 // element's script text away; the element and its script links stay.
 TEST_F(StripWindowTest, RemovingAnElementRowTakesItsScriptUnderlinesAway) {
     test::TemporaryHome home;
-    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
-        return new StripBreakdownPaneWidget(host);
-    });
+    useRealBreakdownPane();
     showScriptOfOneParagraph();
     const QString section =
         f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));

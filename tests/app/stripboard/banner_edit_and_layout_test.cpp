@@ -49,6 +49,30 @@ TEST(BannerEditAndLayoutTest, ABannerStripKeepsItsDurationInMinutes) {
     EXPECT_FALSE(templateSheet.titleField()->isHidden());
 }
 
+// A save the file refuses says so at the title and keeps the sheet open with what was typed,
+// where the sheet stayed open without a word and Save looked dead.
+TEST(BannerEditAndLayoutTest, ASaveTheFileRefusesIsToldAndKeepsTheSheet) {
+    test::ScheduleFixture f;
+    const auto banner = f.strip("Lunch", 2);
+    EditBannerViewController sheet;
+    sheet.setStrip(banner);
+    bool saved = false;
+    QObject::connect(&sheet, &EditBannerViewController::wantsToSaveBanner,
+                     [&saved] { saved = true; });
+    sheet.titleField()->setText("Long Lunch");
+    f.file().execute("PRAGMA query_only = ON");
+    EXPECT_FALSE(sheet.save());
+    f.file().execute("PRAGMA query_only = OFF");
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(sheet.alert());
+    EXPECT_EQ(sheet.alert()->title(), "Save Banner");
+    EXPECT_TRUE(sheet.alert()->message().startsWith("The change could not be saved."));
+    EXPECT_EQ(sheet.titleField()->text(), "Long Lunch");
+    EXPECT_EQ(
+        f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
+        "Lunch");
+}
+
 TEST(BannerEditAndLayoutTest, ADroppedFieldLiesWhereItWasHeld) {
     StripLayoutViewResponder layout;
     layout.resize(600, 200);

@@ -21,7 +21,9 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolTip>
 
@@ -138,6 +140,28 @@ TEST_F(BannerRowAndDayButtonsTest, ASavedBannerShowsItsDescriptionAndDurationAnd
     };
     EXPECT_GT(markedPixels(picture, scaled(layout.description)), 20);
     EXPECT_GT(markedPixels(picture, scaled(layout.duration)), 20);
+
+    // The title's line stands 7 points down with a description, 4 without.
+    EXPECT_EQ(layout.title.top() - row.top(), 7);
+    ScheduleRowLook plain = look;
+    plain.detail.clear();
+    EXPECT_EQ(ScheduleRowDelegate::bannerLayout(row, plain, table.font()).title.top() - row.top(),
+              4);
+    // Selected, the body turns red and the border keeps the banner's colour.
+    plain.scheme = ColorScheme{Qt::yellow, Qt::blue, Qt::black};
+    QImage selected(600, 30, QImage::Format_ARGB32);
+    selected.fill(Qt::white);
+    {
+        QPainter painter(&selected);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 600, 30);
+        option.state = QStyle::State_Selected | QStyle::State_Enabled;
+        ScheduleRowDelegate::paintRow(painter, option, plain, ScheduledEntity::Kind::Strip);
+    }
+    // The body starts 14 points in (the marker's margin) and 1 down; its border is 2 wide.
+    EXPECT_EQ(selected.pixelColor(15, 15), QColor(Qt::blue));
+    EXPECT_EQ(selected.pixelColor(300, 2), QColor(Qt::blue));
+    EXPECT_EQ(selected.pixelColor(590, 15), QColor(Qt::red));
 }
 
 TEST_F(BannerRowAndDayButtonsTest, TheButtonsOfADayRowSayWhatTheyOpen) {

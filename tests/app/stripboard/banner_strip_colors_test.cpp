@@ -8,8 +8,14 @@
 #include "kestrin/strips/banner_changes.h"
 #include "schedule_fixture.h"
 
+#include "support/app/widget_waiting.h"
+
 #include <gtest/gtest.h>
+#include <QColorDialog>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -65,6 +71,46 @@ TEST(BannerStripColorsTest, EachWellReportsItsOwnColour) {
     ASSERT_EQ(border.count(), 1);
     EXPECT_EQ(border.front().front().value<QColor>(), QColor(Qt::blue));
     EXPECT_EQ(strip.count() + text.count(), 0);
+}
+
+// The picker stays up while a well's colour dialog runs, so the three colours are set in one
+// visit (as a popup it closed as soon as the dialog took the input, and each colour needed the
+// picker opened again); a click elsewhere closes it.
+TEST(BannerStripColorsTest, ThePickerStaysWhileAWellsDialogRunsAndClosesOnAClickElsewhere) {
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    auto* selector = new StripColorSelectorViewController(&owner);
+    const QPointer<StripColorSelectorViewController> alive(selector);
+    selector->setColors(Qt::white, Qt::gray, Qt::black);
+    QSignalSpy strip(selector, &StripColorSelectorViewController::didChangeStripColor);
+    QSignalSpy border(selector, &StripColorSelectorViewController::didChangeBorderColor);
+    selector->showAsPopover(owner.mapToGlobal(QPoint(20, 20)));
+    const struct {
+        int tag;
+        QColor before;
+        QColor picked;
+    } wells[] = {
+        {StripColorSelectorViewController::kStripColorTag, Qt::white, QColor(200, 10, 10)},
+        {StripColorSelectorViewController::kBorderColorTag, Qt::gray, QColor(10, 10, 200)},
+    };
+    for (const auto& well : wells) {
+        QTest::mouseClick(selector->well(well.tag), Qt::LeftButton);
+        QColorDialog* dialog = selector->colorDialog();
+        ASSERT_TRUE(dialog) << well.tag;
+        EXPECT_EQ(dialog->currentColor(), well.before) << well.tag;
+        // Working in the dialog leaves the picker up.
+        QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_TRUE(alive && alive->isVisible()) << well.tag;
+        dialog->setCurrentColor(well.picked);
+        dialog->accept();
+        EXPECT_EQ(selector->wellColor(well.tag), well.picked) << well.tag;
+    }
+    ASSERT_EQ(strip.count(), 1);
+    EXPECT_EQ(strip.front().front().value<QColor>(), QColor(200, 10, 10));
+    ASSERT_EQ(border.count(), 1);
+    QTest::mouseClick(&owner, Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
+    EXPECT_TRUE(test::waitFor([&] { return !alive; }));
 }
 
 }  // namespace

@@ -71,6 +71,57 @@ TEST_F(CoverSetsAndApprovalsTest, ADayTakesSceneStripsOfOtherDaysOnceEach) {
               2);
 }
 
+// While a drag hovers, the button answers from the schedules in memory as the drop would from the
+// file: a strip already a cover set of the day is refused (it was shown as taken, and its drop
+// then recorded nothing), and a scene strip dragged from another board's window is taken (it
+// was refused for not being among this board's rows).
+TEST_F(CoverSetsAndApprovalsTest, HoveringJudgesAsTheDropDoesAStripFromAnotherBoardIncluded) {
+    const QString day1 = f.day(f.boardA, 1, 1);
+    const QString day2 = f.day(f.boardA, 2, 2);
+    const QString dayB = f.day(f.boardB, 1, 1);
+    const auto onDay1 = f.strip("1");
+    const auto other = f.strip("2");
+    const auto coverSet = f.strip("3");
+    const auto onB = f.strip("4");
+    const auto toDoOnB = f.strip("Rig", 3);
+    f.place(onDay1, day1, 1);
+    f.place(other, day2, 1);
+    f.place(coverSet, day2, 2);
+    f.place(onB, dayB, 1);
+    f.place(toDoOnB, dayB, 2);
+    CoverSetsDrop drop(f.production(), day1);
+    ASSERT_TRUE(drop.record({dragged(coverSet)}));
+    const auto boardA = f.open(f.boardA);
+    const auto boardB = f.open(f.boardB);
+    const auto fromB = [this](const kestrin::StripPtr& strip) {
+        return StripboardPasteboard::scheduledStrip(f.boardB, strip->stripUUID(),
+                                                    strip->stripType(), 1);
+    };
+    const struct {
+        const char* name;
+        QStringList items;
+        const StripBoardSchedule* source;
+        bool accepted;
+    } cases[] = {
+        {"a strip of another day", {dragged(other)}, boardA.get(), true},
+        {"a strip of the day", {dragged(onDay1)}, boardA.get(), false},
+        {"a cover set of the day already", {dragged(coverSet)}, boardA.get(), false},
+        {"a scene strip of board B", {fromB(onB)}, boardB.get(), true},
+        {"a to-do of board B", {fromB(toDoOnB)}, boardB.get(), false},
+        {"one refused among them", {fromB(onB), dragged(coverSet)}, boardB.get(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drop.acceptsShown(c.items, *boardA, c.source), c.accepted) << c.name;
+        EXPECT_EQ(drop.accepts(c.items), c.accepted) << c.name;
+    }
+    // Board B's strip dropped: the day's next cover set, which the hover then refuses.
+    ASSERT_TRUE(drop.record({fromB(onB)}));
+    EXPECT_EQ(f.count("SELECT SortOrder FROM tblStripBoardDayCoverSetStrip WHERE StripUUID = ?",
+                      {onB->stripUUID()}),
+              2);
+    EXPECT_FALSE(drop.acceptsShown({fromB(onB)}, *boardA, boardB.get()));
+}
+
 TEST_F(CoverSetsAndApprovalsTest, OnlyTheOwnerAndTheAskedSeeTheApproveButton) {
     const QString asked = f.addParticipant("Ilkka", "Mäki");
     const QString someone = f.addParticipant("Saara", "Laine");

@@ -31,6 +31,7 @@
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/records/unit.h"
+#include "kestrin/settings/settings_changes.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
@@ -44,6 +45,7 @@
 #include <sqlite3.h>
 #include <QApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -185,6 +187,28 @@ TEST_F(ScheduleViewTest, DayAndEndOfDayRowsSayWhichDayTheyAre) {
     EXPECT_EQ(ScheduleRowTexts::endOfDayRow(production, *plain, *working).title, "Harbour");
     working->setAccountingDayNumber(21);
     EXPECT_TRUE(ScheduleRowTexts::dayRow(production, *board, *working).overrun);
+}
+
+// A day past the phase's length keeps its red end-of-day text when the day-break colours change:
+// the rows are drawn again from their days, where the text going back to the colours' own until
+// the board was refreshed would show an overrunning day as within the schedule.
+TEST_F(ScheduleViewTest, AnOverrunDayStaysRedWhenTheDayColoursChange) {
+    fill(f.boardA);
+    const auto working = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day1);
+    working->setAccountingDayNumber(21);
+    ASSERT_TRUE(working->save());
+    const auto view = openView();
+    const ScheduledEntities& rows = view->schedule().entities();
+    int endOfDay = -1;
+    for (int row = 0; row < rows.size() && endOfDay < 0; ++row) {
+        if (rows.isEndOfDay(row)) {
+            endOfDay = row;
+        }
+    }
+    ASSERT_GE(endOfDay, 0);
+    EXPECT_TRUE(view->rowLook(endOfDay).overrun);
+    Q_EMIT f.production().changes<kestrin::SettingsChanges>().productionDayBreakColorChanged();
+    EXPECT_TRUE(view->rowLook(endOfDay).overrun);
 }
 
 TEST_F(ScheduleViewTest, APaletteDayDroppedOnTheTableSplitsTheDay) {
@@ -342,6 +366,101 @@ TEST_F(ScheduleViewTest, AMarkedDayStandsAloneAndFindingMatchesWholeTitles) {
         view->findStrip(c.text);
         EXPECT_EQ(view->tableView()->selectedRows(), c.rows) << c.text.toStdString();
     }
+}
+
+// On strips drawn from a style, Shift adds the one row clicked (no range from the anchor, which
+// would take in the day between and leave it alone selected), Ctrl adds or takes it out, and a
+// click with another modifier selects it alone; other rows keep the table's own selection.
+TEST_F(ScheduleViewTest, AModifiedClickOnAStyledStripAddsTakesOrSelectsThatRowAlone) {
+    fill(f.boardA);
+    styleSceneStrips({{1, 4, 4, 100}});
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    test::waitFor([&] { return table.visualRect(view->model()->index(7)).height() > 0; });
+    // Rows: Titles, day 1, 12, Rig lights, end 1, 14, day 2, 15, end 2.
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, modifiers,
+                          table.visualRect(view->model()->index(row)).center());
+    };
+    const struct {
+        int row;
+        Qt::KeyboardModifiers modifiers;
+        QList<int> selected;
+    } clicks[] = {
+        {2, Qt::NoModifier, {2}},
+        {7, Qt::ShiftModifier, {2, 7}},
+        {5, Qt::ShiftModifier, {2, 5, 7}},
+        {7, Qt::ControlModifier, {2, 5}},
+        {7, Qt::ControlModifier, {2, 5, 7}},
+        {5, Qt::AltModifier, {5}},
+        // "Rig lights" has no style: Shift takes the range from the anchor, as the table does.
+        {3, Qt::ShiftModifier, {3, 5}},
+    };
+    for (const auto& c : clicks) {
+        click(c.row, c.modifiers);
+        EXPECT_EQ(table.selectedRows(), c.selected) << c.row;
+    }
+}
+
+// The selection marker goes on the rows the selection rules mark: a day selected by a user who
+// is neither the file owner nor a schedule owner stays selected and shows none.
+TEST_F(ScheduleViewTest, ASelectedDayShowsTheMarkerOnlyForThoseWhoManageTheDays) {
+    fill(f.boardA);
+    const QString someone = f.addParticipant(QStringLiteral("Saara"), QStringLiteral("Laine"));
+    for (const bool owner : {true, false}) {
+        if (!owner) {
+            f.signInAs(someone);
+        }
+        const auto view = openView();
+        ScheduleTableView& table = *view->tableView();
+        test::waitFor([&] { return table.visualRect(view->model()->index(1)).height() > 0; });
+        table.selectionModel()->select(view->model()->index(1),
+                                       QItemSelectionModel::ClearAndSelect);
+        EXPECT_EQ(table.selectedRows(), QList<int>{1}) << owner;
+        const QRect day = table.visualRect(view->model()->index(1));
+        const QImage shown = table.viewport()->grab().toImage();
+        // The marker's dot in the row's left margin.
+        EXPECT_EQ(shown.pixelColor(day.left() + 7, day.center().y()) == QColor(Qt::red), owner)
+            << owner;
+    }
+}
+
+// A day row scrolled above the top floats there over its strips, as a group row does, until the
+// next day row comes up and pushes it away; clicked there, it is the day row.
+TEST_F(ScheduleViewTest, ADayRowFloatsAtTheTopWhileItsStripsScrollUnderIt) {
+    fill(f.boardA);
+    for (int number = 20; number < 40; ++number) {
+        f.place(f.strip(QString::number(number)), day1, number);
+        f.place(f.strip(QString::number(number + 100)), day2, number);
+    }
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    const ScheduledEntities& rows = view->schedule().entities();
+    const int dayRow = rows.firstDayRow(day1);
+    const int nextDayRow = rows.firstDayRow(day2);
+    ASSERT_GT(nextDayRow, dayRow + 10);
+    test::waitFor([&] { return table.visualRect(view->model()->index(dayRow)).height() > 0; });
+    EXPECT_EQ(table.floatingDayRow(), -1);
+    // Well into the day's strips.
+    table.scrollTo(view->model()->index(dayRow + 8), QAbstractItemView::PositionAtTop);
+    (void)table.viewport()->grab();
+    QRect floating;
+    ASSERT_EQ(table.floatingDayRow(&floating), dayRow);
+    EXPECT_EQ(floating, QRect(0, 0, table.viewport()->width(), 30));
+    EXPECT_EQ(table.rowButtonAt(ScheduleRowDelegate::dayEditButtonRect(floating).center()),
+              ScheduleTableView::RowButton::EditDay);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
+    EXPECT_EQ(table.selectedRows(), QList<int>{dayRow});
+    // The next day row coming up pushes the floating one above the top.
+    const int nextTop = table.visualRect(view->model()->index(nextDayRow)).top();
+    table.verticalScrollBar()->setValue(table.verticalScrollBar()->value() + nextTop - 10);
+    (void)table.viewport()->grab();
+    ASSERT_EQ(table.floatingDayRow(&floating), dayRow);
+    EXPECT_EQ(floating.bottom() + 1, table.visualRect(view->model()->index(nextDayRow)).top());
+    // Once it stands at the top, the next day floats no more than it is shown.
+    table.scrollTo(view->model()->index(nextDayRow), QAbstractItemView::PositionAtTop);
+    (void)table.viewport()->grab();
+    EXPECT_EQ(table.floatingDayRow(), -1);
 }
 
 TEST_F(ScheduleViewTest, CutAndPasteRelocateRowsAndAStripOutsideADayIsRefused) {
@@ -771,14 +890,32 @@ TEST_F(ScheduleViewTest, AStripDroppedOnADaysCoverSetsButtonBecomesItsCoverSet) 
     QDragMoveEvent move(button, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table.viewport(), &move);
     EXPECT_TRUE(move.isAccepted());
+    // The button grows to 40 by 40 from its origin less 9, as the sign that it takes the drop.
+    EXPECT_EQ(table.coverSetsHoverRow(), 6);
+    const QRect resting = ScheduleRowDelegate::dayButtonRect(table.visualRect(model.index(6)));
+    EXPECT_EQ(ScheduleTableView::enlargedCoverSetsButtonRect(table.visualRect(model.index(6))),
+              QRect(resting.topLeft() - QPoint(9, 9), QSize(40, 40)));
     QDropEvent drop(QPointF(button), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table.viewport(), &drop);
+    EXPECT_EQ(table.coverSetsHoverRow(), -1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE "
                       "StripBoardDayUUID = ? AND DeletedFlag = 0",
                       {day2}),
               1);
     // The rows are as they were.
     EXPECT_EQ(model.rowCount(), 9);
+
+    // Dragged again, the strip is a cover set of the day already: refused on hover, the button
+    // keeping its size.
+    const QPoint buttonNow =
+        ScheduleRowDelegate::dayButtonRect(table.visualRect(model.index(6))).center();
+    ASSERT_EQ(table.coverSetsButtonRowAt(buttonNow), 6);
+    QDragEnterEvent enterAgain(buttonNow, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &enterAgain);
+    QDragMoveEvent again(buttonNow, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &again);
+    EXPECT_FALSE(again.isAccepted());
+    EXPECT_EQ(table.coverSetsHoverRow(), -1);
     delete mime;
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -53,6 +55,39 @@ TEST(SelectStripStylesTest, TheBoardsStylesAreChosenFirstAndSaveFollowsTheUser) 
     SelectStripStylesViewController again(f.production(), board);
     EXPECT_EQ(again.nonSceneBasedStyles()->currentText(), "To Do");
     EXPECT_FALSE(again.saveButton()->isEnabled());
+}
+
+// A box is typed into as well: a whole title chooses its style, "Default" none, and a title no
+// style has (or only a part of one, or in other letters) chooses nothing, which saves as "Default".
+TEST(SelectStripStylesTest, ATypedTitleChoosesTheStyleOfExactlyThatTitle) {
+    test::ScheduleFixture f;
+    kestrin::StripStyle wide;
+    wide.setTitle(QStringLiteral("Wide"));
+    wide.setStripStyleType(1);
+    ASSERT_TRUE(wide.insertIntoDatabase(f.production(), true));
+    const auto board = kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA);
+    SelectStripStylesViewController sheet(f.production(), board);
+    sheet.show();
+    QComboBox* box = sheet.sceneBasedStyles();
+    ASSERT_TRUE(box->lineEdit());
+    const struct {
+        const char* typed;
+        int index;
+        bool wide;
+    } cases[] = {
+        {"Wide", 1, true},  {"Default", 0, false}, {"No Such Style", -1, false},
+        {"Wid", -1, false}, {"wide", -1, false},
+    };
+    for (const auto& c : cases) {
+        box->lineEdit()->clear();
+        box->lineEdit()->setFocus();
+        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->currentIndex(), c.index) << c.typed;
+        EXPECT_EQ(sheet.chosenSceneStyle() != nullptr, c.wide) << c.typed;
+    }
+    // A typed change offers Save as a pick does.
+    EXPECT_TRUE(sheet.saveButton()->isEnabled());
 }
 
 }  // namespace

@@ -103,6 +103,29 @@ TEST_F(StripRowsTest, ASceneStripShowsItsEpisodeAndMarksSeveralScenes) {
     EXPECT_EQ(texts.pages, QStringLiteral("1 4/8"));
 }
 
+// A retitled strip of a series keeps its episode in the row: the row is drawn again from the
+// strip, where showing the bare title until the next rebuild would have the same strip read
+// "13" in this row and "13 (3)" in every other row and list.
+TEST_F(StripRowsTest, ARetitledSeriesStripKeepsItsEpisodeInItsRow) {
+    f.production().setProductionType(2);
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("Y"),
+                                   QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries));
+    const QString day = f.day(f.boardA, 1, 1);
+    const kestrin::StripPtr strip = f.strip(QStringLiteral("12"));
+    f.linkScene(strip->stripUUID(), sceneIn(QStringLiteral("12"), 1, episode("3")), 1);
+    f.place(strip, day, 1);
+    StripBoardScheduleViewController view(f.production());
+    view.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
+    const int row = view.schedule().entities().firstStripRow(strip->stripUUID());
+    ASSERT_TRUE(view.rowLook(row).skinny);
+    EXPECT_EQ(view.rowLook(row).skinny->title, QStringLiteral("12 (3)"));
+    const kestrin::StripPtr shown = view.schedule().entities().stripAt(row);
+    shown->setTitle(QStringLiteral("13"));
+    ASSERT_TRUE(shown->save());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripTitleChanged(strip->stripUUID());
+    EXPECT_EQ(view.rowLook(row).skinny->title, QStringLiteral("13 (3)"));
+}
+
 TEST_F(StripRowsTest, ANonSceneStripShowsItsTimesAndItsNotesAfterItsDescription) {
     const kestrin::StripPtr strip = f.strip(QStringLiteral("Travel"), 3, 120);
     strip->setNotes(QStringLiteral("Bus at the gate"));

@@ -1,7 +1,9 @@
 // The multi-level sort of a stripboard's strips on a real file: a table of level choices over five
 // strips of one day (sets, day or night, scene order), the first level that is off ending the
-// refinement; the sort sheet's choice stored as the strips' sort orders, each part of a day
-// around its end-of-day row numbered from 1, and kept when the sort is switched off.
+// refinement, every sorted rebuild storing the order it shows; the sort sheet's choice stored as
+// the strips' sort orders, each part of a day around its end-of-day row numbered from 1, a strip
+// dragged into a sorted day put back in its place at the next rebuild, and the last sorted order
+// kept when the sort is switched off.
 
 #include "app/stripboard/strip_sort.h"
 #include "app/stripboard/schedule_drag_session.h"
@@ -112,13 +114,17 @@ TEST_F(StripSortTest, EachLevelOrdersTheRunsTheLevelsBeforeItLeaveEqual) {
     };
     const auto schedule = f.open(board);
     for (const auto& c : cases) {
+        // Each case starts from the order the strips were placed in.
+        f.file().execute(
+            "UPDATE tblStripBoardDayStrip SET SortOrder = (SELECT instr('ABCDE', s.Title) FROM "
+            "tblStrip s WHERE s.StripUUID = tblStripBoardDayStrip.StripUUID)");
         schedule->setSortLevels(c.levels);
         schedule->refreshScheduledItems();
         EXPECT_EQ(ScheduleFixture::listing(*schedule),
                   QStringList{"day 1"} + c.rows + QStringList{"end 1"})
             << c.rows.join(',').toStdString();
-        // Showing a sorted board writes nothing.
-        EXPECT_EQ(storedOrder(), (QStringList{"A", "B", "C", "D", "E"}));
+        // The file holds the order the board shows: a sorted one is stored as it is shown.
+        EXPECT_EQ(storedOrder(), c.rows) << c.rows.join(',').toStdString();
     }
 }
 
@@ -140,9 +146,23 @@ TEST_F(StripSortTest, TheChosenSortIsStoredPartByPartAndKeptWhenSwitchedOff) {
                                    sortOrderOf("D"), sortOrderOf("E")}),
               (std::vector<qint64>{1, 2, 3, 4, 1}));
 
-    // "D" dragged to the top of the day shows there until the rows are read again; switched off,
-    // the board keeps the last sorted order.
+    // "D" dragged to the top of the day shows there, and is stored there, until the rows are read
+    // again; then it falls back into its sorted place, in the file too, where a board that only
+    // showed the sort left the file in the dragged order for the printed board and call sheets.
     ScheduleDragSession& session = view.dragSession();
+    ASSERT_TRUE(session.acceptDrop(session.begin({4}).strings, 1, true));
+    session.end();
+    EXPECT_EQ(ScheduleFixture::listing(view.schedule()),
+              (QStringList{"day 1", "D", "B", "C", "A", "end 1", "E"}));
+    EXPECT_EQ(sortOrderOf("D"), 1);
+    view.refreshScheduledItems();
+    EXPECT_EQ(ScheduleFixture::listing(view.schedule()),
+              (QStringList{"day 1", "B", "C", "A", "D", "end 1", "E"}));
+    EXPECT_EQ((std::vector<qint64>{sortOrderOf("B"), sortOrderOf("C"), sortOrderOf("A"),
+                                   sortOrderOf("D"), sortOrderOf("E")}),
+              (std::vector<qint64>{1, 2, 3, 4, 1}));
+
+    // Dragged again and the sort switched off: the board keeps the last sorted order.
     ASSERT_TRUE(session.acceptDrop(session.begin({4}).strings, 1, true));
     session.end();
     sheet = view.openSortSheet();

@@ -171,7 +171,11 @@ TEST_F(StripBoardWindowScheduleTest, AClosedBoardLeavesNoRowsAndOpensAgainWhole)
     EXPECT_EQ(schedule().model()->rowCount(), rows);
 }
 
-TEST(StripBoardWindowRelocationTest, ItShowsItsSheetAndADayLandsJustAboveTheChosenRow) {
+// A relocated day takes its strips along, the block moved as one: moved one by one after the
+// day, as a step-by-step move of each listed strip would, the first would land above the moved
+// day's row and the others on the day above, strips torn off their day.
+TEST(StripBoardWindowRelocationTest,
+     ItShowsItsSheetAndADayLandsJustAboveTheChosenRowWithItsStrips) {
     struct Case {
         const char* name;
         const char* day;       // the day relocated: "day1" or "day2"
@@ -257,10 +261,14 @@ TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOp
 
     const qint64 before = f.liveStripCount();
     copy();
-    // The copy stands right after Harbour on day 1, and the strip window shows it.
+    // The copy stands right after Harbour on day 1 and in the strip window's list; the window
+    // keeps showing Harbour.
     EXPECT_EQ(f.liveStripCount(), before + 1);
-    const QString onBoard = strip->stripUUID();
-    ASSERT_NE(onBoard, f.first->stripUUID());
+    EXPECT_EQ(strip->stripUUID(), f.first->stripUUID());
+    const QStringList listed = strip->stripsList().uuids();
+    const QString onBoard = listed.value(listed.indexOf(f.first->stripUUID()) + 1);
+    ASSERT_FALSE(onBoard.isEmpty());
+    ASSERT_NE(onBoard, f.second->stripUUID());
     EXPECT_EQ(f.placementsOf(onBoard), QStringList{"1:2"});
     EXPECT_EQ(f.placementsOf(f.second->stripUUID()), QStringList{"1:3"});
     const ScheduledEntities& rows = schedule().schedule().entities();
@@ -270,7 +278,7 @@ TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOp
     EXPECT_EQ(rows.stripAt(harbour + 2)->stripUUID(), f.second->stripUUID());
     EXPECT_EQ(test::openWindowCount<StripWindow>(f.document()), 1);
 
-    // With the board's window closed the next copy is made on no board.
+    // With the board's window closed the next copy is made on no board, and shown.
     window->close();
     ASSERT_TRUE(test::waitFor(
         [this] { return test::openWindowCount<StripBoardViewController>(f.document()) == 0; }));
@@ -278,6 +286,7 @@ TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOp
     EXPECT_EQ(f.liveStripCount(), before + 2);
     const QString offBoard = strip->stripUUID();
     EXPECT_NE(offBoard, onBoard);
+    EXPECT_NE(offBoard, f.first->stripUUID());
     EXPECT_TRUE(f.placementsOf(offBoard).isEmpty());
     EXPECT_EQ(f.placementsOf(onBoard), QStringList{"1:2"});
 }

@@ -245,11 +245,10 @@ TEST_F(StripBoardsListTest, ABoardsRowEndsOnThePhasesLastWorkingDay) {
     const QString phaseStart = QStringLiteral("03/03/2025");
     const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
     ASSERT_TRUE(board);
-    EXPECT_EQ(StripBoardCellView::textsForStripBoard(f.production(), *board).to,
+    EXPECT_EQ(StripBoardCellTexts::forStripBoard(f.production(), *board).to,
               localizedShortDateStringWithWeekdayForDays(20, phaseStart));
     f.addWeekdaysUnitCalendar(phaseStart, QStringLiteral("03/31/2025"));
-    const StripBoardCellTexts texts =
-        StripBoardCellView::textsForStripBoard(f.production(), *board);
+    const StripBoardCellTexts texts = StripBoardCellTexts::forStripBoard(f.production(), *board);
     EXPECT_EQ(texts.from, localizedShortDateStringWithWeekdayForDays(1, phaseStart));
     EXPECT_EQ(texts.to, localizedShortDateStringWithWeekdayForDays(26, phaseStart));
     EXPECT_EQ(texts.days, QStringLiteral("20"));

@@ -113,12 +113,20 @@ QByteArray scriptFixture(const QString& name) {
     return file.readAll();
 }
 
+QByteArray withFirstPageLocked(QByteArray finalDraft) {
+    finalDraft.replace("</FinalDraft>",
+                       "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>"
+                       "</FinalDraft>");
+    return finalDraft;
+}
+
 QByteArray radioStudioWithLockedPage() {
-    QByteArray data = scriptFixture(QStringLiteral("fdx_radio-studio_finaldraft-v5.fdx"));
-    data.replace("</FinalDraft>",
-                 "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>"
-                 "</FinalDraft>");
-    return data;
+    return withFirstPageLocked(scriptFixture(QStringLiteral("fdx_radio-studio_finaldraft-v5.fdx")));
+}
+
+QString lockedFeature(ImportTestFile& file) {
+    const QString name = QStringLiteral("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
+    return file.writeFile(name, withFirstPageLocked(scriptFixture(name)));
 }
 
 std::shared_ptr<brannock::PDFParsedScript> headingAndActionScript(

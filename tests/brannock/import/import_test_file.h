@@ -66,8 +66,14 @@ private:
 // The bytes of a screenplay fixture of the parser tests.
 QByteArray scriptFixture(const QString& name);
 QString scriptFixturePath(const QString& name);
+// A Final Draft file with its first page locked, as Final Draft writes one whose pages are locked:
+// the driver imports no Final Draft script without locked pages.
+QByteArray withFirstPageLocked(QByteArray finalDraft);
 // The radio-studio Final Draft file with its one page locked, so its scene numbers count.
 QByteArray radioStudioWithLockedPage();
+// The feature of unnumbered scenes (fdx_vikings-scrambled_v4_dual-dialogue.fdx) with its first
+// page locked, written into the file's folder; its path.
+QString lockedFeature(ImportTestFile& file);
 
 // A scene of a parsed script made in a test.
 struct ParsedSceneSpec {

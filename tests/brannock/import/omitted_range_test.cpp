@@ -30,6 +30,9 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
         bool rangeWritten;        // the range itself is written as a scene
     } cases[] = {
         {"12-15", {"12", "13", "14", "15"}, {}, false},
+        // Without its last scene the range omits its first alone, and the scenes after it that
+        // stay current and included are said to be missing from the script: hidden from that
+        // list, they would stay on the schedule with no word that the script lacks them.
         {"12 - 19", {"12"}, {"13", "14", "15"}, false},
         {"10-15", {}, {"12", "13", "14", "15"}, true},
     };
@@ -65,8 +68,8 @@ TEST(OmittedRange, ARangeGivesEachCoveredSceneAnOmittedVersion) {
             {blue, QString::fromUtf8(entry.range)});
         EXPECT_EQ(omittedNow, entry.omitted);
         for (const QString& number : entry.omitted) {
-            // The earlier row left the current scenes; the omitted version has the production's
-            // key and one "OMITTED" heading.
+            // The earlier row left the current scenes; the omitted version has one "OMITTED"
+            // heading and, as every other scene row of the file, the production's key.
             EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene WHERE SceneNumber = ? AND "
                                    "CurrentVersionFlag = 0",
                                    {number}),

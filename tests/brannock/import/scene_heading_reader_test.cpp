@@ -44,7 +44,10 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         {"INT. NEW YORK. PUBLISHING OFFICE. 1868.", "INT", "1868", "",
          "NEW YORK. PUBLISHING OFFICE", 1},
         {"EXT. ORCHARD - (1868)", "EXT", "(1868)", "", "ORCHARD", 1},
-        // The longest INT/EXT prefix wins, the production's titles and the usual spellings alike.
+        // The longest INT/EXT prefix wins, the production's titles and the usual spellings alike:
+        // tried in list order, INT would take "INT/EXT. CAR - DAY" and leave a set "EXT. CAR".
+        // A usual spelling reads as a title of the production's does: taken for a new INT/EXT,
+        // "I/E. CAR - DAY" would make a set "CAR - DAY" and lose its time of day.
         {"INT/EXT. CAR - DAY", "INT/EXT", "DAY", "DAY", "CAR", 1},
         {"INT./EXT. CAR - DAY", "INT/EXT", "DAY", "DAY", "CAR", 1},
         {"I/E. CAR - DAY", "I/E", "DAY", "DAY", "CAR", 1},
@@ -57,8 +60,9 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         {"EXT. R.V.", "EXT", "", "", "R.V.", 1},
         {"INT. ST. MARY'S CHURCH - DAY", "INT", "DAY", "DAY", "ST. MARY'S CHURCH", 1},
         {"EXT. THE \"BLUE\" BAR:", "EXT", "", "", "THE \"BLUE\" BAR", 1},
-        // Names take one form: straight apostrophes, single blanks, upper case.
-        {"INT. JOE\u2019S  diner - day", "INT", "day", "DAY", "JOE'S DINER", 1},
+        // Names take one spelling (straight apostrophes, single blanks); a set keeps its case.
+        {"INT. JOE\u2019S  diner - day", "INT", "day", "DAY", "JOE'S diner", 1},
+        {"Int. Kitchen - Day", "INT", "Day", "DAY", "Kitchen", 1},
         {"I/E VAN", "I/E", "", "", "VAN", 1},
         {"EST. CITY", "EST", "", "", "CITY", 1},
         // Mixed case, or no INT/EXT prefix (a shot, a transition): action, and no new entry.
@@ -89,9 +93,14 @@ TEST(SceneHeadingReader, HeadingsGiveIntExtTimeOfDayDayNightAndSet) {
         EXPECT_EQ(titleOf<kestrin::DayNight>(production, scene->dayNightUUID()), entry.dayNight);
         EXPECT_EQ(titleOf<kestrin::SceneLocation>(production, scene->sceneLocationUUID()),
                   entry.set);
-        // Entries the heading made carry the production's key, as every other row does.
+        // Entries the heading made carry the production's key, as every other row does, and the
+        // next sort order: at 0 a new INT/EXT would come before INT and EXT in every INT/EXT list
+        // and sort by INT/EXT, and two new ones would compare as the same.
         EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblIntExt WHERE ProductionUUID <> ?",
                                {production.productionUUID()}),
+                  0);
+        EXPECT_EQ(file.integer("SELECT COUNT(*) FROM (SELECT SortOrder FROM tblIntExt GROUP BY "
+                               "SortOrder HAVING COUNT(*) > 1 OR SortOrder = 0)"),
                   0);
         EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblDayNight WHERE ProductionUUID <> ?",
                                {production.productionUUID()}),
@@ -151,7 +160,9 @@ TEST(SceneHeadingReader, CuesFindOrMakeCharactersButNeverANamelessOne) {
     kestrin::RecordList<kestrin::Character> all;
     kestrin::ScriptPart dialogue;
     dialogue.setPartType(3);
-    // A name takes one form whatever the reader gave: MARY’S MOM and Mary's  Mom are one.
+    // A name takes one form whatever the reader gave: MARY’S MOM and Mary's  Mom are one. It is
+    // upper-cased, as characters are found by name in upper case: kept as "Mary's Mom", the
+    // character would be found by no later import, and each would make another.
     for (const char* cue : {"JOHN", "JOHN (CONT'D)", "JOHN (V.O.)", "(V.O.)", "  ", "MARY",
                             "MARY\u2019S MOM", "Mary's  Mom"}) {
         dialogue.setCharacter(QString::fromUtf8(cue));

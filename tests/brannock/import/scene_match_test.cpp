@@ -158,6 +158,31 @@ TEST(SceneMatch, ARepeatedNumberGivesScenesOfTheirOwnInEveryImport) {
               1);
 }
 
+// Scene numbers match whatever their letter case: a script that now prints 12A as 12a gives scene
+// 12A a new version numbered 12a on its strip. Matched only as typed, 12a would be a second scene
+// with a strip of its own beside 12A, which would stay current and never be said to be missing.
+TEST(SceneMatch, ANumberInAnotherLetterCaseIsANewVersionOfTheSameScene) {
+    ImportTestFile file;
+    file.addRevision();
+    ASSERT_EQ(file.runImport(headingAndActionScript({{"11", 1, {}}, {"12A", 1, {}}})).outcome,
+              Outcome::Imported);
+    const QStringList strips = file.column(
+        "SELECT StripUUID FROM tblStripScene JOIN tblScene USING (SceneUUID) WHERE "
+        "CurrentVersionFlag = 1 ORDER BY SortOrder");
+    file.addRevision(QStringLiteral("BLUE"));
+    const brannock::ScriptImportResult again =
+        file.runImport(headingAndActionScript({{"11", 1, {}}, {"12a", 1, "INT. HALL - NIGHT"}}));
+    ASSERT_EQ(again.outcome, Outcome::Imported);
+    EXPECT_TRUE(again.scenesNotInScript.isEmpty());
+    const Holding held = holding(file);
+    EXPECT_EQ(held.numbers, (QStringList{"11", "12a"}));
+    EXPECT_EQ(held.earlierVersions, 1);
+    EXPECT_EQ(held.strips, 2);
+    EXPECT_EQ(file.column("SELECT StripUUID FROM tblStripScene JOIN tblScene USING (SceneUUID) "
+                          "WHERE CurrentVersionFlag = 1 ORDER BY SortOrder"),
+              strips);
+}
+
 TEST(SceneMatch, NumberedShotsUnderAHeadingAreScenesOfTheirOwn) {
     // Scene 12's heading, then two shots numbered 12 and 12A on lines without INT/EXT.
     const auto script = headingAndActionScript(

@@ -1,5 +1,5 @@
 // Tests of the pending-operations holder: one job per name, names forgotten when a job ends
-// (also one cancelled before it ran), and a finished job cancelling what waits behind it.
+// (also one cancelled before it ran), and a job that ends cancelling what waits behind it.
 
 #include "brannock/operations/pending_operations.h"
 
@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,32 @@ TEST(PendingOperations, FinishedJobCancelsWaitingJobWhoseNameThenGoes) {
     EXPECT_FALSE(import->started);
     EXPECT_FALSE(importRan);
     EXPECT_EQ(holder.operationQueue().operationCount(), 0);
+}
+
+// A Final Draft file chosen while a PDF parse runs waits behind it; the parse's end cancels it
+// before it starts, so the window gets one script to preview, not two one after the other.
+TEST(PendingOperations, AJobThatRunsToItsEndCancelsTheJobWaitingBehindIt) {
+    PendingOperations holder;
+    auto parse = std::make_shared<Job>("ParsePDF", true);
+    auto other = std::make_shared<Job>("ParseFinalDraftXML");
+    std::vector<std::pair<QString, bool>> reports;
+    ASSERT_TRUE(holder.startOperation(
+        parse, [&](bool ran) { reports.emplace_back(QStringLiteral("ParsePDF"), ran); }));
+    ASSERT_TRUE(holder.startOperation(
+        other, [&](bool ran) { reports.emplace_back(QStringLiteral("ParseFinalDraftXML"), ran); }));
+    ASSERT_TRUE(processEventsUntil([&] { return parse->started.load(); }));
+    parse->release = true;
+    ASSERT_TRUE(processEventsUntil([&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports, (std::vector<std::pair<QString, bool>>{{"ParsePDF", true},
+                                                              {"ParseFinalDraftXML", false}}));
+    EXPECT_FALSE(other->started);
+    EXPECT_TRUE(holder.operationsInProgress().isEmpty());
+
+    // Its name went with it: the same kind of job starts and runs afterwards.
+    auto again = std::make_shared<Job>("ParseFinalDraftXML");
+    ASSERT_TRUE(holder.startOperation(again));
+    ASSERT_TRUE(processEventsUntil([&] { return !holder.isInProgress("ParseFinalDraftXML"); }));
+    EXPECT_TRUE(again->ran);
 }
 
 }  // namespace

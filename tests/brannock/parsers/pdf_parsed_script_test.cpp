@@ -670,6 +670,9 @@ TEST(PDFParsedScript, CancelledOrFilelessOperationReportsNothing) {
     EXPECT_TRUE(cancelled->scenes().empty());
 }
 
+// Cancellation is looked at before every page: closing the revisions window cancels the parse and
+// waits for it, so a parse that read on to its end would hold the closing window for the rest of
+// a long script.
 TEST(PDFParsedScript, CancelledBetweenPagesReadsNoFurtherAndReportsNothing) {
     tarvo::test::TempFolder folder;
     const QString path = folder.filePath("long.pdf");

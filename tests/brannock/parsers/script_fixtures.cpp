@@ -78,6 +78,19 @@ bool writeOnePagePDF(const QString& target, const std::string& content, bool com
     }
 }
 
+bool writePDFWithoutPages(const QString& target) {
+    try {
+        QPDF pdf;
+        pdf.emptyPDF();
+        const QByteArray path = QFile::encodeName(target);
+        QPDFWriter writer(pdf, path.constData());
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool writeManyStreamPDF(const QString& target, const std::string& content, int pages, int streams) {
     QFile file(target);
     if (!writeOnePagePDF(target, content, true) || !file.open(QIODevice::ReadOnly)) {

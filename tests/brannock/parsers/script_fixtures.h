@@ -23,6 +23,8 @@ bool writeEncryptedCopy(const QString& source, const QString& target, const char
 // A one-page letter-size PDF whose content stream is `content`, Flate-compressed when asked,
 // with one font "F1" (Courier, WinAnsi).
 bool writeOnePagePDF(const QString& target, const std::string& content, bool compress);
+// A PDF whose page tree holds no page.
+bool writePDFWithoutPages(const QString& target);
 // A PDF of `pages` letter-size pages whose content is an array of `streams` Flate streams, each
 // holding `content` (the font as writeOnePagePDF's).
 bool writeManyStreamPDF(const QString& target, const std::string& content, int pages, int streams);

@@ -339,6 +339,28 @@ TEST(XMLParsedScript, SpeechCutByALockedPageKeepsEveryWord) {
     EXPECT_EQ(r.operation->pageCount(), 2);
 }
 
+// The locked pages are taken in the order of their positions, whatever order the file lists them
+// in: taken as listed, a page listed before one it follows would be passed over, and the parts
+// after it would carry the page before.
+TEST(XMLParsedScript, LockedPagesListedOutOfOrderStillPageEveryPart) {
+    const QStringList paragraphs = {"Scene Heading|1|INT. ROOM - DAY", "Action||A.",
+                                    "Scene Heading|2|INT. HALL - DAY", "Action||B.",
+                                    "Scene Heading|3|INT. YARD - DAY", "Action||C."};
+    const QByteArray one = "<LockedPage PageNumber=\"1\" Position=\"0\"/>";
+    const QByteArray two = "<LockedPage PageNumber=\"2\" Position=\"19\"/>";
+    const QByteArray three = "<LockedPage PageNumber=\"3\" Position=\"38\"/>";
+    for (const QByteArray& pages : {one + two + three, three + one + two, two + three + one}) {
+        SCOPED_TRACE(pages.toStdString());
+        const XMLRun r = run(document(paragraphs, "<LockedPages>" + pages + "</LockedPages>"));
+        ASSERT_EQ(r.code(), kXMLFinishedOK);
+        QStringList pageNumbers;
+        for (const ScriptImportScriptPart& part : r.operation->scriptParts()) {
+            pageNumbers.append(part.pageNumber);
+        }
+        EXPECT_EQ(pageNumbers, QStringList({"1", "1", "2", "2", "3", "3"}));
+    }
+}
+
 TEST(XMLParsedScript, TransitionCutByALockedPageKeepsItsWholeText) {
     const QByteArray xml =
         document({"Scene Heading|1|INT. ROOM - DAY", "Transition||SLOW FADE TO:"},
@@ -516,6 +538,9 @@ private:
     int m_cancelAt;
 };
 
+// Cancellation is looked at before every element: closing the revisions window cancels the
+// reading and waits for it, so a reading that went on to its end would hold the closing window
+// until the whole document was read and built.
 TEST(XMLParsedScript, CancelledReadingStopsAtTheNextElementAndReportsNothing) {
     const QByteArray vikings = scriptFixtureData("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
     const XMLRun whole = run(vikings);

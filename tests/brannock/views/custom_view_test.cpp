@@ -1,5 +1,6 @@
 // Tests of the custom drawn views and controls: the bordered view's colours and painting, the
-// hover button's messages, the button title colour, and the plain containers.
+// standard Cut ending in the view, the hover button's messages, the button title colour, and the
+// plain containers.
 
 #include "brannock/views/custom_view.h"
 
@@ -8,11 +9,17 @@
 #include "brannock/views/flipped_view.h"
 #include "brannock/views/view_with_line_at_bottom.h"
 
+#include "support/log_capture.h"
+
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 namespace brannock {
 namespace {
@@ -144,6 +151,38 @@ void enterAndLeave(QWidget& widget) {
     QApplication::sendEvent(&widget, &enter);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);
+}
+
+// Ctrl+X with the focus inside the view: a control that cuts no text leaves it to the view, which
+// logs "here" and changes nothing; a line edit cuts its own selection and the view hears nothing.
+TEST(CustomViewTest, TheStandardCutEndsInTheViewUnlessTheFocusedControlCuts) {
+    CustomView view;
+    auto* layout = new QVBoxLayout(&view);
+    auto* button = new QPushButton(QStringLiteral("Hours"), &view);
+    auto* field = new QLineEdit(QStringLiteral("12:30"), &view);
+    layout->addWidget(button);
+    layout->addWidget(field);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const struct {
+        const char* label;
+        QWidget* focused;
+        qsizetype logged;
+        const char* fieldAfter;
+    } cases[] = {
+        {"button", button, 1, "12:30"},
+        {"line edit with a selection", field, 0, ":30"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.label);
+        entry.focused->setFocus();
+        field->setSelection(0, 2);
+        tarvo::test::LogCapture log;
+        QTest::keyClick(entry.focused, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(log.count(QStringLiteral("brannock.views: here")), entry.logged);
+        EXPECT_EQ(field->text(), entry.fieldAfter);
+    }
 }
 
 TEST(CustomButtonTest, EachEntryAndExitGivesOneMessage) {

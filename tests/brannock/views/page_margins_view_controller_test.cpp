@@ -38,6 +38,8 @@ TEST(PageMarginsViewControllerTest, ATypedMarginCountsBeforeItIsCommitted) {
     EXPECT_DOUBLE_EQ(margins.leftMargin(), 0.0);
 }
 
+// The printed reports shrink margins that leave less than an inch of paper (BaseReport), so such
+// margins, stored as confirmed, would not be the ones printed: they are refused with the reason.
 TEST(PageMarginsViewControllerTest, MarginsLeavingLessThanAnInchOnThePaperAreRefused) {
     const QSizeF letter(612, 792);
     const QSizeF landscape(792, 612);

@@ -171,7 +171,9 @@ TEST_F(RegenerationDay, AdditionalCrewOfOneTitleGivesOneLineKeptOnceOverridden) 
     EXPECT_EQ(count("SELECT Quantity * 10 + MaximumQuantity FROM "
                     "tblScheduledDepartmentAdditionalCrew WHERE Source = 1"),
               53);
-    // Electric is on no strip: its block is there only for the line.
+    // Electric is on no strip: its block is there only for the line. It is kept from run to run,
+    // not deleted as a department of no strip and made again: deleting it would take the user's
+    // overridden and hand-added lines and the crew called in it with it at every refresh.
     const QString electricBlock = file().queryText(
         "SELECT ScheduledDepartmentUUID FROM tblScheduledDepartment WHERE DepartmentUUID = ?",
         {electric});

@@ -40,6 +40,8 @@ CharacterInScenePtr link(CastFixture& f, const QString& key) {
     return retainRecordForUUID<CharacterInScene>(f.production(), key);
 }
 
+// Anna leaves scene 5 but is still in scene 6: taking her off the strip of both scenes would drop
+// a part from that strip's cast while one of its scenes still lists her.
 TEST(CharactersInScenes, AStripKeepsTheCharacterWhileAnotherOfItsScenesHasIt) {
     CastFixture f;
     const auto anna = f.addCharacter("1", "ANNA");

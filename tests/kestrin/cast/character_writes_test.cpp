@@ -12,6 +12,7 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/master_actor.h"
+#include "kestrin/strips/strip_changes.h"
 #include "support/announcement_log.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
@@ -19,6 +20,7 @@
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace tarvo::test {
 namespace {
@@ -111,9 +113,21 @@ TEST_F(Merge, TheKeptCharacterTakesTheScenesStripsAndName) {
     test.file.execute("UPDATE tblCharacter SET AKA = 'BOB' WHERE CharacterUUID = 'k'");
     SignalRecorder whole(test.production().changes<CastChanges>(), &CastChanges::charactersChanged);
     SignalRecorder one(test.production().changes<CastChanges>(), &CastChanges::characterChanged);
+    SignalRecorder strips(test.production().changes<CastChanges>(),
+                          &CastChanges::stripCharactersChanged);
+    SignalRecorder characterStrips(test.production().changes<kestrin::StripChanges>(),
+                                   &kestrin::StripChanges::characterStripsChanged);
     ASSERT_TRUE(merge(test.production(), character("m"), character("k")));
     EXPECT_EQ(whole.count(), 1);
     EXPECT_EQ(one.count(), 0);
+    // Each strip that held M, and both characters' strips, are announced: an open board or strip
+    // window reads them again instead of showing M.
+    std::vector<QString> announced = strips.firstArguments();
+    std::sort(announced.begin(), announced.end());
+    EXPECT_EQ(announced, (std::vector<QString>{QStringLiteral("st1"), QStringLiteral("st2")}));
+    std::vector<QString> characters = characterStrips.firstArguments();
+    std::sort(characters.begin(), characters.end());
+    EXPECT_EQ(characters, (std::vector<QString>{QStringLiteral("k"), QStringLiteral("m")}));
     EXPECT_EQ(
         test.column("SELECT AKA FROM tblCharacter WHERE CharacterUUID = ?", QStringLiteral("k")),
         QStringLiteral("BOB,ROBERT"));

@@ -698,8 +698,10 @@ TEST(CastDayOutOfDays, TheDaysWithStripsOfTheSharedReadsAreThoseOfTheBoardsQuery
     }
 }
 
-// A travel day between two work days neither ends the free run around it nor stops its holds,
-// and a travel day on a blocked date keeps its code.
+// A travel day between two work days neither ends the free run around it nor stops its holds:
+// stopping there would leave the free working day after it neither held nor dropped, and the
+// holds undercounted. A travel day on a blocked date keeps its code: a strip of the character is
+// placed that day, so it is still travelled and stays in the travel total.
 TEST(CastDayOutOfDays, ATravelDayInsideAFreeRunKeepsItsCodeAndTheHoldsPassIt) {
     for (const bool blocked : {false, true}) {
         CastFixture f;
@@ -794,6 +796,8 @@ private:
     QString m_secondBoard;
 };
 
+// The second unit's board comes first: taken in the boards' order, its Monday 03/10 would be the
+// character's first day, "SW" a week after the character started work on 03/03.
 TEST(CastDayOutOfDays, AcrossUnitsTheDaysGoByDateWhateverTheBoardsOrder) {
     EpisodeAcrossUnits boards;
     const DOODCharacterEpisode row = boards.row();
@@ -804,6 +808,8 @@ TEST(CastDayOutOfDays, AcrossUnitsTheDaysGoByDateWhateverTheBoardsOrder) {
     EXPECT_EQ(row.totalDays, 6);
 }
 
+// Across episodes a blocked date takes "/" only on the character's own days; there, as on one
+// board, a travel day keeps its code (it is still travelled), and a free holiday stays empty.
 TEST(CastDayOutOfDays, AcrossUnitsDropsHolidaysAndTravel) {
     struct Case {
         const char* name;
@@ -817,7 +823,7 @@ TEST(CastDayOutOfDays, AcrossUnitsDropsHolidaysAndTravel) {
     };
     const Case cases[] = {
         {"drop of three", 3, false, false, {"SWD", "", "", "", "PW", "WF"}, 0, 0, 3},
-        {"a free holiday", 0, true, false, {"SW", "H", "/", "H", "W", "WF"}, 2, 1, 5},
+        {"a free holiday", 0, true, false, {"SW", "H", "", "H", "W", "WF"}, 2, 0, 5},
         {"travel on a holiday", 0, true, true, {"SW", "H", "TR", "H", "W", "WF"}, 2, 0, 5},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 // delete test that fails closed, and the delete that takes strip extras and castings under one
 // group while the call sheets keep their extras.
 
+#include "kestrin/cast/actor_repository.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
@@ -12,13 +14,17 @@
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/strips/strip_changes.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace kestrin {
 namespace {
 
 using tarvo::test::CastFixture;
+using tarvo::test::SignalRecorder;
 
 ExtraTypePtr addExtraType(CastFixture& f, const QString& title) {
     auto type = std::make_shared<ExtraType>();
@@ -40,13 +46,14 @@ QString needOnDay(CastFixture& f, const QString& extraTypeUUID, const QString& d
     return need.key();
 }
 
+// Casts a new actor as the type on the day; gives the actor's key.
 QString cast(CastFixture& f, const QString& extraTypeUUID, const QString& dayUUID) {
     StripBoardDayExtraTypeActor casting;
     casting.setExtraTypeUUID(extraTypeUUID);
     casting.setStripBoardDayUUID(dayUUID);
     casting.setActorUUID(f.addActor("Bo", "Back")->key());
     EXPECT_TRUE(casting.insertIntoDatabase(f.production(), true));
-    return casting.key();
+    return casting.actorUUID();
 }
 
 TEST(ExtraTypes, TheNumberNeededIsTheLargestSingleNeed) {
@@ -85,13 +92,16 @@ TEST(ExtraTypes, TheNumberNeededIsTheLargestSingleNeed) {
     EXPECT_EQ(onDay.size(), 1u);
 }
 
+// The castings go with the type: once its strip extras are gone no day lists the type, so nothing
+// could remove a casting left behind, and it would keep its actor in use for ever.
 TEST(ExtraTypes, TheDeleteTakesStripExtrasAndCastingsUnderOneGroup) {
     CastFixture f;
     const auto type = addExtraType(f, "DINERS");
     const QString day = f.addDay(f.boardA, 1);
     needOnDay(f, type->key(), day, 5);
     needOnDay(f, type->key(), day, 8);
-    cast(f, type->key(), day);
+    const QString actor = cast(f, type->key(), day);
+    ASSERT_TRUE(actorInUseForActorUUID(f.production(), actor));
     Note note;
     note.setEntityUUID(type->key());
     ASSERT_TRUE(note.insertIntoDatabase(f.production(), true));
@@ -108,6 +118,7 @@ TEST(ExtraTypes, TheDeleteTakesStripExtrasAndCastingsUnderOneGroup) {
     ASSERT_TRUE(deleteExtraTypeUUID(f.production(), type->key()));
     EXPECT_EQ(f.deletedCount("tblStripExtra"), 2);
     EXPECT_EQ(f.deletedCount("tblStripBoardDayExtraTypeActor"), 1);
+    EXPECT_FALSE(actorInUseForActorUUID(f.production(), actor));
     EXPECT_EQ(f.deletedCount("tblExtraType"), 1);
     EXPECT_EQ(f.deletedCount("tblNote"), 1);
     EXPECT_EQ(f.deletedCount("tblAttachment"), 1);
@@ -116,6 +127,41 @@ TEST(ExtraTypes, TheDeleteTakesStripExtrasAndCastingsUnderOneGroup) {
     EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
                       "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
               1);
+}
+
+// The list's delete announces, after the commit only, each strip that lost the type's extras:
+// an open board or strip window reads them again instead of showing the deleted extra.
+TEST(ExtraTypes, TheDeleteAnnouncesTheStripsThatLostTheTypeAfterTheCommit) {
+    CastFixture f;
+    const auto type = addExtraType(f, "DINERS");
+    const QString day = f.addDay(f.boardA, 1);
+    std::vector<QString> expected;
+    for (qint64 quantity : {3, 4}) {
+        const QString need = needOnDay(f, type->key(), day, quantity);
+        expected.push_back(f.file().queryText(
+            "SELECT StripUUID FROM tblStripExtra WHERE StripExtraUUID = ?", {need}));
+    }
+    needOnDay(f, QString(), day, 5);
+    std::sort(expected.begin(), expected.end());
+    SignalRecorder strips(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
+    SignalRecorder extras(f.production().changes<StripChanges>(),
+                          &StripChanges::extrasRolesChanged);
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(deleteExtraType(f.production(), type->key(), work));
+        work.rollback();
+    }
+    EXPECT_EQ(strips.count() + extras.count(), 0);
+    EXPECT_EQ(f.liveRows("tblExtraType", "ExtraTypeUUID", type->key()), 1);
+
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(deleteExtraType(f.production(), type->key(), work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(f.liveRows("tblExtraType", "ExtraTypeUUID", type->key()), 0);
+    std::vector<QString> announced = strips.firstArguments();
+    std::sort(announced.begin(), announced.end());
+    EXPECT_EQ(announced, expected);
+    EXPECT_EQ(extras.count(), 1);
 }
 
 TEST(ExtraTypes, AnEmptyKeyOrAFailedWriteDeletesNothing) {

@@ -381,6 +381,13 @@ TEST_F(ConversionPhasesTest, ParticipantsWithTheSameReportFlagsShareOneReportGro
                      "t ON t.DepartmentParticipantTitleUUID = u.DepartmentParticipantTitleUUID "
                      "WHERE u.ParticipantUUID='41' ORDER BY 1"),
               "Camera,Unspecified");
+    // Made as new records: on paper, and on every strip of their department.
+    EXPECT_EQ(column("SELECT DISTINCT DataMethod FROM tblParticipant WHERE ParticipantUUID IN "
+                     "('41','42')"),
+              "1");
+    EXPECT_EQ(column("SELECT DISTINCT u.AddToAllStripsFlag FROM tblUnitParticipant u WHERE "
+                     "u.ParticipantUUID IN ('41','42')"),
+              "1");
 }
 
 TEST_F(ConversionPhasesTest, TheProductionCompanyBecomesTheProductionsCompanyLocation) {

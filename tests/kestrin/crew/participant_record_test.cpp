@@ -16,15 +16,19 @@ namespace {
 
 const QString kUnitedStates = QStringLiteral("d221e942-dbac-4108-a39f-33b902a2a49a");
 
+// Every new record starts so, however it is made (a conversion makes its participants bare).
 TEST(ParticipantRecord, ANewParticipantIsOnPaperWithoutSidesOrDates) {
-    const auto participant = newParticipant();
-    EXPECT_EQ(participant->dataMethod(), kDataMethodPaper);
-    EXPECT_EQ(participant->sidesSize(), 0);
-    EXPECT_EQ(participant->hireDate(), QString());
-    EXPECT_FALSE(participant->isDirty());
-    const auto master = newMasterParticipant();
-    EXPECT_EQ(master->sidesSize(), 2);
-    EXPECT_EQ(master->dataMethod(), kDataMethodPaper);
+    for (const auto& participant : {newParticipant(), std::make_shared<Participant>()}) {
+        EXPECT_EQ(participant->dataMethod(), kDataMethodPaper);
+        EXPECT_EQ(participant->sidesSize(), 0);
+        EXPECT_EQ(participant->hireDate(), QString());
+        EXPECT_FALSE(participant->isDirty());
+    }
+    for (const auto& master : {newMasterParticipant(), std::make_shared<MasterParticipant>()}) {
+        EXPECT_EQ(master->sidesSize(), 2);
+        EXPECT_EQ(master->dataMethod(), kDataMethodPaper);
+        EXPECT_FALSE(master->isDirty());
+    }
 }
 
 TEST(ParticipantRecord, DatesAreStoredInTheirSavedForm) {

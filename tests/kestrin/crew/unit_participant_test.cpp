@@ -181,10 +181,11 @@ TEST_F(UnitMemberships, CrewListOrderFallsThroughToTheNames) {
 // A new membership joins every strip of its department (AddToAllStripsFlag 1) though the column's
 // default is 0; the two flags' finders take live memberships only, the recurring one of all units.
 TEST_F(UnitMemberships, TheTwoFlagsAndTheirFinders) {
-    const auto fresh = newUnitParticipant();
-    EXPECT_EQ(fresh->addToAllStripsFlag(), 1);
-    EXPECT_EQ(fresh->recurringFlag(), 0);
-    EXPECT_FALSE(fresh->isDirty());
+    for (const auto& fresh : {newUnitParticipant(), std::make_shared<UnitParticipant>()}) {
+        EXPECT_EQ(fresh->addToAllStripsFlag(), 1);
+        EXPECT_EQ(fresh->recurringFlag(), 0);
+        EXPECT_FALSE(fresh->isDirty());
+    }
     const QString ann = m_crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Young"));
     const QString everyStrip = m_crew.addMembership(ann, m_second, m_camera);
     EXPECT_EQ(m_crew.count("SELECT AddToAllStripsFlag FROM tblUnitParticipant WHERE "

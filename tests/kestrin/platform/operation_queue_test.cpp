@@ -138,3 +138,52 @@ TEST(OperationQueue, DestructionCancelsAndWaitsForTheRunningOperation) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(called);
 }
+
+TEST(OperationQueue, AnOperationThatRanCancelsTheRestOnlyWhenAskedTo) {
+    // Waits until it is let go; tells whether it ran.
+    class GateOperation : public Operation {
+    public:
+        explicit GateOperation(QString name) : Operation(std::move(name)) {}
+        void main() override {
+            while (!open && !isCancelled()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ran = true;
+        }
+        std::atomic<bool> open{false};
+        std::atomic<bool> ran{false};
+    };
+    const struct {
+        const char* label;
+        OperationQueue::WhenEnded whenEnded;
+        bool cancelledBeforeItRan;
+        bool restRuns;
+    } cases[] = {
+        {"cancels the rest", OperationQueue::WhenEnded::CancelTheRest, false, false},
+        {"lets the rest run", OperationQueue::WhenEnded::LetTheRestRun, false, true},
+        {"cancelled before it ran", OperationQueue::WhenEnded::CancelTheRest, true, true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.label);
+        OperationQueue queue;
+        auto ahead = std::make_shared<GateOperation>("ahead");
+        auto job = std::make_shared<GateOperation>("job");
+        auto rest = std::make_shared<GateOperation>("rest");
+        job->open = true;
+        rest->open = true;
+        std::vector<std::pair<QString, bool>> reports;
+        queue.addOperation(ahead);
+        queue.addOperation(
+            job, [&](bool ran) { reports.emplace_back("job", ran); }, entry.whenEnded);
+        queue.addOperation(rest, [&](bool ran) { reports.emplace_back("rest", ran); });
+        if (entry.cancelledBeforeItRan) {
+            job->cancel();
+        }
+        ahead->open = true;
+        queue.waitUntilAllOperationsAreFinished();
+        ASSERT_TRUE(processEventsUntil([&] { return reports.size() == 2; }));
+        EXPECT_EQ(reports[0], std::make_pair(QString("job"), !entry.cancelledBeforeItRan));
+        EXPECT_EQ(reports[1], std::make_pair(QString("rest"), entry.restRuns));
+        EXPECT_EQ(rest->ran.load(), entry.restRuns);
+    }
+}

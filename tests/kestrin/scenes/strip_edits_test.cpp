@@ -237,7 +237,7 @@ TEST_F(ChangeTypeTest, AGroupWithoutRolesBooksEveryMember) {
     EXPECT_EQ(bookings(row, plain), 1);
 }
 
-TEST(StripEditorWrites, CopyOffBoardAndMoveToTheBoneyard) {
+TEST(StripEditorWrites, ACopyOffTheBoardIsOnNoBoard) {
     StripsFixture f;
     const QString scene12 = f.addScene(QStringLiteral("12"), 1);
     const auto strip = f.addStrip(QStringLiteral("12"));
@@ -254,14 +254,6 @@ TEST(StripEditorWrites, CopyOffBoardAndMoveToTheBoneyard) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ? AND "
                       "DeletedFlag = 0",
                       {copy->stripUUID()}),
-              0);
-
-    ASSERT_TRUE(inOneUnit(f.production(), [&](UnitOfWork& work) {
-        return moveStripToBoneyard(f.production(), strip, f.boardA, work);
-    }));
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ? AND "
-                      "DeletedFlag = 0",
-                      {strip->stripUUID()}),
               0);
 }
 

@@ -277,7 +277,8 @@ TEST_F(NewProductionFileTest, AnExistingFileIsOnlyReplacedWhenAsked) {
 }
 
 // The creator's participant is bound by their online UUID, else by the temporary UUID the caller
-// hands in (with DataMethod 3), so the creator finds themselves in the file they made.
+// hands in (with DataMethod 3), so the creator finds themselves in the file they made. With no
+// saved participant to copy, the online creator keeps the new record's paper (1).
 TEST(NewProductionFileCreator, IsBoundByTheOnlineElseTheTemporaryUUID) {
     const QString temporary = QStringLiteral("0b7e6f1a-2c3d-4e5f-8a9b-1c2d3e4f5a6b");
     const struct {
@@ -285,7 +286,7 @@ TEST(NewProductionFileCreator, IsBoundByTheOnlineElseTheTemporaryUUID) {
         QString expected;
     } cases[] = {
         {QStringLiteral("5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e"),
-         QStringLiteral("5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e|0")},
+         QStringLiteral("5d0c2b8e-8a2f-4e55-9d3c-0f1b2a3c4d5e|1")},
         {QString(), temporary + QStringLiteral("|3")},
     };
     tarvo::test::TempFolder folder;

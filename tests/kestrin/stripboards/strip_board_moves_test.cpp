@@ -389,6 +389,31 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     EXPECT_TRUE(every.heard().contains(QStringLiteral("stripBoardDoneReceivingItems")));
 }
 
+// The strip window's move of one strip, from the head or from a day: the board's move, and the
+// strip announced for its boneyard.
+TEST_F(StripsOffTheBoardTest, TheStripWindowsMoveIsTheBoardsAndAnnouncesTheStrip) {
+    for (const char* strip : {"s7", "s2"}) {
+        SCOPED_TRACE(strip);
+        SignalRecorder added(f.production().changes<StripChanges>(),
+                             &StripChanges::stripAddedForScene);
+        SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
+        SignalRecorder received(f.production().changes<StripBoardChanges>(),
+                                &StripBoardChanges::stripBoardDoneReceivingItems);
+        ASSERT_TRUE(run([&](UnitOfWork& work) {
+            return moveStripToBoneyard(f.production(), "A", QString::fromLatin1(strip), work);
+        }));
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ? AND "
+                          "DeletedFlag = 0",
+                          {QString::fromLatin1(strip)}),
+                  0);
+        EXPECT_EQ(added.firstArguments(), std::vector<QString>{QString()});
+        EXPECT_EQ(changed.firstArguments(), std::vector<QString>{QString::fromLatin1(strip)});
+        EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
+    }
+    EXPECT_TRUE(onDay("A").isEmpty());
+    EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
+}
+
 TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItItsPlainTitle) {
     EverySignal every(
         {&f.production().changes<StripBoardChanges>(), &f.production().changes<StripChanges>()});

@@ -27,11 +27,14 @@
 
 #include <gtest/gtest.h>
 #include <QDrag>
+#include <QImage>
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace tarvo {
 namespace {
@@ -65,6 +68,14 @@ protected:
     void open(UnscheduledViewController& window) {
         window.setRouteArguments({{kBoneyardRouteStripBoardUUIDKey, f.boardA}});
         window.show();
+    }
+    // Opens the window and waits until its first unscheduled banner's row is laid out.
+    QModelIndex openOnFirstBanner(UnscheduledViewController& window) {
+        open(window);
+        QListView* banners = window.view(Table::Banners);
+        const QModelIndex row = window.model(Table::Banners)->index(0);
+        EXPECT_TRUE(test::waitFor([&] { return banners->visualRect(row).isValid(); }));
+        return row;
     }
     void select(UnscheduledViewController& window, std::initializer_list<int> rows) {
         QListView* view = window.view(Table::Strips);
@@ -111,10 +122,8 @@ TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedCol
     banner->setUsingDefaultColorsFlag(1);
     ASSERT_TRUE(banner->save());
     UnscheduledViewController window(f.production());
-    open(window);
+    const QModelIndex row = openOnFirstBanner(window);
     QListView* banners = window.view(Table::Banners);
-    const QModelIndex row = window.model(Table::Banners)->index(0);
-    ASSERT_TRUE(test::waitFor([&] { return banners->visualRect(row).isValid(); }));
     QTest::mouseClick(banners->viewport(), Qt::LeftButton, Qt::NoModifier,
                       BoneyardRowDelegate::colorButtonRect(banners->visualRect(row)).center());
     auto* selector = window.findChild<StripColorSelectorViewController*>();
@@ -125,6 +134,44 @@ TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedCol
                       "UsingDefaultColorsFlag = 0",
                       {banner->stripUUID()}),
               1);
+}
+
+// A selected unscheduled banner is drawn red with white texts (it kept its colours under a blue
+// frame, its title left out); deselected, its own colours come back.
+TEST_F(UnscheduledWindowTest, ASelectedBannerIsDrawnRedWithWhiteTexts) {
+    const auto banner = f.addStrip(QStringLiteral("Lunch"), 2);
+    banner->setUsingDefaultColorsFlag(0);
+    banner->setStripColorRed(255);
+    banner->setStripColorGreen(255);
+    banner->setStripColorBlue(0);
+    banner->setStripColorAlpha(255);
+    banner->setTextColorRed(0);
+    banner->setTextColorGreen(0);
+    banner->setTextColorBlue(0);
+    banner->setTextColorAlpha(255);
+    ASSERT_TRUE(banner->save());
+    UnscheduledViewController window(f.production());
+    const QModelIndex row = openOnFirstBanner(window);
+    QListView* banners = window.view(Table::Banners);
+    const auto look = [&] {
+        const QRect rect = banners->visualRect(row);
+        const QImage image = banners->viewport()->grab().toImage();
+        bool whiteText = false;
+        const QRect title(BoneyardRowDelegate::colorButtonRect(rect).right() + 4, rect.top() + 2,
+                          60, rect.height() - 4);
+        for (int x = title.left(); x <= title.right(); ++x) {
+            for (int y = title.top(); y <= title.bottom(); ++y) {
+                whiteText = whiteText || image.pixelColor(x, y) == QColor(Qt::white);
+            }
+        }
+        const int right = std::min(rect.right(), image.width() - 1) - 4;
+        return std::pair{image.pixelColor(right, rect.center().y()), whiteText};
+    };
+    EXPECT_EQ(look(), std::pair(QColor(255, 255, 0), false));
+    banners->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(look(), std::pair(QColor(Qt::red), true));
+    banners->clearSelection();
+    EXPECT_EQ(look(), std::pair(QColor(255, 255, 0), false));
 }
 
 TEST_F(UnscheduledWindowTest, AStripRowsButtonsOpenItAndPickANonSceneStripsColours) {

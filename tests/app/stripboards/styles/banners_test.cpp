@@ -4,10 +4,12 @@
 // keep the last banner and take the one asked about.
 
 #include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboards/styles/banner_list_row_delegate.h"
 #include "app/stripboards/styles/banners_view_controller.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/banner_changes.h"
 #include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -141,6 +143,55 @@ TEST_F(BannersTest, ARowsEditButtonOpensItsBannersEditorAndAChosenRowIsMarked) {
     EXPECT_EQ(window->editor()->titleField()->text(), QStringLiteral("Lunch"));
     // Opening the editor lets the row go and hides the delete button.
     EXPECT_FALSE(view->selectionModel()->hasSelection());
+}
+
+// A row's colour button opens the picker on the banner's colours; a colour picked there is
+// stored in the production banner and its saved twin of the master file (a strip following the
+// banner hears of it), and in a saved banner of the master list.
+TEST_F(BannersTest, ARowsColourButtonStoresThePickedColourInTheBannerAndItsSavedTwin) {
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode ? "master list" : "production list");
+        auto window = open(masterMode);
+        window->saveToMasterBox()->setChecked(true);
+        saveTitle(window->addBanner(), QStringLiteral("Lunch"));
+        window->editor()->close();
+        ASSERT_TRUE(test::waitFor([&] { return !window->editor(); }));
+        const int last = window->list().count() - 1;
+        const QString key = masterMode ? window->list().masterBanners().back()->key()
+                                       : window->list().banners().back()->key();
+        QListView* view = window->tableView();
+        const QModelIndex row = view->model()->index(last, 0);
+        ASSERT_TRUE(test::waitFor([&] { return view->visualRect(row).isValid(); }));
+        QStringList heard;
+        QObject context;
+        kestrin::DatabaseObject& owner =
+            masterMode ? static_cast<kestrin::DatabaseObject&>(master.masterData())
+                       : static_cast<kestrin::DatabaseObject&>(f.production());
+        QObject::connect(&owner.changes<kestrin::BannerChanges>(),
+                         &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged, &context,
+                         [&](const QString& changed) { heard.append(changed); });
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          BannerListRowDelegate::colorButtonRect(view->visualRect(row)).center());
+        auto* selector = window->findChild<StripColorSelectorViewController*>();
+        ASSERT_TRUE(selector);
+        EXPECT_EQ(selector->wellColor(StripColorSelectorViewController::kStripColorTag),
+                  window->list().color(last, 0));
+        selector->changeColor(StripColorSelectorViewController::kBorderColorTag,
+                              QColor::fromRgbF(0.5f, 0.25f, 1.0f, 1.0f));
+        const char* border =
+            "SELECT BorderColorRed || ',' || BorderColorGreen || ',' || BorderColorBlue FROM "
+            "tblMasterBanner WHERE MasterBannerUUID = ?";
+        EXPECT_EQ(master.queryText(border, {key}), "127,63,255");
+        if (!masterMode) {
+            EXPECT_EQ(f.file().queryText("SELECT BorderColorRed || ',' || BorderColorGreen || ',' "
+                                         "|| BorderColorBlue FROM tblBanner WHERE BannerUUID = ?",
+                                         {key}),
+                      "127,63,255");
+        }
+        EXPECT_EQ(heard, QStringList{key});
+        EXPECT_EQ(window->list().color(last, 1), QColor(127, 63, 255));
+        selector->close();
+    }
 }
 
 TEST_F(BannersTest, ItsModelHoldsThroughAnAddADeleteAndARefresh) {

@@ -1,7 +1,8 @@
 // Texts of a strip's row.
 
-#include "app/actors/character_strip_row_text.h"
+#include "app/common/character_strip_row_text.h"
 
+#include "app/common/tr.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
@@ -26,6 +27,38 @@ QString CharacterStripRowText::dateText(const QString& stored) {
         return kestrin::localizedShortDateStringForDays(1, stored.chopped(1)) + QLatin1Char('*');
     }
     return kestrin::localizedShortDateStringForDays(1, stored);
+}
+
+QString CharacterStripRowText::actorStripTitle(const QString& title, qint64 sceneCount,
+                                               const QString& sceneHeadingShort) {
+    if (sceneCount == 1) {
+        return title + QStringLiteral(" - ") + sceneHeadingShort;
+    }
+    return sceneCount > 1 ? title + QStringLiteral(" - ") + sceneHeadingShort + QStringLiteral(" *")
+                          : title;
+}
+
+QString CharacterStripRowText::rowText() const {
+    QString line = title;
+    if (!scheduledDate.isEmpty()) {
+        line += QStringLiteral("   ") + common::Tr::tr("Scheduled: %1").arg(scheduledDate);
+    }
+    if (!notes.isEmpty()) {
+        line += QLatin1Char('\n') + notes;
+    }
+    return line;
+}
+
+CharacterStripRowText CharacterStripRowText::forStrip(kestrin::Production& production,
+                                                      const kestrin::Strip& strip) {
+    CharacterStripRowText text;
+    text.title = strip.stripType() == kestrin::kSceneStrip
+                     ? QStringLiteral("%1 - %2").arg(
+                           strip.title(), kestrin::stripSceneHeadingShort(production, strip))
+                     : strip.title();
+    text.scheduledDate =
+        dateText(kestrin::scheduledDateForStripUUID(production, strip.stripUUID()));
+    return text;
 }
 
 CharacterStripRowText CharacterStripRowText::forPlacement(
