@@ -165,6 +165,9 @@ TEST_F(StripBoardWindowScheduleTest, OnlyADayWithCoverSetsIsMarkedAndOpensThem) 
     ASSERT_GT(plain, marked);
     EXPECT_TRUE(schedule().rowLook(marked).coverSets);
     EXPECT_FALSE(schedule().rowLook(plain).coverSets);
+    const test::Screenshot shot =
+        test::saveScreenshot(window, QStringLiteral("stripboards/day_cover_sets_mark"));
+    EXPECT_FALSE(shot.path.isEmpty());
     EXPECT_EQ(schedule().model()->index(plain).data(ScheduleModel::DayButtonRole).toInt(),
               static_cast<int>(ScheduleModel::DayButton::CoverSets));
     QTest::mouseClick(table().viewport(), Qt::LeftButton, Qt::NoModifier,
