@@ -67,7 +67,9 @@ if(TARVO_SANITIZERS)
     # Undefined behaviour stops the test like a memory error does, instead of printing and going on.
     # The null and alignment checks are left out: they took a third of each checked compile, a null
     # pointer's use stops the test in AddressSanitizer all the same, and the processors this runs on
-    # read unaligned data. Line tables (-g1) are all the reports' stacks need.
+    # read unaligned data. The dynamic type check of each member call and downcast (vptr) stays: a
+    # downcast to the wrong record type is caught by nothing else. Line tables (-g1) are all the
+    # reports' stacks need.
     set(TARVO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=alignment,null
                               -fno-omit-frame-pointer -fno-sanitize-recover=all -g1)
     add_link_options(-fsanitize=address,undefined)
@@ -197,11 +199,13 @@ endfunction()
 function(_tarvo_precompile_headers targets)
     set(keys "")
     foreach(target ${targets})
-        # A target that chose its own precompiled header, or none, keeps its choice.
+        # A target that chose its own precompiled header, or none, or another target's, keeps
+        # its choice.
         get_target_property(own ${target} PRECOMPILE_HEADERS)
         get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
         get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
-        if(own OR reused OR disabled)
+        get_target_property(like ${target} TARVO_PRECOMPILED_LIKE)
+        if(own OR reused OR disabled OR like)
             continue()
         endif()
         _tarvo_pch_headers(${target} headers)
@@ -258,6 +262,28 @@ function(_tarvo_precompile_headers targets)
         foreach(member ${members_${key}})
             target_precompile_headers(${member} REUSE_FROM ${shared})
         endforeach()
+    endforeach()
+endfunction()
+
+# A target whose TARVO_PRECOMPILED_LIKE names another (a layering probe, one small compile with
+# that target's view) reads the precompiled header the other's build made, with its flags, which a
+# precompiled header must be read with; without one it compiles as it is.
+function(_tarvo_precompile_like targets)
+    foreach(target ${targets})
+        get_target_property(model ${target} TARVO_PRECOMPILED_LIKE)
+        if(NOT model)
+            continue()
+        endif()
+        get_target_property(reused ${model} PRECOMPILE_HEADERS_REUSE_FROM)
+        get_target_property(own_headers ${model} PRECOMPILE_HEADERS)
+        get_target_property(type ${model} TYPE)
+        if(NOT reused AND own_headers AND NOT type STREQUAL "EXECUTABLE")
+            set(reused ${model})
+        endif()
+        if(reused)
+            _tarvo_compile_like(${target} ${model} COMPILE_OPTIONS COMPILE_DEFINITIONS)
+            target_precompile_headers(${target} REUSE_FROM ${reused})
+        endif()
     endforeach()
 endfunction()
 
@@ -378,6 +404,7 @@ function(tarvo_finish_targets)
     endforeach()
     if(TARVO_PRECOMPILED_HEADERS)
         _tarvo_precompile_headers("${compiled}")
+        _tarvo_precompile_like("${compiled}")
     endif()
     if(TARVO_HEADER_CHECK)
         _tarvo_header_check("${compiled}")

@@ -9,7 +9,12 @@
 # compiled in BUILD_DIR, whose compiler has the last word (clang rejects some libraries' headers,
 # qpdf's, that GCC takes).
 #
-#   cmake -DBUILD_DIR=build [-DQUICK_DIR=build-headers] [-DJOBS=4] -P cmake/header_check.cmake
+# With HEADERS_FILE, a file naming headers one a line by their path in the repository, only those are
+# compiled (scripts/check-alone names the headers a change may have broken); a header no target
+# lists is not checked.
+#
+#   cmake -DBUILD_DIR=build [-DQUICK_DIR=build-headers] [-DJOBS=4] [-DHEADERS_FILE=list]
+#         -P cmake/header_check.cmake
 get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 get_filename_component(BUILD_DIR ${BUILD_DIR} ABSOLUTE)
 if(NOT JOBS)
@@ -41,14 +46,45 @@ function(_build_checks dir output result)
     set(${result} ${status} PARENT_SCOPE)
 endfunction()
 
+# The checks to build in `dir`, in `result`: header_check, or the named headers' checks (each the
+# first output of the compile reading its source, Ninja's "source^").
+function(_check_targets dir result)
+    if(NOT DEFINED HEADERS_FILE)
+        set(${result} header_check PARENT_SCOPE)
+        return()
+    endif()
+    set(targets "")
+    foreach(header ${named_headers})
+        list(APPEND targets "${dir}/header_check/${header}.cpp^")
+    endforeach()
+    set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
 _require_header_check(${BUILD_DIR})
-file(GLOB_RECURSE checked ${BUILD_DIR}/header_check/*.h.cpp)
+if(DEFINED HEADERS_FILE)
+    file(STRINGS ${HEADERS_FILE} listed)
+    set(named_headers "")
+    set(checked "")
+    foreach(header ${listed})
+        if(EXISTS ${BUILD_DIR}/header_check/${header}.cpp)
+            list(APPEND named_headers ${header})
+            list(APPEND checked ${BUILD_DIR}/header_check/${header}.cpp)
+        endif()
+    endforeach()
+    if(NOT named_headers)
+        message("Header check: no header to compile alone")
+        return()
+    endif()
+else()
+    file(GLOB_RECURSE checked ${BUILD_DIR}/header_check/*.h.cpp)
+endif()
 list(LENGTH checked checked_count)
-set(check_targets header_check)
+_check_targets(${BUILD_DIR} check_targets)
 if(QUICK_DIR)
     get_filename_component(QUICK_DIR ${QUICK_DIR} ABSOLUTE)
     _require_header_check(${QUICK_DIR})
-    _build_checks(${QUICK_DIR} output result header_check)
+    _check_targets(${QUICK_DIR} quick_targets)
+    _build_checks(${QUICK_DIR} output result ${quick_targets})
     if(result EQUAL 0)
         message("Header check: each of the ${checked_count} headers compiles alone")
         return()

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 

@@ -17,6 +17,7 @@
 #include "support/signal_recorder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tarvo::test {

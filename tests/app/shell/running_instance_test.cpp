@@ -11,6 +11,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/temp_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
 #include <future>

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>

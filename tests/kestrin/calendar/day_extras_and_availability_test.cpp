@@ -229,7 +229,7 @@ namespace {
 TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedInsertLeavesNoKey) {
     CalendarFixture f;
     kestrin::Production& production = f.production();
-    auto window = std::make_shared<EntityAvailabilityDate>();
+    auto window = std::make_shared<kestrin::EntityAvailabilityDate>();
     ASSERT_TRUE(window->setFromDate(QStringLiteral("05/01/2025")));
     {
         SignalRecorder spy(production.changes<kestrin::CalendarChanges>(),
@@ -256,7 +256,7 @@ TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedIn
     LogCapture log;
     SignalRecorder spy(production.changes<kestrin::CalendarChanges>(),
                        &kestrin::CalendarChanges::availabilityChanged);
-    auto refused = std::make_shared<EntityAvailabilityDate>();
+    auto refused = std::make_shared<kestrin::EntityAvailabilityDate>();
     EXPECT_FALSE(kestrin::storeEntityAvailabilityDate(production, refused, QStringLiteral("l1")));
     EXPECT_TRUE(refused->entityAvailabilityDateUUID().isEmpty());
     EXPECT_EQ(spy.count(), 0);
