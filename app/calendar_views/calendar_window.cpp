@@ -382,8 +382,8 @@ void CalendarWindow::showPhases() {
             new QStandardItem(productionPhase ? productionPhase->title() : QString()),
             new QStandardItem(QString::number(phase->durationDays())),
             new QStandardItem(dateWithWeekday(phase->startDate(), 0, QLocale::LongFormat)),
-            new QStandardItem(dateWithWeekday(phase->startDate(), std::max<qint64>(span, 1) - 1,
-                                              QLocale::LongFormat)),
+            // A phase of no days ends the day before it starts.
+            new QStandardItem(dateWithWeekday(phase->startDate(), span - 1, QLocale::LongFormat)),
             new QStandardItem(budgetAmount(*phase))};
         m_phases->appendRow(row);
     }

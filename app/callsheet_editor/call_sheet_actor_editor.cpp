@@ -125,7 +125,10 @@ void CallSheetActorEditor::deleteBump() {
                 }
             }
         });
-    m_popover = alert->showInPopover(m_tvBumps);
+    // Beside the selected row: a strip one point high across it at its middle.
+    const QRect cell = m_tvBumps->visualItemRect(m_tvBumps->item(row));
+    m_popover = alert->showInPopoverRelativeToRect(
+        QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvBumps->viewport());
 }
 
 void CallSheetActorEditor::callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) {

@@ -276,6 +276,8 @@ bool CallSheetActorTimes::removeBump(const QString& entityBumpUUID) {
     return false;
 }
 
+// A fixed amount is read as currency in both actor editors: the amount sheet shows it as
+// currency, so read as a plain number the extra's "$12.50" would be 0 and the bump pay nothing.
 float CallSheetActorTimes::amountFromText(qint64 bumpType, const QString& text, float current) {
     switch (bumpType) {
         case 1:

@@ -92,10 +92,9 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
     m_cmdPickDate = new QPushButton(tr("Pick"), this);
     grid->addWidget(m_cmdPickDate, 18, 2);
     setUpContractDate(m_tfContractSignedDate, m_cmdPickDate);
-    connect(m_tfPayRate, &QLineEdit::editingFinished, this, [this] {
-        m_tfPayRate->setText(kestrin::currencyStringFromFloat(
-            kestrin::floatValueFromCurrencyString(m_tfPayRate->text())));
-    });
+    // The amount typed, as currency text or as a plain number ("150"), shown as currency.
+    connect(m_tfPayRate, &QLineEdit::editingFinished, this,
+            [this] { m_tfPayRate->setText(kestrin::currencyString(m_tfPayRate->text())); });
     connect(m_tfPayHours, &QLineEdit::editingFinished, this, [this] {
         m_tfPayHours->setText(
             QString::asprintf("%.02f", m_tfPayHours->text().trimmed().toDouble()));

@@ -59,6 +59,7 @@ public:
         return m_timeFields[size_t(time)];
     }
     QLineEdit* tfPUTime() const { return m_tfPUTime; }
+    QLineEdit* tfPayRate() const { return m_tfPayRate; }
     QLineEdit* tfPayHours() const { return m_tfPayHours; }
     QComboBox* cmbActorPU() const { return m_cmbActorPU; }
     QPushButton* cmdPickDate() const { return m_cmdPickDate; }

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -250,8 +251,11 @@ void CallSheetViewController::buildView() {
     }
     pageLayout(production)->addWidget(m_segNotesTab);
     pageLayout(production)->addWidget(m_tbTabProduction, 1);
-    connect(m_segTab, &QTabBar::tabBarClicked, this, &CallSheetViewController::tabSegmentChanged);
-    connect(m_segNotesTab, &QTabBar::tabBarClicked, this,
+    // Any change of a strip's tab loads that tab: a click, an arrow key on the focused strip or the
+    // mouse wheel over it. The window's own changes of the strips are made with their signals
+    // blocked, so a tab loads once.
+    connect(m_segTab, &QTabBar::currentChanged, this, &CallSheetViewController::tabSegmentChanged);
+    connect(m_segNotesTab, &QTabBar::currentChanged, this,
             &CallSheetViewController::notesTabChanged);
     layout->addWidget(m_segTab);
     layout->addWidget(m_tbTab, 1);
@@ -288,7 +292,6 @@ void CallSheetViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& 
         m_document->services().showMessage(tr("Refresh Call Sheet"), m_state.regenerationError());
     }
     showDay();
-    m_segTab->setCurrentIndex(kCallSheetStripsSegment);
     tabSegmentChanged(kCallSheetStripsSegment);
     refreshNotifyAll();
 }
@@ -319,7 +322,6 @@ void CallSheetViewController::showDay() {
 }
 
 void CallSheetViewController::selectProductionTab() {
-    m_segTab->setCurrentIndex(kCallSheetProductionSegment);
     tabSegmentChanged(kCallSheetProductionSegment);
 }
 
@@ -423,11 +425,13 @@ void CallSheetViewController::tabSegmentChanged(int segment) {
     }
     // The tab left is hidden before its panes give back their records.
     m_shownSegment = segment;
-    m_segTab->setCurrentIndex(segment);
+    {
+        const QSignalBlocker quiet(m_segTab);
+        m_segTab->setCurrentIndex(segment);
+    }
     m_tbTab->setCurrentIndex(segment);
     leaveTab();
     if (segment == kCallSheetProductionSegment) {
-        m_segNotesTab->setCurrentIndex(0);
         notesTabChanged(0);
         return;
     }
@@ -473,7 +477,10 @@ void CallSheetViewController::notesTabChanged(int segment) {
         return;
     }
     const CallSheetNotesSegment& chosen = segments[size_t(segment)];
-    m_segNotesTab->setCurrentIndex(segment);
+    {
+        const QSignalBlocker quiet(m_segNotesTab);
+        m_segNotesTab->setCurrentIndex(segment);
+    }
     m_tbTabProduction->setCurrentIndex(chosen.tabItem);
     leaveNotesPane();
     m_shownNotesSegment = segment;
@@ -587,17 +594,14 @@ void CallSheetViewController::refreshCallSheet() {
            "affect this call sheet have posted their changes and you have downloaded them."),
         tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setAnswer(answerOnYes(alert, [this] { refreshConfirmed(); }));
-    // A sheet of the window, not a popover: a click elsewhere in the window would close a popover
-    // unanswered and leave the day's rows as they were without a word.
-    m_refreshQuestion = alert;
-    alert->presentAsSheet(this);
+    // Closed without an answer, the question changes nothing, as "No" does.
+    m_popover = alert->showInPopover(button(QStringLiteral("cmdRefreshCallSheet")));
 }
 
 void CallSheetViewController::refreshConfirmed() {
     m_refreshCallSheet = true;
     const int segment = m_shownSegment;
     setStripBoardDay(m_state.day());
-    m_segTab->setCurrentIndex(segment);
     tabSegmentChanged(segment);
     refreshNotifyAll();
 }

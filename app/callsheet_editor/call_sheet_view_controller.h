@@ -161,9 +161,8 @@ public:
     QLineEdit* tfRehearsalTime() const { return m_tfRehearsalTime; }
     QLineEdit* tf2ndCallTime() const { return m_tf2ndCallTime; }
     QTabBar* segTab() const { return m_segTab; }
+    QTabBar* segNotesTab() const { return m_segNotesTab; }
     Popover* popover() const { return m_popover; }
-    // The open "Refresh Call Sheet" question, or null.
-    AlertViewController* refreshQuestion() const { return m_refreshQuestion; }
 
 Q_SIGNALS:
     // The window's title changed with the day.
@@ -218,7 +217,6 @@ private:
     CallSheetDayState m_state;
     bool m_refreshCallSheet = false;
     QPointer<Popover> m_popover;
-    QPointer<AlertViewController> m_refreshQuestion;
     std::unique_ptr<CallSheetVersionsModel> m_versionsModel;
 
     QLabel* m_lblHeading = nullptr;

@@ -152,7 +152,8 @@ void ProductionTimesViewController::selectTimeViewSelectedTimeForTextField(
     Q_UNUSED(picker);
     const int index = indexOf(textField);
     if (index >= 0 && m_times && m_times->day()) {
-        // A picked wrap time reaches the crew as a typed one does.
+        // A picked wrap time reaches the crew as a typed one does: written to the day alone, a
+        // picked wrap would leave the crew's time out behind the same wrap typed.
         storeTime(index, CallSheetTimeField::storedTime(textField->text()));
     }
     closePopover();

@@ -43,10 +43,9 @@ CallSheetApprovalCellView::CallSheetApprovalCellView(kestrin::Production& produc
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
-    // Caption and person, then who approved and when; the state and the buttons on the right.
+    // Caption and person, then who approved and when; the buttons on the right.
     grid->addWidget(addLabel("lblApproverNameLabel"), 0, 0);
     grid->addWidget(addLabel("lblApproverName"), 0, 1);
-    grid->addWidget(addLabel("lblApprovalState"), 0, 2, Qt::AlignRight);
     grid->addWidget(addLabel("lblApprovedByLabel"), 1, 0);
     grid->addWidget(addLabel("lblApprovedBy"), 1, 1);
     grid->addWidget(addLabel("lblApprovedDateTimeLabel"), 2, 0);
@@ -165,23 +164,20 @@ void CallSheetApprovalCellView::setUnitParticipant(
         ->setText(reviewer ? Tr::tr("Reviewer:") : Tr::tr("Approver:"));
     Shown shown;
     if (!findApproval(participantUUID, shown)) {
-        showLabels({"lblApprovalState", "lblApprovedByLabel", "lblApprovedBy",
-                    "lblApprovedDateTimeLabel", "lblApprovedDateTime", "lblNotes"},
+        showLabels({"lblApprovedByLabel", "lblApprovedBy", "lblApprovedDateTimeLabel",
+                    "lblApprovedDateTime", "lblNotes"},
                    false);
         return;
     }
     QLabel* notes = label(QStringLiteral("lblNotes"));
     notes->setText(shown.notes);
     notes->setVisible(!shown.notes.isEmpty());
-    QLabel* state = label(QStringLiteral("lblApprovalState"));
     if (!shown.approvedDateTime.isEmpty()) {
-        state->setText(Tr::tr("Approved"));
-        state->setStyleSheet(QStringLiteral("color: #1e7d32;"));
         label(QStringLiteral("lblApprovedBy"))->setText(nameOf(m_production, shown.approvedByUUID));
         label(QStringLiteral("lblApprovedDateTime"))
             ->setText(kestrin::localizedShortDateTimeStringForDateTime(shown.approvedDateTime));
-        showLabels({"lblApprovalState", "lblApprovedByLabel", "lblApprovedBy",
-                    "lblApprovedDateTimeLabel", "lblApprovedDateTime"},
+        showLabels({"lblApprovedByLabel", "lblApprovedBy", "lblApprovedDateTimeLabel",
+                    "lblApprovedDateTime"},
                    true);
         return;
     }
@@ -191,16 +187,14 @@ void CallSheetApprovalCellView::setUnitParticipant(
     const auto user = m_production.currentUser();
     const bool isThisPerson = user && user->participantUUID() == participantUUID;
     if (reviewer) {
-        showLabels({"lblApprovalState", "lblApprovedByLabel", "lblApprovedBy",
-                    "lblApprovedDateTimeLabel", "lblApprovedDateTime"},
+        showLabels({"lblApprovedByLabel", "lblApprovedBy", "lblApprovedDateTimeLabel",
+                    "lblApprovedDateTime"},
                    false);
     } else {
-        state->setText(hasPDF ? Tr::tr("Waiting for approval") : Tr::tr("Waiting for the PDF"));
-        state->setStyleSheet(QStringLiteral("color: #9a6a00;"));
         label(QStringLiteral("lblApprovedBy"))->setText(QString());
         label(QStringLiteral("lblApprovedDateTime"))->setText(QString());
-        showLabels({"lblApprovalState", "lblApprovedByLabel", "lblApprovedBy",
-                    "lblApprovedDateTimeLabel", "lblApprovedDateTime"},
+        showLabels({"lblApprovedByLabel", "lblApprovedBy", "lblApprovedDateTimeLabel",
+                    "lblApprovedDateTime"},
                    true);
         // A manager may approve on an approver's behalf.
         m_cmdApprove->setVisible(hasPDF && (canManageCallSheet() || isThisPerson));

@@ -259,8 +259,8 @@ const FinderText kBookingsOfElements(
 
 // Elements and special equipment: every day of the board that holds a live placed strip carrying
 // the item, from the item's strips (the board's when it read them, else read here) and the
-// board's placements (read once for every item). Every strip of the item placed on such a day
-// counts for its code, a deleted one too.
+// board's placements (read once for every item). Only the live strips of the item placed on such
+// a day decide its code.
 WorkedDaySource boardDaySource(Production& production, const DoodBoard& board,
                                const QString& itemUUID, const FinderText& stripsOfItem,
                                const std::vector<const DoodBoard::StripPlacements*>* known) {
@@ -278,12 +278,13 @@ WorkedDaySource boardDaySource(Production& production, const DoodBoard& board,
                         {placement.phaseDayNumber, placement.stripBoardDayUUID, false, false});
                     live.push_back(false);
                 }
+                if (placement.stripDeleted) {
+                    continue;
+                }
                 WorkedDay& entry = days[static_cast<size_t>(slot)];
                 entry.travel = entry.travel || types.isTravel(placement.stripType);
                 entry.fitting = entry.fitting || types.isFitting(placement.stripType);
-                if (!placement.stripDeleted) {
-                    live[static_cast<size_t>(slot)] = true;
-                }
+                live[static_cast<size_t>(slot)] = true;
             }
         };
         if (known) {

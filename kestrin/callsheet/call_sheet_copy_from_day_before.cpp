@@ -379,16 +379,12 @@ bool CopyRun::extrasTimeGroupings() {
         RetainedRecords<ScheduledExtraTime> existing(m_production);
         retainScheduledExtraTimesForScheduledExtraUUID(m_production, existing.list(),
                                                        target->scheduledExtraUUID());
-        // The target's placements, and which existing groupings held one before this run.
+        // The target's placements.
         RetainedRecords<ScheduledExtraScheduledActor> placements(m_production);
-        QSet<QString> heldPlacements;
         for (const auto& time : existing) {
             RetainedRecords<ScheduledExtraScheduledActor> held(m_production);
             retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID(
                 m_production, held.list(), time->scheduledExtraTimeUUID());
-            if (!held.empty()) {
-                heldPlacements.insert(time->scheduledExtraTimeUUID());
-            }
             for (const auto& placement : held) {
                 placements.list().push_back(placement);
             }
@@ -435,15 +431,15 @@ bool CopyRun::extrasTimeGroupings() {
                 }
             }
         }
-        // Only a grouping this run emptied goes; one that was empty before (made by hand, or
-        // an earlier copy of a grouping without actors) stays.
+        // The copied groupings replace every grouping the target had without a placed actor:
+        // the regeneration's count of extras, one made by hand and an earlier copy alike, so
+        // that the day does not ask for its extras twice.
         QSet<QString> stillHeld;
         for (const auto& placement : placements) {
             stillHeld.insert(placement->scheduledExtraTimeUUID());
         }
         for (const auto& time : existing) {
-            if (heldPlacements.contains(time->scheduledExtraTimeUUID()) &&
-                !stillHeld.contains(time->scheduledExtraTimeUUID())) {
+            if (!stillHeld.contains(time->scheduledExtraTimeUUID())) {
                 if (!m_work.softDelete(time)) {
                     return false;
                 }

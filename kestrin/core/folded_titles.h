@@ -14,7 +14,9 @@ namespace kestrin {
 
 // Retains into the list the live records of the query whose title equals the given one with
 // both folded to one case (any script), one use each, none twice, in the query's order. The query
-// reaches cached records too, so a live row is found whether or not some list holds it.
+// reaches cached records too, so a live row is found whether or not some list holds it: passing a
+// cached twin over would let a save to the master list miss it and make a second one, and a
+// deleted row handed out would stand for a twin that is gone.
 template <class R>
 void retainRecordsWithFoldedTitle(DatabaseObject& owner, RecordList<R>& list, const Query& liveRows,
                                   const QString& title) {

@@ -37,7 +37,8 @@ void retainGeneralScheduledTransporationsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledTransportation>& list,
     const QString& stripBoardDayUUID);
 // The day's live lines, general ones and those of people still on the day: a person's line only
-// while its scheduled actor or crew assignment is live (the line itself stays).
+// while its scheduled actor or crew assignment is live (the line itself stays). Listing every
+// live line would print the call sheet with a car for someone no longer called that day.
 void retainAllScheduledTransportationsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledTransportation>& list,
     const QString& stripBoardDayUUID);

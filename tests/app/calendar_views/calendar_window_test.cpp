@@ -343,6 +343,26 @@ TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneMovesItOnlyWhenTheUserSaysSo
     EXPECT_EQ(window->popoverAlert(), nullptr);
 }
 
+// A phase row ends the day before its start plus its days: a phase of no days ends the day before
+// it starts, so it reads as holding no day.
+TEST_F(CalendarWindowTest, APhaseOfNoDaysEndsTheDayBeforeItStarts) {
+    f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
+                       QStringLiteral("04/02/2025"), 0);
+    auto window = open();
+    QAbstractItemModel* rows = window->tvPhases()->model();
+    int wrapRow = -1;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data().toString() == QStringLiteral("Wrap")) {
+            wrapRow = row;
+        }
+    }
+    ASSERT_GE(wrapRow, 0);
+    const QString start = rows->index(wrapRow, 2).data().toString();
+    const QString end = rows->index(wrapRow, 3).data().toString();
+    EXPECT_TRUE(start.startsWith(QStringLiteral("4/2/25"))) << start.toStdString();
+    EXPECT_TRUE(end.startsWith(QStringLiteral("4/1/25"))) << end.toStdString();
+}
+
 // A blocked date inside the phase moves its last day, which the phase row shows at once, and the
 // phase it now runs into is offered to follow it; a blocked date on a day off moves nothing and
 // asks nothing.

@@ -1,7 +1,7 @@
 // The pickers of the actor times editors: where an empty time's picker starts, the bump picker
-// adding bumps, the amount sheet reading a fixed amount as currency, the contract date carried
-// to Save, and the extra editor's add and delete bump buttons, under a 12-hour and a 24-hour
-// locale.
+// adding bumps, the amount sheet reading a fixed amount as currency in both editors, the contract
+// date carried to Save, and the extra editor's add and delete bump buttons, under a 12-hour and a
+// 24-hour locale.
 
 #include "app/callsheet_editor/call_sheet_actor_pickers.h"
 #include "actor_editor_locales.h"
@@ -44,6 +44,20 @@ void pickAllBumps(CallSheetActorPickers* pickers) {
                                                     QItemSelectionModel::Select);
     }
     picker->select();
+}
+
+// Types the amount of the fixed-amount bump "car" (the second row) into its amount sheet and saves.
+void typeCarAmount(CallSheetActorEditor& editor, const QString& text) {
+    auto* carCell = qobject_cast<CallSheetExtraBumpCellView*>(
+        editor.tvBumps()->itemWidget(editor.tvBumps()->item(1)));
+    ASSERT_NE(carCell, nullptr);
+    ASSERT_EQ(carCell->entityBump()->bumpUUID(), QStringLiteral("car"));
+    carCell->editBump();
+    auto* amount = contentOf<BumpAmountViewController>(editor.pickers());
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->lblType()->text(), QStringLiteral("Amount"));
+    amount->tfAmount()->setText(text);
+    amount->save();
 }
 
 TEST(CallSheetActorPickersTest, AnEmptyTimesPickerStartsFromTheTimeBeforeItInTheDay) {
@@ -99,16 +113,7 @@ TEST_P(CallSheetActorEditorPickersTest, CastEditorPicksTimesBumpsAmountsAndTheCo
     EXPECT_EQ(editor->pickers()->popover(), nullptr);
 
     // The fixed-amount bump's amount typed as currency.
-    auto* carCell = qobject_cast<CallSheetExtraBumpCellView*>(
-        editor->tvBumps()->itemWidget(editor->tvBumps()->item(1)));
-    ASSERT_NE(carCell, nullptr);
-    ASSERT_EQ(carCell->entityBump()->bumpUUID(), QStringLiteral("car"));
-    carCell->editBump();
-    auto* amount = contentOf<BumpAmountViewController>(editor->pickers());
-    ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->lblType()->text(), QStringLiteral("Amount"));
-    amount->tfAmount()->setText(QString::fromUtf8(GetParam().fifty));
-    amount->save();
+    typeCarAmount(*editor, QString::fromUtf8(GetParam().fifty));
     EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.0f);
 
     editor->cmdPickDate()->click();
@@ -144,6 +149,11 @@ TEST_P(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAs
     editor->cmdAddBump()->click();
     pickAllBumps(editor->pickers());
     ASSERT_EQ(editor->tvBumps()->count(), 2);
+    // A fixed amount typed as currency keeps its amount here as in the cast editor; read as a
+    // plain number it would be 0 and the extra's bump would pay nothing.
+    typeCarAmount(*editor, QString::fromUtf8(GetParam().fifty));
+    EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.0f);
+
     const QString asked = editor->times().bumps()[0]->entityBumpUUID();
     editor->tvBumps()->setCurrentRow(0);
     EXPECT_TRUE(editor->cmdDeleteBump()->isVisible());

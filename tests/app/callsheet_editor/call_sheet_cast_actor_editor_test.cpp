@@ -1,5 +1,6 @@
 // The cast actor editor's widgets: Save with an unreadable time shows the "Time" alert and writes
-// nothing, the bump question removes the bump it was asked about, and the window's segue opens
+// nothing, the bump question stands beside the selected row and removes the bump it was asked
+// about, a pay rate typed as a plain number keeps its amount, and the window's segue opens
 // the editor as a sheet, answering a pane that takes its answers or else closing its own sheet;
 // each under a 12-hour and a 24-hour locale.
 
@@ -11,6 +12,7 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <cstdlib>
 
 namespace tarvo {
 namespace {
@@ -36,6 +39,18 @@ struct Recorder : CallSheetCastActorViewDelegate {
 AlertViewController* alertOf(CallSheetCastActorViewController& editor) {
     return editor.popover() ? qobject_cast<AlertViewController*>(editor.popover()->contentWidget())
                             : nullptr;
+}
+
+// Ann, cast on a new day as a cast member.
+kestrin::ScheduledActorPtr scheduleAnn(test::CallSheetEditorFixture& fixture) {
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType) VALUES ('sa', ?, 'ann', 1)",
+        {day->key()});
+    return kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
+                                                              QStringLiteral("sa"));
 }
 
 class CallSheetCastActorEditorTest : public test::ActorEditorLocaleTest {};
@@ -85,10 +100,17 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
         {kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("night")),
          kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("car"))});
     ASSERT_EQ(editor->tvBumps()->count(), 2);
-    const QString asked = editor->times().bumps()[0]->entityBumpUUID();
-    editor->tvBumps()->setCurrentRow(0);
-    editor->deleteBump();
+    const QString asked = editor->times().bumps()[1]->entityBumpUUID();
     editor->tvBumps()->setCurrentRow(1);
+    editor->deleteBump();
+    // The question stands to the right of the selected row, at its middle.
+    ASSERT_NE(editor->popover(), nullptr);
+    const QRect row = editor->tvBumps()->visualItemRect(editor->tvBumps()->item(1));
+    const QPoint middle =
+        editor->tvBumps()->viewport()->mapToGlobal(QPoint(row.right(), row.center().y()));
+    EXPECT_GE(editor->popover()->geometry().left(), middle.x());
+    EXPECT_LE(std::abs(editor->popover()->geometry().center().y() - middle.y()), 1);
+    editor->tvBumps()->setCurrentRow(0);
     ASSERT_NE(alertOf(*editor), nullptr);
     alertOf(*editor)->alertPanelButtonClicked(2);
     ASSERT_EQ(editor->times().bumps().size(), 1u);
@@ -97,7 +119,7 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("callsheet_editor/cast_actor_editor_%1")
                                           .arg(QLatin1String(GetParam().name)));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Car")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Night")));
 
     editor->tfPayHours()->setText(QStringLiteral("7.5"));
     Q_EMIT editor->tfPayHours()->editingFinished();
@@ -108,6 +130,32 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("10:00:00"));
     EXPECT_FLOAT_EQ(scheduled->payRatePerHours(), 7.5f);
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editCastActor")));
+}
+
+// The pay rate is shown as currency once typed, whether typed as currency text or as a plain
+// number, and Save stores that amount; text that reads as neither is 0.
+TEST_P(CallSheetCastActorEditorTest, APayRateTypedAsAPlainNumberKeepsItsAmount) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::ScheduledActorPtr scheduled = scheduleAnn(fixture);
+    CallSheetCastActorViewController editor(fixture.production(), scheduled);
+    Recorder recorder;
+    editor.setDelegate(&recorder);
+    const struct {
+        QString typed;
+        float amount;
+    } cases[] = {{QStringLiteral("150"), 150.0f},
+                 {QStringLiteral("150.5"), 150.5f},
+                 {QString::fromUtf8(GetParam().fifty), 50.0f},
+                 {QStringLiteral("abc"), 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        editor.tfPayRate()->setText(c.typed);
+        Q_EMIT editor.tfPayRate()->editingFinished();
+        EXPECT_EQ(editor.tfPayRate()->text(), kestrin::currencyStringFromFloat(c.amount));
+        editor.save();
+        EXPECT_FLOAT_EQ(scheduled->payRate(), c.amount);
+    }
+    EXPECT_EQ(recorder.saves, 4);
 }
 
 TEST_P(CallSheetCastActorEditorTest, CallsAndTheStandInBoxShowOnlyWhereTheyApply) {
@@ -208,14 +256,7 @@ struct SilentPane : CallSheetPane {
 
 TEST_P(CallSheetCastActorEditorTest, TheSegueAnswersAPaneThatTakesAnswersAndElseClosesItsSheet) {
     test::CallSheetEditorFixture fixture;
-    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
-    fixture.file().execute("INSERT INTO tblActor (ActorUUID, FirstName) VALUES ('ann', 'Ann')");
-    fixture.file().execute(
-        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
-        "ShootDayActorType) VALUES ('sa', ?, 'ann', 1)",
-        {day->key()});
-    const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
-                                                                              QStringLiteral("sa"));
+    const kestrin::ScheduledActorPtr scheduled = scheduleAnn(fixture);
     SheetWindow host(&fixture.production());
     host.window.show();
     const QVariant sender = QVariant::fromValue(scheduled);

@@ -31,6 +31,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDialog>
 #include <QHash>
 #include <QImage>
@@ -41,6 +42,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <utility>
 
 namespace tarvo {
 namespace {
@@ -55,21 +59,31 @@ void answer(CallSheetViewController& window, qint64 button) {
     alert->alertPanelButtonClicked(button);
 }
 
-// Answers the open "Refresh Call Sheet" question, which waits in a sheet of the window: no
-// popover that a click elsewhere would close unanswered.
+// Answers the open "Refresh Call Sheet" question, shown in the window's popover slot beside the
+// refresh button.
 void answerRefresh(CallSheetViewController& window, qint64 button) {
-    AlertViewController* question = window.refreshQuestion();
+    ASSERT_NE(window.popover(), nullptr);
+    auto* question = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(window.popover(), nullptr);
-    const QPointer<QDialog> sheet = qobject_cast<QDialog*>(question->window());
-    ASSERT_FALSE(sheet.isNull());
-    EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(question->alertName(), QStringLiteral("refreshCallsheet"));
     EXPECT_EQ(question->title(), QStringLiteral("Refresh Call Sheet"));
     EXPECT_EQ(question->buttonCaption(1), QStringLiteral("No"));
     EXPECT_EQ(question->buttonCaption(2), QStringLiteral("Yes"));
     question->alertPanelButtonClicked(button);
-    EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+    EXPECT_EQ(window.popover(), nullptr);
+}
+
+// Shows the window at a size that shows its panes, on the day.
+void showOn(CallSheetViewController& window, const kestrin::StripBoardDayPtr& day) {
+    window.resize(1100, 800);
+    window.setStripBoardDay(day);
+    window.show();
+}
+
+// Chooses the tab as the user does, with a click on its tab.
+void clickTab(CallSheetViewController& window, int segment) {
+    QTest::mouseClick(window.segTab(), Qt::LeftButton, {},
+                      window.segTab()->tabRect(segment).center());
 }
 
 bool shown(const CallSheetViewController& window, const char* name) {
@@ -490,16 +504,70 @@ TEST_F(CallSheetTabsWindowTest, OpeningNeverRegeneratesAndYesDoesAndReturnsToThe
         "SELECT COUNT(*) FROM tblScheduledDepartment WHERE "
         "ScheduledDepartmentUUID = 'stale' AND DeletedFlag = 0";
     CallSheetViewController window(fixture.production(), nullptr);
-    window.setStripBoardDay(day);
+    showOn(window, day);
     window.tabSegmentChanged(3);
     window.refreshCallSheet();
+    // The question stands beside the refresh button (to its right, or to its left where the
+    // window has no room on the right).
+    QPushButton* refresh = window.button(QStringLiteral("cmdRefreshCallSheet"));
+    ASSERT_NE(window.popover(), nullptr);
+    const QRect button(refresh->mapToGlobal(QPoint(0, 0)), refresh->size());
+    const QRect question = window.popover()->geometry();
+    EXPECT_TRUE(question.left() > button.right() || question.right() < button.left());
+    EXPECT_TRUE(question.top() <= button.center().y() && question.bottom() >= button.center().y());
     answerRefresh(window, 1);
+    EXPECT_EQ(fixture.file().queryInteger(live), 1);
+    // Closed without an answer, it changes nothing either.
+    window.refreshCallSheet();
+    ASSERT_NE(window.popover(), nullptr);
+    window.popover()->close();
     EXPECT_EQ(fixture.file().queryInteger(live), 1);
     window.refreshCallSheet();
     answerRefresh(window, 2);
     EXPECT_EQ(fixture.file().queryInteger(live), 0);
     EXPECT_EQ(window.selectedSegment(), 3);
     EXPECT_EQ(log.last(), QStringLiteral("callSheetExtrasViewController day"));
+}
+
+// A strip's tab changed from the keyboard or with the mouse wheel, as with a click, shows the tab
+// the strip names and loads its panes once; the notes strip of "Production" likewise.
+TEST_F(CallSheetTabsWindowTest, ATabChosenByKeyOrWheelLoadsItsPanesOnce) {
+    const auto pressRight = [](QTabBar* bar) {
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+    };
+    const auto wheelDown = [](QTabBar* bar) {
+        const QPointF at(bar->tabRect(bar->currentIndex()).center());
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+    };
+    const auto clickNext = [](QTabBar* bar) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex() + 1).center());
+    };
+    const std::pair<const char*, std::function<void(QTabBar*)>> ways[] = {
+        {"Right key", pressRight}, {"wheel", wheelDown}, {"click", clickNext}};
+    for (const auto& [way, choose] : ways) {
+        SCOPED_TRACE(way);
+        CallSheetEditorFixture fixture;
+        CallSheetViewController window(fixture.production(), nullptr);
+        showOn(window, fixture.addDay(1, 1));
+        window.tabSegmentChanged(2);
+        log.clear();
+        choose(window.segTab());
+        EXPECT_EQ(window.segTab()->currentIndex(), 3);
+        EXPECT_EQ(window.selectedSegment(), 3);
+        EXPECT_EQ(log, QStringList({"callSheetParticipantsViewController clean",
+                                    "callSheetCastViewController clean",
+                                    "callSheetExtrasViewController day"}));
+
+        window.selectProductionTab();
+        choose(window.segNotesTab());
+        EXPECT_EQ(window.segNotesTab()->currentIndex(), 1);
+        EXPECT_EQ(window.selectedNotesSegment(), 1);
+        ASSERT_EQ(window.shownPanes().size(), 1u);
+        EXPECT_EQ(window.shownPanes()[0]->usingViewFor(), 2);
+    }
 }
 
 // A call time refused as typed is not put back under the stored one by a refresh: the refresh
@@ -517,7 +585,6 @@ TEST_F(CallSheetTabsWindowTest, ARefreshWaitsWhileACallTimeHoldsAnUnreadableText
         window.timeFieldEditingEnded(field);
         answer(window, 1);
         window.refreshCallSheet();
-        EXPECT_EQ(window.refreshQuestion(), nullptr);
         ASSERT_NE(window.popover(), nullptr);
         auto* alert = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
         ASSERT_NE(alert, nullptr);
@@ -550,19 +617,6 @@ void addEquipmentItem(CallSheetEditorFixture& fixture, const kestrin::StripBoard
         "ScheduledDepartmentUUID, SortOrder, SpecialEquipmentUUID, Quantity, Source, LineItem, "
         "DeletedFlag) VALUES (?, ?, 1, ?, 1, 1, '', 0)",
         {item, QStringLiteral("grip-") + day.key(), equipment});
-}
-
-// Shows the window at a size that shows its panes, on the day.
-void showOn(CallSheetViewController& window, const kestrin::StripBoardDayPtr& day) {
-    window.resize(1100, 800);
-    window.setStripBoardDay(day);
-    window.show();
-}
-
-// Chooses the tab as the user does, with a click on its tab.
-void clickTab(CallSheetViewController& window, int segment) {
-    QTest::mouseClick(window.segTab(), Qt::LeftButton, {},
-                      window.segTab()->tabRect(segment).center());
 }
 
 constexpr int kSpecialEquipmentSegment = 5;

@@ -76,6 +76,8 @@ TEST(ProductionTimesTest, TypedAndPickedWrapTimesReachTheCrewWhoWrapWithThatDepa
     EXPECT_EQ(fixture.person("cy")->timeOut(), QString());
     EXPECT_EQ(fixture.person("di")->timeOut(), QString());
 
+    // Picked, the wrap reaches the crew too: written to the day alone, it would leave the
+    // crew's time out behind the same wrap typed.
     QLineEdit* sound = pane.field(Field::SoundWrap);
     sound->setText(CallSheetTimeField::shownTime(QStringLiteral("20:10:00")));
     pane.selectTimeViewSelectedTimeForTextField(nullptr, sound);

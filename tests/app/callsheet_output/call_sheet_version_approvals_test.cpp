@@ -228,7 +228,9 @@ TEST_F(CallSheetVersionApprovalsTest, TheApproverApprovesACallSheetWithTheirPass
               1);
     EXPECT_EQ(fixture.load<CallSheet>(callSheet->key())->callSheetStatus(), 1);
     EXPECT_TRUE(sheet.distributeButton()->isVisible());
-    EXPECT_EQ(mine->label(QStringLiteral("lblApprovalState"))->text(), QStringLiteral("Approved"));
+    // The row says it is approved by who approved and when, with no state label of its own.
+    EXPECT_EQ(mine->label(QStringLiteral("lblApprovalState")), nullptr);
+    EXPECT_FALSE(mine->label(QStringLiteral("lblApprovedDateTime"))->text().isEmpty());
     EXPECT_EQ(mine->label(QStringLiteral("lblApprovedBy"))->text(), QStringLiteral("Aino Owner"));
     EXPECT_FALSE(mine->cmdApprove()->isVisible());
 

@@ -270,6 +270,39 @@ TEST(DoodCalculationElementTest, DaysOutsideTheListStillBoundTheSpan) {
               localizedShortDateStringForDays(6, QStringLiteral("03/03/2025")));
 }
 
+// A deleted strip left placed on a worked day decides nothing: the day's code comes from the live
+// strips there, so a deleted travel strip does not turn the element's work day into travel.
+TEST(DoodCalculationElementTest, ADeletedStripOnAWorkedDayDecidesNoCode) {
+    BreakdownFixture f;
+    const QString element = f.addElement(QStringLiteral("Lamp"));
+    const QString travel =
+        settingValueForKey(f.production(), QString::fromLatin1(TRTravelStripType));
+    ASSERT_FALSE(travel.isEmpty());
+    RecordList<StripBoardDay> days;
+    QStringList keys;
+    for (int number = 1; number <= 3; ++number) {
+        keys.append(f.addDay(f.boardA, number));
+        days.push_back(getRecordForUUID<StripBoardDay>(f.production(), keys.back()));
+    }
+    for (const QString& day : keys) {
+        auto strip = f.addStrip(QStringLiteral("S"));
+        f.book(strip->key(), f.props, element);
+        f.place(strip->key(), day, 1);
+    }
+    auto gone = f.addStrip(QStringLiteral("Gone"));
+    gone->setDepartmentGroupUUID(travel);
+    gone->setDeletedFlag(1);
+    ASSERT_TRUE(gone->save());
+    f.book(gone->key(), f.props, element);
+    f.place(gone->key(), keys[1], 2);
+    auto record = getRecordForUUID<Element>(f.production(), element);
+    record->setDoodCodes({"", "", ""});
+    calculateDOODForStripBoard(f.production(), *record,
+                               *getRecordForUUID<StripBoard>(f.production(), f.boardA), days);
+
+    EXPECT_EQ(record->doodCodes(), (QStringList{"SW", "W", "WF"}));
+}
+
 // One read of the board serves every item of a report: each element gets the codes of its own
 // days, a blocked date asked for one item answers the same for the next, and the travel strip type
 // read once marks the second element's travel day.

@@ -1,8 +1,8 @@
 // The copy of a call sheet from the day before on a real file, as one unit of work: the advice by
 // shared locations, a repeated copy that adds nothing, items made by the regeneration left
-// behind, time groupings emptied by this run deleted and no other, no copy without a day before,
-// the notification posted once after commit, and a write refused part-way that leaves the file
-// and the records in memory as they were.
+// behind, the target's time groupings left without a placed actor deleted, no copy without a day
+// before, the notification posted once after commit, and a write refused part-way that leaves the
+// file and the records in memory as they were.
 
 #include "kestrin/callsheet/call_sheet_copy_from_day_before.h"
 
@@ -169,29 +169,61 @@ TEST(CallSheetCopyFromDayBeforeTest, AnAdditionalCrewMemberCopiedOnANewDayHasAnO
               1);
 }
 
-TEST(CallSheetCopyFromDayBeforeTest, OnlyGroupingsThisRunEmptiedAreDeleted) {
+// Every grouping the target extra is left with no placed actor in goes after the copy, one made
+// by hand and an earlier copy alike; the copies made by this run stay.
+TEST(CallSheetCopyFromDayBeforeTest, EveryGroupingLeftWithoutAPlacedActorIsDeleted) {
     CopyFixture fixture;
+    fixture.file().execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "Quantity) VALUES ('src-empty', 'src-extra', 4)");
     CallSheetCopyChoice groupings;
     groupings.extrasTimeGroupings = true;
     ASSERT_EQ(fixture.copy(groupings), CallSheetCopyResult::Copied);
-    const QString copy = fixture.file().queryText(
+    const char* copyOf =
         "SELECT ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE "
-        "CopiedFromScheduledExtraTimeUUID = 'src-time' AND DeletedFlag = 0");
-    ASSERT_FALSE(copy.isEmpty());
+        "CopiedFromScheduledExtraTimeUUID = ? AND DeletedFlag = 0";
+    const QString held = fixture.file().queryText(copyOf, {QStringLiteral("src-time")});
+    const QString empty = fixture.file().queryText(copyOf, {QStringLiteral("src-empty")});
+    ASSERT_FALSE(held.isEmpty());
+    ASSERT_FALSE(empty.isEmpty());
     EXPECT_EQ(fixture.file().queryText("SELECT ScheduledExtraTimeUUID FROM "
                                        "tblScheduledExtraScheduledActor WHERE "
                                        "ScheduledExtraScheduledActorUUID = 'dst-place'"),
-              copy);
+              held);
     const char* live =
-        "SELECT group_concat(ScheduledExtraTimeUUID) FROM (SELECT "
+        "SELECT group_concat(ScheduledExtraTimeUUID, ' ') FROM (SELECT "
         "ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE ScheduledExtraUUID "
         "= 'dst-extra' AND DeletedFlag = 0 ORDER BY ScheduledExtraTimeUUID)";
-    const QString afterFirst = fixture.file().queryText(live);
-    EXPECT_TRUE(afterFirst.contains(QStringLiteral("dst-hand-made")));
-    EXPECT_FALSE(afterFirst.contains(QStringLiteral("dst-held")));
-    // A second run finds its copy and deletes nothing more.
+    QStringList both{held, empty};
+    both.sort();
+    EXPECT_EQ(fixture.file().queryText(live), both.join(QLatin1Char(' ')));
+    // A second run deletes the first run's copy that nobody is placed in and makes it not again.
     ASSERT_EQ(fixture.copy(groupings), CallSheetCopyResult::Copied);
-    EXPECT_EQ(fixture.file().queryText(live), afterFirst);
+    EXPECT_EQ(fixture.file().queryText(live), held);
+}
+
+// The regeneration's grouping of a type's extras, with nobody placed in it, is replaced by the
+// copied grouping: the day asks for the 20 extras once, not 40.
+TEST(CallSheetCopyFromDayBeforeTest, CopiedGroupingsReplaceTheTargetsUnplacedOnes) {
+    CallSheetFixture fixture;
+    auto& sql = fixture.file();
+    sql.execute("UPDATE tblStripBoardDay SET AccountingDayNumber = PhaseDayNumber");
+    sql.execute(
+        "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID) "
+        "VALUES ('src-extra', 'day-1', 'passers-by'), ('dst-extra', 'day-2', 'passers-by')");
+    sql.execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "Quantity) VALUES ('src-time', 'src-extra', 20), ('dst-generated', 'dst-extra', 20)");
+    CallSheetCopyChoice choice;
+    choice.extrasTimeGroupings = true;
+    UnitOfWork work(fixture.production());
+    ASSERT_EQ(
+        copyCallSheetFromDayBefore(fixture.production(), QStringLiteral("day-2"), choice, work),
+        CallSheetCopyResult::Copied);
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(sql.queryInteger("SELECT SUM(Quantity) FROM tblScheduledExtraTime WHERE "
+                               "ScheduledExtraUUID = 'dst-extra' AND DeletedFlag = 0"),
+              20);
 }
 
 TEST(CallSheetCopyFromDayBeforeTest, WithoutADayBeforeNothingIsCopiedAndTheCallerIsTold) {

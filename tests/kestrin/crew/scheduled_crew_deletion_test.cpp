@@ -77,7 +77,8 @@ TEST(ScheduledCrewDeletion, AnAssignmentKeepsACrewCallThatAdditionalCrewStillNam
     EXPECT_FALSE(day.assignmentLive(QStringLiteral("kim-A")));
     EXPECT_TRUE(day.crewCallLive(QStringLiteral("kim")));
     EXPECT_TRUE(day.assignmentLive(QStringLiteral("kim-B")));
-    // A holds a hand-made item: it stays.
+    // A holds a hand-made item: it stays, or the department's items and lines would be left
+    // under a deleted department and drop off the call sheet.
     EXPECT_TRUE(day.departmentLive(QStringLiteral("A")));
 
     day.assign(QStringLiteral("lee-A"), QStringLiteral("A"), QStringLiteral("kim"),

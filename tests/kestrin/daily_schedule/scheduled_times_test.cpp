@@ -201,6 +201,8 @@ TEST(ShootingDayTimes, TimesOfDayReadAndMoveAsTheClockReadingDoes) {
     }
 }
 
+// Listed after the person left the day, a line would put a car on the printed call sheet for
+// someone no longer called that day.
 TEST(ScheduledTransportation, APersonsLineIsListedOnlyWhileThePersonIsOnTheDay) {
     ProductionFile file;
     Production& production = file.production();

@@ -30,7 +30,9 @@ TEST(TransportationTypes, MasterTypesAreFoundByTitleLiveAndCachedOrNot) {
         "DeletedFlag) VALUES ('van', 'Van', 1, 0), ('old-van', 'van', 7, 1), "
         "('crew', 'équipe', 2, 0), ('bus', 'Bus', 3, 0)");
 
-    // The whole list is shown (cached) while the editor looks a title up.
+    // The whole list is shown (cached) while the editor looks a title up: the cached twin is
+    // found, or a save to the master list would miss it and make a second one; the deleted row
+    // of the same title is not handed out.
     RetainedRecords<MasterTransportationType> shown(masterData);
     shown.retainAll();
     RetainedRecords<MasterTransportationType> found(masterData);
