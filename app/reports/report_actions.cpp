@@ -113,10 +113,11 @@ QString ReportActions::printDepartmentDayOutOfDays(ApplicationServices& services
                                                    const kestrin::StripBoardDay& firstDay,
                                                    const kestrin::StripBoardDay& lastDay,
                                                    qint64 zoomPercentage) {
-    storeDayOutOfDaysZoom(production, kestrin::OSKELARDepartmentDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
         services, runOf(TRReportDepartmentalDooD, departmentFileName(department.title())),
         [&](const Settings& settings) {
+            storeDayOutOfDaysZoom(production, kestrin::OSKELARDepartmentDOODZoomPercentage,
+                                  zoomPercentage);
             return std::make_unique<ReportDOODDepartmentElements>(
                 production, stripBoard, department, settings, firstDay, lastDay);
         });
@@ -127,9 +128,9 @@ QString ReportActions::printCastDayOutOfDays(
     const kestrin::StripBoardPtr& stripBoard, const kestrin::StripBoardDay& firstDay,
     const kestrin::StripBoardDay& lastDay, qint64 zoomPercentage,
     const std::optional<kestrin::RecordList<kestrin::Character>>& characters) {
-    storeDayOutOfDaysZoom(production, kestrin::OSKELARDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
         services, runOf(TRReportDooD, QStringLiteral("DooD.pdf")), [&](const Settings& settings) {
+            storeDayOutOfDaysZoom(production, kestrin::OSKELARDOODZoomPercentage, zoomPercentage);
             return std::make_unique<ReportDooD>(production, stripBoard, settings, firstDay, lastDay,
                                                 characters);
         });
@@ -141,10 +142,11 @@ QString ReportActions::printLocationsDayOutOfDays(ApplicationServices& services,
                                                   const kestrin::StripBoardDay& firstDay,
                                                   const kestrin::StripBoardDay& lastDay,
                                                   qint64 zoomPercentage) {
-    storeDayOutOfDaysZoom(production, kestrin::OSKELARLocationsDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
         services, runOf(TRReportLocationsSetsDooD, QStringLiteral("LocationsSetsDOOD.pdf")),
         [&](const Settings& settings) {
+            storeDayOutOfDaysZoom(production, kestrin::OSKELARLocationsDOODZoomPercentage,
+                                  zoomPercentage);
             return std::make_unique<ReportDOODLocations>(production, stripBoard, settings, firstDay,
                                                          lastDay);
         });

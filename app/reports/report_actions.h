@@ -49,12 +49,13 @@ public:
                                         const kestrin::StripBoardPtr& stripBoard);
     // Keeps the zoom chosen on the day-range sheet as the production setting of that key, which
     // the Day-Out-of-Days reads, in a unit of work of its own. A refused write keeps the stored
-    // zoom, with which the report is then printed.
+    // zoom, with which the report is then printed. The prints store it once the page settings are
+    // confirmed (in their report's factory): a cancelled page-layout panel keeps the stored zoom.
     static void storeDayOutOfDaysZoom(kestrin::Production& production, const char* settingKey,
                                       qint64 zoomPercentage);
     // "<department>DooD.pdf", the title without the characters a file name can't hold.
     static QString departmentFileName(const QString& departmentTitle);
-    // The zoom is stored as the department Day-Out-of-Days zoom first; "<department>DooD.pdf".
+    // The zoom is stored as the department Day-Out-of-Days zoom; "<department>DooD.pdf".
     static QString printDepartmentDayOutOfDays(ApplicationServices& services,
                                                kestrin::Production& production,
                                                const kestrin::StripBoardPtr& stripBoard,
@@ -62,13 +63,13 @@ public:
                                                const kestrin::StripBoardDay& firstDay,
                                                const kestrin::StripBoardDay& lastDay,
                                                qint64 zoomPercentage);
-    // The zoom is stored as the cast Day-Out-of-Days zoom first; "DooD.pdf".
+    // The zoom is stored as the cast Day-Out-of-Days zoom; "DooD.pdf".
     static QString printCastDayOutOfDays(
         ApplicationServices& services, kestrin::Production& production,
         const kestrin::StripBoardPtr& stripBoard, const kestrin::StripBoardDay& firstDay,
         const kestrin::StripBoardDay& lastDay, qint64 zoomPercentage,
         const std::optional<kestrin::RecordList<kestrin::Character>>& characters = std::nullopt);
-    // The zoom is stored as the locations Day-Out-of-Days zoom first; "LocationsSetsDOOD.pdf".
+    // The zoom is stored as the locations Day-Out-of-Days zoom; "LocationsSetsDOOD.pdf".
     static QString printLocationsDayOutOfDays(ApplicationServices& services,
                                               kestrin::Production& production,
                                               const kestrin::StripBoardPtr& stripBoard,

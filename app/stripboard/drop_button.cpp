@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -13,7 +14,6 @@ DropButton::DropButton(QWidget* parent) : QPushButton(parent) {
 }
 
 bool DropButton::onlyScheduledItems(const QStringList& items) {
-    bool any = false;
     for (const QString& text : items) {
         if (!StripboardItem::isItem(text)) {
             continue;
@@ -23,10 +23,18 @@ bool DropButton::onlyScheduledItems(const QStringList& items) {
             kind != StripboardItem::Kind::ScheduledBanner) {
             return false;
         }
-        any = true;
     }
-    return any;
+    return true;
 }
+
+namespace {
+
+bool holdsAnItem(const QStringList& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const QString& text) { return StripboardItem::isItem(text); });
+}
+
+}  // namespace
 
 void DropButton::grow(bool growing) {
     if (growing == m_grown) {
@@ -66,8 +74,16 @@ bool DropButton::acceptsDrag(const QDropEvent& event) const {
         return false;
     }
     const QStringList items = StripboardPasteboard::strings(event.mimeData());
+    if (!onlyScheduledItems(items)) {
+        return false;
+    }
+    // A drag of texts alone holds nothing to take off the board: it is let in, and its drop does
+    // nothing.
+    if (!holdsAnItem(items)) {
+        return true;
+    }
     const bool fromSchedule = m_source && event.source() == m_source;
-    return onlyScheduledItems(items) && (!m_validator || m_validator(items, fromSchedule));
+    return !m_validator || m_validator(items, fromSchedule);
 }
 
 void DropButton::dragLeaveEvent(QDragLeaveEvent* event) {
@@ -84,7 +100,9 @@ void DropButton::dropEvent(QDropEvent* event) {
     const QStringList items = StripboardPasteboard::strings(event->mimeData());
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    Q_EMIT itemsDropped(items);
+    if (holdsAnItem(items)) {
+        Q_EMIT itemsDropped(items);
+    }
 }
 
 }  // namespace tarvo

@@ -25,7 +25,8 @@ public:
     void setValidator(Validator validator) { m_validator = std::move(validator); }
     // The widget whose drags count as the schedule's own.
     void setScheduleSource(const QObject* source) { m_source = source; }
-    // Whether the items are only scheduled strips and banners (items without ":" passed over).
+    // Whether every item is a scheduled strip or banner (texts without ":" passed over, so a drag
+    // of texts alone passes).
     static bool onlyScheduledItems(const QStringList& items);
 
 Q_SIGNALS:

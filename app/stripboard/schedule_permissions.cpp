@@ -56,8 +56,9 @@ bool SchedulePermissions::mayWorkOnStrip(const kestrin::Strip& strip) {
     if (strip.departmentUUID().isEmpty() && isPrivileged()) {
         return true;
     }
-    if (!strip.departmentUUID().isEmpty() &&
-        strip.departmentUUID() == user->permissionsDepartmentUUID() && isDepartmentHead()) {
+    // The two departments compare as they are: a head without a permissions department heads
+    // the strips of no department.
+    if (strip.departmentUUID() == user->permissionsDepartmentUUID() && isDepartmentHead()) {
         return true;
     }
     return strip.stripOwnerUUID() == user->participantUUID();

@@ -33,7 +33,8 @@ public:
     // A department head (unit role 5) in the board's unit.
     bool isDepartmentHead();
     // The strip rule: a strip of no department for the privileged; a strip of the user's
-    // permissions department for a department head of the unit; any strip the user owns. A file
+    // permissions department (none for none) for a department head of the unit; any strip the
+    // user owns. A file
     // owner is held to the last two rules for a strip that has a department.
     bool mayWorkOnStrip(const kestrin::Strip& strip);
 

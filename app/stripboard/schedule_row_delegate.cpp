@@ -168,9 +168,8 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         painter.setBrush(QColor(Qt::red));
         painter.drawEllipse(QRect(option.rect.left() + 3, option.rect.center().y() - 4, 8, 8));
     }
-    const QColor text = selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::white)
-                        : look.overrun                                   ? QColor(Qt::red)
-                                                                         : look.scheme.text;
+    const QColor text =
+        selected && kind == ScheduledEntity::Kind::Strip ? QColor(Qt::white) : look.scheme.text;
     const auto paintCaution = [&] {
         // The caution button, which shows the strip's availability conflicts.
         const QRect rect = cautionButtonRect(option.rect);
@@ -222,11 +221,14 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         painter.restore();
         return;
     }
-    // A day row or an end-of-day row.
+    // A day row or an end-of-day row. Past the phase's planned length only its title turns red;
+    // a day's date and totals keep the row's text colour.
     painter.setFont(bold);
     const Qt::Alignment align =
         kind == ScheduledEntity::Kind::Day ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    painter.setPen(look.overrun ? QColor(Qt::red) : text);
     painter.drawText(inner, align, look.title);
+    painter.setPen(text);
     painter.setFont(option.font);
     if (kind == ScheduledEntity::Kind::Day && !look.detail.isEmpty()) {
         painter.drawText(inner.adjusted(180, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -234,12 +236,22 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
     }
     QRect trailing = inner;
     if (button != ScheduleModel::DayButton::None) {
-        // The cover-sets mark, or the bin of the remove-day-break button.
+        // The cover-sets button, or the bin of the remove-day-break button.
         const QRect rect = dayButtonRect(option.rect);
         trailing.setRight(rect.left() - 6);
-        paintRowButton(painter, rect, look.scheme.text, option.font,
-                       button == ScheduleModel::DayButton::CoverSets ? QStringLiteral("C")
-                                                                     : QStringLiteral("×"));
+        if (button == ScheduleModel::DayButton::CoverSets && look.coverSets) {
+            // The mark of a day with cover sets: light grey, with a white border, rounded by 4.
+            painter.setPen(QPen(QColor(Qt::white), 1));
+            painter.setBrush(QColor(Qt::lightGray));
+            painter.drawRoundedRect(rect.adjusted(0, 0, -1, -1), 4, 4);
+            painter.setPen(look.scheme.text);
+            painter.setFont(option.font);
+            painter.drawText(rect, Qt::AlignCenter, QStringLiteral("C"));
+        } else {
+            paintRowButton(painter, rect, look.scheme.text, option.font,
+                           button == ScheduleModel::DayButton::CoverSets ? QStringLiteral("C")
+                                                                         : QStringLiteral("×"));
+        }
     }
     if (kind == ScheduledEntity::Kind::Day) {
         // The edit button of every day row.

@@ -329,6 +329,9 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
         look.callSheet = board->activeFlag() == 1 && !board->calendarUUID().isEmpty() &&
                          boardIsApproved() &&
                          DayBreakEstimate(m_schedule).hasStripsForStripBoardDayUUID(dayUUID);
+        // Only a board with a calendar marks the days that have cover sets.
+        look.coverSets = m_schedule.hasCalendar() &&
+                         kestrin::hasCoverSetsForStripBoardDayUUID(production, dayUUID);
     } else if (entity.endOfDay()->stripBoardDay()) {
         const ScheduleRowText text = ScheduleRowTexts::endOfDayRow(
             production, *board, *entity.endOfDay()->stripBoardDay(), boardFacts(), schemeOf);

@@ -35,6 +35,7 @@ struct ScheduleRowLook {
     bool onOtherBoard = false;  // a scene strip also scheduled on an active board of another unit
     QString cautions;           // a strip's availability conflicts, one a line
     bool callSheet = false;     // a day row offers its call sheet
+    bool coverSets = false;     // a day row of a board with a calendar whose day has cover sets
     bool openButton = false;    // a strip row offers the button that opens the strip (a banner's
                                 // editor)
     bool colorButton = false;   // a banner or non-scene strip row offers its colour picker

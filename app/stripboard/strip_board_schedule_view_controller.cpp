@@ -201,7 +201,8 @@ void StripBoardScheduleViewController::buildView() {
         const auto day = m_schedule->entities().dayAt(row);
         if (day && !m_schedule->hasCalendar()) {
             deleteDayBreakForStripBoardDayUUID(day->stripBoardDayUUID());
-        } else if (day) {
+        } else if (day && m_looks->look(row).coverSets) {
+            // A day without cover sets has none to show: the click does nothing.
             showCoverSets(day);
         }
     });
@@ -262,6 +263,17 @@ void StripBoardScheduleViewController::observe() {
     m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
                               &kestrin::CalendarChanges::availabilityChanged, this,
                               [this] { refreshScheduledItems(); }));
+    // The day whose last cover set went loses its mark.
+    m_connections.add(connect(&m_production.changes<kestrin::StripBoardChanges>(),
+                              &kestrin::StripBoardChanges::allCoverSetsDeleted, this,
+                              [this](const QString& stripBoardDayUUID) {
+                                  const int row =
+                                      m_schedule->entities().firstDayRow(stripBoardDayUUID);
+                                  if (const auto day = m_schedule->entities().dayAt(row)) {
+                                      m_looks->forget(day.get());
+                                      m_schedule->entities().rowChanged(row);
+                                  }
+                              }));
     m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
                               &kestrin::CalendarChanges::stripboardChangedInCalendar, this,
                               [this](const QString& stripBoardUUID) {

@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendar_phase_choices.h"
 #include "app/common/column_text_limit.h"
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/calendar/calendar_repository.h"
@@ -39,6 +40,10 @@ AddStripBoardViewController::AddStripBoardViewController(Production& production,
     m_chkAddStrips = new QCheckBox(tr("Add the scene strips to the stripboard"), this);
     m_lblFromEpisode = new QLabel(tr("From Episode:"), this);
     m_cmbEpisode = new QComboBox(this);
+    // A typed title chooses the first entry with exactly that title, any other text none.
+    for (QComboBox* box : {m_cmbUnit, m_cmbPhase, m_cmbCalendar, m_cmbEpisode}) {
+        takeTypedTitles(box, UnknownTitle::ChoosesNothing);
+    }
     m_lblStatus = new QLabel(this);
     auto* cmdSave = new QPushButton(tr("Save"), this);
     cmdSave->setDefault(true);
@@ -194,7 +199,7 @@ NewStripBoardProblem AddStripBoardViewController::save() {
         AlertViewController* alert = AlertViewController::showMessageInPopover(
             AlertViewController::kMessageOnly, tr("Save Stripboard"),
             NewStripBoard::messageForProblem(problem),
-            answerWhileAlive(this, [this](AlertAnswer) { closeMessage(); }), control);
+            answerWhileAlive(this, [this](AlertAnswer) { closeMessage(); }), control, tr("Ok"));
         m_popover = alert ? alert->parentPopover() : nullptr;
     }
     control->setFocus();

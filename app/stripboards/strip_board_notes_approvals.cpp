@@ -5,7 +5,6 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/strip_board_approvers.h"
-#include "kestrin/notes/note_repository.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_board_writes.h"
 
@@ -23,8 +22,6 @@ StripBoardNotesApprovals::~StripBoardNotesApprovals() {
 }
 
 void StripBoardNotesApprovals::cleanHouse() {
-    releaseRecords(m_production, m_notes, false);
-    m_notes.clear();
     releaseRecords(m_production, m_approvals, false);
     m_approvals.clear();
 }
@@ -32,21 +29,7 @@ void StripBoardNotesApprovals::cleanHouse() {
 void StripBoardNotesApprovals::setStripBoard(const StripBoardPtr& board) {
     cleanHouse();
     m_board = board;
-    refreshNotes();
     refreshApprovals();
-}
-
-void StripBoardNotesApprovals::refreshNotes() {
-    releaseRecords(m_production, m_notes, false);
-    m_notes.clear();
-    const auto user = m_production.currentUser();
-    if (!m_board || !user) {
-        return;
-    }
-    // Another participant's private notes stay theirs.
-    retainNotesForEntityUUIDNoteOwnerUUID(m_production, m_notes, m_board->stripBoardUUID(),
-                                          user->participantUUID());
-    sortWithComparison(m_notes, &sortByCreatedDateNote);
 }
 
 void StripBoardNotesApprovals::refreshApprovals() {
@@ -61,17 +44,6 @@ void StripBoardNotesApprovals::refreshApprovals() {
               [this](const StripBoardApprovalPtr& later, const StripBoardApprovalPtr& earlier) {
                   return sortByApproverName(m_production, *later, *earlier) < 0;
               });
-}
-
-bool StripBoardNotesApprovals::deleteNote(const NotePtr& note) {
-    const auto user = m_production.currentUser();
-    if (!note || !user || note->noteOwnerUUID() != user->participantUUID() ||
-        !deleteNoteWithNoteUUID(m_production, note->noteUUID())) {
-        return false;
-    }
-    std::erase(m_notes, note);
-    releaseRecords(m_production, RecordList<Note>{note}, true);
-    return true;
 }
 
 bool StripBoardNotesApprovals::addApprovers(const QStringList& participantUUIDs) {

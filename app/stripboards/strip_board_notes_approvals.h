@@ -1,6 +1,5 @@
-// A stripboard's notes and approvals, apart from the window's tabs: the notes the current user may
-// see (everybody's public ones and their own private ones) oldest first, the approvals by
-// approver, and what the tabs write: a note's delete, approvers added in one write, an approval
+// A stripboard's approvals, apart from the window's tab (the board's notes are the notes pane's):
+// the approvals by approver, and what the tab writes: approvers added in one write, an approval
 // given manually or after an online log-in, and an approval's delete. Every change to the
 // approvals is announced with StripBoardChanges::stripBoardActiveChanged.
 
@@ -8,7 +7,6 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/records/note.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_approval.h"
 
@@ -29,19 +27,14 @@ public:
     StripBoardNotesApprovals(const StripBoardNotesApprovals&) = delete;
     StripBoardNotesApprovals& operator=(const StripBoardNotesApprovals&) = delete;
 
-    // Lists the board's notes and approvals; none empties both.
+    // Lists the board's approvals; none empties the list.
     void setStripBoard(const kestrin::StripBoardPtr& board);
-    void refreshNotes();
     void refreshApprovals();
     void cleanHouse();
 
-    const kestrin::RecordList<kestrin::Note>& notes() const { return m_notes; }
     const kestrin::RecordList<kestrin::StripBoardApproval>& approvals() const {
         return m_approvals;
     }
-
-    // Soft-deletes the note (its owner's own) and takes it out of the list.
-    bool deleteNote(const kestrin::NotePtr& note);
 
     // One pending approval per participant, all written as one action.
     bool addApprovers(const QStringList& participantUUIDs);
@@ -52,7 +45,6 @@ public:
 private:
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
-    kestrin::RecordList<kestrin::Note> m_notes;
     kestrin::RecordList<kestrin::StripBoardApproval> m_approvals;
 };
 

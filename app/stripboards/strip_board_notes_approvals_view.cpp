@@ -36,6 +36,8 @@ const QString kApproveAlert = QStringLiteral("approveStripboard");
 StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& production, QWidget* owner)
     : QObject(owner), m_production(production), m_owner(owner), m_lists(production) {
     m_notesEditing = new EntityNotesEditing(production, owner);
+    // The pane lists the public notes and the user's own private ones: another participant's
+    // private note stays theirs, as listing it here would show it to everyone with the board.
     NotesPaneRules rules;
     rules.mayDelete = [this](const QString& noteOwnerUUID) {
         return m_board &&

@@ -1,6 +1,6 @@
-// The reports a stripboard window prints, listed once for the two places that offer them: the
-// Reports menu (each item's outlet and place among the schedule's items there) and the window's
-// report button. Each item says what it starts on the window and when it can be chosen.
+// The reports a stripboard window prints, as the Reports menu offers them: each item's outlet and
+// place among the schedule's items there. Each item says what it starts on the window and when it
+// can be chosen.
 
 #pragma once
 

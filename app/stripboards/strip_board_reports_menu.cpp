@@ -87,12 +87,12 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
             return ReportActions::printCastDayOutOfDays(services, production, board, first, last,
                                                         zoom);
         case kSpecialEquipmentDayOutOfDays:
-            ReportActions::storeDayOutOfDaysZoom(production, zoomKey(report), zoom);
             return ReportPipeline::run(
                 services,
                 ReportRun{QString::fromLatin1(TRReportSpecialEquipmentDooD),
                           QStringLiteral("SpecialEquipmentDooD.pdf"), QString()},
                 [&](const MasterReportSettingPtr& settings) {
+                    ReportActions::storeDayOutOfDaysZoom(production, zoomKey(report), zoom);
                     return std::make_unique<ReportDooDSpecialEquipment>(production, board, settings,
                                                                         first, last);
                 });

@@ -1,5 +1,6 @@
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/common/column_text_limit.h"
+#include "app/common/typed_title_box.h"
 
 #include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
@@ -7,6 +8,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/document.h"
 #include "app/shell/title_text.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_table_view.h"
@@ -17,7 +19,6 @@
 #include "app/stripboards/received_strip_observer.h"
 #include "app/stripboards/strip_board_header.h"
 #include "app/stripboards/strip_board_notes_approvals_view.h"
-#include "app/stripboards/strip_board_report_items.h"
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_text_export.h"
 #include "app/stripboards/tr.h"
@@ -43,7 +44,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -120,6 +120,9 @@ StripBoardViewController::~StripBoardViewController() {
 void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     m_cmbSelectedStripboard = new QComboBox(this);
     m_cmbSelectedStripboard->setMinimumWidth(220);
+    // A typed title shows the first offered board with exactly that title; any other text keeps
+    // the board shown.
+    takeTypedTitles(m_cmbSelectedStripboard, UnknownTitle::KeepsTheChoice);
     m_lblHeading = new QLabel(this);
     QFont heading = m_lblHeading->font();
     heading.setPointSize(heading.pointSize() + 6);
@@ -134,11 +137,10 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     m_chkActive = new QCheckBox(tr("Active"), this);
     m_cmbCalendar = new QComboBox(this);
     m_cmbCalendar->setMinimumWidth(200);
+    // The empty text chooses the first row (no calendar), a title the first calendar with exactly
+    // that title; any other text keeps the board's calendar.
+    takeTypedTitles(m_cmbCalendar, UnknownTitle::KeepsTheChoice);
     m_cmdViewCalendar = new QPushButton(tr("View Calendar"), this);
-    m_cmdReports = new QPushButton(tr("Reports"), this);
-    m_cmdReports->setObjectName(QStringLiteral("cmdReports"));
-    m_cmdReports->setToolTip(tr("Print a report of this stripboard."));
-    m_cmdReports->setMenu(buildReportsMenu());
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(10, 8, 10, 0);
@@ -148,7 +150,6 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     top->addSpacing(40);
     top->addWidget(m_cmdCopyStripboard);
     top->addStretch();
-    top->addWidget(m_cmdReports);
     auto* fields = new QHBoxLayout;
     fields->setContentsMargins(10, 0, 10, 4);
     fields->addWidget(new QLabel(tr("Title:"), this));
@@ -184,23 +185,9 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     connect(m_cmdCopyStripboard, &QPushButton::clicked, this, [this] { copyStripBoard(); });
 }
 
-QMenu* StripBoardViewController::buildReportsMenu() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("reportsMenu"));
-    for (const StripBoardReportItem& item : stripBoardReportItems()) {
-        QAction* action = menu->addAction(stripboards::Tr::tr(item.title));
-        action->setObjectName(QString::fromLatin1(item.outlet));
-        connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
-    }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        const auto items = stripBoardReportItems();
-        const QList<QAction*> actions = menu->actions();
-        for (qsizetype i = 0; i < actions.size(); ++i) {
-            const StripBoardReportItem& item = items[static_cast<size_t>(i)];
-            actions[i]->setEnabled(m_board && (!item.enabled || item.enabled(*this)));
-        }
-    });
-    return menu;
+void StripBoardViewController::setDocument(Document* document) {
+    m_document = document;
+    m_copyJob.setDocument(document);
 }
 
 void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
@@ -436,6 +423,11 @@ void StripBoardViewController::selectStripBoardRow(int row) {
     const StripBoardPtr chosen = m_stripboards[static_cast<size_t>(row)];
     if (chosen->stripBoardUUID() != m_board->stripBoardUUID()) {
         setStripBoard(chosen);
+        // Opening the board shown now brings this window forward; the board shown before gets a
+        // window of its own.
+        if (m_document) {
+            m_document->setWindowKey(this, chosen->stripBoardUUID());
+        }
     }
 }
 

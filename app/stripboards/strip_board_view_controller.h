@@ -34,7 +34,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QMenu;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -94,8 +93,9 @@ public:
 
     // The document's file name, which leads the window's title.
     void setDocumentName(const QString& name) { m_documentName = name; }
-    // The document a copy job marks read-only while it writes.
-    void setDocument(Document* document) { m_copyJob.setDocument(document); }
+    // The document a copy job marks read-only while it writes, and whose window list finds this
+    // window by the board it shows.
+    void setDocument(Document* document);
 
     // The application's services the reports print through.
     void setServices(ApplicationServices* services) { m_services = services; }
@@ -157,8 +157,6 @@ public:
     QComboBox* cmbCalendar() const { return m_cmbCalendar; }
     QPushButton* cmdViewCalendar() const { return m_cmdViewCalendar; }
     QPushButton* cmdCopyStripboard() const { return m_cmdCopyStripboard; }
-    // The report button: its menu lists the board's reports (stripBoardReportItems()).
-    QPushButton* cmdReports() const { return m_cmdReports; }
     QTabWidget* tabs() const { return m_tabs; }
     // The question shown in a popover, or null.
     AlertViewController* popoverAlert() const;
@@ -175,8 +173,6 @@ public:
 
 private:
     void buildHeader(QVBoxLayout* layout);
-    // The report button's menu, each item enabled as its report allows.
-    QMenu* buildReportsMenu();
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
@@ -196,6 +192,7 @@ private:
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
     QString m_documentName;
+    QPointer<Document> m_document;
     WritingJobMark m_copyJob;
     ApplicationServices* m_services = nullptr;
     int m_printingWhichReport = 0;
@@ -214,7 +211,6 @@ private:
     QComboBox* m_cmbCalendar = nullptr;
     QPushButton* m_cmdViewCalendar = nullptr;
     QPushButton* m_cmdCopyStripboard = nullptr;
-    QPushButton* m_cmdReports = nullptr;
     QPointer<Popover> m_popover;
     QPointer<StripPickListSheet> m_reportPicker;
     QPointer<ReportsSelectDaysViewController> m_dayRangeSheet;

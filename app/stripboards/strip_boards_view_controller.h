@@ -81,7 +81,9 @@ public:
     // The menu item is enabled, quietly, while boards are selected.
     bool canReportDOODMultipleStripBoards() const;
     // Prints the cast Day-Out-of-Days over the selected boards; a board without a calendar is
-    // refused with a message. The PDF's path, empty when nothing was printed.
+    // refused with a message. The PDF's path, empty when nothing was printed. The refusal is told
+    // when the item is chosen, not while the menu is readied: the menu is readied at each opening
+    // and for each shortcut, and a modal message there would stop every one of them.
     QString reportDOODMultipleStripBoards();
 
     // On the operation's thread.

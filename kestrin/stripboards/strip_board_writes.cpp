@@ -41,7 +41,9 @@ bool insertDay(UnitOfWork& unitOfWork, const StripBoardDayPtr& day, const QStrin
 }
 
 // Leading days off: days are added after the first until one of them is a working day or the
-// calendar phase's days are used up, so a calendar that never works still ends.
+// calendar phase's days are used up, so a calendar that never works still ends. The bound is the
+// phase's days (durationDays), not its shoot days: a phase that opens with more days off than it
+// has shoot days still reaches its first working day, and every day added exists in the phase.
 bool addLeadingDays(Production& production, UnitOfWork& unitOfWork, const StripBoard& board) {
     const CalendarPhasePtr phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
         production, board.calendarUUID(), board.phaseUUID());

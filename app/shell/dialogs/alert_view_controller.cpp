@@ -185,9 +185,11 @@ Popover* AlertViewController::showInPopover(QWidget* control, QPointer<Popover>*
 AlertViewController* AlertViewController::showMessageInPopover(const QString& name,
                                                                const QString& title,
                                                                const QString& message,
-                                                               Answer answer, QWidget* control) {
-    auto* alert =
-        new AlertViewController(name, title, message, tr("OK"), QString(), QString(), 1, 0);
+                                                               Answer answer, QWidget* control,
+                                                               const QString& buttonTitle) {
+    auto* alert = new AlertViewController(name, title, message,
+                                          buttonTitle.isEmpty() ? tr("OK") : buttonTitle, QString(),
+                                          QString(), 1, 0);
     alert->setAnswer(std::move(answer));
     alert->showInPopover(control);
     return alert;

@@ -72,11 +72,12 @@ public:
     // while it opens, and a window that asks nothing while an alert of its own is shown must know
     // of this one by then.
     Popover* showInPopover(QWidget* control, QPointer<Popover>* shownIn = nullptr);
-    // A new one-button ("OK") alert whose click calls `answer` (may be empty), shown in a popover
-    // beside `control`.
+    // A new one-button alert whose click calls `answer` (may be empty), shown in a popover beside
+    // `control`. The button reads `buttonTitle`, "OK" when none is given.
     static AlertViewController* showMessageInPopover(const QString& name, const QString& title,
                                                      const QString& message, Answer answer,
-                                                     QWidget* control);
+                                                     QWidget* control,
+                                                     const QString& buttonTitle = QString());
     // Same, beside `rect` given in the coordinates of `ofView`.
     Popover* showInPopoverRelativeToRect(const QRect& rect, QWidget* ofView,
                                          QPointer<Popover>* shownIn = nullptr);

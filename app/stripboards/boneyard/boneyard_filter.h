@@ -16,7 +16,9 @@ public:
     enum class Form { All, Character, Scene, Extras, Text };
 
     // Reads the search field's text: upper-cased; the first keyword found anywhere decides, and
-    // the value is the text after it ("X CHARACTER=BOB" looks for "BOB").
+    // the value is the text after it ("X CHARACTER=BOB" looks for "BOB"). Cutting the keyword's
+    // length off the front of the text instead would make a keyword after other words search
+    // for part of the keyword itself ("R=BOB").
     static BoneyardFilter parse(const QString& text);
 
     Form form() const { return m_form; }

@@ -26,6 +26,7 @@
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDrag>
@@ -65,14 +66,35 @@ public:
         : QListView(parent), m_owner(owner), m_table(table) {}
 
 protected:
-    void startDrag(Qt::DropActions actions) override {
-        const QStringList strings = m_owner.dragStrings(m_table, currentIndex().row());
+    void startDrag(Qt::DropActions actions) override { dragRow(currentIndex().row(), actions); }
+    void dragRow(int row, Qt::DropActions actions) {
+        const QStringList strings = m_owner.dragStrings(m_table, row);
         if (strings.isEmpty()) {
             return;
         }
         auto* drag = new QDrag(this);
         drag->setMimeData(StripboardPasteboard::mimeData(strings));
         drag->exec(actions, Qt::CopyAction);
+    }
+    // A standard banner is never selected, so its drag starts from the row pressed rather than
+    // from a selection.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (m_table != Table::StandardBanners) {
+            QListView::mouseMoveEvent(event);
+            return;
+        }
+        const QPoint point = event->position().toPoint();
+        if (m_pressedRow >= 0 && (event->buttons() & Qt::LeftButton) &&
+            (point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+            const int row = m_pressedRow;
+            m_pressedRow = -1;
+            dragRow(row, model()->supportedDragActions());
+        }
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        m_pressedRow = -1;
+        QListView::mouseReleaseEvent(event);
     }
     void dragEnterEvent(QDragEnterEvent* event) override {
         if (event->source() == this) {
@@ -96,6 +118,10 @@ protected:
         if (event->button() == Qt::LeftButton && index.isValid() && pressRowButton(index, point)) {
             event->accept();
             return;
+        }
+        if (m_table == Table::StandardBanners && event->button() == Qt::LeftButton) {
+            m_pressedRow = index.isValid() ? index.row() : -1;
+            m_pressPoint = point;
         }
         QListView::mousePressEvent(event);
     }
@@ -130,6 +156,8 @@ protected:
 private:
     UnscheduledViewController& m_owner;
     Table m_table;
+    int m_pressedRow = -1;
+    QPoint m_pressPoint;
 };
 
 }  // namespace
@@ -176,7 +204,7 @@ void UnscheduledViewController::buildView() {
         view->setDefaultDropAction(Qt::CopyAction);
         view->setDragDropOverwriteMode(false);
         view->setSelectionMode(table == Table::StandardBanners
-                                   ? QAbstractItemView::SingleSelection
+                                   ? QAbstractItemView::NoSelection
                                    : QAbstractItemView::ExtendedSelection);
         connect(model, &BoneyardModel::itemsDropped, this,
                 &UnscheduledViewController::itemsDropped);
@@ -468,6 +496,9 @@ QStringList UnscheduledViewController::dragStrings(Table table, int row) {
     if (row < 0 || row >= rows->rowCount() ||
         !(rows->flags(rows->index(row)) & Qt::ItemIsDragEnabled)) {
         return {};
+    }
+    if (table == Table::StandardBanners) {
+        return rows->dragStrings({row});
     }
     QItemSelectionModel* selection = list->selectionModel();
     if (!selection->isRowSelected(row, QModelIndex())) {

@@ -52,7 +52,8 @@ public:
     AlertViewController* alert() const { return m_alert; }
 
     // The strings a drag starting on the row carries: a row outside the selection becomes the
-    // only selected row; a selected row takes the whole selection along.
+    // only selected row; a selected row takes the whole selection along. A standard banner, never
+    // selected, carries itself alone.
     QStringList dragStrings(BoneyardLists::Table table, int row);
     // Applies the search field's text (when it changed other than by case).
     void applySearch();

@@ -1,5 +1,6 @@
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
 #include "app/stripboards/styles/strip_style_layout.h"
@@ -111,6 +112,9 @@ void StripStylesViewController::buildView() {
     m_styles = new QComboBox(this);
     m_styles->setObjectName(QStringLiteral("cmbSavedStyles"));
     m_styles->setMinimumWidth(160);
+    // A typed title opens the first style with exactly that title, letter case counting; any
+    // other text chooses none.
+    takeTypedTitles(m_styles, UnknownTitle::ChoosesNothing);
     connect(m_styles, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_skipIt) {
             return;

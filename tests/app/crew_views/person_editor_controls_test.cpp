@@ -17,6 +17,7 @@
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/type_lists/country_table.h"
 #include "support/app/date_picking.h"
+#include "support/app/typed_title.h"
 #include "support/files/crew_file.h"
 #include "support/screenshot.h"
 
@@ -284,17 +285,7 @@ TEST_F(PersonEditorControlsTest, ANewParticipantWithADepartmentButNoTitleIsNotSa
     EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Nyberg'"), 0);
 }
 
-// Types `text` into the box as a user does, over what it showed, and ends the typing.
-void typeInto(QComboBox* box, const QString& text) {
-    ASSERT_TRUE(box->isEditable()) << "the box takes no typed text";
-    box->lineEdit()->selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-    } else {
-        QTest::keyClicks(box->lineEdit(), text);
-    }
-    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-}
+using test::typeInto;
 
 // Both sheets' department, title and country boxes take typed text: the whole title, letter case
 // counting, chooses its entry (and is written as a choice is); another text chooses none and

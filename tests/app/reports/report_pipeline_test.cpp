@@ -231,12 +231,16 @@ TEST_F(ReportPipelineTest, ADayOutOfDaysKeepsItsZoomAndPrintsWithIt) {
                   production, QString::fromLatin1(kestrin::OSKELARLocationsDOODZoomPercentage)),
               QStringLiteral("90"));
 
-    // A cancelled page set-up still keeps the zoom chosen on the sheet.
+    // A cancelled page set-up prints nothing and keeps the stored zoom.
     answerPanel(false);
     EXPECT_TRUE(ReportActions::printCastDayOutOfDays(m_shell.app(), production, board, *shootDay,
                                                      *shootDay, 80)
                     .isEmpty());
-    EXPECT_EQ(kestrin::settingValueForKey(production, zoom), QStringLiteral("80"));
+    EXPECT_EQ(kestrin::settingValueForKey(production, zoom), QStringLiteral("60"));
+    EXPECT_TRUE(ReportActions::printDepartmentDayOutOfDays(m_shell.app(), production, board,
+                                                           department, *shootDay, *shootDay, 30)
+                    .isEmpty());
+    EXPECT_EQ(kestrin::settingValueForKey(production, departmentZoom), QStringLiteral("140"));
 }
 
 TEST_F(ReportPipelineTest, LinkPlacedAtAReportNameIsRemovedNotFollowed) {

@@ -3,8 +3,8 @@
 // listed, the stripboard opened, a calendar added and chosen for the board, a strip edited in the
 // strip editor (its description, a department and an element), crew added to the main unit, the
 // call sheet of the board's first day; then every report of the Reports menu printed from the
-// stripboard window, the call sheet window and the script window alike, and every report of the
-// stripboard's report button; last, the production closed and opened again with all of it there.
+// stripboard window, the call sheet window and the script window alike; last, the production
+// closed and opened again with all of it there.
 
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/calendar_views/calendars_window.h"
@@ -197,7 +197,6 @@ protected:
     // then the days), and checks the file printed: the report's own, a PDF of one page at least.
     void expectPrinted(const QString& outlet, qsizetype before);
     void printEveryReportFrom(QWidget* window);
-    void printEveryItemOfTheReportButton();
 
     ShellFixture shell;
     Document* document = nullptr;
@@ -416,23 +415,6 @@ void MainRoadWalkTest::printEveryReportFrom(QWidget* window) {
     EXPECT_EQ(reports, static_cast<int>(reportsOfTheMenu().size()));
 }
 
-void MainRoadWalkTest::printEveryItemOfTheReportButton() {
-    QMenu* menu = board->cmdReports()->menu();
-    ASSERT_NE(menu, nullptr);
-    QStringList outlets;
-    for (const QAction* item : menu->actions()) {
-        outlets.append(item->objectName());
-    }
-    ASSERT_FALSE(outlets.isEmpty());
-    for (const QString& outlet : outlets) {
-        SCOPED_TRACE(outlet.toStdString());
-        EXPECT_TRUE(bringInFront(board));
-        const qsizetype before = printed.files().size();
-        ASSERT_TRUE(chooseFromButtonMenu(board->cmdReports(), outlet)) << "disabled";
-        expectPrinted(outlet, before);
-    }
-}
-
 TEST_F(MainRoadWalkTest, ANewProductionWalkedToEveryReportKeepsWhatTheWalkMade) {
     const QString path = shell.pathFor(QStringLiteral("Walk.tarvo"));
     document = shell.documents().newDocumentAtPath(path, false);
@@ -513,8 +495,6 @@ TEST_F(MainRoadWalkTest, ANewProductionWalkedToEveryReportKeepsWhatTheWalkMade) 
         SCOPED_TRACE(window->metaObject()->className());
         printEveryReportFrom(window);
     }
-    // The report button is the stripboard window's own.
-    printEveryItemOfTheReportButton();
 
     // Closed and opened again: the scenes, the calendar on the board, the strip's edits, the crew.
     document->close();

@@ -1,7 +1,8 @@
 // Widget tests of a stripboard's schedule tab, offscreen on real files: a banner saved in its
 // editor shows its description and duration on its row at once and counts in its day's time
-// (saved as a picture in the build folder, the texts measured and found painted), and the buttons
-// of a day row say what they open.
+// (saved as a picture in the build folder, the texts measured and found painted), an overrun
+// day's title alone is red and a day's cover sets mark its button, and the buttons of a day row
+// say what they open.
 
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_model.h"
@@ -162,6 +163,49 @@ TEST_F(BannerRowAndDayButtonsTest, ASavedBannerShowsItsDescriptionAndDurationAnd
     EXPECT_EQ(selected.pixelColor(15, 15), QColor(Qt::blue));
     EXPECT_EQ(selected.pixelColor(300, 2), QColor(Qt::blue));
     EXPECT_EQ(selected.pixelColor(590, 15), QColor(Qt::red));
+}
+
+// A day past the phase's planned length shows only its title in red, its date and totals in the
+// row's text colour; the cover-sets button of a day with cover sets stands on a light grey mark,
+// and a day without any shows the plain button.
+TEST_F(BannerRowAndDayButtonsTest, AnOverrunDayRedsOnlyItsTitleAndCoverSetsMarkTheButton) {
+    ScheduleRowLook day;
+    day.title = QStringLiteral("Day 21");
+    day.detail = QStringLiteral("Mon 3/31/25");
+    day.trailing = QStringLiteral("Pages: 1   Time: 0:45");
+    day.scheme = ColorScheme{Qt::white, Qt::black, Qt::black};
+    day.overrun = true;
+    day.coverSets = true;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 1000, 30);
+    option.state = QStyle::State_Enabled;
+    option.font = QApplication::font();
+    const auto paint = [&](const ScheduleRowLook& look) {
+        QImage picture(1000, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        ScheduleRowDelegate::paintRow(painter, option, look, ScheduledEntity::Kind::Day,
+                                      ScheduleModel::DayButton::CoverSets);
+        return picture;
+    };
+    const auto redPixels = [](const QImage& picture, int fromX, int toX) {
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                red += colour.red() > 150 && colour.green() < 100 && colour.blue() < 100 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    const QImage overrun = paint(day);
+    const int titleEnd = 14 + QFontMetrics(option.font).horizontalAdvance(day.title) * 2;
+    EXPECT_GT(redPixels(overrun, 0, titleEnd), 0);
+    EXPECT_EQ(redPixels(overrun, titleEnd, overrun.width()), 0);
+    const QRect button = ScheduleRowDelegate::dayButtonRect(option.rect);
+    EXPECT_EQ(overrun.pixelColor(button.left() + 3, button.top() + 3), QColor(Qt::lightGray));
+    day.coverSets = false;
+    EXPECT_EQ(paint(day).pixelColor(button.left() + 3, button.top() + 3), QColor(Qt::white));
 }
 
 TEST_F(BannerRowAndDayButtonsTest, TheButtonsOfADayRowSayWhatTheyOpen) {

@@ -1,6 +1,7 @@
 // Tests of the schedule's add-strips button as a drop target: it grows about its centre as soon as
 // any drag enters it and shrinks back when the drag leaves or drops; it takes only scheduled
-// strips and banners from a source that offers a move, and hands a drop to its owner.
+// strips and banners (and plain texts, whose drop does nothing) from a source that offers a move,
+// and hands a drop to its owner.
 
 #include "app/stripboard/drop_button.h"
 
@@ -49,7 +50,9 @@ TEST_F(DropButtonTest, AnyDragGrowsItAndOnlyMovableScheduledItemsAreTaken) {
         {"ScheduledBanner:board:banner:4", Qt::MoveAction, true},
         {"ScheduledStrip:board:strip:3", Qt::CopyAction, false},
         {"UnscheduledStripBoardStrip:board:strip", Qt::MoveAction, false},
-        {"no fields", Qt::MoveAction, false},
+        // A text without fields is let in (and its drop does nothing).
+        {"no fields", Qt::MoveAction, true},
+        {"no fields", Qt::CopyAction, false},
     };
     for (const auto& c : cases) {
         QMimeData data;
@@ -84,6 +87,11 @@ TEST_F(DropButtonTest, ADropHandsTheItemsToItsOwnerAndShrinksTheButton) {
     EXPECT_FALSE(dropText(QStringLiteral("ScheduledStrip:other:strip:3")));
     EXPECT_EQ(dropped.size(), 1);
     EXPECT_EQ(button->size(), QSize(DropButton::kRestingSize, DropButton::kRestingSize));
+
+    // A plain text is taken with Move, the owner's rule not asked, and hands nothing over.
+    button->setValidator([](const QStringList&, bool) { return false; });
+    EXPECT_TRUE(dropText(QStringLiteral("hello")));
+    EXPECT_EQ(dropped.size(), 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "support/app/temporary_home.h"
+#include "support/app/typed_title.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
@@ -347,8 +348,16 @@ TEST_F(StripBoardHeaderTest, TheCalendarQuestionAnsweredNoPutsTheSelectorBackAnd
     EXPECT_EQ(window.cmbCalendar()->currentIndex(), shown);
     EXPECT_EQ(board(f.boardA)->calendarUUID(), f.calendarUUID);
 
-    window.cmbCalendar()->setCurrentIndex(0);
+    // A title no calendar has exactly keeps the board's calendar and asks nothing; the empty text
+    // is the first row, no calendar.
+    test::typeInto(window.cmbCalendar(), QStringLiteral("shooting"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.popoverAlert(), nullptr);
+    EXPECT_EQ(window.cmbCalendar()->currentIndex(), shown);
+    EXPECT_EQ(window.cmbCalendar()->currentText(), QStringLiteral("Shooting"));
+    test::typeInto(window.cmbCalendar(), QString());
     ASSERT_TRUE(test::waitFor([&] { return window.popoverAlert() != nullptr; }));
+    EXPECT_EQ(window.cmbCalendar()->currentIndex(), 0);
     window.popoverAlert()->button(2)->click();
     EXPECT_EQ(f.file().queryText("SELECT CalendarUUID FROM tblStripBoard WHERE StripBoardUUID = ?",
                                  {f.boardA}),

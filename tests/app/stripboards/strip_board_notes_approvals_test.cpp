@@ -110,11 +110,13 @@ TEST_F(StripBoardNotesApprovalsTest, AnotherParticipantsPrivateNotesAreNotListed
     addNote(other, QStringLiteral("public of Mia"), false);
     addNote(other, QStringLiteral("private of Mia"), true);
     addNote(f.owner->participantUUID(), QStringLiteral("private of mine"), true);
-    StripBoardNotesApprovals lists(f.production());
-    lists.setStripBoard(boardA());
+    QWidget owner;
+    StripBoardNotesApprovalsView view(f.production(), &owner);
+    view.setStripBoard(boardA());
+    const QAbstractItemModel* notes = view.tvNotes()->model();
     QStringList texts;
-    for (const auto& note : lists.notes()) {
-        texts.append(note->note());
+    for (int row = 0; row < notes->rowCount(); ++row) {
+        texts.append(notes->index(row, 0).data().toString());
     }
     EXPECT_EQ(texts, (QStringList{"private of mine", "public of Mia"}));
 }

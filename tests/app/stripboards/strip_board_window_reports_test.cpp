@@ -1,7 +1,7 @@
-// The stripboard window prints its board's reports from the Reports menu and from its report
-// button, offscreen through the real application: the printed stripboard in colour and in black
-// and white, the shot list and the one-line schedule ask for the days and print their files; the
-// selected strips print at once, and only while rows are selected.
+// The stripboard window prints its board's reports from the Reports menu, offscreen through the
+// real application: the printed stripboard in colour and in black and white, the shot list and the
+// one-line schedule ask for the days and print their files; the selected strips print at once, and
+// only while rows are selected. The window has no report button of its own.
 
 #include "app/reports/report_pipeline.h"
 #include "app/shell/app_controller.h"
@@ -15,17 +15,18 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "board_window_fixture.h"
-#include "support/app/menu_bar_driver.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "support/app/widget_waiting.h"
-#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
-#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 
 namespace tarvo {
 namespace {
@@ -54,11 +55,6 @@ protected:
         ReportPageSettings::restoreSharedPrintInfo(m_saved);
     }
 
-    // Chooses the item of the window's report button as a user does: the click opens the menu,
-    // the item is chosen in it. Answers whether the item was there and enabled.
-    bool chooseFromReportButton(const QString& outlet) {
-        return test::chooseFromButtonMenu(window->cmdReports(), outlet);
-    }
     // The Reports menu's item of the window, validated and chosen as the menu bar does.
     bool chooseFromReportsMenu(const QString& outlet) {
         f.openActiveBoard();
@@ -122,20 +118,52 @@ constexpr DayRangeCase kDayRangeReports[] = {
     {"mnuRSchedule", Reports::kSchedule, "Schedule.pdf"},
 };
 
-TEST_F(StripBoardWindowReportsTest, TheButtonAndTheMenuPrintTheStripboardShotListAndSchedule) {
-    for (const bool fromButton : {true, false}) {
-        for (const DayRangeCase& report : kDayRangeReports) {
-            SCOPED_TRACE(fromButton ? "report button" : "Reports menu");
-            SCOPED_TRACE(report.outlet);
-            const QString outlet = QString::fromLatin1(report.outlet);
-            ASSERT_TRUE(fromButton ? chooseFromReportButton(outlet)
-                                   : chooseFromReportsMenu(outlet));
-            EXPECT_EQ(window->printingWhichReport(), report.report);
-            const QString text = proceedWithEveryDay();
-            EXPECT_EQ(lastFileName(), QString::fromLatin1(report.fileName));
-            for (const char* title : {"Harbour", "Lighthouse", "Ferry"}) {
-                EXPECT_TRUE(text.contains(QString::fromLatin1(title))) << text.toStdString();
+TEST_F(StripBoardWindowReportsTest, TheMenuPrintsTheStripboardShotListAndSchedule) {
+    for (const DayRangeCase& report : kDayRangeReports) {
+        SCOPED_TRACE(report.outlet);
+        ASSERT_TRUE(chooseFromReportsMenu(QString::fromLatin1(report.outlet)));
+        EXPECT_EQ(window->printingWhichReport(), report.report);
+        const QString text = proceedWithEveryDay();
+        EXPECT_EQ(lastFileName(), QString::fromLatin1(report.fileName));
+        for (const char* title : {"Harbour", "Lighthouse", "Ferry"}) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(title))) << text.toStdString();
+        }
+    }
+}
+
+// A Day-Out-of-Days keeps the zoom chosen on its sheet only once the page settings are confirmed:
+// a cancelled page-layout panel prints nothing and keeps the stored zoom.
+TEST_F(StripBoardWindowReportsTest, ADayOutOfDaysStoresItsZoomOnlyWhenThePageSettingsAreConfirmed) {
+    const struct {
+        const char* outlet;
+        const char* key;
+    } cases[] = {
+        {"mnuRDOOD", kestrin::OSKELARDOODZoomPercentage},
+        {"mnuRDOODSpecialEquipment", kestrin::OSKELARSpecialEquipmentDOODZoomPercentage},
+        {"mnuRDOODLocationsSets", kestrin::OSKELARLocationsDOODZoomPercentage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outlet);
+        const QString key = QString::fromLatin1(c.key);
+        kestrin::setSettingValueForKey(f.production(), QStringLiteral("100"), key);
+        for (const bool confirm : {false, true}) {
+            ReportPageSettings::setPageLayoutRunner(
+                [confirm](QPrinter&, PageMarginsViewController&, QWidget*) { return confirm; });
+            ASSERT_TRUE(chooseFromReportsMenu(QString::fromLatin1(c.outlet)));
+            ReportsSelectDaysViewController* sheet = window->dayRangeSheet();
+            ASSERT_TRUE(sheet);
+            sheet->sliPercentage()->setValue(150);
+            if (confirm) {
+                EXPECT_FALSE(proceedWithEveryDay().isEmpty());
+            } else {
+                for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+                    if (button->text() == QStringLiteral("Proceed")) {
+                        button->click();
+                    }
+                }
             }
+            EXPECT_EQ(kestrin::settingValueForKey(f.production(), key),
+                      confirm ? QStringLiteral("150") : QStringLiteral("100"));
         }
     }
 }
@@ -144,7 +172,6 @@ TEST_F(StripBoardWindowReportsTest, SelectedStripsPrintAtOnceAndOnlyWhileRowsAre
     StripBoardScheduleViewController& schedule = *window->scheduleViewController();
     schedule.tableView()->clearSelection();
     for (const char* outlet : {"mnuRSelectedStripsColor", "mnuRSelectedStripsBW"}) {
-        EXPECT_FALSE(chooseFromReportButton(QString::fromLatin1(outlet))) << outlet;
         EXPECT_FALSE(chooseFromReportsMenu(QString::fromLatin1(outlet))) << outlet;
     }
     // The rows: day 1, Harbour, Lighthouse, end 1, day 2, Ferry, end 2.
@@ -152,7 +179,7 @@ TEST_F(StripBoardWindowReportsTest, SelectedStripsPrintAtOnceAndOnlyWhileRowsAre
     ASSERT_GT(ferry, 0);
     schedule.tableView()->selectionModel()->select(schedule.model()->index(ferry),
                                                    QItemSelectionModel::ClearAndSelect);
-    ASSERT_TRUE(chooseFromReportButton(QStringLiteral("mnuRSelectedStripsColor")));
+    ASSERT_TRUE(chooseFromReportsMenu(QStringLiteral("mnuRSelectedStripsColor")));
     QString text = lastPrintedText();
     EXPECT_EQ(lastFileName(), QStringLiteral("StripboardForSelectedStrips.pdf"));
     EXPECT_TRUE(text.contains(QStringLiteral("Ferry"))) << text.toStdString();
@@ -165,24 +192,15 @@ TEST_F(StripBoardWindowReportsTest, SelectedStripsPrintAtOnceAndOnlyWhileRowsAre
     EXPECT_TRUE(text.contains(QStringLiteral("Ferry"))) << text.toStdString();
 }
 
-TEST_F(StripBoardWindowReportsTest, TheButtonListsEveryReportOfTheBoardAsTheMenuDoes) {
-    const test::Screenshot shot =
-        test::saveScreenshot(window, QStringLiteral("stripboards/window_reports_button"));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Reports")));
-    EXPECT_TRUE(window->cmdReports()->isVisible());
-    QStringList listed;
-    for (const QAction* item : window->cmdReports()->menu()->actions()) {
-        listed.append(item->objectName());
-        const QAction* menuItem = f.shell().app().mainMenu().item(item->objectName());
-        ASSERT_TRUE(menuItem) << item->objectName().toStdString();
-        EXPECT_EQ(menuItem->text(), item->text());
+TEST_F(StripBoardWindowReportsTest, TheReportsAreTheMenusAloneAndEveryOneIsThere) {
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("cmdReports")), nullptr);
+    for (const char* outlet :
+         {"mnuRStripboardColor", "mnuRStripboardBW", "mnuRSelectedStripsColor",
+          "mnuRSelectedStripsBW", "mnuRShotList", "mnuRSchedule", "mnuRShootingSchedule",
+          "mnuRDOOD", "mnuRDOODSelectedCharacters", "mnuRDOODDepartmental",
+          "mnuRDOODSpecialEquipment", "mnuRDOODLocationsSets", "mnuRExtrasBreakdown"}) {
+        EXPECT_TRUE(f.shell().app().mainMenu().item(QString::fromLatin1(outlet))) << outlet;
     }
-    EXPECT_EQ(
-        listed,
-        (QStringList{"mnuRStripboardColor", "mnuRStripboardBW", "mnuRSelectedStripsColor",
-                     "mnuRSelectedStripsBW", "mnuRShotList", "mnuRSchedule", "mnuRShootingSchedule",
-                     "mnuRDOOD", "mnuRDOODSelectedCharacters", "mnuRDOODDepartmental",
-                     "mnuRDOODSpecialEquipment", "mnuRDOODLocationsSets", "mnuRExtrasBreakdown"}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The stripboard window's schedule through the real application, offscreen: a day's cover sets
-// open as one sheet that Done takes away; relocating a day through the Production menu shows its
-// "Recalculating..." sheet and lands the day just above the row chosen; a strip copied from its
-// strip window lands right after its original while the board's window is open, and off the board
-// once it is closed; a closed board leaves no rows behind.
+// open as one sheet that Done takes away, and only a day that has some is marked and opens them;
+// relocating a day through the Production menu shows its "Recalculating..." sheet and lands the day
+// just above the row chosen; a strip copied from its strip window lands right after its original
+// while the board's window is open, and off the board once it is closed; a closed board leaves no
+// rows behind.
 
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -10,15 +11,22 @@
 #include "app/strip_editor/strip_window.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "board_window_fixture.h"
+#include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_cover_set_strip.h"
+#include "kestrin/stripboards/cover_set_writes.h"
 #include "support/app/document_windows.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/widget_waiting.h"
@@ -65,6 +73,14 @@ class StripBoardWindowScheduleTest : public ::testing::Test {
 protected:
     StripBoardScheduleViewController& schedule() { return *window->scheduleViewController(); }
     ScheduleTableView& table() { return *schedule().tableView(); }
+    // The strip becomes a cover set of the day.
+    void addCoverSet(const QString& dayUUID, const kestrin::StripPtr& strip) {
+        kestrin::StripBoardDayCoverSetStrip record;
+        record.setStripBoardDayUUID(dayUUID);
+        record.setStripUUID(strip->stripUUID());
+        record.setSortOrder(1);
+        ASSERT_TRUE(record.insertIntoDatabase(f.production(), true));
+    }
     QRect rowRect(int row) { return table().visualRect(schedule().model()->index(row)); }
     void openWindow() {
         window = f.openActiveBoard();
@@ -111,6 +127,7 @@ TEST_F(StripBoardWindowScheduleTest, AStripPulledWhileTheProductionCantBeWritten
 
 TEST_F(StripBoardWindowScheduleTest, CoverSetsOpenAsOneSheetThatDoneTakesAway) {
     f.giveBoardACalendar();
+    addCoverSet(f.day1, f.third);
     openWindow();
     ASSERT_EQ(schedule().model()->index(0).data(ScheduleModel::DayButtonRole).toInt(),
               static_cast<int>(ScheduleModel::DayButton::CoverSets));
@@ -134,6 +151,39 @@ TEST_F(StripBoardWindowScheduleTest, CoverSetsOpenAsOneSheetThatDoneTakesAway) {
     // Nothing modal is left over the board.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(chooseOnBoard(f, "mnuVShowBoneyard"));
+}
+
+// Only a day with cover sets carries the mark and opens them: the button of a day without any
+// does nothing, and the day whose last cover set goes loses its mark.
+TEST_F(StripBoardWindowScheduleTest, OnlyADayWithCoverSetsIsMarkedAndOpensThem) {
+    f.giveBoardACalendar();
+    addCoverSet(f.day1, f.third);
+    openWindow();
+    const int marked = schedule().schedule().entities().firstDayRow(f.day1);
+    const int plain = schedule().schedule().entities().firstDayRow(f.day2);
+    ASSERT_GE(marked, 0);
+    ASSERT_GT(plain, marked);
+    EXPECT_TRUE(schedule().rowLook(marked).coverSets);
+    EXPECT_FALSE(schedule().rowLook(plain).coverSets);
+    const test::Screenshot shot =
+        test::saveScreenshot(window, QStringLiteral("stripboards/day_cover_sets_mark"));
+    EXPECT_FALSE(shot.path.isEmpty());
+    EXPECT_EQ(schedule().model()->index(plain).data(ScheduleModel::DayButtonRole).toInt(),
+              static_cast<int>(ScheduleModel::DayButton::CoverSets));
+    QTest::mouseClick(table().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ScheduleRowDelegate::dayButtonRect(rowRect(plain)).center());
+    EXPECT_FALSE(test::waitFor([] { return !visibleDialogs().isEmpty(); }, 300));
+
+    // The day's cover sets are all removed: its row loses the mark.
+    const auto day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), f.day1);
+    kestrin::RetainedRecords<kestrin::StripBoardDayCoverSetStrip> rows(f.production());
+    kestrin::retainStripBoardDayCoverSetStripsForStripBoardDayUUID(f.production(), rows.list(),
+                                                                   f.day1);
+    ASSERT_EQ(rows.list().size(), 1u);
+    kestrin::UnitOfWork work(f.production());
+    ASSERT_TRUE(kestrin::deleteCoverSetStrips(f.production(), day, rows.list(), work));
+    ASSERT_TRUE(work.commit());
+    EXPECT_FALSE(schedule().rowLook(marked).coverSets);
 }
 
 // A placement of a strip gone from the file, on a day or at the board's head, goes when the board

@@ -5,6 +5,7 @@
 
 #include "app/stripboards/strip_boards_list.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/add_strip_board_view_controller.h"
 #include "app/stripboards/new_strip_board.h"
@@ -20,6 +21,7 @@
 #include "support/app/model_checking.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
+#include "support/app/typed_title.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
@@ -263,6 +265,41 @@ TEST_F(StripBoardsListTest, TheSheetRefusesAMissingUnitWithOneMessage) {
     EXPECT_EQ(sheet.popover(), first);
     sheet.tfTitle()->clear();
     EXPECT_EQ(sheet.save(), NewStripBoardProblem::Title);
+}
+
+// The unit, phase, calendar and episode boxes take a typed title: exactly an entry's title,
+// letter case counting, chooses it, any other text none; a refusal's one button reads "Ok".
+TEST_F(StripBoardsListTest, TheSheetsBoxesTakeATypedTitleAndItsRefusalsReadOk) {
+    AddStripBoardViewController sheet(f.production());
+    sheet.tfTitle()->setText(QStringLiteral("New"));
+    QComboBox* units = sheet.cmbUnit();
+    const int mainUnit = units->currentIndex();
+    ASSERT_GE(mainUnit, 0);
+    const QString unitTitle = units->itemText(mainUnit);
+    test::typeInto(units, unitTitle.toUpper(), test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(units->currentIndex(), -1);
+    EXPECT_EQ(sheet.save(), NewStripBoardProblem::Unit);
+    ASSERT_TRUE(sheet.popover());
+    auto* alert = qobject_cast<AlertViewController*>(sheet.popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+    EXPECT_FALSE(alert->isButtonShown(2));
+    alert->alertPanelButtonClicked(1);
+    test::typeInto(units, unitTitle, test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(units->currentIndex(), mainUnit);
+
+    QComboBox* calendars = sheet.cmbCalendar();
+    test::typeInto(calendars, QStringLiteral("Shooting"), test::TypingEnds::OnFocusLeft);
+    ASSERT_GE(calendars->currentIndex(), 0);
+    EXPECT_EQ(calendars->itemText(calendars->currentIndex()), QStringLiteral("Shooting"));
+    test::typeInto(calendars, QStringLiteral("Shoot"), test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(calendars->currentIndex(), -1);
+    QComboBox* phases = sheet.cmbPhase();
+    test::typeInto(phases, QStringLiteral("production"), test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(phases->currentIndex(), -1);
+    test::typeInto(phases, QStringLiteral("Production"), test::TypingEnds::OnFocusLeft);
+    ASSERT_GE(phases->currentIndex(), 0);
+    EXPECT_TRUE(sheet.cmbEpisode()->isEditable());
 }
 
 TEST_F(StripBoardsListTest, DeleteRemovesTheBoardTheQuestionNamedInTheBackground) {

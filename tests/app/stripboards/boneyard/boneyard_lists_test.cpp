@@ -64,6 +64,8 @@ TEST_F(BoneyardListsTest, SearchFormsTakeTheTextAfterTheirKeyword) {
     const Case cases[] = {
         {"", BoneyardFilter::Form::All, ""},
         {"scene=12a", BoneyardFilter::Form::Scene, "12A"},
+        // After other words the value is what follows the keyword: dropping as many characters as
+        // the keyword has from the front would leave "R=BOB", part of the keyword.
         {"x character=bob", BoneyardFilter::Form::Character, "BOB"},
         {"Extras=cops", BoneyardFilter::Form::Extras, "COPS"},
         {"kitchen", BoneyardFilter::Form::Text, "KITCHEN"},

@@ -1,12 +1,15 @@
 // Tests of the cover-sets sheet on real production files: a reorder moves the dragged row and
 // numbers every row again, drops inside or right after the dragged block are refused, the last
 // removal announces the day, strips of a department stay unselectable for a file owner without
-// that department's role, rows are strip rows whose open button opens the strip and whose chosen
+// that department's role, a department head works on the strips of its permissions department (no
+// department included), rows are strip rows whose open button opens the strip and whose chosen
 // ones carry a paper clip, and the strip window is titled after the day (screenshots).
 
 #include "app/stripboards/boneyard/cover_set_row_delegate.h"
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
@@ -124,6 +127,38 @@ TEST_F(CoverSetsTest, ADepartmentStripIsLetGoForAFileOwnerWithoutItsRole) {
     sheet->tableView()->selectionModel()->select(sheet->model()->index(3),
                                                  QItemSelectionModel::Select);
     EXPECT_FALSE(sheet->tableView()->selectionModel()->hasSelection());
+}
+
+TEST_F(CoverSetsTest, ADepartmentHeadWorksOnTheStripsOfItsPermissionsDepartmentEvenNone) {
+    const QString art = f.addDepartment(QStringLiteral("Art"), 1);
+    const QString props = f.addDepartment(QStringLiteral("Props"), 2);
+    addCoverSet(f.addStrip(QStringLiteral("Art strip"), 1, art), 4);
+    addCoverSet(f.addStrip(QStringLiteral("Props strip"), 1, props), 5);
+    f.file().execute("UPDATE tblStrip SET StripOwnerUUID = 'somebody'");
+    struct Case {
+        const char* what;
+        QString department;
+        qint64 role;
+        bool noDepartment, artStrip, propsStrip;
+    };
+    const Case cases[] = {
+        {"head without a department", QString(), kestrin::kUnitRoleDepartmentHead, true, false,
+         false},
+        {"head of Art", art, kestrin::kUnitRoleDepartmentHead, false, true, false},
+        {"crew without a department", QString(), 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString user =
+            f.addParticipant(QString::fromLatin1(c.what), QStringLiteral("X"), c.department);
+        f.addMembership(user, f.mainUnitUUID, c.department, c.role);
+        f.signInAs(user);
+        f.production().currentUser()->setPermissionsDepartmentUUID(c.department);
+        auto sheet = open();
+        ASSERT_EQ(sheet->list().count(), 5) << c.what;
+        EXPECT_EQ(sheet->list().mayWorkOn(0), c.noDepartment) << c.what;
+        EXPECT_EQ(sheet->list().mayWorkOn(3), c.artStrip) << c.what;
+        EXPECT_EQ(sheet->list().mayWorkOn(4), c.propsStrip) << c.what;
+    }
 }
 
 TEST_F(CoverSetsTest, TheStripWindowIsTitledAfterTheDay) {

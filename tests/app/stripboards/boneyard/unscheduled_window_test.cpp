@@ -2,17 +2,19 @@
 // sizes the window for its face and draws styled rows (screenshot), an unscheduled banner's colour
 // button stores the colour picked, a strip row's buttons open the strip and pick a non-scene
 // strip's colours and a selected row is drawn red, a drag from one of three selected strips
-// carries all three, and "Yes" deletes the strips the question named even when the selection
-// changed meanwhile.
+// carries all three, a standard banner is dragged from the row pressed but never selected, and
+// "Yes" deletes the strips the question named even when the selection changed meanwhile.
 
 #include "app/common/strip_window_route.h"
 #include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
+#include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/banner.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
@@ -24,10 +26,13 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QDrag>
 #include <QImage>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -239,6 +244,40 @@ TEST_F(UnscheduledWindowTest, DraggingOneOfThreeSelectedStripsCarriesAllThree) {
     // An unselected row travels alone and becomes the selection.
     EXPECT_EQ(window.dragStrings(Table::Strips, 2).size(), 1);
     EXPECT_EQ(window.view(Table::Strips)->selectionModel()->selectedIndexes().size(), 1);
+}
+
+TEST_F(UnscheduledWindowTest, AStandardBannerIsDraggedFromThePressedRowAndNeverSelected) {
+    kestrin::Banner lunch;
+    lunch.setTitle(QStringLiteral("Lunch"));
+    lunch.setSortOrder(1);
+    ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
+    UnscheduledViewController window(f.production());
+    open(window);
+    QListView* standard = window.view(Table::StandardBanners);
+    BoneyardModel* rows = window.model(Table::StandardBanners);
+    ASSERT_EQ(rows->rowCount(), 1);
+    const QModelIndex row = rows->index(0);
+    ASSERT_TRUE(test::waitFor([&] { return standard->visualRect(row).isValid(); }));
+    EXPECT_FALSE(rows->flags(row) & Qt::ItemIsSelectable);
+    QTest::mouseClick(standard->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      standard->visualRect(row).center());
+    EXPECT_TRUE(standard->selectionModel()->selectedIndexes().isEmpty());
+
+    // Pressed and pulled, the row goes as its own drag.
+    QString carried;
+    QTimer::singleShot(0, standard, [&] {
+        if (auto* drag = standard->findChild<QDrag*>()) {
+            carried = drag->mimeData()->text();
+            QDrag::cancel();
+        }
+    });
+    const QPoint start = standard->visualRect(row).center();
+    QTest::mousePress(standard->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(standard->viewport(), start + QPoint(30, 0));
+    QTest::mouseRelease(standard->viewport(), Qt::LeftButton, {}, start + QPoint(30, 0));
+    EXPECT_TRUE(test::waitFor([&] { return !carried.isEmpty(); }));
+    EXPECT_EQ(carried, StripboardPasteboard::standardBanner(f.boardA, lunch.key()));
+    EXPECT_TRUE(standard->selectionModel()->selectedIndexes().isEmpty());
 }
 
 TEST_F(UnscheduledWindowTest, YesDeletesTheStripsTheQuestionNamed) {

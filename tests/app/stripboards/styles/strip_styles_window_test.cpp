@@ -1,8 +1,9 @@
 // Tests of the strip styles editor offscreen on real production and master files: fields dropped
 // on the template snap to its rows and are saved where they lie, a field let go outside it goes
 // back to the palette, a saved production style is announced with its key, a style a stripboard
-// names is refused for deletion, Add waits while changes are unsaved, and the palette's columns
-// end above its scroll bar (screenshot of the editor).
+// names is refused for deletion, a typed title opens the style of exactly that title, Add waits
+// while changes are unsaved, and the palette's columns end above its scroll bar (screenshot of the
+// editor).
 
 #include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
@@ -11,6 +12,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/stripboards/strip_style_changes.h"
 #include "support/app/temporary_home.h"
+#include "support/app/typed_title.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
@@ -159,6 +161,27 @@ TEST_F(StripStylesWindowTest, AConfirmedDeleteOfAnUnusedStyleClosesIt) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripStyle WHERE DeletedFlag = 1"), 1);
     EXPECT_FALSE(window->hasOpenStyle());
     EXPECT_EQ(window->stylesBox()->count(), 0);
+}
+
+// The saved styles box opens the first style whose title is exactly the typed text, letter case
+// counting; any other text opens none.
+TEST_F(StripStylesWindowTest, ATypedTitleOpensTheStyleOfExactlyThatTitle) {
+    for (const char* title : {"main", "Main"}) {
+        kestrin::StripStyle style;
+        style.setTitle(QString::fromLatin1(title));
+        style.setStripStyleType(1);
+        ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+    }
+    auto window = open();
+    QComboBox* styles = window->stylesBox();
+    ASSERT_EQ(styles->count(), 2);
+    test::typeInto(styles, QStringLiteral("Main"));
+    ASSERT_TRUE(window->hasOpenStyle());
+    EXPECT_EQ(styles->itemText(styles->currentIndex()), QStringLiteral("Main"));
+    EXPECT_EQ(window->titleField()->text(), QStringLiteral("Main"));
+    test::typeInto(styles, QStringLiteral("MAIN"));
+    EXPECT_EQ(styles->currentIndex(), -1);
+    EXPECT_EQ(styles->count(), 2);
 }
 
 TEST_F(StripStylesWindowTest, AddWaitsWhileChangesAreUnsaved) {
