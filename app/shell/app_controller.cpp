@@ -423,7 +423,9 @@ void AppController::finishLaunch() {
     }
     m_launchWorkPending = false;
     runLaunchSteps();
-    renewUnreadableDeviceSecret();
+    // The password is asked for once the network test has answered: each step of the launch
+    // finishes before the next starts.
+    whenInternetTested([this] { renewUnreadableDeviceSecret(); });
 }
 
 void AppController::runLaunchSteps() {

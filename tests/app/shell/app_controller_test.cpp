@@ -326,6 +326,23 @@ TEST(AppControllerTest, AStoredUserWithoutADeviceSecretConfirmsThePasswordOnceFo
     EXPECT_EQ(app.currentUserTarvoSystemUserUUID(), user.toLower());
 }
 
+// The password for a new device secret is asked for only once the network test has answered, as
+// each step of the launch finishes before the next starts.
+TEST(AppControllerTest, TheDeviceSecretsLogInWaitsForTheNetworkTestsAnswer) {
+    test::TemporaryHome home;
+    test::HttpListener probe({test::HttpListener::reply(200, "up")});
+    probe.setReplyDelay(700);
+    storeDefault(kInternetProbeFirstURLKey,
+                 QStringLiteral("http://127.0.0.1:%1/").arg(probe.port()));
+    storeDefault(TRServiceHostSetting, QStringLiteral("http://127.0.0.1:%1").arg(probe.port()));
+    AppController app;
+    startAsStoredUserWithoutASecret(app, home);
+    ASSERT_TRUE(
+        test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }, 20000));
+    EXPECT_GE(probe.repliesWritten(), 1);
+    qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow())->cancel();
+}
+
 TEST(AppControllerTest, CancellingTheDeviceSecretsLogInKeepsTheUserAndTheRun) {
     test::TemporaryHome home;
     AppController app;
