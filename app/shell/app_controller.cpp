@@ -453,7 +453,8 @@ void AppController::renewUnreadableDeviceSecret() {
 }
 
 void AppController::openArgumentsOfLaunch() {
-    // A shared production asks for its sharing status on opening, when there is a connection.
+    // The files named at launch open once the network test has answered: each step of the
+    // launch finishes before the next starts.
     if (!m_internetTested) {
         whenInternetTested([this] { openArgumentsOfLaunch(); });
         return;
