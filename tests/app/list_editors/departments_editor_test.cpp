@@ -161,8 +161,10 @@ TEST(DepartmentsEditor, TheSearchKeepsTitleStartsAndTheSelectedDepartmentWhileIt
     }
 }
 
-TEST(DepartmentsEditor, ABackColumnSavedOnOneDepartmentClearsItOnTheOthersAndTheTwinFollowsEdits) {
-    // With no twin of its key no master department gives the column up.
+TEST(DepartmentsEditor,
+     ABackColumnSavedOnOneDepartmentClearsItOnTheOthersAndInTheMasterOnlyOnItsTwin) {
+    // With no twin of its key no master department gives the column up: an edit in one production
+    // would otherwise strip the column from the user's unrelated master departments.
     for (const bool twin : {false, true}) {
         SCOPED_TRACE(twin);
         DepartmentsFixture f(false);
