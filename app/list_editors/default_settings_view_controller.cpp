@@ -214,6 +214,10 @@ DefaultSettingsViewController::DefaultSettingsViewController(kestrin::Production
 
     connect(m_cmbDepartment, &QComboBox::activated, this, [this](int index) {
         const QString key = m_cmbDepartment->itemData(index).toString();
+        // The stored department chosen again keeps its default title.
+        if (key == value(kestrin::TRDefaultNewProductionUserDepartment)) {
+            return;
+        }
         write(kestrin::TRDefaultNewProductionUserDepartment, key);
         write(kestrin::TRDefaultNewProductionUserTitle, QString());
         fillTitles(key);

@@ -177,6 +177,47 @@ TEST(DefaultSettings, PickingADepartmentStoresNoTitleAndListsOnlyItsTitles) {
     }
 }
 
+TEST(DefaultSettings, ChoosingTheStoredDepartmentAgainKeepsItsDefaultTitle) {
+    // The box announces a choice of its current item too; the stored title must survive it.
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode);
+        SettingsFixture f(masterMode);
+        if (masterMode) {
+            f.masterFile.execute(
+                "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, Title, DeletedFlag) VALUES "
+                "('sound', 'Sound', 0)");
+            f.masterFile.execute(
+                "INSERT INTO tblMasterDepartmentParticipantTitle "
+                "(MasterDepartmentParticipantTitleUUID, MasterDepartmentUUID, Title, SortOrder, "
+                "DeletedFlag) VALUES ('mixer', 'sound', 'Mixer', 1, 0), ('boom', 'sound', 'Boom', "
+                "2, 0)");
+        } else {
+            f.file.execute(
+                "INSERT INTO tblDepartment (DepartmentUUID, Title, DeletedFlag) VALUES ('sound', "
+                "'Sound', 0)");
+            f.file.execute(
+                "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, "
+                "DepartmentUUID, Title, DeletedFlag) VALUES ('mixer', 'sound', 'Mixer', 0), "
+                "('boom', 'sound', 'Boom', 0)");
+        }
+        f.store(kestrin::TRDefaultNewProductionUserDepartment, QStringLiteral("sound"));
+        f.store(kestrin::TRDefaultNewProductionUserTitle, QStringLiteral("mixer"));
+        f.view.refreshView();
+        QComboBox* departments = f.view.cmbNewProjectUserDepartment();
+        QComboBox* titles = f.view.cmbNewProjectUserTitle();
+        const int department = departments->currentIndex();
+        ASSERT_EQ(departments->itemData(department).toString(), QStringLiteral("sound"));
+        ASSERT_EQ(titles->currentData().toString(), QStringLiteral("mixer"));
+        const QString title = QStringLiteral("mixer");
+
+        Q_EMIT departments->activated(department);
+        EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserDepartment),
+                  departments->itemData(department).toString());
+        EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserTitle), title);
+        EXPECT_EQ(titles->currentData().toString(), title);
+    }
+}
+
 TEST(DefaultSettings,
      APickedColourIsStoredAsFourComponentsOnTheScaleTo255AndAnnouncedInAProduction) {
     for (const bool masterMode : {false, true}) {
