@@ -61,6 +61,33 @@ TEST(SetsList, ShowsTheSetsByTitleWithTheirScenesAndKeepsTheTitlesTheSearchStart
     test::saveScreenshot(&view, QStringLiteral("list_editors/sets"));
 }
 
+TEST(SetsList, ASearchWithANewTextReadsTheSetsAgainAndTheFirstOneAlways) {
+    SetsFixture f;
+    SetsViewController view(f.file.production(), nullptr);
+    view.refreshView();
+    const auto addSet = [&f](const char* key, const char* title) {
+        f.file.execute(
+            "INSERT INTO tblSceneLocation (SceneLocationUUID, ProductionUUID, Title, DeletedFlag) "
+            "VALUES (?, ?, ?, 0)",
+            {QLatin1String(key), f.file.production().productionUUID(), QLatin1String(title)});
+    };
+    // Sets added elsewhere since the window opened.
+    addSet("keg", "KEG ROOM");
+    view.searchEdited();
+    EXPECT_EQ(view.list().count(), 6);
+    addSet("yard", "YARD");
+    view.tfSearch()->setText(QStringLiteral("k"));
+    view.searchEdited();
+    EXPECT_EQ(titles(view.list()), (QStringList{"KEG ROOM:0", "KITCHEN:2", "Kitchen Garden:1"}));
+    // The same text again reads nothing.
+    addSet("kiln", "KILN");
+    view.searchEdited();
+    EXPECT_EQ(view.list().count(), 3);
+    view.tfSearch()->clear();
+    view.searchEdited();
+    EXPECT_EQ(view.list().count(), 8);
+}
+
 TEST(SetsList, ASetOpensAWindowThatStepsThroughTheSetsShown) {
     SetsFixture f;
     SetsViewController view(f.file.production(), nullptr);
