@@ -219,6 +219,35 @@ TEST(StripTypesWindow, ANonOwnerRenamesAndSetsRolesButNeitherAddsNorDeletes) {
     EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartmentGroupRole"), 0);
 }
 
+TEST(StripTypesWindow, ARenamedTypeKeepsItsRowUntilTheListIsReadAgain) {
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode);
+        StripTypesFixture f(false);
+        ListEditorWindowController window(stripTypesKind(),
+                                          masterMode ? nullptr : &f.file.production(),
+                                          &f.master.masterData(), QStringLiteral("u1"), masterMode);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.refreshView();
+        window.show();
+        ListEditorViewController* content = window.contentViewController();
+        ASSERT_EQ(titlesOf(content->list()),
+                  masterMode ? QStringLiteral("MEAL Travel") : QStringLiteral("Meal Travel"));
+        test::doubleClickRow(content->tableView(), 0);
+        ASSERT_TRUE(content->sheet());
+        content->sheet()->tfTitle()->setText(QStringLiteral("Zeal"));
+        content->sheet()->save();
+        EXPECT_EQ(titlesOf(content->list()), QStringLiteral("Zeal Travel"));
+        EXPECT_EQ(content->model().index(0).data().toString(), QStringLiteral("Zeal"));
+        // The next load puts it in title order, still selected.
+        content->refreshView();
+        EXPECT_EQ(titlesOf(content->list()), QStringLiteral("Travel Zeal"));
+        const QModelIndexList selected = content->tableView()->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().row(), 1);
+        window.close();
+    }
+}
+
 // The pane's departments: Art, Camera, Grip and Sound with orders 1 to 4, "travel" carrying Grip
 // then Art, and a master list of its own.
 struct TypeDepartmentsFixture : StripTypesFixture {
