@@ -225,6 +225,8 @@ void StripTypeDepartmentsPane::changeTick(const QString& departmentKey, bool tic
     const QString type = m_typeKey;
     kestrin::Production* production = m_production;
     if (ticked) {
+        // The question is about a row the user can see, wherever the tick laid it out.
+        m_tvDepartments->scrollTo(m_model->indexOfDepartment(departmentKey));
         const qint64 order = m_links->linkOrderOf(departmentKey);
         m_popover = askListQuestion(
             this, m_tvDepartments, QStringLiteral("addDepartment"), tr("Add Department"),

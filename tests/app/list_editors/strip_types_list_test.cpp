@@ -374,6 +374,37 @@ TEST(StripTypeDepartmentsPane, FollowsTheDepartmentsEditorKeepingTheSelectedType
     departments.close();
 }
 
+TEST(StripTypeDepartmentsPane, ATickedDepartmentIsScrolledIntoViewBeforeTheQuestion) {
+    TypeDepartmentsFixture f;
+    for (int n = 1; n <= 40; ++n) {
+        const QString key = QStringLiteral("d%1").arg(n, 2, 10, QLatin1Char('0'));
+        f.file.execute(
+            "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder, DeletedFlag) VALUES "
+            "(?, ?, ?, 0)",
+            {key, QStringLiteral("Department %1").arg(key), QString::number(n + 4)});
+        f.file.execute(
+            "INSERT INTO tblDepartmentGroupDepartment (DepartmentGroupDepartmentUUID, "
+            "DepartmentGroupUUID, DepartmentUUID, SortOrder, DeletedFlag) VALUES (?, 'travel', "
+            "?, ?, 0)",
+            {QStringLiteral("l-") + key, key, QString::number(n + 2)});
+    }
+    f.file.execute(
+        "INSERT INTO tblStrip (StripUUID, DepartmentGroupUUID, DeletedFlag) VALUES ('s1', "
+        "'travel', 0)");
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+    QListView* table = pane->tvDepartments();
+    const QModelIndex sound = pane->model().indexOfDepartment(QStringLiteral("sound"));
+    ASSERT_EQ(sound.row(), 43);
+    ASSERT_FALSE(table->visualRect(sound).intersects(table->viewport()->rect()));
+    ASSERT_TRUE(pane->model().setData(sound, Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(pane->popover());
+    const QModelIndex ticked = pane->model().indexOfDepartment(QStringLiteral("sound"));
+    EXPECT_EQ(ticked.row(), 42);
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(ticked)));
+}
+
 TEST(StripTypeDepartmentsPane, UpdateStripsGivesLinkedDepartmentsTheTypesOrderAndTheRestACounter) {
     TypeDepartmentsFixture f;
     f.file.execute(
