@@ -32,8 +32,8 @@ QVariant SetsModel::data(const QModelIndex& index, int role) const {
         return m_list->titleAt(index.row());
     }
     if (role == PickListModel::DetailRole) {
-        const qint64 scenes = m_list->scenesAt(index.row());
-        return scenes == 1 ? tr("1 scene") : tr("%1 scenes").arg(scenes);
+        // The number of scenes at the set, alone.
+        return QString::number(m_list->scenesAt(index.row()));
     }
     return {};
 }

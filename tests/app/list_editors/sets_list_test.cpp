@@ -49,9 +49,9 @@ TEST(SetsList, ShowsTheSetsByTitleWithTheirScenesAndKeepsTheTitlesTheSearchStart
     EXPECT_EQ(titles(view.list()), (QStringList{"KITCHEN:2", "Kitchen Garden:1"}));
     EXPECT_EQ(view.model().rowCount(), 2);
     EXPECT_EQ(view.model().index(0).data(PickListModel::DetailRole).toString(),
-              QStringLiteral("2 scenes"));
+              QStringLiteral("2"));
     EXPECT_EQ(view.model().index(1).data(PickListModel::DetailRole).toString(),
-              QStringLiteral("1 scene"));
+              QStringLiteral("1"));
     // A refresh keeps the search; clearing it shows every set again.
     view.refreshView();
     EXPECT_EQ(view.list().count(), 2);
