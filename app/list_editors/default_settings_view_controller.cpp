@@ -2,6 +2,8 @@
 
 #include "app/list_editors/default_settings_view_controller.h"
 
+#include "app/common/typed_title_box.h"
+
 #include "app/list_editors/default_colors.h"
 #include "app/list_editors/list_alerts.h"
 #include "app/locations/location_maps.h"
@@ -212,27 +214,41 @@ DefaultSettingsViewController::DefaultSettingsViewController(kestrin::Production
     layout->addLayout(columns);
     layout->addLayout(maps);
 
-    connect(m_cmbDepartment, &QComboBox::activated, this, [this](int index) {
+    // A box writes when its choice changes, picked or typed (a title of no item, or typed in
+    // another letter case, chooses nothing); the window's own choices when it fills the boxes
+    // are not written back.
+    takeTypedTitles(m_cmbDepartment, UnknownTitle::ChoosesNothing);
+    takeTypedTitles(m_cmbTitle, UnknownTitle::ChoosesNothing);
+    connect(m_cmbDepartment, &QComboBox::currentIndexChanged, this, [this](int index) {
         const QString key = m_cmbDepartment->itemData(index).toString();
         // The stored department chosen again keeps its default title.
-        if (key == value(kestrin::TRDefaultNewProductionUserDepartment)) {
+        if (index < 0 || key == value(kestrin::TRDefaultNewProductionUserDepartment)) {
             return;
         }
         write(kestrin::TRDefaultNewProductionUserDepartment, key);
         write(kestrin::TRDefaultNewProductionUserTitle, QString());
         fillTitles(key);
     });
-    connect(m_cmbTitle, &QComboBox::activated, this, [this](int index) {
-        write(kestrin::TRDefaultNewProductionUserTitle, m_cmbTitle->itemData(index).toString());
+    connect(m_cmbTitle, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            write(kestrin::TRDefaultNewProductionUserTitle, m_cmbTitle->itemData(index).toString());
+        }
     });
     for (const StripTypeBox& stripType : m_stripTypeBoxes) {
         QComboBox* box = stripType.box;
         const char* key = stripType.settingKey;
-        connect(box, &QComboBox::activated, this,
-                [this, box, key](int index) { write(key, box->itemData(index).toString()); });
+        takeTypedTitles(box, UnknownTitle::ChoosesNothing);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box, key](int index) {
+            if (index >= 0) {
+                write(key, box->itemData(index).toString());
+            }
+        });
     }
-    connect(m_cmbAdvanceDays, &QComboBox::activated, this,
-            [this](int index) { write(kestrin::TRNumberOfAdvanceDays, QString::number(index)); });
+    connect(m_cmbAdvanceDays, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            write(kestrin::TRNumberOfAdvanceDays, QString::number(index));
+        }
+    });
     connect(m_tfHours, &QLineEdit::editingFinished, this,
             &DefaultSettingsViewController::hoursEdited);
     connect(m_tfWebMapAddress, &QLineEdit::editingFinished, this,
@@ -346,8 +362,11 @@ void DefaultSettingsViewController::refreshView() {
     const bool character = value(kestrin::TRActorWatermarkType) == QLatin1String("C");
     m_watermarkCharacter->setChecked(character);
     m_watermarkActor->setChecked(!character);
-    m_cmbAdvanceDays->setCurrentIndex(
-        std::clamp(value(kestrin::TRNumberOfAdvanceDays).toInt(), 0, kMostAdvanceDays));
+    {
+        const QSignalBlocker quiet(m_cmbAdvanceDays);
+        m_cmbAdvanceDays->setCurrentIndex(
+            std::clamp(value(kestrin::TRNumberOfAdvanceDays).toInt(), 0, kMostAdvanceDays));
+    }
     configureColors();
     showMapAddresses();
 }

@@ -158,21 +158,21 @@ TEST(DefaultSettings, PickingADepartmentStoresNoTitleAndListsOnlyItsTitles) {
         ASSERT_GT(departments->count(), 1);
         f.store(kestrin::TRDefaultNewProductionUserTitle, QStringLiteral("some-title"));
         const int picked = departments->count() - 1;
-        Q_EMIT departments->activated(picked);
+        departments->setCurrentIndex(picked);
         EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserDepartment),
                   departments->itemData(picked).toString());
         EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserTitle), QString());
         QComboBox* titles = f.view.cmbNewProjectUserTitle();
         EXPECT_EQ(titles->currentIndex(), -1);
         if (titles->count() > 0) {
-            Q_EMIT titles->activated(0);
+            titles->setCurrentIndex(0);
             EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserTitle),
                       titles->itemData(0).toString());
         }
         // A strip type picked is stored by key.
         QComboBox* stripTypes = f.view.stripTypeBox(kestrin::TRDefaultDepartmentGroup);
         ASSERT_GT(stripTypes->count(), 0);
-        Q_EMIT stripTypes->activated(0);
+        stripTypes->setCurrentIndex(0);
         EXPECT_EQ(f.stored(kestrin::TRDefaultDepartmentGroup), stripTypes->itemData(0).toString());
     }
 }
@@ -215,6 +215,32 @@ TEST(DefaultSettings, ChoosingTheStoredDepartmentAgainKeepsItsDefaultTitle) {
                   departments->itemData(department).toString());
         EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserTitle), title);
         EXPECT_EQ(titles->currentData().toString(), title);
+    }
+}
+
+TEST(DefaultSettings, ATypedTitleChoosesTheItemOfExactlyThatTitleAndAnyOtherChoosesNothing) {
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode);
+        SettingsFixture f(masterMode);
+        QComboBox* box = f.view.stripTypeBox(kestrin::TRTravelStripType);
+        const QString travel = f.stored(kestrin::TRTravelStripType);
+        ASSERT_EQ(box->currentText(), QStringLiteral("Travel"));
+        const int fitting = box->findText(QStringLiteral("Fitting"));
+        ASSERT_GE(fitting, 0);
+        const auto type = [box](const QString& text) {
+            box->lineEdit()->setText(text);
+            Q_EMIT box->lineEdit()->editingFinished();
+        };
+        // Another letter case, or a start of a title, is no title of the list: nothing is stored.
+        for (const char* unknown : {"fitting", "Fit", "Fittings"}) {
+            SCOPED_TRACE(unknown);
+            type(QLatin1String(unknown));
+            EXPECT_EQ(box->currentIndex(), -1);
+            EXPECT_EQ(f.stored(kestrin::TRTravelStripType), travel);
+        }
+        type(QStringLiteral("Fitting"));
+        EXPECT_EQ(box->currentIndex(), fitting);
+        EXPECT_EQ(f.stored(kestrin::TRTravelStripType), box->itemData(fitting).toString());
     }
 }
 
