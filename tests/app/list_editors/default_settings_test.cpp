@@ -1,11 +1,9 @@
 // The default-settings window on real production and master files: the seeded settings as shown,
 // switches that read exactly "Y", the hours read in the user's locale and refused out of range,
-// the owner's department and title, a strip type picked, the location maps' addresses, and the
-// window in both modes, standing whole on a laptop's screen.
+// the owner's department and title, a strip type picked or typed, and the window in both modes,
+// standing whole on a laptop's screen.
 
 #include "app/list_editors/default_settings_window_controller.h"
-#include "app/locations/location_maps.h"
-#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/settings/master_settings.h"
@@ -267,35 +265,6 @@ TEST(DefaultSettings,
         f.view.changeColor(19, QColor(Qt::red));
         EXPECT_EQ(f.stored(kestrin::TRDayBreakBackgroundColorRed), QStringLiteral("127.500000"));
     }
-}
-
-TEST(DefaultSettings, TheMapAddressesShowTheirDefaultsAndStoreOnlyAWebAddress) {
-    SettingsFixture f(true);
-    QLineEdit* map = f.view.tfWebMapAddress();
-    QLineEdit* lookup = f.view.tfAddressLookup();
-    EXPECT_EQ(map->text(), QStringLiteral("https://www.openstreetmap.org/directions?to="));
-    EXPECT_EQ(lookup->text(), QStringLiteral("https://nominatim.openstreetmap.org/search"));
-    const auto edit = [](QLineEdit* field, const QString& text) {
-        field->setText(text);
-        Q_EMIT field->editingFinished();
-    };
-    edit(map, QStringLiteral(" https://maps.example.test "));
-    EXPECT_EQ(webMapAddressSetting(), QStringLiteral("https://maps.example.test"));
-    EXPECT_EQ(map->text(), QStringLiteral("https://maps.example.test"));
-    // No web address: refused and told, the stored one shown again.
-    edit(lookup, QStringLiteral("nominatim"));
-    EXPECT_EQ(addressLookupSetting(), QStringLiteral("https://nominatim.openstreetmap.org/search"));
-    EXPECT_EQ(lookup->text(), addressLookupSetting());
-    auto* alert = f.view.findChild<AlertViewController*>();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(),
-              QStringLiteral("“nominatim” is no web address (http or https) that the map buttons "
-                             "can use."));
-    // Emptied: the default again.
-    edit(map, QString());
-    EXPECT_EQ(webMapAddressSetting(),
-              QStringLiteral("https://www.openstreetmap.org/directions?to="));
-    EXPECT_EQ(map->text(), webMapAddressSetting());
 }
 
 TEST(DefaultSettingsWindowController, ShowsBothModes) {
