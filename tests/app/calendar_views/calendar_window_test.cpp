@@ -193,8 +193,11 @@ TEST_F(CalendarWindowTest, EachRowsEditButtonOpensItsEditor) {
 TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
     auto window = open();
-    // Neither field can be edited or selected: no click or key reaches them.
+    // Neither field can be edited or selected: no click or key reaches them. Their text reads as
+    // the owner's does, not greyed out.
     for (QLineEdit* field : {window->tfTitle(), window->tfDescription()}) {
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_TRUE(field->isEnabled());
         field->setFocus(Qt::MouseFocusReason);
         EXPECT_FALSE(field->hasFocus());
         QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(12, field->height() / 2));
