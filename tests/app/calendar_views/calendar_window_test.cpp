@@ -198,7 +198,7 @@ TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
     for (QLineEdit* field : {window->tfTitle(), window->tfDescription()}) {
         EXPECT_TRUE(field->isReadOnly());
         EXPECT_TRUE(field->isEnabled());
-        field->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(12, field->height() / 2));
         EXPECT_FALSE(field->hasFocus());
         QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(12, field->height() / 2));
         EXPECT_FALSE(field->hasSelectedText());
