@@ -197,9 +197,9 @@ void convertEighthsChangesAndDrawings(ConversionRun& run) {
                          "ChangeDate,ScriptRevisionID FROM OldDB.tblEighthsChanged",
                          {{"EighthsChangedUUID", From::Id, 0},
                           {"StripBoardDayUUID", From::Id, 1},
-                          {"SceneNumber", From::Text, 2},
+                          {"SceneNumber", From::Trimmed, 2},
                           {"ChangeType", From::Integer, 3},
-                          {"Method", From::Text, 4},
+                          {"Method", From::Trimmed, 4},
                           {"Eighths", From::Integer, 5},
                           {"ChangeDate", From::Date, 6},
                           {"ScriptRevisionUUID", From::Id, 7}}});

@@ -325,6 +325,18 @@ TEST_F(ConversionPhasesTest, AnArrowKeepsItsEndsAsPercentTexts) {
               "12.500000|30.000000|45.250000|60.000000");
 }
 
+TEST_F(ConversionPhasesTest, EighthsChangesTakeTheirSceneNumberAndMethodTrimmed) {
+    m_project.insert("tblEighthsChanged", {{"EighthsChangedID", 3},
+                                           {"SceneNumber", " 12A \n"},
+                                           {"Method", "  Script\n"},
+                                           {"Eighths", 5}});
+    convert();
+
+    EXPECT_EQ(text("SELECT '[' || SceneNumber || '|' || Method || '|' || Eighths || ']' FROM "
+                   "tblEighthsChanged"),
+              "[12A|Script|5]");
+}
+
 TEST_F(ConversionPhasesTest, PhotosAreNumberedByOldKeyAndKeepTheirImages) {
     m_project.insert("tblTakePhoto",
                      {{"TakePhotoID", 9}, {"TakeID", 12}, {"Photo", QByteArray("nine")}});
