@@ -37,6 +37,8 @@ struct ConversionOutcome {
 using ReplaceTargetQuestion = std::function<bool(const QString& targetPath)>;
 
 // The target of a project path: its last extension replaced by "tarvo", or ".tarvo" appended.
+// The production file's own extension, not a name of the older product's: the application opens a
+// production only by that name, and the converted production must be a file it opens.
 QString conversionOutputPath(const QString& projectPath);
 
 // Converts the project. `creator` is the converting user (its online or temporary UUID binds the
