@@ -32,7 +32,7 @@ protected:
         creator.lastName = QStringLiteral("Virtanen");
         creator.emailAddress = QStringLiteral("aino@example.com");
         const ConversionOutcome outcome =
-            convertProjectFile(m_project.path(), 1, masterData, creator, {});
+            convertProjectFile(m_project.path(), 1, masterData, creator);
         ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
     }
     // Texts in the standard library's form, so that a failure prints them.
