@@ -200,6 +200,7 @@ TEST_F(ConversionPhasesTest, CharactersShareTheActorTheirNameFindsOrMakes) {
 TEST_F(ConversionPhasesTest, RevisionsTakeTheirImportOrderFromTheirImportDates) {
     m_project.insert("tblScriptRevision", {{"ScriptRevisionID", 9},
                                            {"Description", "Pink's"},
+                                           {"RevisionDate", "2012-01-30 00:00:00"},
                                            {"ImportDate", "2012-02-03 10:00:00"}});
     m_project.insert(
         "tblScriptRevision",
@@ -209,6 +210,11 @@ TEST_F(ConversionPhasesTest, RevisionsTakeTheirImportOrderFromTheirImportDates) 
     EXPECT_EQ(column("SELECT ScriptRevisionUUID || ':' || Title || ':' || ImportOrder FROM "
                      "tblScriptRevision ORDER BY ImportOrder"),
               "4:Blue:1,9:Pink's:2");
+    // The old date texts are not in a revision's date form ("MM/dd/yyyy"): passed on unchanged,
+    // they would read as no date and be stored empty (the null date), the dates lost.
+    EXPECT_EQ(column("SELECT RevisionDate || '|' || ImportDate FROM tblScriptRevision ORDER BY "
+                     "ImportOrder"),
+              "0001-01-01 00:00:00|2012-02-01 00:00:00,2012-01-30 00:00:00|2012-02-03 00:00:00");
     EXPECT_EQ(text("SELECT count(*) FROM tblScriptRevision WHERE EpisodeUUID = (SELECT "
                    "EpisodeUUID FROM tblEpisode)"),
               "2");
