@@ -573,6 +573,58 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(groups.param.name);
     });
 
+// A shoot day without a date (the empty text, the old product's null date) follows its board's
+// last dated day; a calendar with no dated day keeps its dates empty.
+TEST_F(ConversionPhasesTest, ShootDaysWithoutADateFollowTheLastDayOfTheirBoard) {
+    m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});
+    m_project.insert("tblUnit", {{"UnitID", 3}, {"Description", "Third Unit"}});
+    const struct {
+        int id;
+        int unit;
+        const char* date;
+    } days[] = {
+        {8, 2, "0001-01-01 00:00:00"},
+        // Undated first, then a day and one before it, then undated again.
+        {30, 3, ""},
+        {31, 3, "2012-03-07 00:00:00"},
+        {32, 3, "2012-03-05 00:00:00"},
+        {33, 3, "0001-01-01 00:00:00"},
+    };
+    for (const auto& d : days) {
+        m_project.insert("tblShootDay", {{"ShootDayID", d.id},
+                                         {"UnitID", d.unit},
+                                         {"ShootDate", QString::fromLatin1(d.date)},
+                                         {"Title", "Day"},
+                                         {"OnSetNotes", "Rain cover"}});
+    }
+    m_project.insert("tblShot", {{"ShotID", 5}, {"ShootDayID", 30}});
+    convert();
+
+    // In board order: the key (a day off "-"), accounting number and report group.
+    const char* daysOfUnit =
+        "SELECT CASE WHEN d.AccountingDayNumber = 0 THEN '-' ELSE d.StripBoardDayUUID END || ':' "
+        "|| d.AccountingDayNumber || ':' || d.ReportGroup FROM tblStripBoardDay d JOIN "
+        "tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID WHERE b.UnitUUID=? ORDER BY "
+        "d.PhaseDayNumber";
+    EXPECT_EQ(column(daysOfUnit, {QStringLiteral("2")}), "8:1:1");
+    EXPECT_EQ(column(daysOfUnit, {QStringLiteral("3")}), "32:1:2,-:0:0,31:2:1,30:3:3,33:4:4");
+    const char* calendarOfUnit =
+        "SELECT p.StartDate || '|' || u.FromDate || '|' || u.ToDate FROM tblStripBoard b JOIN "
+        "tblCalendarPhase p ON p.CalendarUUID = b.CalendarUUID JOIN tblUnitCalendar u ON "
+        "u.CalendarPhaseUUID = p.CalendarPhaseUUID WHERE b.UnitUUID=?";
+    EXPECT_EQ(text(calendarOfUnit, {QStringLiteral("2")}),
+              "0001-01-01 00:00:00|0001-01-01 00:00:00|0001-01-01 00:00:00");
+    // The span from the first dated day, moved to the earlier day as ever.
+    EXPECT_EQ(text(calendarOfUnit, {QStringLiteral("3")}),
+              "2012-03-05 00:00:00|2012-03-05 00:00:00|2014-12-01 00:00:00");
+    EXPECT_EQ(text("SELECT d.PhaseDayNumber FROM tblShot s JOIN tblStripBoardDay d ON "
+                   "d.StripBoardDayUUID = s.StripBoardDayUUID WHERE s.ShotUUID='5'"),
+              "4");
+    EXPECT_EQ(column("SELECT l.StripBoardDayUUID FROM tblStripBoardDayNote l JOIN tblNote n ON "
+                     "n.NoteUUID = l.NoteUUID WHERE n.Note='Rain cover' ORDER BY 1"),
+              "30,31,32,33,8");
+}
+
 TEST_F(ConversionPhasesTest, ADayBeforeTheFirstMovesTheCalendarAndRenumbersTheDays) {
     m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});
     m_project.insert("tblShootDay", {{"ShootDayID", 1},
