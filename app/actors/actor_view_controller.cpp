@@ -14,6 +14,7 @@
 #include "app/crew_views/editor_dates.h"
 #include "app/crew_views/editor_questions.h"
 #include "app/crew_views/editor_sharing_exchanges.h"
+#include "app/crew_views/radio_choice_box.h"
 #include "app/crew_views/sharing_box.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -166,13 +167,15 @@ void ActorViewController::buildControls() {
     for (const QString& day : days) {
         m_weekdays.push_back(box(day));
     }
+    // Each radio's id is the code it stores.
     const auto radios = [this](std::initializer_list<QRadioButton**> buttons,
                                std::initializer_list<QString> titles) {
         auto* group = new QButtonGroup(this);
         auto title = titles.begin();
+        int code = 1;
         for (QRadioButton** button : buttons) {
             *button = new QRadioButton(*title++, this);
-            group->addButton(*button);
+            group->addButton(*button, code++);
         }
     };
     radios({&m_radSidesSizeFull, &m_radSidesSizeHalf}, {Tr::tr("Full Page"), Tr::tr("Half Page")});
@@ -591,11 +594,8 @@ void ActorViewController::fill() {
         m_tfAgent->setText(record.agent());
         m_tfAgentPhone->setText(record.agentPhone());
         showFlag(m_chkSAG, record.sAGFlag());
-        m_radSidesSizeFull->setChecked(record.sidesSize() == 1);
-        m_radSidesSizeHalf->setChecked(record.sidesSize() == 2);
-        m_radPaper->setChecked(record.dataMethod() == 1);
-        m_radEmail->setChecked(record.dataMethod() == 2);
-        m_radSchedulingApp->setChecked(record.dataMethod() == 3);
+        checkButtonWithId(*m_radSidesSizeFull->group(), record.sidesSize());
+        checkButtonWithId(*m_radPaper->group(), record.dataMethod());
         const qint64 days[] = {record.sundayFlag(),    record.mondayFlag(),   record.tuesdayFlag(),
                                record.wednesdayFlag(), record.thursdayFlag(), record.fridayFlag(),
                                record.saturdayFlag()};
@@ -620,9 +620,7 @@ void ActorViewController::fill() {
     m_contractDate->setStoredDate(actor.contractSignedDate());
     showFlag(m_chkStandIn, actor.hasStandInFlag());
     showFlag(m_chkPhotoDouble, actor.hasPhotoDoubleFlag());
-    m_radNameActor->setChecked(actor.callSheetNameType() == 1);
-    m_radNameCharacter->setChecked(actor.callSheetNameType() == 2);
-    m_radNameAlias->setChecked(actor.callSheetNameType() == 3);
+    checkButtonWithId(*m_radNameActor->group(), actor.callSheetNameType());
     m_tfNameAlias->setEnabled(actor.callSheetNameType() == 3);
     m_tfNameAlias->setText(actor.callSheetAlias());
     m_tfDropDays->setText(QString::number(actor.dropDays()));

@@ -266,6 +266,34 @@ TEST_F(ActorEditor, TheWindowTitleNamesTheActorShownAfterAStepAndANameEdit) {
     EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smedberg, Olli")));
 }
 
+// A radio group shows only the stored code's button on; a code no button stands for (an imported
+// actor's 0) leaves every button of the group off, also after a step from an actor that had one.
+TEST_F(ActorEditor, AStepToAnActorWithoutChoicesLeavesEveryRadioOff) {
+    file.execute(
+        "UPDATE tblActor SET SidesSize = 0, DataMethod = 0, CallSheetNameType = 0 WHERE "
+        "ActorUUID = 'a2'");
+    for (QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
+        if (radio->text() == QLatin1String("Half Page") ||
+            radio->text() == QLatin1String("Tarvo App") ||
+            radio->text() == QLatin1String("Character's Name")) {
+            radio->click();
+        }
+    }
+    QStringList on;
+    for (const QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
+        if (radio->isChecked()) {
+            on << radio->text();
+        }
+    }
+    EXPECT_EQ(on, (QStringList{QStringLiteral("Half Page"), QStringLiteral("Tarvo App"),
+                               QStringLiteral("Character's Name")}));
+    editor->nextActor();
+    ASSERT_EQ(editor->tfFirstName()->text(), QStringLiteral("Olli"));
+    for (const QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
+        EXPECT_FALSE(radio->isChecked()) << radio->text().toStdString();
+    }
+}
+
 TEST_F(ActorEditor, ASavedActorHasNoProductionFields) {
     master.execute(
         "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, SAGFlag, "
