@@ -584,7 +584,11 @@ QString ActorViewController::windowTitleFor(const QString& baseFileName,
 }
 
 void ActorViewController::fill() {
-    setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
+    if (!m_titled) {
+        // The record the window was opened for names it; a step to another leaves the title.
+        m_titled = true;
+        setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
+    }
     showPhoto();
     const auto fillCommon = [this](const auto& record) {
         m_tfFirstName->setText(record.firstName());
@@ -752,10 +756,8 @@ void ActorViewController::textEdited(QLineEdit* field) {
     if (!masterChange) {
         masterChange = [](M&) {};
     }
+    // The title keeps the name the window was opened with.
     saveChange(actorChange, masterChange, Announcement::Changed);
-    if (field == m_tfFirstName || field == m_tfLastName) {
-        setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
-    }
 }
 
 void ActorViewController::postPhotoChanged() {

@@ -178,6 +178,7 @@ private:
     kestrin::MasterActorPtr m_masterActor;
     QStringList m_actorsList;
     bool m_addingAsNewActor = false;
+    bool m_titled = false;
     bool m_showMissingEmailMessage = false;
     QString m_tarvoSystemUserUUID;
     QString m_baseFileName;

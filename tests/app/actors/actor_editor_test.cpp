@@ -258,12 +258,13 @@ TEST_F(ActorEditor, TheButtonsStepThroughTheList) {
     EXPECT_EQ(editor->tfFirstName()->text(), QStringLiteral("Anna"));
 }
 
-TEST_F(ActorEditor, TheWindowTitleNamesTheActorShownAfterAStepAndANameEdit) {
+TEST_F(ActorEditor, TheWindowTitleKeepsTheActorTheWindowWasOpenedFor) {
     EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smith, Anna")));
     editor->cmdNext()->click();
-    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smeds, Olli")));
+    EXPECT_EQ(editor->tfFirstName()->text(), QStringLiteral("Olli"));
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smith, Anna")));
     typeInto(editor->tfLastName(), QStringLiteral("Smedberg"));
-    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smedberg, Olli")));
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smith, Anna")));
 }
 
 // A radio group shows only the stored code's button on; a code no button stands for (an imported
