@@ -86,6 +86,11 @@ std::optional<qint64> flagOf(const QCheckBox* box) {
     }
 }
 
+// A typed count of days: its leading digits only ("12abc" is 12, "-3" is 0).
+qint64 typedDays(const QString& text) {
+    return text.trimmed().section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0).toLongLong();
+}
+
 // The image of the master attachment's stored thumbnail; a reference to a missing one is cleared.
 QImage masterPhoto(kestrin::MasterData& masterData, const kestrin::MasterActorPtr& actor) {
     const QString key = actor->headShotAttachmentUUID();
@@ -724,11 +729,7 @@ void ActorViewController::textEdited(QLineEdit* field) {
         }
     }
     if (field == m_tfDropDays) {
-        // The leading integer only: "12abc" is 12.
-        qint64 days = 0;
-        const QString digits =
-            text.trimmed().section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0);
-        days = digits.toLongLong();
+        const qint64 days = typedDays(text);
         m_tfDropDays->setText(QString::number(days));
         actorChange = [days](A& actor) { actor.setDropDays(days); };
     } else if (field == m_tfNameAlias) {
@@ -747,7 +748,7 @@ void ActorViewController::textEdited(QLineEdit* field) {
         m_tfDayRate->setText(DayRateText::shown(*rate));
         actorChange = [rate = *rate](A& actor) { actor.setDayRate(rate); };
     } else if (field == m_tfFixedForDays) {
-        const qint64 days = text.trimmed().toLongLong();
+        const qint64 days = typedDays(text);
         actorChange = [days](A& actor) { actor.setDayRateFixedDays(days); };
     }
     if (!actorChange) {

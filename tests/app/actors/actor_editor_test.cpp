@@ -295,6 +295,22 @@ TEST_F(ActorEditor, AStepToAnActorWithoutChoicesLeavesEveryRadioOff) {
     }
 }
 
+// The fixed-for-days field stores its leading count of days, as the drop days do.
+TEST_F(ActorEditor, FixedForDaysStoresTheLeadingCount) {
+    auto* field = editor->findChild<QLineEdit*>(QStringLiteral("tfFixedForDays"));
+    ASSERT_TRUE(field);
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"3x", "3"}, {"12", "12"}, {" 7 days", "7"}, {"-3", "0"}, {"x3", "0"}};
+    for (const auto& c : cases) {
+        typeInto(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(column("SELECT DayRateFixedDays FROM tblActor WHERE ActorUUID = 'a1'"),
+                  QString::fromLatin1(c.stored))
+            << c.typed;
+    }
+}
+
 TEST_F(ActorEditor, ASavedActorHasNoProductionFields) {
     master.execute(
         "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, SAGFlag, "
