@@ -42,8 +42,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
@@ -528,6 +530,40 @@ void ActorViewController::showWorkPanes() {
             &ActorViewController::openCharacterAsked);
     connect(m_work, &ActorWorkPanes::openLocationAsked, this,
             &ActorViewController::openLocationAsked);
+    const auto selecting = [this](QListView* list, QObject* pane) {
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, list, pane] {
+                    if (list->selectionModel()->hasSelection()) {
+                        clearOtherSelections(pane);
+                    }
+                });
+    };
+    selecting(m_dates->tvDates(), m_dates);
+    selecting(m_work->tvCharacterRoles(), m_work);
+    connect(m_notes, &EntityNotesEditing::selectionChanged, this, [this] {
+        if (m_notes->tvNotes()->selectionModel()->hasSelection() ||
+            m_notes->tvAttachments()->selectionModel()->hasSelection()) {
+            clearOtherSelections(m_notes);
+        }
+    });
+}
+
+void ActorViewController::clearOtherSelections(const QObject* selected) {
+    if (m_skipSelection) {
+        return;
+    }
+    // Each pane hides its delete button as its selection goes.
+    m_skipSelection = true;
+    if (selected != m_notes) {
+        m_notes->clearSelection();
+    }
+    if (selected != m_dates) {
+        m_dates->tvDates()->clearSelection();
+    }
+    if (selected != m_work) {
+        m_work->tvCharacterRoles()->clearSelection();
+    }
+    m_skipSelection = false;
 }
 
 void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterActor) {

@@ -150,6 +150,9 @@ private:
     // The notes and attachments tabs of the pane made for the record's database.
     void showNotesPane();
     void showWorkPanes();
+    // A selection in the notes, dates or roles pane clears the other two (their delete buttons
+    // hide with it).
+    void clearOtherSelections(const QObject* selected);
     QString headShotUUID() const;
     void fill();
     void showPhoto();
@@ -179,6 +182,8 @@ private:
     QStringList m_actorsList;
     bool m_addingAsNewActor = false;
     bool m_titled = false;
+    // Set while the editor clears the panes' selections itself.
+    bool m_skipSelection = false;
     bool m_showMissingEmailMessage = false;
     QString m_tarvoSystemUserUUID;
     QString m_baseFileName;

@@ -6,7 +6,9 @@
 // actor with its attachments (a second close overwrites nothing), the steps through the list, and
 // a saved actor without the production's fields, and the contract date picked or erased.
 
+#include "app/actors/actor_dates_pane.h"
 #include "app/actors/actor_view_controller.h"
+#include "app/actors/actor_work_panes.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/actor_changes.h"
@@ -55,6 +57,21 @@ protected:
     }
     void TearDown() override { delete editor; }
     QString column(const char* sql) { return file.queryText(sql); }
+    // An availability date, a note and a role of 'a1', then 'a1' shown again.
+    void addPaneRows() {
+        file.execute(
+            "INSERT INTO tblEntityAvailabilityDate (EntityAvailabilityDateUUID, EntityUUID, "
+            "AvailabilityType, FromDate, ToDate, FromTime, ToTime, DeletedFlag) VALUES ('d1', "
+            "'a1', 1, '2026-05-04 00:00:00', '2026-05-06 00:00:00', '0001-01-01 00:00:00', "
+            "'0001-01-01 00:00:00', 0)");
+        file.execute(
+            "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, DeletedFlag) VALUES ('n1', 'a1', "
+            "'Allergic to cats.', 0)");
+        file.execute(
+            "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, ActorUUID, "
+            "DeletedFlag) VALUES ('c1', '1', 'ANNA', 'a1', 0)");
+        editor->setActor(kestrin::getRecordForUUID<kestrin::Actor>(file.production(), "a1"));
+    }
 
     test::ProductionFile file;
     test::MasterFile master;
@@ -308,6 +325,40 @@ TEST_F(ActorEditor, FixedForDaysStoresTheLeadingCount) {
         EXPECT_EQ(column("SELECT DayRateFixedDays FROM tblActor WHERE ActorUUID = 'a1'"),
                   QString::fromLatin1(c.stored))
             << c.typed;
+    }
+}
+
+// Selecting a row of the notes, availability or roles pane clears the other two panes'
+// selections, and their delete buttons go with them.
+TEST_F(ActorEditor, SelectingInOnePaneClearsTheOtherPanesAndHidesTheirDeleteButtons) {
+    addPaneRows();
+    editor->show();
+    struct Pane {
+        QListView* list;
+        QPushButton* deleteButton;
+    };
+    const Pane panes[] = {
+        {editor->datesPane()->tvDates(), editor->datesPane()->cmdDeleteDate()},
+        {editor->notesPane()->tvNotes(), editor->notesPane()->cmdDeleteNote()},
+        {editor->workPanes()->tvCharacterRoles(), editor->workPanes()->cmdDeleteCharacterRole()},
+    };
+    for (const Pane& pane : panes) {
+        ASSERT_EQ(pane.list->model()->rowCount(), 1) << pane.list->objectName().toStdString();
+    }
+    // Each pane in turn, and the first again after the last.
+    for (const int selected : {0, 1, 2, 0, 2, 1}) {
+        const Pane& chosen = panes[selected];
+        chosen.list->setCurrentIndex(chosen.list->model()->index(0, 0));
+        EXPECT_FALSE(chosen.deleteButton->isHidden()) << chosen.list->objectName().toStdString();
+        for (const Pane& other : panes) {
+            if (&other == &chosen) {
+                continue;
+            }
+            EXPECT_FALSE(other.list->selectionModel()->hasSelection())
+                << other.list->objectName().toStdString() << " after "
+                << chosen.list->objectName().toStdString();
+            EXPECT_TRUE(other.deleteButton->isHidden()) << other.list->objectName().toStdString();
+        }
     }
 }
 
