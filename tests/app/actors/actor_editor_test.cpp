@@ -4,7 +4,10 @@
 // box zeroes them, a user without the right has the click undone, a dropped attachment string
 // names only a live attachment of this actor, an image becomes the photo, the saved copy of a new
 // actor with its attachments (a second close overwrites nothing), the steps through the list, and
-// a saved actor without the production's fields, and the contract date picked or erased.
+// a saved actor without the production's fields, and the contract date picked or erased; radio
+// groups with no button on for a code none stands for, the title kept from the opened actor, the
+// fixed days' leading count, one selection across the notes, dates and roles panes, and their
+// removal questions beside the selected row.
 
 #include "app/actors/actor_dates_pane.h"
 #include "app/actors/actor_view_controller.h"
@@ -360,6 +363,32 @@ TEST_F(ActorEditor, SelectingInOnePaneClearsTheOtherPanesAndHidesTheirDeleteButt
             EXPECT_TRUE(other.deleteButton->isHidden()) << other.list->objectName().toStdString();
         }
     }
+}
+
+// The removal questions of a role and of an availability date stand beside the middle of the
+// selected row: a strip one point high and as wide as the row.
+TEST_F(ActorEditor, RemovalQuestionsStandBesideTheSelectedRow) {
+    addPaneRows();
+    editor->show();
+    editor->tabs()->setCurrentWidget(editor->datesPane());
+    QListView* dates = editor->datesPane()->tvDates();
+    dates->setCurrentIndex(dates->model()->index(0, 0));
+    editor->datesPane()->cmdDeleteDate()->click();
+    const auto expectBesideRow = [](const AlertViewController* alert, const QListView* list) {
+        ASSERT_TRUE(alert && alert->parentPopover());
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        const QRect strip(list->viewport()->mapToGlobal(QPoint(row.left(), row.center().y())),
+                          QSize(row.width(), 1));
+        EXPECT_EQ(alert->parentPopover()->anchorRect(), strip);
+    };
+    expectBesideRow(editor->datesPane()->popoverAlert(), dates);
+    editor->datesPane()->popoverAlert()->alertPanelButtonClicked(1);
+
+    editor->tabs()->setCurrentWidget(editor->workPanes()->rolesPage());
+    QListView* roles = editor->workPanes()->tvCharacterRoles();
+    roles->setCurrentIndex(roles->model()->index(0, 0));
+    editor->workPanes()->cmdDeleteCharacterRole()->click();
+    expectBesideRow(editor->workPanes()->popoverAlert(), roles);
 }
 
 TEST_F(ActorEditor, ASavedActorHasNoProductionFields) {
