@@ -679,6 +679,16 @@ void ActorViewController::fill() {
 void ActorViewController::setAddingAsNewActor(bool adding) {
     m_addingAsNewActor = adding;
     m_chkAddToSavedList->setVisible(adding && m_actor != nullptr);
+    if (!adding) {
+        return;
+    }
+    if (m_actor) {
+        setWindowTitle(Tr::tr("Add Actor"));
+    }
+    // The list that made the record waits for its editor: nothing else is used meanwhile.
+    if (!isVisible()) {
+        setWindowModality(Qt::ApplicationModal);
+    }
 }
 
 void ActorViewController::configureForCurrentUser() {

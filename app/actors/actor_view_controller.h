@@ -75,6 +75,8 @@ public:
                                   const kestrin::MasterActor* masterActor);
     void setActor(const kestrin::ActorPtr& actor);
     void setMasterActor(const kestrin::MasterActorPtr& masterActor);
+    // A record the actors list just made: the window runs application-modal (set before it is
+    // shown), titled "Add Actor" for a production actor.
     void setAddingAsNewActor(bool adding);
     // Where a removal from data sharing goes, and the object its reply is delivered to: one that
     // outlives the editor (the document), so that a reply after the window closed still stores
