@@ -241,7 +241,8 @@ int ActorsViewController::rowOfKey(const QString& key) const {
 void ActorsViewController::configureButtons() {
     const bool manager = mayManageActors();
     const std::vector<int> selected = selectedRows();
-    m_cmdAdd->setVisible(manager && !isSelecting());
+    // Pickers too: an added actor is then a row to pick.
+    m_cmdAdd->setVisible(manager);
     m_cmdAddByName->setVisible(m_cmdAdd->isVisibleTo(this));
     bool deletable = false;
     if (manager && !isSelecting() && selected.size() == 1) {
@@ -268,7 +269,7 @@ void ActorsViewController::lockChanged() {
 }
 
 void ActorsViewController::add() {
-    if (!mayManageActors() || isSelecting()) {
+    if (!mayManageActors()) {
         return;
     }
     QString key;
@@ -311,7 +312,7 @@ void ActorsViewController::showAddedRow(const QString& key) {
 }
 
 AddActorView* ActorsViewController::addByName() {
-    if (!mayManageActors() || isSelecting()) {
+    if (!mayManageActors()) {
         return nullptr;
     }
     auto* view = new AddActorView;

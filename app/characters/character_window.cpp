@@ -3,6 +3,7 @@
 #include "app/characters/character_window.h"
 
 #include "app/actors/actor_window_route.h"
+#include "app/actors/document_actor_opener.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
@@ -803,6 +804,7 @@ void CharacterWindow::openStripOfRow(int row) {
 
 ActorsViewController* CharacterWindow::selectActorClicked() {
     auto* picker = new ActorsViewController(m_production, m_master, 1, this);
+    picker->setActorOpener(documentActorOpener(m_document));
     picker->setWindowFlag(Qt::Window);
     picker->setWindowModality(Qt::WindowModal);
     picker->setAttribute(Qt::WA_DeleteOnClose);

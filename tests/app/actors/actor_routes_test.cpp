@@ -12,6 +12,7 @@
 #include "app/actors/extra_type_view_controller.h"
 #include "app/actors/extra_type_window_route.h"
 #include "app/characters/character_window.h"
+#include "app/common/character_window_route.h"
 #include "app/locations/location_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -159,19 +160,30 @@ TEST(ActorRoutes, TheActorEditorsRolesAndLocationsOpenTheirWindows) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Add of the actors window opens the new actor's editor through the document, application-modal
-// and titled "Add Actor" (a name typed there leaves the title), with the box that copies it into
-// the saved actors.
+// Add of the actors window and of the character editor's actor picker opens the new actor's
+// editor through the document, application-modal and titled "Add Actor" (a name typed there
+// leaves the title), with the box that copies it into the saved actors.
 TEST(ActorRoutes, AddOpensTheNewActorsEditorApplicationModal) {
     ShellFixture shell;
     Document* document = shell.openNewProduction(QStringLiteral("Add.tarvo"));
     ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    const auto character = insertRow<kestrin::Character>(production, [](kestrin::Character& row) {
+        row.setCharacterNumber(QStringLiteral("1"));
+        row.setCharacterName(QStringLiteral("ANNA"));
+    });
     ASSERT_EQ(document->openWindow(singleWindowRoute(kActorsWindow)), RouteResult::Opened);
+    ASSERT_EQ(document->openWindow(characterWindowRoute(character->characterUUID(), {}, QString())),
+              RouteResult::Opened);
     QApplication::processEvents();
     const auto lists = openWindowsOf<ActorsViewController>(*document);
+    const auto characters = openWindowsOf<CharacterWindow>(*document);
     ASSERT_EQ(lists.size(), 1u);
-    {
-        ActorsViewController* list = lists.front();
+    ASSERT_EQ(characters.size(), 1u);
+    ActorsViewController* picker = characters.front()->selectActorClicked();
+    ASSERT_TRUE(picker);
+    for (ActorsViewController* list : {lists.front(), picker}) {
+        SCOPED_TRACE(list == picker ? "picker" : "actors window");
         ASSERT_FALSE(list->cmdAdd()->isHidden());
         list->cmdAdd()->click();
         QApplication::processEvents();
@@ -187,6 +199,7 @@ TEST(ActorRoutes, AddOpensTheNewActorsEditorApplicationModal) {
         ASSERT_TRUE(editor->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    picker->close();
     document->closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

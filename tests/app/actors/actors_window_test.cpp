@@ -171,7 +171,8 @@ TEST_F(ActorsWindow, TheMultiplePickerReportsItsRowsInRowOrder) {
               (QStringList{QStringLiteral("Ahonen, Ulla"), QStringLiteral("Koski, Sami (saved)"),
                            QStringLiteral("Virta, Pia")}));
     EXPECT_TRUE(view.cmdSaveMultiSelect()->isHidden());
-    EXPECT_TRUE(view.cmdAdd()->isHidden());
+    // The file owner may add an actor to pick.
+    EXPECT_FALSE(view.cmdAdd()->isHidden());
     auto* selection = view.tvActors()->selectionModel();
     QAbstractItemModel* model = view.tvActors()->model();
     selection->select(model->index(2, 0), QItemSelectionModel::Select);
