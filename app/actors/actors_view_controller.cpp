@@ -137,8 +137,6 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
             tellDelegateToClose();
         }
     });
-    connect(m_tvActors, &QListView::clicked, this,
-            [this](const QModelIndex& index) { selectRow(index.row()); });
     connect(m_tvActors, &QListView::doubleClicked, this, [this] {
         if (!isSelecting()) {
             openSelected();
@@ -260,6 +258,13 @@ void ActorsViewController::configureButtons() {
 
 void ActorsViewController::selectionChanged() {
     configureButtons();
+    if (m_use == ActorsListUse::PickCastActor) {
+        // The single picker's choice, by mouse or keys, is reported at once.
+        const std::vector<int> selected = selectedRows();
+        if (selected.size() == 1) {
+            selectRow(selected.front());
+        }
+    }
 }
 
 void ActorsViewController::lockChanged() {
@@ -305,10 +310,14 @@ void ActorsViewController::add() {
 
 void ActorsViewController::showAddedRow(const QString& key) {
     const int row = rowOfKey(key);
-    if (row >= 0) {
-        m_tvActors->setCurrentIndex(m_model.index(row));
-        m_tvActors->scrollTo(m_model.index(row));
+    if (row < 0) {
+        return;
     }
+    // In the single picker a selected row is its choice: the new row is only scrolled to.
+    if (m_use != ActorsListUse::PickCastActor) {
+        m_tvActors->setCurrentIndex(m_model.index(row));
+    }
+    m_tvActors->scrollTo(m_model.index(row));
 }
 
 AddActorView* ActorsViewController::addByName() {
