@@ -534,11 +534,7 @@ void CharacterWindow::refreshLists() {
         const auto scene =
             kestrin::getRecordForUUID<kestrin::Scene>(m_production, link->sceneUUID());
         if (scene) {
-            auto* item = new QListWidgetItem(
-                QStringLiteral("%1   %2").arg(
-                    kestrin::sceneNumberWithHeading(*scene),
-                    kestrin::titleForCharacterInSceneType(link->characterInSceneType())),
-                m_scenes);
+            auto* item = new QListWidgetItem(kestrin::sceneNumberWithHeading(*scene), m_scenes);
             item->setData(kSceneRole, scene->sceneUUID());
         }
     }
