@@ -241,7 +241,7 @@ void ProductionReportPage::addFiguresTable(const kestrin::Production& production
     verticalLine(L, labelLinesTop, qreal(rows) * 15 + (Y - labelLinesTop));
     verticalLine(L + 100, labelLinesTop, qreal(rows) * 15 + (Y - labelLinesTop));
     qreal x = L + 100;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 5; ++k) {
         x = std::trunc(x + s);
         verticalLine(x, Y, qreal(rows) * 15);
     }

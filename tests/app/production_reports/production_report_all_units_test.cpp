@@ -1,6 +1,7 @@
 // The all-units report of a date and the version's PDF: the figures against the script (later
-// reports changing nothing, a negative count to shoot keeping its sign), the units' days in unit
-// order, and a report of one shoot day printed as that unit's report alone.
+// reports changing nothing, a negative count to shoot keeping its sign), the figures table's lines
+// and the blocks both reports share, the units' days in unit order, and a report of one shoot day
+// printed as that unit's report alone.
 
 #include "app/production_reports/production_report_all_units.h"
 #include "app/production_reports/production_report_all_units_pdf.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvo::test {
 namespace {
@@ -192,6 +194,52 @@ TEST_F(ProductionReportAllUnitsTest, EachReportFramesTheSharedBlocksItsOwnWay) {
         ASSERT_NE(side, report.layout().items().end());
         EXPECT_EQ(side->line.y1(), total->rect.top() + c.totalSidesBelowCell);
         EXPECT_EQ(side->line.length(), c.totalSidesHeight);
+    }
+}
+
+// The figures table has a line at its left, after its label column, between every two of its six
+// columns (each boundary cut to whole points before the next is added) and at its right, all as
+// high as the table, in both reports and with or without the script rows.
+TEST_F(ProductionReportAllUnitsTest, TheFiguresTableHasALineAtEveryColumnBoundary) {
+    const QString reportDay = f.addReportDay(f.report, f.boardA, 4);
+    const auto allUnits = makeReport();
+    const auto unitDay = [&](bool summary) {
+        return std::make_unique<ReportProductionReport>(f.production(), letterSettings(), f.report,
+                                                        reportDay, f.version,
+                                                        QStringLiteral("Main Unit"), summary);
+    };
+    const auto withSummary = unitDay(true);
+    const auto withoutSummary = unitDay(false);
+    struct Case {
+        const BaseReport* report;
+        int rows;
+    };
+    for (const Case& c :
+         {Case{allUnits.get(), 8}, Case{withSummary.get(), 8}, Case{withoutSummary.get(), 5}}) {
+        const BaseReport& report = *c.report;
+        const qreal left = report.leftMargin();
+        const qreal width = report.printableWidth();
+        const qreal s = (width - 100) / 6;
+        const ReportItem* heading = report.layout().findText(QStringLiteral("Retakes Pages"));
+        ASSERT_NE(heading, nullptr);
+        const qreal top = heading->rect.top() - 2;
+        std::vector<qreal> boundaries;
+        qreal x = left + 100;
+        for (int k = 0; k < 5; ++k) {
+            x = std::trunc(x + s);
+            boundaries.push_back(x);
+        }
+        boundaries.push_back(left + width);
+        for (const qreal boundary : boundaries) {
+            const auto& items = report.layout().items();
+            const bool drawn = std::any_of(items.begin(), items.end(), [&](const ReportItem& item) {
+                return item.kind == ReportItem::Kind::Line && item.line.x1() == boundary &&
+                       item.line.x2() == boundary && item.line.y1() == top &&
+                       item.line.y2() == top + 15 * c.rows;
+            });
+            EXPECT_TRUE(drawn) << "no line at " << boundary << " of a table of " << c.rows
+                               << " rows";
+        }
     }
 }
 
