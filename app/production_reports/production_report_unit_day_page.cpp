@@ -221,6 +221,12 @@ void ProductionReportPage::label(const QRectF& box, const char* key, qreal size,
     text(box, Tr::tr(key), font(size, bold), alignment);
 }
 
+void ProductionReportPage::fittedLabel(const QRectF& box, const char* key, qreal size) {
+    const QString localized = Tr::tr(key);
+    // The fit rounds the text's width down: a point less keeps it on one line in the box.
+    text(box, localized, fitted(localized, size, box.width() - 1, true, true));
+}
+
 qreal ProductionReportPage::textHeight(const QString& text, qreal width, const QFont& font) {
     return text.isEmpty() ? 0.0 : m_layout.textHeight(text, width, font);
 }

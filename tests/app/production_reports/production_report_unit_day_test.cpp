@@ -282,6 +282,22 @@ TEST_F(ProductionReportUnitDayTest, ACrewNameIsFittedInItsBoldFace) {
     EXPECT_EQ(item->font.pointSizeF(), qreal(bold));
 }
 
+// Every label of the times block shows whole: bold, on one line in its box (at bold 8 in the
+// report's font "Meal Penalties:" would wrap and be cut to "Meal").
+TEST_F(ProductionReportUnitDayTest, TheTimesLabelsShowWholeInTheirBoxes) {
+    const auto report = makeReport();
+    for (const char* label :
+         {"Crew Call:", "Shooting Call:", "Meal Penalties:", "Camera Wrap:", "Last Man Out:"}) {
+        const auto items = report->layout().findTexts(QString::fromLatin1(label));
+        ASSERT_FALSE(items.empty()) << label;
+        for (const ReportItem* item : items) {
+            EXPECT_TRUE(item->font.bold()) << label;
+            ASSERT_NE(item->lines, nullptr) << label;
+            EXPECT_EQ(item->lines->size(), 1u) << label;
+        }
+    }
+}
+
 // Each department lists its own people by title order, then by name, whatever order they were
 // added in across the departments.
 TEST_F(ProductionReportUnitDayTest, EachDepartmentListsItsOwnCrewByTitleThenName) {
