@@ -323,7 +323,8 @@ void ProductionReportPage::addSceneLists(const kestrin::ProductionReportSceneLis
         verticalLine(L, Y, height);
         verticalLine(L + 100 + s, Y, height);
         verticalLine(L + W, Y, height);
-        label(QRectF(L + 2, Y + 1, W * 0.3, 15), heading, 8);
+        // Fitted: the longest label is wider than its box at bold 8 in the report's font.
+        fittedLabel(QRectF(L + 2, Y + 1, W * 0.3, 15), heading, 8);
         text(QRectF(xt + 2, Y + 1, wt, height), *list, regular);
         fullWidthLine(m_kind == Kind::AllUnits ? std::trunc(Y + 15) : Y + height);
         startPos += height;

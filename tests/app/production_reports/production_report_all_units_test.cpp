@@ -243,6 +243,27 @@ TEST_F(ProductionReportAllUnitsTest, TheFiguresTableHasALineAtEveryColumnBoundar
     }
 }
 
+// Every scene list's label shows whole in both reports: bold, on one line in its box (at bold 8
+// in the report's font "Additional Setups for Credited Scenes" would wrap and lose its last word).
+TEST_F(ProductionReportAllUnitsTest, TheSceneListLabelsShowWholeInBothReports) {
+    const QString reportDay = f.addReportDay(f.report, f.boardA, 4);
+    const auto allUnits = makeReport();
+    const ReportProductionReport unitDay(f.production(), letterSettings(), f.report, reportDay,
+                                         f.version, QStringLiteral("Main Unit"), true);
+    for (const BaseReport* report : {static_cast<const BaseReport*>(allUnits.get()),
+                                     static_cast<const BaseReport*>(&unitDay)}) {
+        for (const char* label :
+             {"Scenes Shot Today", "Partial Scenes Shot Today", "Scheduled Not Shot",
+              "Not Scheduled, Shot", "Additional Setups for Credited Scenes"}) {
+            const ReportItem* item = report->layout().findText(QString::fromLatin1(label));
+            ASSERT_NE(item, nullptr) << label;
+            EXPECT_TRUE(item->font.bold()) << label;
+            ASSERT_NE(item->lines, nullptr) << label;
+            EXPECT_EQ(item->lines->size(), 1u) << label;
+        }
+    }
+}
+
 class ProductionReportVersionPdfTest : public ProductionReportAllUnitsTest {
 protected:
     ProductionReportPdfAssembly::Result print() {
