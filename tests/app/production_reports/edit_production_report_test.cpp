@@ -225,9 +225,10 @@ TEST_F(EditProductionReportTest, ASecondVersionTakesTheColourOfItsPlace) {
               QStringLiteral("255|255|255|255"));
     EXPECT_EQ(liveCount("tblProductionReportVersion"), 2);
 
-    // A version opened from its row is opened at its place.
+    // A version opened from its row is opened without a place.
     editor->versionsTable()->doubleClicked(editor->versionsTable()->model()->index(1, 0));
-    EXPECT_EQ(opened.last(), 2);
+    EXPECT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened.last(), 0);
     const Screenshot shot =
         saveScreenshot(editor.get(), QStringLiteral("production_report_editor"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Add Version")));
