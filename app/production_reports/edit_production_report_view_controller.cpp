@@ -137,7 +137,7 @@ void EditProductionReportViewController::buildView() {
         }
     });
 
-    // Says why Save is not offered, while it is not.
+    // Says why Save is not offered while the date is another report's.
     auto* hint = new QLabel(this);
     hint->setObjectName(QStringLiteral("lblSaveHint"));
     hint->setWordWrap(true);
