@@ -4,11 +4,13 @@
 // printed as that unit's report alone.
 
 #include "app/production_reports/production_report_all_units.h"
-#include "app/production_reports/production_report_all_units_pdf.h"
+#include "app/production_reports/production_report_printing.h"
 #include "app/production_reports/production_report_unit_day.h"
+#include "app/production_reports/production_report_version_printing.h"
 #include "app/reports/report_test_support.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/call_sheet_production_note.h"
+#include "kestrin/records/production_report_version.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/settings/master_report_settings.h"
@@ -264,13 +266,15 @@ TEST_F(ProductionReportAllUnitsTest, TheSceneListLabelsShowWholeInBothReports) {
     }
 }
 
+// The version's PDF as Generate makes it, through the printed reports the application registers.
 class ProductionReportVersionPdfTest : public ProductionReportAllUnitsTest {
 protected:
     ProductionReportPdfAssembly::Result print() {
-        return ProductionReportAllUnitsPdf::print(
+        return ProductionReportVersionPrinting::generate(
             f.production(),
+            kestrin::getRecordForUUID<kestrin::ProductionReportVersion>(f.production(), f.version),
             [](const QString&, const QString&) { return kestrin::newMasterReportSetting(); },
-            f.report, f.version);
+            ProductionReportPrinting::shared());
     }
     QString pdfText(const QString& path) { return run("pdftotext", {"-layout", path, "-"}); }
 };
