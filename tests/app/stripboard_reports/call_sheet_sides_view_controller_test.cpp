@@ -1,6 +1,7 @@
 // Tests of the call sheet's Sides tab on a real file: a non-manager sees the log with every control
 // disabled, one-off sides open one file and log it, the picker lists the day's cast and refuses a
-// choice of nobody, the chosen people's sides open and are logged, and the Returned box is saved.
+// choice of nobody, the chosen people's sides open and are logged, the "Print Sides" alert counts
+// them, and the Returned box is saved.
 
 #include "app/stripboard_reports/call_sheet_sides_view_controller.h"
 
@@ -14,6 +15,7 @@
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/records/actor.h"
 #include "sides_fixture.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,7 @@ protected:
 
     test::PaneTestHost m_host{m_file};
     QStringList m_opened;
+    test::ModalAlertDriver m_alerts;
 };
 
 TEST_F(CallSheetSidesTest, ANonManagerSeesTheLogWithEveryControlDisabled) {
@@ -135,6 +138,31 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
     EXPECT_TRUE(m_opened.front().endsWith(QStringLiteral("Full Page Sides for Cast.pdf")));
     EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Actors", "Emma"}));
     EXPECT_EQ(pane.sidesLogs()->sidesLogAt(1)->receipientUUID(), emma);
+    pane.cleanHouse();
+}
+
+// After the chosen people's sides the modal "Print Sides" alert, with its one button "Ok", counts
+// everyone chosen.
+TEST_F(CallSheetSidesTest, ThePrintSidesAlertCountsEveryoneChosen) {
+    castActor(QStringLiteral("Emma"), 1);
+    castActor(QStringLiteral("Olli"), 0);
+    CallSheetSidesViewController pane;
+    m_host.show(pane);
+    const auto proceed = [&pane] {
+        QTest::mouseClick(pane.cmdGenerateSides(), Qt::LeftButton);
+        ASSERT_NE(pane.picker(), nullptr);
+        QTest::mouseClick(pane.picker()->cmdProceed(), Qt::LeftButton);
+    };
+    const QString counted =
+        QStringLiteral("Sides have been prepared for 0 crew members and 2 actors.");
+    const QString distribution = QStringLiteral("\n\nA distribution list will now be prepared.");
+    proceed();
+    ASSERT_EQ(m_alerts.names(), QStringList{AlertViewController::kMessageOnly});
+    EXPECT_EQ(m_alerts.titles(), QStringList{QStringLiteral("Print Sides")});
+    EXPECT_EQ(m_alerts.firstButtons(), QStringList{QStringLiteral("Ok")});
+    EXPECT_EQ(m_alerts.defaultButtons(), QList<qint64>{1});
+    EXPECT_EQ(m_alerts.messages().front(), counted + distribution);
+    EXPECT_EQ(m_opened.size(), 1);
     pane.cleanHouse();
 }
 
