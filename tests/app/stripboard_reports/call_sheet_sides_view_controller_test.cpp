@@ -12,6 +12,7 @@
 #include "app/stripboard_reports/select_sides_view_controller.h"
 #include "app/stripboard_reports/sides_log_model.h"
 #include "app/stripboard_reports/sides_log_row_delegate.h"
+#include "app/stripboard_reports/sides_run.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/records/actor.h"
 #include "sides_fixture.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -142,10 +145,11 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
 }
 
 // After the chosen people's sides the modal "Print Sides" alert, with its one button "Ok", counts
-// everyone chosen.
+// everyone chosen; when their sides' folder cannot be made it still counts them, says so, and
+// logs those who get no copy.
 TEST_F(CallSheetSidesTest, ThePrintSidesAlertCountsEveryoneChosen) {
-    castActor(QStringLiteral("Emma"), 1);
-    castActor(QStringLiteral("Olli"), 0);
+    const QString emma = castActor(QStringLiteral("Emma"), 1);
+    const QString olli = castActor(QStringLiteral("Olli"), 0);
     CallSheetSidesViewController pane;
     m_host.show(pane);
     const auto proceed = [&pane] {
@@ -163,6 +167,28 @@ TEST_F(CallSheetSidesTest, ThePrintSidesAlertCountsEveryoneChosen) {
     EXPECT_EQ(m_alerts.defaultButtons(), QList<qint64>{1});
     EXPECT_EQ(m_alerts.messages().front(), counted + distribution);
     EXPECT_EQ(m_opened.size(), 1);
+
+    // A file where the run's folder goes.
+    SidesRunRequest request;
+    request.day = m_day;
+    const QString folder = SidesRun::freshFolder(m_file.production(), request);
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocking(folder);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    proceed();
+    ASSERT_EQ(m_alerts.messages().size(), 2);
+    EXPECT_EQ(
+        m_alerts.messages().back(),
+        counted + QStringLiteral("\n\nSome of the sides could not be written.") + distribution);
+    EXPECT_EQ(m_opened.size(), 1);
+    const auto logged = [this](const QString& actor) {
+        return m_file.queryInteger("SELECT COUNT(*) FROM tblSidesLog WHERE ReceipientUUID = ?",
+                                   {actor});
+    };
+    EXPECT_EQ(logged(emma), 1);
+    EXPECT_EQ(logged(olli), 2);
     pane.cleanHouse();
 }
 
