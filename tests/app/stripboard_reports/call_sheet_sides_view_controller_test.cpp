@@ -8,6 +8,7 @@
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/select_side_rows_model.h"
 #include "app/reports/report_pipeline.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/stripboard_reports/select_sides_view_controller.h"
 #include "app/stripboard_reports/sides_log_model.h"
