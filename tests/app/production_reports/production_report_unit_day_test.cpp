@@ -1,8 +1,8 @@
 // The printed report of a unit's shoot day, read from its layout and printed from fixtures (the
 // pages rendered to PNG in the build folder for a person to look at): the schedule status, the
-// production office's phone and fax, the extras rows and totals, the script and production notes
-// (those typed on the call sheet too), and a crew list that runs on over columns and pages with
-// every name printed and none over the footer.
+// production office's phone and fax, the times block's labels shown whole, the extras rows and
+// totals, the script and production notes (those typed on the call sheet too), and a crew list
+// that runs on over columns and pages with every name printed and none over the footer.
 
 #include "app/production_reports/production_report_unit_day.h"
 #include "app/production_reports/production_report_printing.h"
