@@ -892,6 +892,18 @@ TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFile
     EXPECT_EQ(a.file().queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 0);
 }
 
+// The production's removal is answered in the element of its own name.
+TEST_F(ParticipantSharingTest, TheProductionsRemovalIsReadFromItsOwnElement) {
+    const QByteArray key = transport.configuration().scramblerKey;
+    const QString text = kestrin::stringWithEncryption(QStringLiteral("SUCCESS"), key);
+    const CrewServiceReply read = CrewServiceClient::readReply(
+        ServiceReply::success(
+            QStringLiteral("<h2LkKK1FYfafia>%1</h2LkKK1FYfafia>").arg(text).toUtf8()),
+        kestrin::SoapOperationId::removeProjectFromDataSharing, key);
+    EXPECT_TRUE(read.hasText) << read.problem.toStdString();
+    EXPECT_EQ(read.text, QStringLiteral("SUCCESS"));
+}
+
 // The production's invitation commands: participants and the actors of the cast.
 class ProductionInvitationsTest : public ParticipantSharingTest {
 protected:
