@@ -24,6 +24,10 @@ bool CrewServiceReply::isSuccess() const {
     return hasText && fields.value(0).toUpper() == QLatin1String("SUCCESS");
 }
 
+bool CrewServiceReply::containsFailure() const {
+    return hasText && text.contains(QLatin1String("Failure"));
+}
+
 QString CrewServiceReply::failureText() const {
     return hasText ? fields.value(1) : problem;
 }

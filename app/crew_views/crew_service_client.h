@@ -29,6 +29,8 @@ struct CrewServiceReply {
     // Field 0, upper-cased, is "FAILURE" / "SUCCESS".
     bool isFailure() const;
     bool isSuccess() const;
+    // The result text holds the word "Failure" anywhere, in that case.
+    bool containsFailure() const;
     // The service's words of a FAILURE reply (field 1), else the problem.
     QString failureText() const;
 };
