@@ -43,7 +43,7 @@ bool DataSharingCancellation::cancel(const QString& option, const QString& login
     m_waiting = static_cast<int>(participants.list().size());
     if (participants.list().empty()) {
         m_lastParticipantUUID.clear();
-        removeProduction(key(kNoParticipant));
+        removeProduction(key(kNoParticipant), kLoneRemovalTimeoutSeconds);
         return true;
     }
     m_lastParticipantUUID = participants.list().back()->participantUUID();
@@ -59,7 +59,7 @@ bool DataSharingCancellation::cancel(const QString& option, const QString& login
             [this, uuid, name](const CrewServiceReply& reply) {
                 participantAnswered(uuid, name, reply);
             },
-            DeviceSecret::current());
+            DeviceSecret::current(), kRemovalTimeoutSeconds);
         if (!sent) {
             CrewServiceReply unsent;
             unsent.problem = tr("The request could not be made.");
@@ -85,12 +85,12 @@ void DataSharingCancellation::participantAnswered(const QString& participantUUID
     }
     // The production's removal goes with the answer of the list's last participant, once.
     if (!m_productionSent && participantUUID == m_lastParticipantUUID) {
-        removeProduction(participantUUID);
+        removeProduction(participantUUID, kRemovalTimeoutSeconds);
     }
     finishWhenAllAnswered();
 }
 
-void DataSharingCancellation::removeProduction(const QString& participantUUID) {
+void DataSharingCancellation::removeProduction(const QString& participantUUID, int timeoutSeconds) {
     m_productionSent = true;
     const bool sent = m_client.send(
         SoapOperationId::removeProjectFromDataSharing,
@@ -99,7 +99,7 @@ void DataSharingCancellation::removeProduction(const QString& participantUUID) {
          {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
          {key(kestrin::TRSOAPParticipantUUID), participantUUID}},
         this, [this](const CrewServiceReply& reply) { productionAnswered(reply); },
-        DeviceSecret::current());
+        DeviceSecret::current(), timeoutSeconds);
     m_login.clear();
     m_password.clear();
     if (!sent) {

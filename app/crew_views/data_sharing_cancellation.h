@@ -27,6 +27,10 @@ public:
     static constexpr char kCancelAndDeleteFile[] = "7";
     // The participant UUID the production's removal names when nobody took part.
     static constexpr char kNoParticipant[] = "SpaceHolder";
+    // Time-outs of the participants' removals and of the production's removal after them, and of
+    // the production's removal when nobody took part, in seconds.
+    static constexpr int kRemovalTimeoutSeconds = 240;
+    static constexpr int kLoneRemovalTimeoutSeconds = 120;
 
     struct Ui {
         // A message about the cancellation (a refused removal, an end that never answered or
@@ -48,7 +52,7 @@ public:
 private:
     void participantAnswered(const QString& participantUUID, const QString& name,
                              const CrewServiceReply& reply);
-    void removeProduction(const QString& participantUUID);
+    void removeProduction(const QString& participantUUID, int timeoutSeconds);
     void productionAnswered(const CrewServiceReply& reply);
     void finishWhenAllAnswered();
 

@@ -925,9 +925,9 @@ TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFile
     EXPECT_EQ(a.file().queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 0);
 }
 
-// The participants' removals all go at once; the production's removal goes with the answer of the
-// list's last participant, naming that participant, while the others still wait; the run ends once
-// every request has answered.
+// The participants' removals all go at once, each giving up after 240 s; the production's removal
+// goes with the answer of the list's last participant, with that participant and time-out, while
+// the others still wait; the run ends once every request has answered.
 TEST_F(ParticipantSharingTest, TheProductionsRemovalGoesWithTheLastParticipantsAnswer) {
     // The owner's invitation makes the production the owner's on the service.
     const QString person =
@@ -955,6 +955,7 @@ TEST_F(ParticipantSharingTest, TheProductionsRemovalGoesWithTheLastParticipantsA
     ASSERT_EQ(held.sent().size(), 3u);
     for (const HeldTransport::Sent& sent : held.sent()) {
         EXPECT_EQ(sent.operation, removal);
+        EXPECT_EQ(sent.timeoutSeconds, 240);
     }
     const QString last = held.sent().back().participantUUID;
 
@@ -963,6 +964,7 @@ TEST_F(ParticipantSharingTest, TheProductionsRemovalGoesWithTheLastParticipantsA
     const HeldTransport::Sent projectRemoval = held.sent().back();
     EXPECT_EQ(projectRemoval.operation, production);
     EXPECT_EQ(projectRemoval.participantUUID, last);
+    EXPECT_EQ(projectRemoval.timeoutSeconds, 240);
     EXPECT_TRUE(cancellation.isRunning());
 
     held.releaseNaming(production, last);
@@ -974,8 +976,8 @@ TEST_F(ParticipantSharingTest, TheProductionsRemovalGoesWithTheLastParticipantsA
     EXPECT_EQ(held.sent().size(), 4u);  // the production's removal went once
 }
 
-// Nobody takes part: one production removal naming "SpaceHolder". A refusal ends the run without a
-// word and leaves the file; no reply at all is told.
+// Nobody takes part: one production removal naming "SpaceHolder", giving up after 120 s. A refusal
+// ends the run without a word and leaves the file; no reply at all is told.
 TEST_F(ParticipantSharingTest, AProductionSharedWithNobodyIsRemovedAloneAndARefusalIsSilent) {
     ASSERT_TRUE(a.production().setPublishedDate(QStringLiteral("01/09/2026")));
     ASSERT_TRUE(a.production().save());
@@ -1003,6 +1005,7 @@ TEST_F(ParticipantSharingTest, AProductionSharedWithNobodyIsRemovedAloneAndARefu
         ASSERT_EQ(held.sent().size(), 1u);
         EXPECT_EQ(held.sent().front().operation, QStringLiteral("removeProjectFromDataSharing"));
         EXPECT_EQ(held.sent().front().participantUUID, QStringLiteral("SpaceHolder"));
+        EXPECT_EQ(held.sent().front().timeoutSeconds, 120);
         held.release();
         ASSERT_TRUE(test::waitFor([&] { return !cancellation.isRunning(); }));
         EXPECT_EQ(cancelled, 0);
