@@ -46,7 +46,8 @@ class MasterDataSync : public QObject {
 
 public:
     static constexpr int kCheckTimeoutSeconds = 60;
-    static constexpr int kRequestTimeoutSeconds = 600;
+    // The request for updates and its closing request give up after this long in all.
+    static constexpr int kRequestTimeoutSeconds = 240;
 
     explicit MasterDataSync(ApplicationServices& services, QObject* parent = nullptr);
     ~MasterDataSync() override;

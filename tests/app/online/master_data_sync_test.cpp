@@ -63,6 +63,9 @@ public:
     void setScript(Script script) { m_script = std::move(script); }
     QList<SoapOperationId> sent() const { return m_sent; }
     void clearSent() { m_sent.clear(); }
+    // The values and the time-out in seconds of the last request of the operation.
+    Values valuesOf(SoapOperationId id) const { return m_values.value(id); }
+    int timeoutOf(SoapOperationId id) const { return m_timeouts.value(id); }
 
     kestrin::ServiceConfiguration configuration() const override {
         return m_service.configuration();
@@ -76,6 +79,8 @@ public:
                 continue;
             }
             m_sent << reading.operation->id;
+            m_values.insert(reading.operation->id, reading.values);
+            m_timeouts.insert(reading.operation->id, request.timeoutSeconds());
             if (m_script) {
                 if (const std::optional<QString> result =
                         m_script(reading.operation->id, reading.values)) {
@@ -98,6 +103,8 @@ private:
     InProcessTransport m_service;
     Script m_script;
     QList<SoapOperationId> m_sent;
+    QHash<SoapOperationId, Values> m_values;
+    QHash<SoapOperationId, int> m_timeouts;
 };
 
 ChangeRecord noteText(const QString& key, const QString& text) {
@@ -250,6 +257,9 @@ TEST_F(MasterDataSyncTest, AQueuedChangeReachesTheMasterDatabaseAndItsBatchNumbe
     EXPECT_EQ(heldNote->masterData(), master);
     EXPECT_EQ(heldNote->note(), QStringLiteral("before"));
     EXPECT_TRUE(m_transport->sent().contains(SoapOperationId::doneDownloadingUpdates));
+    // The request for updates and its closing request each give up after 240 s in all.
+    EXPECT_EQ(m_transport->timeoutOf(SoapOperationId::requestMasterUpdates), 240);
+    EXPECT_EQ(m_transport->timeoutOf(SoapOperationId::doneDownloadingUpdates), 240);
     EXPECT_TRUE(alerts.titles().isEmpty()) << alerts.messages().join(u'\n').toStdString();
     // A completed download ends with the participant check.
     EXPECT_NE(kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user), nullptr);
