@@ -89,7 +89,8 @@ private:
     void changeFileArrived(const blob::BlobReply& reply);
     void fetchNextBlob();
     void applyDownload();
-    void sendDoneDownloading();
+    // The closing request; `downloaded` when a file was applied, whose clean-up failure is told.
+    void sendDoneDownloading(bool downloaded);
     // The closing request of the download's container, sent without waiting for it: a download
     // that failed leaves nothing behind at the service.
     void releaseContainer();

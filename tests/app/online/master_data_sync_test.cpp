@@ -265,7 +265,9 @@ TEST_F(MasterDataSyncTest, AQueuedChangeReachesTheMasterDatabaseAndItsBatchNumbe
     EXPECT_NE(kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user), nullptr);
 }
 
-TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingAndKeepsTheNumber) {
+// The service is still told that the download of the container it was asked for is done, and the
+// participant check follows whatever it answers: this service made no container for nothing.
+TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingKeepsTheNumberAndStillClosesTheDownload) {
     ASSERT_TRUE(queue({noteText(m_noteKey, QStringLiteral("after"))}));
     m_transport->setScript(
         [](SoapOperationId operation, const ScriptedTransport::Values&) -> std::optional<QString> {
@@ -285,8 +287,12 @@ TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingAndKeepsTheNumber) {
     EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), m_batchBefore);
     EXPECT_EQ(m_transport->sent(),
               (QList<SoapOperationId>{SoapOperationId::checkForMasterDataUpdates,
-                                      SoapOperationId::requestMasterUpdates}));
-    EXPECT_TRUE(alerts.titles().isEmpty());
+                                      SoapOperationId::requestMasterUpdates,
+                                      SoapOperationId::doneDownloadingUpdates}));
+    const QString container = QString::fromLatin1(kestrin::TRSOAPContainerName);
+    EXPECT_EQ(m_transport->valuesOf(SoapOperationId::doneDownloadingUpdates).value(container),
+              m_transport->valuesOf(SoapOperationId::requestMasterUpdates).value(container));
+    EXPECT_TRUE(alerts.titles().isEmpty()) << alerts.messages().join(u'\n').toStdString();
 }
 
 TEST_F(MasterDataSyncTest, AFailedDownloadOrABadOrCutFileChangesNothingAndIsTold) {
