@@ -245,6 +245,18 @@ protected:
         return person;
     }
 
+    // A person of `a` the owner invited, which makes the production the owner's on the service,
+    // then taken as sharing.
+    QString invitedSharingPerson(const QString& name) {
+        const QString person = addPerson(a, name, kestrin::kDataSharingInvitationPending);
+        ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+        flows.inviteParticipants();
+        finish(flows);
+        a.file().execute(
+            "UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?", {person});
+        return person;
+    }
+
     QString column(test::CrewFile& file, const char* sql, const QString& person) {
         return file.file().queryText(sql, {person});
     }
@@ -878,14 +890,8 @@ namespace {
 // the production's removal goes with the last participant's answer, and only its success resets the
 // file.
 TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFileOnlyOnSuccess) {
-    const QString person =
-        addPerson(a, QStringLiteral("uma"), kestrin::kDataSharingInvitationPending);
-    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
-    flows.inviteParticipants();
-    finish(flows);
+    const QString person = invitedSharingPerson(QStringLiteral("uma"));
     const QString ghost = addPerson(a, QStringLiteral("gus"), kestrin::kDataSharingSharing);
-    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?",
-                     {person});
     ASSERT_TRUE(a.production().setPublishedDate(QStringLiteral("01/09/2026")));
     ASSERT_TRUE(a.production().save());
     const QString before = a.production().productionUUID();
@@ -929,14 +935,7 @@ TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFile
 // goes with the answer of the list's last participant, with that participant and time-out, while
 // the others still wait; the run ends once every request has answered.
 TEST_F(ParticipantSharingTest, TheProductionsRemovalGoesWithTheLastParticipantsAnswer) {
-    // The owner's invitation makes the production the owner's on the service.
-    const QString person =
-        addPerson(a, QStringLiteral("uma"), kestrin::kDataSharingInvitationPending);
-    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
-    flows.inviteParticipants();
-    finish(flows);
-    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?",
-                     {person});
+    invitedSharingPerson(QStringLiteral("uma"));
     for (const char* name : {"bo", "cy"}) {
         addPerson(a, QString::fromLatin1(name), kestrin::kDataSharingSharing);
     }
