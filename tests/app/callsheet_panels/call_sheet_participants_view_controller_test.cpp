@@ -250,6 +250,31 @@ TEST(CallSheetCrewPane, EditsThroughTheTableReachTheFileAndTheRowsThatFollow) {
     EXPECT_EQ(crew.text(ann, CrewRowsModel::SecondMinutesColumn), "-30");
 }
 
+TEST(CallSheetCrewPane, TheTimeAlertStandsBesideTheCellTypedInto) {
+    CrewPane crew;
+    const QString annCar = crew.addTransportation(crew.annIn, "PU - Ann Archer");
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const struct {
+        int row;
+        int column;
+    } cells[] = {
+        {crew.rowOf(crew.annIn), CrewRowsModel::SecondTimeColumn},
+        {crew.pane.rows()->rowOfNoteOrTransportation(annCar), CrewRowsModel::CallColumn},
+    };
+    QTableView* view = crew.pane.tvParticipants();
+    for (const auto& at : cells) {
+        const QModelIndex cell = crew.pane.model()->index(at.row, at.column);
+        ASSERT_TRUE(cell.flags() & Qt::ItemIsEditable);
+        EXPECT_FALSE(crew.pane.model()->setData(cell, QStringLiteral("xx"), Qt::EditRole));
+        ASSERT_TRUE(crew.pane.popover());
+        const QRect rect = view->visualRect(cell);
+        EXPECT_EQ(crew.pane.popover()->anchorRect(),
+                  QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+    }
+}
+
 TEST(CallSheetCrewPane, AMemberDroppedOnAnotherFollowsTheirCallAndNamesThem) {
     CrewPane crew;
     crew.show();
