@@ -573,6 +573,43 @@ TEST(CallSheetCrewPane, PickUpOnAMembersRowAddsTheirOwnLineUnderThem) {
     EXPECT_EQ(line->transportation->entityUUID(), crew.catIn);
 }
 
+TEST(CallSheetCrewPane, EveryLineOfAMemberShowsUnderThemTheNewestFirst) {
+    // Ann, of the regular crew, has a line already; Dan fills the Loader line and has none.
+    for (const bool lineMember : {false, true}) {
+        SCOPED_TRACE(lineMember);
+        CrewPane crew;
+        const QString member = lineMember ? crew.danIn : crew.annIn;
+        QStringList older;
+        if (!lineMember) {
+            older << crew.addTransportation(crew.annIn, "PU - Ann Archer");
+        }
+        crew.show();
+        crew.pane.resize(1300, 560);
+        crew.pane.show();
+        ASSERT_TRUE(crew.clickRowButton(crew.rowOf(member),
+                                        QLatin1String(CrewRowsModel::kAddTransportationButton)));
+        const QString added = crew.day.file().queryText(
+            "SELECT ScheduledTransportationUUID FROM tblScheduledTransportation WHERE EntityUUID "
+            "= ? AND DeletedFlag = 0 ORDER BY rowid DESC LIMIT 1",
+            {member});
+        ASSERT_FALSE(added.isEmpty());
+        const auto linesUnder = [&] {
+            QStringList keys;
+            for (int row = crew.rowOf(member) + 1;
+                 crew.pane.rows()->at(row) &&
+                 crew.pane.rows()->at(row)->kind == Kind::Transportation;
+                 ++row) {
+                keys << crew.pane.rows()->at(row)->transportation->key();
+            }
+            return keys;
+        };
+        EXPECT_EQ(linesUnder(), QStringList{added} + older);
+        // Read again from the file, the lines keep their places.
+        crew.pane.refreshParticipants();
+        EXPECT_EQ(linesUnder(), QStringList{added} + older);
+    }
+}
+
 TEST(CallSheetCrewPane, NotesMoveWithinTheirDepartmentAndKeepTheOrderInTheFile) {
     CrewPane crew;
     crew.addNotes();
