@@ -237,6 +237,14 @@ void ParticipantSharingFlows::finishRunIfDone() {
 
 QString ParticipantSharingFlows::participantTitleText(kestrin::Production& production,
                                                       const QString& participantUUID) {
+    // The participant's own title speaks for it; its memberships only when it has none.
+    const auto participant =
+        kestrin::getRecordForUUID<kestrin::Participant>(production, participantUUID);
+    if (participant && !participant->departmentParticipantTitleUUID().isEmpty()) {
+        const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+            production, participant->departmentParticipantTitleUUID());
+        return title ? title->title() : Tr::tr("To Be Determined");
+    }
     kestrin::RetainedRecords<kestrin::UnitParticipant> memberships(production);
     kestrin::retainUnitParticipantsForParticipantUUID(production, memberships.list(),
                                                       participantUUID);

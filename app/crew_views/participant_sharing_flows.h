@@ -101,7 +101,8 @@ public:
     bool isRunning() const { return m_run != nullptr; }
 
     // --- the values, public for tests --------------------------------------------------------
-    // The titles of the person's memberships joined by ", " ("To Be Determined" without any).
+    // The participant's own title ("To Be Determined" when its record is gone); without one, the
+    // titles of its memberships joined by ", " ("To Be Determined" without any).
     static QString participantTitleText(kestrin::Production& production,
                                         const QString& participantUUID);
     // The names of the characters the actor plays, by character number, joined by ", " ("To Be

@@ -284,6 +284,45 @@ TEST_F(ParticipantSharingTest, NoToTheReminderInvitesOnlyThePendingPerson) {
     EXPECT_EQ(status(a, another), kestrin::kDataSharingInvitationPending);
 }
 
+TEST_F(ParticipantSharingTest, AnInviteeIsTitledByItsOwnTitleBeforeItsMemberships) {
+    const QString unit = a.addUnit(QStringLiteral("Second Unit"), 2);
+    const QString department = a.addDepartment(QStringLiteral("Grip"), 1);
+    const QString keyGrip = a.addTitle(department, QStringLiteral("Key Grip"), 1);
+    const QString bestBoy = a.addTitle(department, QStringLiteral("Best Boy"), 2);
+    const QString gaffer = a.addTitle(department, QStringLiteral("Gaffer"), 3);
+    struct Case {
+        const char* name;
+        QString ownTitle;
+        QStringList membershipTitles;
+        QString expected;
+    };
+    const QString gone = QStringLiteral("0b9c3c53-0000-4000-8000-00000000dead");
+    for (const Case& c : {
+             Case{"own title", gaffer, {keyGrip}, QStringLiteral("Gaffer")},
+             Case{"own title whose record is gone",
+                  gone,
+                  {keyGrip},
+                  QStringLiteral("To Be Determined")},
+             Case{"two memberships",
+                  QString(),
+                  {keyGrip, bestBoy},
+                  QStringLiteral("Key Grip, Best Boy")},
+             Case{"neither", QString(), {}, QStringLiteral("To Be Determined")},
+         }) {
+        SCOPED_TRACE(c.name);
+        const QString person = a.addParticipant(QString::fromLatin1(c.name), QStringLiteral("P"));
+        a.file().execute(
+            "UPDATE tblParticipant SET DepartmentParticipantTitleUUID = ? "
+            "WHERE ParticipantUUID = ?",
+            {c.ownTitle, person});
+        for (const QString& title : c.membershipTitles) {
+            a.addMembership(person, unit, department, title);
+        }
+        EXPECT_EQ(ParticipantSharingFlows::participantTitleText(a.production(), person),
+                  c.expected);
+    }
+}
+
 TEST_F(ParticipantSharingTest, SomeoneSharingAlreadyBecomesSharingAndTheSheetCloses) {
     const QString person =
         addPerson(a, QStringLiteral("sam"), kestrin::kDataSharingInvitationPending);
