@@ -543,10 +543,24 @@ void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Ru
         run.failures.append(unreadAnswerFailure());
         return;
     }
+    // The production's commands match the people still waiting (participants invited or accepted,
+    // actors invited); the participants window matches any participant of the file.
+    kestrin::RetainedRecords<kestrin::Participant> invitedParticipants(*m_production);
     kestrin::RetainedRecords<kestrin::Actor> invitedActors(*m_production);
     if (m_invitees == Invitees::ParticipantsAndActors) {
+        kestrin::retainInvitedNotAcceptedParticipants(*m_production, invitedParticipants.list());
         kestrin::retainInvitedNotAcceptedActors(*m_production, invitedActors.list());
     }
+    const auto acceptedParticipant =
+        [&](const QString& personUUID) -> std::shared_ptr<kestrin::Participant> {
+        if (m_invitees == Invitees::Participants) {
+            return kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID);
+        }
+        const auto invited = std::find_if(
+            invitedParticipants.begin(), invitedParticipants.end(),
+            [&](const auto& person) { return person->participantUUID().toLower() == personUUID; });
+        return invited == invitedParticipants.end() ? nullptr : *invited;
+    };
     const QString today = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
     for (qsizetype i = 1; i + 1 < reply.fields.size(); i += 2) {
         const QString personUUID = reply.fields.at(i).toLower();
@@ -556,8 +570,7 @@ void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Ru
         const QString account = reply.fields.at(i + 1);
         QString name;
         bool saved = false;
-        if (const auto participant =
-                kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID)) {
+        if (const auto participant = acceptedParticipant(personUUID)) {
             name = kestrin::fullName(*participant);
             saved = kestrin::setInvitationAccepted(*participant, today, account);
         } else {

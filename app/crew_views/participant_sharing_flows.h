@@ -110,7 +110,9 @@ public:
     static QString actorTitleText(kestrin::Production& production, const QString& actorUUID);
     // The title of the current user's membership in the main unit; "" when there is none.
     static QString ownerTitle(kestrin::Production& production);
-    // The user-defaults key of a production's last acceptance check.
+    // The user-defaults key of a production's last acceptance check. Each production keeps its
+    // own: one time for all of them would let a check of one production move past acceptances
+    // another has not fetched yet, and those would never be reported.
     static QString lastAcceptedInvitationsCheckKey(const QString& productionUUID);
     // The stored time of a production's last acceptance check, "1959-01-09 03:40:00" before any.
     static QString lastAcceptedInvitationsCheck(const QString& productionUUID);

@@ -401,7 +401,7 @@ TEST_F(ParticipantSharingTest, CheckingOneProductionLeavesTheOthersCheckTime) {
               QStringLiteral("1959-01-09 03:40:00"));
     EXPECT_EQ(ParticipantSharingFlows::lastAcceptedInvitationsCheck(productionA),
               QStringLiteral("1959-01-09 03:40:00"));
-    // B's check did not hide A's acceptance.
+    // B's check did not hide A's acceptance (with one time for every production it would have).
     flowsA.checkForAcceptedInvitations(false);
     finish(flowsA);
     EXPECT_EQ(status(a, inA), kestrin::kDataSharingAccepted);
@@ -973,6 +973,33 @@ protected:
 private:
     int m_actors = 0;
 };
+
+TEST_F(ProductionInvitationsTest, AnAcceptanceNamingSomeoneNoLongerWaitingChangesNobody) {
+    const QString person =
+        addPerson(a, QStringLiteral("sue"), kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    finish(flows);
+    ASSERT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    const CreateAccountResult sue = client.createAccount(test::accountNamed(QStringLiteral("sue")));
+    ASSERT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(), person,
+                                                     sue.userUUID));
+    // She shares already (another machine's publish told the file so) by the time the check runs.
+    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = ? WHERE ParticipantUUID = ?",
+                     {QString::number(kestrin::kDataSharingSharing), person});
+    const QString stillWaiting = addPerson(a, QStringLiteral("sid"), kestrin::kDataSharingInvited);
+    ui.messages.clear();
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingSharing);
+    EXPECT_TRUE(column(a,
+                       "SELECT TarvoSystemUserUUID FROM tblParticipant WHERE ParticipantUUID = ?",
+                       person)
+                    .isEmpty());
+    EXPECT_EQ(status(a, stillWaiting), kestrin::kDataSharingInvited);
+    EXPECT_FALSE(ui.messages.join(u'\n').contains(QStringLiteral("accepted the invitation")))
+        << ui.messages.join(u'\n').toStdString();
+}
 
 TEST_F(ProductionInvitationsTest, ParticipantsAndActorsAreInvitedAndAnActorByItsCharacters) {
     const QString person =
