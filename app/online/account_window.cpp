@@ -675,7 +675,7 @@ void TarvoSystemUserAccountWindow::showAlert(const QString& name, const QString&
                                                       then();
                                                   }
                                               }),
-                             anchor);
+                             anchor, Tr::tr("Ok"));
 }
 
 }  // namespace tarvo

@@ -137,7 +137,7 @@ void TarvoSystemForgotPasswordWindow::showAlert(const QString& name, const QStri
                                                       m_tfSecretAnswer->setFocus();
                                                   }
                                               }),
-                             m_cmdProceed);
+                             m_cmdProceed, tr("Ok"));
 }
 
 }  // namespace tarvo

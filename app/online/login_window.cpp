@@ -295,7 +295,7 @@ void TarvoSystemLoginWindow::help() {
 void TarvoSystemLoginWindow::forgotPassword() {
     if (m_tfLogin->text().isEmpty()) {
         showAlert(QStringLiteral("blankLogin"), tr("Forgot Password"),
-                  tr("Please enter your login."), m_cmdForgotPassword);
+                  tr("Please enter your login."), m_cmdLogin);
         return;
     }
     if (!applyServiceChoice()) {
@@ -325,7 +325,7 @@ void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title
                                        const QString& message, QWidget* anchor) {
     m_shownAlert.showMessage(
         name, title, message,
-        answerWhileAlive(this, [this](AlertAnswer) { m_shownAlert.dismiss(); }), anchor);
+        answerWhileAlive(this, [this](AlertAnswer) { m_shownAlert.dismiss(); }), anchor, tr("Ok"));
 }
 
 AlertViewController* TarvoSystemLoginWindow::currentAlert() const {

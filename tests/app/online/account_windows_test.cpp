@@ -20,8 +20,11 @@
 #include "app/shell/network_probe.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "kestrin/type_lists/country_table.h"
+#include "support/app/alert_placement.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/typed_title.h"
 #include "support/app/widget_waiting.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
@@ -38,6 +41,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <chrono>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +157,37 @@ TEST_F(AccountWindowsTest, EveryLogInAnswerButSuccessIsToldAndLoggedWithoutThePa
         // Nothing was stored as the logged-in user.
         EXPECT_TRUE(app().currentUserTarvoSystemUserUUID() ==
                     QString::fromLatin1(test::ShellFixture::kUserUUID));
+    }
+}
+
+// The log-in window's alerts have one button "Ok" and stand beside the Log In button, the one
+// asking for a login before the forgotten-password view as well.
+TEST_F(AccountWindowsTest, TheLogInWindowsAlertsReadOkBesideTheLogInButton) {
+    useLocalService();
+    struct Case {
+        const char* name;
+        const char* login;
+        std::function<void(TarvoSystemLoginWindow&)> act;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"forgotten password without a login", "",
+         [](TarvoSystemLoginWindow& window) { window.forgotPassword(); }, "blankLogin"},
+        {"refused log-in", "nobody", [](TarvoSystemLoginWindow& window) { window.login(); },
+         "messageOnly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TarvoSystemLoginWindow window(app());
+        window.show();
+        window.tfLogin()->setText(QString::fromLatin1(c.login));
+        window.tfPassword()->setText(QString::fromLatin1(kPassword));
+        c.act(window);
+        AlertViewController* alert = window.currentAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertName(), QString::fromLatin1(c.alert));
+        EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+        test::expectBeside(alert, window.cmdLogin());
     }
 }
 
@@ -355,6 +390,7 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
         EXPECT_EQ(window.currentAlert()->alertName(), QString::fromLatin1(c.alert));
         EXPECT_TRUE(window.currentAlert()->message().contains(QString::fromLatin1(c.told)));
         EXPECT_FALSE(window.currentAlert()->message().contains(QStringLiteral("Error")));
+        EXPECT_EQ(window.currentAlert()->buttonCaption(1), QStringLiteral("Ok"));
         window.currentAlert()->alertPanelButtonClicked(1);
         EXPECT_EQ(window.focusWidget(), window.field(QString::fromLatin1(c.focused)));
     }
@@ -517,6 +553,8 @@ TEST_F(AccountWindowsTest, APasswordResetMailsATemporaryPasswordThatTheLogInWind
     EXPECT_TRUE(
         test::saveScreenshot(view->currentAlert(), QStringLiteral("online/forgot-password-wrong"))
             .shows(QStringLiteral("Your answer to the secret question was incorrect.")));
+    EXPECT_EQ(view->currentAlert()->buttonCaption(1), QStringLiteral("Ok"));
+    test::expectBeside(view->currentAlert(), view->cmdProceed());
     view->currentAlert()->alertPanelButtonClicked(1);
     EXPECT_EQ(view->focusWidget(), view->tfSecretAnswer());
     view->tfSecretAnswer()->setText(QStringLiteral("Arri"));
