@@ -547,14 +547,10 @@ QString TarvoSystemUserAccountWindow::refusalText(const CreateAccountResult& res
                         "your username, please contact %1.")
                          .arg(supportAddress);
     }
-    // The service's own words where it gives them; a bare code tells the user nothing.
-    if (!result.errorMessage.isEmpty()) {
-        return tr("The Tarvo System refused to create the account: %1").arg(result.errorMessage);
-    }
+    // A refusal without any code would read "Error: " and nothing more.
     return result.errorCode.isEmpty()
                ? tr("The Tarvo System refused to create the account without saying why.")
-               : tr("The Tarvo System refused to create the account (its code %1).")
-                     .arg(result.errorCode);
+               : tr("Error: %1").arg(result.errorCode);
 }
 
 void TarvoSystemUserAccountWindow::logInToUpdate() {
