@@ -2,6 +2,7 @@
 
 #include "app/online/account_window.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/online/online_window_look.h"
 #include "app/online/service_problem.h"
 #include "app/online/tr.h"
@@ -344,6 +345,11 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& 
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
     connect(m_tfNameForSignature, &QLineEdit::textChanged, m_lblSignature, &QLabel::setText);
+    // Both boxes take a typed name: the first country of exactly that name, the font of it.
+    takeTypedTitles(m_cmbCountry, UnknownTitle::ChoosesNothing);
+    takeTypedTitles(m_cmbFont, UnknownTitle::ChoosesNothing, [this](const QString& text) {
+        return m_cmbFont->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    });
     connect(m_cmbFont, &QComboBox::currentIndexChanged, this, [this] { updateSignaturePreview(); });
     connect(m_cmbSize, &QComboBox::currentIndexChanged, this, [this] { updateSignaturePreview(); });
 
@@ -382,8 +388,8 @@ void TarvoSystemUserAccountWindow::loadFonts() {
     }
     m_cmbFont->setCurrentIndex(-1);
     m_cmbFont->setEnabled(m_cmbFont->count() > 0);
-    m_cmbFont->setPlaceholderText(m_cmbFont->count() == 0 ? tr("No signature font is installed")
-                                                          : QString());
+    m_cmbFont->lineEdit()->setPlaceholderText(
+        m_cmbFont->count() == 0 ? tr("No signature font is installed") : QString());
 }
 
 void TarvoSystemUserAccountWindow::selectSignatureFont(const QString& name) {

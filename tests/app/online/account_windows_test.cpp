@@ -508,6 +508,36 @@ TEST_F(AccountWindowsTest, AStoredSignatureFontThatIsNotInstalledIsKept) {
             TarvoSystemUserAccountWindow::installedFonts(QFontDatabase::families()).contains(font))
             << font.toStdString();
     }
+    // The font's name typed chooses it; a name the box does not hold chooses none.
+    test::typeInto(window.cmbFont(), QStringLiteral("Zapfino-Nothing"),
+                   test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(window.accountDetails().signatureFontName, QString());
+    test::typeInto(window.cmbFont(), QStringLiteral("Trattatello"), test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(window.accountDetails().signatureFontName, QStringLiteral("Trattatello"));
+}
+
+// A country typed into its box is chosen by its exact name; any other text chooses none.
+TEST_F(AccountWindowsTest, ATypedCountryNameChoosesThatCountry) {
+    const std::vector<kestrin::BuiltInCountry> countries = kestrin::countries();
+    ASSERT_GT(countries.size(), 2U);
+    const kestrin::BuiltInCountry& third = countries[2];
+    TarvoSystemUserAccountWindow window(app());
+    window.setMode(AccountWindowInterface::kModeCreate);
+    window.show();
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("cmbCountry"));
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        QString typed;
+        QString sent;
+    };
+    for (const Case& c : {Case{third.countryName, third.masterCountryUUID},
+                          Case{third.countryName.toLower(), QString()},
+                          Case{QStringLiteral("Atlantis"), QString()}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // Return in the window would also click its default button.
+        test::typeInto(box, c.typed, test::TypingEnds::OnFocusLeft);
+        EXPECT_EQ(window.accountDetails().masterCountryUUID, c.sent);
+    }
 }
 
 // The account a test creates on the local service, with its secret question.
