@@ -158,6 +158,7 @@ void sortProductionReportsByDate(RecordList<ProductionReport>& list) {
 
 int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& first,
                                                  const ProductionReportVersion& second) {
+    // By the moment: as text, a version of 2 January would come before one of 30 December.
     return compareKnownFirst(versionMoment(first), versionMoment(second));
 }
 

@@ -108,6 +108,8 @@ TEST_F(ProductionReportTest, ADeleteTakesTheReportThenItsDaysInOneGroupAndKeepsV
         file.queryInteger("SELECT COUNT(*) FROM tblProductionReportDay WHERE DeletedFlag = 0"), 1);
 }
 
+// Versions sort by the moment they name: compared as "MM/dd/yyyy" text, the version of 2 January
+// 2024 would list before those of 30 December 2023, out of time order across the year end.
 TEST(ProductionReportOrder, VersionsByDayThenTimeAndReportsByDate) {
     auto version = [](const char* at) {
         auto made = std::make_shared<ProductionReportVersion>();
