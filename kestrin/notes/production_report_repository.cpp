@@ -164,6 +164,8 @@ int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& 
 
 int sortProductionReportDayByUnitSortOrder(Production& production, const ProductionReportDay& first,
                                            const ProductionReportDay& second) {
+    // A day whose unit can't be found (its shoot day went on another machine) lists and prints
+    // after the others, wherever the sort meets it.
     const auto firstOrder = unitSortOrderOfDay(production, first);
     const int order = compareKnownFirst(firstOrder, unitSortOrderOfDay(production, second));
     // One sort order: the first stands after the second, so a stable sort keeps their order.

@@ -48,7 +48,9 @@ void sortProductionReportsByDate(RecordList<ProductionReport>& list);
 int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& first,
                                                  const ProductionReportVersion& second);
 // By the sort order of each day's unit; days of units of one sort order keep their order (the
-// later never comes before). A day whose shoot day, stripboard or unit is missing goes last.
+// later never comes before). A day whose shoot day, stripboard or unit is missing goes last,
+// equal only to another such: taking it as equal to every day, or as sort order 0 on one side
+// only, is no consistent order, and a sort could then place it anywhere.
 int sortProductionReportDayByUnitSortOrder(Production& production, const ProductionReportDay& first,
                                            const ProductionReportDay& second);
 // Sorts the days stably by that comparison.

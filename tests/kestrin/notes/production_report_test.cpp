@@ -154,6 +154,8 @@ TEST(ProductionReportOrder, AListOfReportsSortsByTheDayOfEachDate) {
                                    "01/10/2025", "03/05/2025", ""}));
 }
 
+// A day whose shoot day is gone goes last, wherever it started: equal to every day on one side
+// and sort order 0 on the other would be no order at all, so a sort could place it anywhere.
 TEST_F(ProductionReportTest, DaysFollowTheirUnitsAndKeepTheirOrderWithinOne) {
     Production& production = f.production();
     const QString laterMainDay = addDay(report, f.addDay(f.boardB, 1));
