@@ -34,6 +34,29 @@ TEST(AttachmentFromFile, TheFilesBytesDescriptionAndOwner) {
               1);
 }
 
+// The description is the file's name without its last extension; a name that is nothing but an
+// extension, as a dot-file's, is kept whole rather than leaving the description blank.
+TEST(AttachmentFromFile, TheDescriptionIsTheNameWithoutItsLastExtension) {
+    tarvo::test::ProductionFile file;
+    tarvo::test::TempFolder folder;
+    const struct {
+        const char* name;
+        const char* description;
+    } cases[] = {{"Report.final.pdf", "Report.final"}, {".env", ".env"}, {"README", "README"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.path() + QLatin1Char('/') + QString::fromLatin1(c.name);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("KEY=value\n");
+        out.close();
+        const auto attachment = createAttachmentForEntityUUIDFromFile(
+            file.production(), QStringLiteral("character-1"), path);
+        ASSERT_TRUE(attachment);
+        EXPECT_EQ(attachment->description(), QString::fromLatin1(c.description));
+    }
+}
+
 TEST(AttachmentFromFile, DroppedTextBecomesAnRtfFile) {
     tarvo::test::ProductionFile file;
     const QString rtf = QStringLiteral("{\\rtf1 Bring the umbrella.}");
