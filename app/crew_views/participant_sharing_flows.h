@@ -132,9 +132,10 @@ private:
     struct Run;
     struct Invitee;
     std::vector<Invitee> invitees(bool includeUnAccepted);
-    // Sends the invitation; its answer updates the invitee's record.
+    // Sends the invitation; its answer updates the invitee's record. `last`: the invitee is the
+    // list's last.
     void sendInvitation(const Invitee& invitee, kestrin::RequestDictionary values,
-                        const QString& sentDate);
+                        const QString& sentDate, bool last);
     // Applies the pairs of an acceptance reply; the actors are those still invited.
     void applyAcceptances(const CrewServiceReply& reply, Run& run);
     QString acceptedMessage(int count) const;

@@ -1197,6 +1197,46 @@ TEST_F(ProductionInvitationsTest, ARefusedAddressIsTitledByThePerson) {
     EXPECT_EQ(status(a, person), 0);
 }
 
+// The production's invitations tell of every invitee the service refused an address for, and
+// say "sent" only when the list's last invitee was invited.
+TEST_F(ProductionInvitationsTest, EachRefusedInviteeIsToldAndSentFollowsTheLastInvitation) {
+    {
+        UnclearTransport refusing(transport, QStringLiteral("FAILURE|-60020"));
+        ParticipantSharingFlows flows(refusing, &a.production(), nullptr, ui, both);
+        const QString pia =
+            addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+        const QString ivo =
+            addPerson(a, QStringLiteral("ivo"), kestrin::kDataSharingInvitationPending);
+        flows.inviteParticipants();
+        finish(flows);
+        ui.messages.sort();
+        EXPECT_EQ(ui.messages,
+                  (QStringList{QStringLiteral("Invite Participant Error: Please enter an email "
+                                              "addresss for ivo Person."),
+                               QStringLiteral("Invite Participant Error: Please enter an email "
+                                              "addresss for pia Person.")}));
+        for (const QString& person : {pia, ivo}) {
+            a.file().execute(
+                "UPDATE tblParticipant SET DataSharingStatus = 0 WHERE ParticipantUUID = ?",
+                {person});
+        }
+    }
+    // The first is invited, the last found sharing already: no "sent".
+    const QString first =
+        addPerson(a, QStringLiteral("ada"), kestrin::kDataSharingInvitationPending);
+    const QString last =
+        addPerson(a, QStringLiteral("sam"), kestrin::kDataSharingInvitationPending);
+    ASSERT_TRUE(transport.service().setSharingStatus(a.production().productionUUID(), last,
+                                                     kestrin::kDataSharingSharing));
+    ui.messages.clear();
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, first), kestrin::kDataSharingInvited);
+    EXPECT_EQ(status(a, last), kestrin::kDataSharingSharing);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+}
+
 TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChangesNobody) {
     const QString person =
         addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
