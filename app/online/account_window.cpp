@@ -524,6 +524,7 @@ void TarvoSystemUserAccountWindow::create() {
         return;
     }
     if (!result.succeeded()) {
+        // No answer is told too: a Create click that did nothing would look like a hang.
         showAlert(AlertViewController::kMessageOnly, tr("Add Tarvo System Account"),
                   serviceProblemText(result), m_cmdSave);
         return;

@@ -88,6 +88,7 @@ bool TarvoSystemForgotPasswordWindow::loadQuestion() {
             tr("Unable to retrieve the secret question for the username you have entered."));
         return false;
     }
+    // No answer is told too: a click that did nothing would look like a hang.
     showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Forgot Password"),
               serviceProblemText(result));
     return true;

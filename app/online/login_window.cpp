@@ -250,7 +250,8 @@ void TarvoSystemLoginWindow::login() {
         m_tfLogin->text(), m_tfPassword->text(),
         defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)), DeviceSecret::current());
     if (!result.succeeded()) {
-        // Every other answer is told; the window stays open for another try.
+        // Every other answer is told, no answer at all too: a Log In click that did nothing would
+        // look like a hang. The window stays open for another try.
         logServiceProblem("log-in", result);
         showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
                   logInProblemText(result), m_cmdLogin);

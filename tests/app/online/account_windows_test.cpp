@@ -122,6 +122,7 @@ protected:
     test::ShellFixture m_shell;
 };
 
+// A log-in that gets no answer is told as well: a click that did nothing would look like a hang.
 TEST_F(AccountWindowsTest, EveryLogInAnswerButSuccessIsToldAndLoggedWithoutThePassword) {
     struct Case {
         const char* name;
