@@ -6,6 +6,7 @@
 
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "bench_bare_read.h"
 #include "bench_painting.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/current_user.h"
@@ -29,28 +30,6 @@
 #include <vector>
 
 namespace tarvo::bench {
-
-// Steps `sql` with `values` bound in turn over every row, reading each column; answers the rows.
-inline int readBare(sqlite3* database, const char* sql, const QList<QByteArray>& values = {}) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        qFatal("a bare read does not compile: %s", sqlite3_errmsg(database));
-    }
-    for (int index = 0; index < values.size(); ++index) {
-        sqlite3_bind_text(statement, index + 1, values[index].constData(),
-                          int(values[index].size()), SQLITE_TRANSIENT);
-    }
-    int rows = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < columns; ++column) {
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-        }
-        ++rows;
-    }
-    sqlite3_finalize(statement);
-    return rows;
-}
 
 // Windows hidden while another is measured, shown again after: a shown window that loses or takes
 // the activation is painted again, and that painting is no part of the step measured. The

@@ -8,6 +8,7 @@
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/tr.h"
 #include "app/calendar_views/working_days_period_sheet.h"
+#include "app/common/fixed_text_field.h"
 #include "app/common/typed_title_box.h"
 #include "app/crew_views/select_unit_view_controller.h"
 #include "app/notes_views/row_button_delegate.h"
@@ -447,8 +448,8 @@ void CalendarWindow::showSettings() {
 void CalendarWindow::configureForCurrentUser() {
     const CalendarEditorRights& rights = m_editor.configureForCurrentUser();
     // Others than the file owner can neither edit nor select the calendar's fields.
-    m_tfTitle->setEnabled(rights.calendarFieldsEditable);
-    m_tfDescription->setEnabled(rights.calendarFieldsEditable);
+    setFieldEditable(m_tfTitle, rights.calendarFieldsEditable);
+    setFieldEditable(m_tfDescription, rights.calendarFieldsEditable);
     m_cmdAddPhase->setVisible(rights.addPhase);
     m_cmdDeletePhase->setVisible(rights.deletePhase);
     m_bxUnit->setVisible(rights.unitBoxShown);

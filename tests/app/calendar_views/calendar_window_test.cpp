@@ -193,12 +193,15 @@ TEST_F(CalendarWindowTest, EachRowsEditButtonOpensItsEditor) {
 TEST_F(CalendarWindowTest, AnotherUserCannotEditTheCalendarOrItsUnits) {
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
     auto window = open();
-    // Neither field can be edited or selected: no click or key reaches them.
+    // Neither field can be edited or selected: no click reaches them (the window's child under
+    // the pointer is not the field) and no key, as neither takes the focus. Their text reads as
+    // the owner's does, not greyed out.
     for (QLineEdit* field : {window->tfTitle(), window->tfDescription()}) {
-        field->setFocus(Qt::MouseFocusReason);
-        EXPECT_FALSE(field->hasFocus());
-        QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(12, field->height() / 2));
-        EXPECT_FALSE(field->hasSelectedText());
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_TRUE(field->isEnabled());
+        EXPECT_EQ(field->focusPolicy(), Qt::NoFocus);
+        const QPoint inside = field->mapTo(window.get(), QPoint(12, field->height() / 2));
+        EXPECT_NE(window->childAt(inside), field);
     }
     EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Shooting"));
     const test::Screenshot shot = test::saveScreenshot(
