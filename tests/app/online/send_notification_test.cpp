@@ -65,24 +65,26 @@ public:
         return m_service.configuration();
     }
     ServiceReply send(const kestrin::TarvSOAPRequest& request) override {
+        keep(request);
+        return m_service.send(request);
+    }
+    void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                   Completion completion) override {
+        keep(request);
+        m_service.sendAsync(request, context, std::move(completion));
+    }
+    const QHash<QString, QString>& notification() const { return m_notification; }
+
+private:
+    void keep(const kestrin::TarvSOAPRequest& request) {
         const system::SoapRequestReading reading =
             system::readSoapRequest(kestrin::SoapService::Production, request.body(), {});
         if (reading.status == system::SoapRequestReading::Status::Read &&
             reading.operation->id == kestrin::SoapOperationId::sendNotification) {
             m_notification = reading.values;
         }
-        return m_service.send(request);
     }
-    void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
-                   Completion completion) override {
-        const ServiceReply reply = send(request);
-        QMetaObject::invokeMethod(
-            context, [reply, completion = std::move(completion)] { completion(reply); },
-            Qt::QueuedConnection);
-    }
-    const QHash<QString, QString>& notification() const { return m_notification; }
 
-private:
     InProcessTransport m_service;
     QHash<QString, QString> m_notification;
 };

@@ -14,14 +14,18 @@
 namespace kestrin {
 namespace {
 
+// A file of `bytes` at `path`.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
 TEST(AttachmentFromFile, TheFilesBytesDescriptionAndOwner) {
     tarvo::test::ProductionFile file;
     tarvo::test::TempFolder folder;
     const QString path = folder.path() + QStringLiteral("/Call times.txt");
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("7:00 crew call\n");
-    out.close();
+    writeFile(path, "7:00 crew call\n");
     const auto attachment = createAttachmentForEntityUUIDFromFile(
         file.production(), QStringLiteral("character-1"), path);
     ASSERT_TRUE(attachment);
@@ -46,10 +50,7 @@ TEST(AttachmentFromFile, TheDescriptionIsTheNameWithoutItsLastExtension) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.path() + QLatin1Char('/') + QString::fromLatin1(c.name);
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("KEY=value\n");
-        out.close();
+        writeFile(path, "KEY=value\n");
         const auto attachment = createAttachmentForEntityUUIDFromFile(
             file.production(), QStringLiteral("character-1"), path);
         ASSERT_TRUE(attachment);
