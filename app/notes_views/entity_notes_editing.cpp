@@ -75,7 +75,7 @@ QStringList droppedFilePaths(const QMimeData* dropped) {
     for (const QUrl& url : urls) {
         const QFileInfo file(url.toLocalFile());
         if (url.isLocalFile() && file.exists() && !file.isDir() &&
-            file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
+            !kestrin::isApplicationBundlePath(file.filePath())) {
             paths << file.filePath();
         }
     }

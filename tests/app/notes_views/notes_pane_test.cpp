@@ -172,23 +172,26 @@ TEST_F(NotesPane, DroppedPathsCountOnlyAsRegularFilesUnderTheCap) {
         QStringLiteral("pipe"),           QStringLiteral("link to zebra"),
         QStringLiteral("link to folder"), QStringLiteral("Too large.txt"),
         QStringLiteral("Tool.app"),       QStringLiteral("missing.txt"),
-        QStringLiteral("alpha.txt"),
+        QStringLiteral("alpha.txt"),      QStringLiteral("Notes.APP"),
     };
     overwriteFile(folder.filePath("Costume.pdf"), "%PDF");
     overwriteFile(folder.filePath("Too large.txt"), "more than eight bytes");
     overwriteFile(folder.filePath("Tool.app"), "app");
     overwriteFile(folder.filePath("alpha.txt"), "a");
+    // Only the exact "app" extension names a bundle.
+    overwriteFile(folder.filePath("Notes.APP"), "n");
     QList<QUrl> urls;
     for (const QString& name : names) {
         urls << QUrl::fromLocalFile(folder.filePath(name));
     }
     QMimeData dropped;
     dropped.setUrls(urls);
-    EXPECT_EQ(pane->dropOnAttachments(&dropped), 3);
+    EXPECT_EQ(pane->dropOnAttachments(&dropped), 4);
     kestrin::setMaxAttachableFileSize(cap);
     EXPECT_EQ(paneRowTexts(pane->tvAttachments()),
               (QStringList{QStringLiteral("alpha"), QStringLiteral("Costume"),
-                           QStringLiteral("link to zebra"), QStringLiteral("Map")}));
+                           QStringLiteral("link to zebra"), QStringLiteral("Map"),
+                           QStringLiteral("Notes")}));
     EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
                              "Description = 'link to zebra'"),
               QStringLiteral("z"));
