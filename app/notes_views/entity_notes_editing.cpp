@@ -629,16 +629,24 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
     const auto masterAttachment = std::exchange(m_editingMasterAttachment, nullptr);
     const QString description = sheet->description();
     const QString chosen = sheet->chosenFile();
+    const QString field = sheet->fileName();
     const bool isPrivate = sheet->isPrivate();
     sheet->dismiss();
     auto change = kestrin::AttachmentChange::Failed;
     QString key;
     if (attachment || masterAttachment) {
         key = attachment ? attachment->key() : masterAttachment->key();
-        change =
-            attachment
-                ? kestrin::changeAttachmentDetails(attachment, description, isPrivate, chosen)
-                : kestrin::changeMasterAttachmentDetails(masterAttachment, description, chosen);
+        // A field left as it came is read again, so that a file changed in place is taken back;
+        // only the user's own file name is, another's names a file of another computer.
+        const bool ownFileName = masterAttachment || ownedByUser(attachment->attachmentOwnerUUID());
+        const QString path = !chosen.isEmpty() ? chosen : ownFileName ? field : QString();
+        change = attachment
+                     ? kestrin::changeAttachmentDetails(attachment, description, isPrivate, path)
+                     : kestrin::changeMasterAttachmentDetails(masterAttachment, description, path);
+        // The file the record came with may be no path (a dropped image's name): kept silently.
+        if (change == kestrin::AttachmentChange::FileRefused && chosen.isEmpty()) {
+            change = kestrin::AttachmentChange::Saved;
+        }
         m_attachmentsModel.forgetThumbnail(key);
         m_masterAttachmentsModel.forgetThumbnail(key);
     } else if (m_rules.linkedAttachments) {

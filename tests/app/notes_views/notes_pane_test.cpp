@@ -1,8 +1,8 @@
 // The one notes and attachments pane on real files, production and saved: the listing rule, the
 // delete questions acting on the record asked about, the rights without a current user, drops of
 // paths (regular files only, links resolved, under the cap; the others named), text and images, an
-// edit that reads only a file the user chose, the editing copy of one attachment, and rows dragged
-// out.
+// edit that reads the file at its path again (the user's own file name only), the editing copy of
+// one attachment, and rows dragged out.
 
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -226,20 +226,46 @@ TEST_F(NotesPane, DroppedTextAndImagesBecomeAttachments) {
     EXPECT_EQ(pane->attachmentCount(), 2);
 }
 
-TEST_F(NotesPane, AnEditReadsOnlyAFileTheUserChose) {
+TEST_F(NotesPane, AnEditReadsTheFileAtItsPathAgain) {
     const QString path = overwriteFile(folder.filePath("plan.txt"), "one");
     const auto attachment = kestrin::addAttachmentToEntityUUID(
         file.production(), QStringLiteral("e"), QStringLiteral("Plan"), path, false);
     ASSERT_TRUE(attachment);
     const QString key = attachment->key();
     pane->setEntityUUID(QStringLiteral("e"));
-    // The path came with the record: it is never read on its own, whatever lies there now.
-    overwriteFile(path, "changed by someone");
+    // The file was changed in place: Save takes it back though the field was left as it came.
+    overwriteFile(path, "changed in place");
     AddAttachmentSheet* sheet = pane->editAttachment(key, false, true);
     ASSERT_TRUE(sheet);
     sheet->tfDescription()->setText(QStringLiteral("Plan B"));
     sheet->save();
-    EXPECT_EQ(stored(key), QStringLiteral("Plan B:one"));
+    EXPECT_EQ(stored(key), QStringLiteral("Plan B:changed in place"));
+    overwriteFile(path, "one");
+    sheet = pane->editAttachment(key, false, true);
+    sheet->save();
+    ASSERT_EQ(stored(key), QStringLiteral("Plan B:one"));
+
+    // A file name the record came with that names no readable file (a dropped image's) keeps the
+    // stored file without a word; so does another participant's, which is never read here.
+    const QString theirs = overwriteFile(folder.filePath("theirs.txt"), "theirs");
+    file.execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, Description, FileName, "
+        "FileObject, AttachmentOwnerUUID, PrivateFlag, DeletedFlag) VALUES ('t', 'e', 'Theirs', "
+        "?, CAST('kept' AS BLOB), 'other', 0, 0), ('d', 'e', 'Dropped Image', "
+        "'ImageFiled.jpg', CAST('png' AS BLOB), ?, 0, 0)",
+        {theirs, me});
+    pane->refreshAttachments();
+    told.clear();
+    for (const QString& other : {QStringLiteral("t"), QStringLiteral("d")}) {
+        SCOPED_TRACE(other.toStdString());
+        sheet = pane->editAttachment(other, false, false);
+        ASSERT_TRUE(sheet);
+        sheet->tfDescription()->setText(QStringLiteral("Edited"));
+        sheet->save();
+        EXPECT_EQ(stored(other), QStringLiteral("Edited:") +
+                                     QLatin1String(other == QLatin1String("t") ? "kept" : "png"));
+    }
+    EXPECT_EQ(told, QStringList());
 
     QDir(folder.path()).mkpath(QStringLiteral("Folder"));
     const QString fifo = folder.filePath(QStringLiteral("pipe"));
@@ -259,7 +285,9 @@ TEST_F(NotesPane, AnEditReadsOnlyAFileTheUserChose) {
         sheet->tfFileName()->setText(chosen);
         sheet->save();
         EXPECT_EQ(stored(key), QStringLiteral("Plan C:one"));
-        EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment"), path);
+        EXPECT_EQ(
+            file.queryText("SELECT FileName FROM tblAttachment WHERE AttachmentUUID = ?", {key}),
+            path);
         EXPECT_EQ(told.size(), 1);
     }
     kestrin::setMaxAttachableFileSize(cap);
@@ -268,7 +296,8 @@ TEST_F(NotesPane, AnEditReadsOnlyAFileTheUserChose) {
     sheet->selectFile();
     sheet->save();
     EXPECT_EQ(stored(key), QStringLiteral("Plan C:two"));
-    EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment"), folder.filePath("two.txt"));
+    EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment WHERE AttachmentUUID = ?", {key}),
+              folder.filePath("two.txt"));
 }
 
 TEST_F(NotesPane, EditingContentStoresTheCopyOfThatAttachmentOnly) {
