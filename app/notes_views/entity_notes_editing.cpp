@@ -101,6 +101,15 @@ QByteArray droppedImageBytes(const QMimeData* dropped) {
     return bytes;
 }
 
+// A drop from outside is a link where the source allows one, else a copy, else refused: never a
+// move, after which the source would remove its file.
+Qt::DropAction dropActionFor(Qt::DropActions possible) {
+    if (possible & Qt::LinkAction) {
+        return Qt::LinkAction;
+    }
+    return possible & Qt::CopyAction ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
 // The page of a list with its add and delete buttons below.
 QWidget* listPage(QWidget* parent, QListView* list, QPushButton* add, QPushButton* remove) {
     auto* page = new QWidget(parent);
@@ -899,9 +908,12 @@ bool EntityNotesEditing::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tvAttachments->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDropEvent*>(event);
+            const Qt::DropAction action = dropActionFor(drag->possibleActions());
             // A drag of the list's own rows is not dropped back on it.
-            if (drag->source() != m_tvAttachments && canDropOnAttachments(drag->mimeData())) {
-                drag->acceptProposedAction();
+            if (drag->source() != m_tvAttachments && action != Qt::IgnoreAction &&
+                canDropOnAttachments(drag->mimeData())) {
+                drag->setDropAction(action);
+                drag->accept();
             } else {
                 drag->ignore();
             }
@@ -909,10 +921,12 @@ bool EntityNotesEditing::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (drop->source() == m_tvAttachments) {
+            const Qt::DropAction action = dropActionFor(drop->possibleActions());
+            if (drop->source() == m_tvAttachments || action == Qt::IgnoreAction) {
                 drop->ignore();
                 return true;
             }
+            drop->setDropAction(action);
             drop->setAccepted(dropOnAttachments(drop->mimeData()) > 0);
             return true;
         }

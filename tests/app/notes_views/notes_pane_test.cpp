@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -199,6 +200,42 @@ TEST_F(NotesPane, DroppedPathsCountOnlyAsRegularFilesUnderTheCap) {
     // are passed over.
     EXPECT_EQ(told, QStringList{QStringLiteral("These files could not be attached: pipe, "
                                                "Too large.txt")});
+}
+
+TEST_F(NotesPane, ADropIsALinkWhereTheSourceAllowsOneElseACopyNeverAMove) {
+    pane->setEntityUUID(QStringLiteral("e"));
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(overwriteFile(folder.filePath("call.txt"), "c"))});
+    QWidget* viewport = pane->tvAttachments()->viewport();
+    const QPoint at(10, 10);
+    // Shift asks the toolkit for a move.
+    const struct {
+        Qt::DropActions possible;
+        Qt::DropAction taken;
+    } cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::CopyAction | Qt::MoveAction, Qt::CopyAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.possible));
+        const bool taken = c.taken != Qt::IgnoreAction;
+        QDragEnterEvent enter(at, c.possible, &dropped, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(viewport, &enter);
+        EXPECT_EQ(enter.isAccepted(), taken);
+        if (taken) {
+            EXPECT_EQ(enter.dropAction(), c.taken);
+        }
+        QDropEvent drop(QPointF(at), c.possible, &dropped, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(viewport, &drop);
+        EXPECT_EQ(drop.isAccepted(), taken);
+        if (taken) {
+            EXPECT_EQ(drop.dropAction(), c.taken);
+            ++made;
+        }
+        EXPECT_EQ(pane->attachmentCount(), made);
+    }
 }
 
 TEST_F(NotesPane, DroppedTextAndImagesBecomeAttachments) {
