@@ -2,6 +2,7 @@
 
 #include "app/notes_views/entity_notes_editing.h"
 
+#include "app/common/production_lists.h"
 #include "app/common/reorder_list_view.h"
 #include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
@@ -656,8 +657,7 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
         if (change == kestrin::AttachmentChange::FileRefused && chosen.isEmpty()) {
             change = kestrin::AttachmentChange::Saved;
         }
-        m_attachmentsModel.forgetThumbnail(key);
-        m_masterAttachmentsModel.forgetThumbnail(key);
+        reloadAttachmentRow(key);
     } else if (m_rules.linkedAttachments) {
         if (m_rules.linkedAttachments->addFile(description, chosen)) {
             change = kestrin::AttachmentChange::Saved;
@@ -674,7 +674,10 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
         keepInserted(added);
         change = kestrin::AttachmentChange::Saved;
     }
-    refreshAttachments();
+    // A new attachment takes its place in the sorted list; an edited one keeps its row.
+    if (key.isEmpty()) {
+        refreshAttachments();
+    }
     if (change == kestrin::AttachmentChange::Failed) {
         message(Tr::tr("Save Attachment"), Tr::tr("The attachment could not be saved: the file "
                                                   "could not be read or the attachment not "
@@ -689,6 +692,19 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
         Q_EMIT attachmentChanged(key);
     }
     Q_EMIT changed();
+}
+
+void EntityNotesEditing::reloadAttachmentRow(const QString& attachmentUUID) {
+    m_attachmentsModel.forgetThumbnail(attachmentUUID);
+    m_masterAttachmentsModel.forgetThumbnail(attachmentUUID);
+    if (isSaved()) {
+        m_masterAttachmentsModel.refreshRow(indexOfKey(m_masterAttachments, attachmentUUID));
+    } else {
+        m_attachmentsModel.refreshRow(indexOfKey(m_attachments, attachmentUUID));
+    }
+    // Its height follows the new description.
+    m_tvAttachments->doItemsLayout();
+    configureButtons();
 }
 
 AlertViewController* EntityNotesEditing::popoverAlert() const {

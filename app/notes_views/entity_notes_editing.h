@@ -178,6 +178,8 @@ private:
     void allowNoteReorder(bool allowed);
     // Hides the private box as the rules say, then shows the sheet with the pane as delegate.
     void presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding);
+    // The edited attachment's row shown again where it stands, the list not sorted again.
+    void reloadAttachmentRow(const QString& attachmentUUID);
     int dropOnLinkedAttachments(const QMimeData* dropped);
     // Names the dropped files that were refused, or says a dropped image or text was not added.
     void tellDropRefusals(const QStringList& refusedFiles, bool failed);

@@ -337,6 +337,28 @@ TEST_F(NotesPane, AnEditReadsTheFileAtItsPathAgain) {
               folder.filePath("two.txt"));
 }
 
+TEST_F(NotesPane, AnEditedAttachmentKeepsItsRowUntilTheListIsReadAgain) {
+    for (const char* name : {"A", "B"}) {
+        ASSERT_TRUE(kestrin::addAttachmentToEntityUUID(
+            file.production(), QStringLiteral("e"), QLatin1String(name),
+            overwriteFile(folder.filePath(QLatin1String(name)), "x"), false));
+    }
+    pane->setEntityUUID(QStringLiteral("e"));
+    ASSERT_EQ(paneRowTexts(pane->tvAttachments()), (QStringList{"A", "B"}));
+    AddAttachmentSheet* sheet = pane->editAttachment(pane->attachmentKeyAt(0), false, true);
+    ASSERT_TRUE(sheet);
+    sheet->tfDescription()->setText(QStringLiteral("C"));
+    sheet->save();
+    EXPECT_EQ(paneRowTexts(pane->tvAttachments()), (QStringList{"C", "B"}));
+    // A new one is placed by its description, the others sorted with it.
+    sheet = pane->addAttachment();
+    ASSERT_TRUE(sheet);
+    sheet->tfDescription()->setText(QStringLiteral("Aa"));
+    sheet->tfFileName()->setText(overwriteFile(folder.filePath("Aa"), "x"));
+    sheet->save();
+    EXPECT_EQ(paneRowTexts(pane->tvAttachments()), (QStringList{"Aa", "B", "C"}));
+}
+
 TEST_F(NotesPane, EditingContentStoresTheCopyOfThatAttachmentOnly) {
     const auto first = kestrin::addAttachmentToEntityUUID(
         file.production(), QStringLiteral("e"), QStringLiteral("A"),
