@@ -51,6 +51,8 @@ DefaultAttachmentsWindow::DefaultAttachmentsWindow(kestrin::Production* producti
     NotesPaneRules rules;
     rules.mayAdd = [this] { return mayChange(); };
     rules.mayDelete = [this](const QString&) { return mayChange(); };
+    // Whoever may change the list edits any of its attachments, and no one else any.
+    rules.mayEditAttachment = [this](const QString&) { return mayChange(); };
     // The holder's attachments are the call sheet's: every user's, private ones too.
     rules.attachmentListing = NotesPaneRules::AttachmentListing::EveryOwner;
     rules.privateBox = NotesPaneRules::PrivateBox::HiddenOnAdd;

@@ -168,8 +168,8 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
         {[editable](const kestrin::Note& note) { return editable(note.noteOwnerUUID()); }, {}, {}});
     m_masterNotesModel.setFacts({[](const kestrin::MasterNote&) { return true; }, {}, {}});
     m_attachmentsModel.setFacts(
-        {[editable](const kestrin::Attachment& attachment) {
-             return editable(attachment.attachmentOwnerUUID());
+        {[this](const kestrin::Attachment& attachment) {
+             return mayEditAttachment(attachment.attachmentOwnerUUID(), true);
          },
          [this](const kestrin::Attachment& attachment) {
              const auto owner = kestrin::getRecordForUUID<kestrin::Participant>(
@@ -177,11 +177,12 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
              return owner ? kestrin::fullName(*owner) : QString();
          },
          [](const kestrin::Attachment& attachment) { return kestrin::getThumbnail(attachment); }});
-    m_masterAttachmentsModel.setFacts({[](const kestrin::MasterAttachment&) { return true; },
-                                       {},
-                                       [](const kestrin::MasterAttachment& attachment) {
-                                           return kestrin::getThumbnail(attachment);
-                                       }});
+    m_masterAttachmentsModel.setFacts(
+        {[this](const kestrin::MasterAttachment&) { return mayEditAttachment(QString(), true); },
+         {},
+         [](const kestrin::MasterAttachment& attachment) {
+             return kestrin::getThumbnail(attachment);
+         }});
     if (isSaved()) {
         m_masterNotesModel.setRecords(&m_masterNotes);
         m_masterAttachmentsModel.setRecords(&m_masterAttachments);
@@ -292,6 +293,13 @@ bool EntityNotesEditing::ownedByUser(const QString& ownerUUID) const {
 
 bool EntityNotesEditing::mayAdd() const {
     return !m_rules.mayAdd || m_rules.mayAdd();
+}
+
+bool EntityNotesEditing::mayEditAttachment(const QString& ownerUUID, bool ownOnly) const {
+    if (m_rules.mayEditAttachment) {
+        return m_rules.mayEditAttachment(ownerUUID);
+    }
+    return !ownOnly || isSaved() || ownedByUser(ownerUUID);
 }
 
 bool EntityNotesEditing::mayDelete(const QString& ownerUUID) const {
@@ -591,7 +599,7 @@ AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachment
     if (isSaved()) {
         const auto attachment =
             kestrin::getRecordForUUID<kestrin::MasterAttachment>(*m_master, attachmentUUID);
-        if (!attachment) {
+        if (!attachment || !mayEditAttachment(QString(), ownOnly)) {
             return nullptr;
         }
         m_editingMasterAttachment = attachment;
@@ -599,7 +607,7 @@ AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachment
     } else {
         const auto attachment =
             kestrin::getRecordForUUID<kestrin::Attachment>(*m_production, attachmentUUID);
-        if (!attachment || (ownOnly && !ownedByUser(attachment->attachmentOwnerUUID()))) {
+        if (!attachment || !mayEditAttachment(attachment->attachmentOwnerUUID(), ownOnly)) {
             return nullptr;
         }
         m_editingAttachment = attachment;

@@ -55,6 +55,11 @@ struct NotesPaneRules {
     // Whether the user may delete a record of the owner ("" for a saved record); none: the file
     // owner or the record's owner in a production, always for a saved record.
     std::function<bool(const QString& ownerUUID)> mayDelete;
+    // Whether the user may open an attachment of the owner ("" for a saved record) in its sheet,
+    // by every path: a double click, the row's Edit button, after opening its stored file. None:
+    // the double click and the Edit button on the user's own rows only (any row of a saved
+    // record), the sheet after opening the file for everyone.
+    std::function<bool(const QString& ownerUUID)> mayEditAttachment;
     // Attachment rows fitted to their descriptions, or all of the list's own height.
     bool fittedAttachmentRows = true;
     // Attachment rows may be dragged out as "Attachment:<key>:<key>" (or "MasterAttachment:").
@@ -171,6 +176,8 @@ private:
     bool ownedByUser(const QString& ownerUUID) const;
     bool mayAdd() const;
     bool mayDelete(const QString& ownerUUID) const;
+    // `ownOnly`: the double click's and the Edit button's question, where only the owner edits.
+    bool mayEditAttachment(const QString& ownerUUID, bool ownOnly) const;
     QString noteOwnerAt(int row) const;
     QString attachmentOwnerAt(int row) const;
     bool mayDeleteAttachmentAt(int row) const;

@@ -2,11 +2,13 @@
 // the call sheet's holder, a user who is neither file owner, schedule owner nor paperwork PA gets
 // no Add and adds nothing by a drop, a production without a holder lists nothing and writes
 // nothing under an empty key, the list holds other users' private attachments too, Add's sheet
-// has no private box, and the master window is application-modal under its own title.
+// has no private box, whoever may change the list edits any of its attachments and no one else
+// any, and the master window is application-modal under its own title.
 
 #include "app/locations/default_attachments_window.h"
 
 #include "app/notes_views/add_attachment_sheet.h"
+#include "app/notes_views/attachment_row_delegate.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
@@ -114,6 +116,47 @@ TEST_F(DefaultAttachments, OtherUsersPrivateAttachmentsAreListedAndAddingHasNoPr
     EXPECT_TRUE(edit->chkPrivate()->isChecked());
     edit->cancel();
     test::saveScreenshot(&window, QStringLiteral("locations/default-attachments-everyone"));
+}
+
+TEST_F(DefaultAttachments, WhoeverMayChangeTheListEditsEveryAttachmentAndNoOneElseAny) {
+    const QString member = f.addParticipant(QStringLiteral("Mikko"), QStringLiteral("M"));
+    const struct {
+        QString user;
+        bool edits;
+    } cases[] = {{f.owner->participantUUID(), true}, {member, false}};
+    const QString key = QStringLiteral("mikkos");
+    const auto presented = [](AddAttachmentSheet* sheet) {
+        if (sheet) {
+            sheet->cancel();
+        }
+        return sheet != nullptr;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edits);
+        f.signInAs(c.user);
+        DefaultAttachmentsWindow window(f.production());
+        window.refreshView();
+        // Mikko's own attachment: the file owner edits it, Mikko, without the right, does not.
+        f.file().execute(
+            "INSERT OR REPLACE INTO tblAttachment (AttachmentUUID, EntityUUID, Description, "
+            "FileName, FileObject, AttachmentOwnerUUID, PrivateFlag, DeletedFlag) VALUES (?, ?, "
+            "'Map', '/elsewhere/map.txt', CAST('m' AS BLOB), ?, 0, 0)",
+            {key, window.holderUUID(), member});
+        window.refreshView();
+        window.show();
+        EntityNotesEditing& pane = *window.pane();
+        ASSERT_EQ(pane.attachmentCount(), 1);
+        const QModelIndex row = pane.tvAttachments()->model()->index(0, 0);
+        EXPECT_EQ(row.data(AttachmentRowDelegate::EditableRole).toBool(), c.edits);
+        Q_EMIT pane.tvAttachments()->doubleClicked(row);
+        EXPECT_EQ(presented(window.findChild<AddAttachmentSheet*>()), c.edits);
+        EXPECT_EQ(presented(pane.editAttachment(key, false, false)), c.edits);
+        // The stored file opens for everyone; only the sheet after it is refused.
+        QString opened;
+        pane.setFileOpener([&opened](const QString& path) { opened = path; });
+        EXPECT_EQ(presented(pane.openAttachedFile(key)), c.edits);
+        EXPECT_FALSE(opened.isEmpty());
+    }
 }
 
 TEST_F(DefaultAttachments, TheMasterWindowIsApplicationModalAndAddsToTheMasterHolder) {
