@@ -253,6 +253,8 @@ EntityNotesEditing::~EntityNotesEditing() {
 void EntityNotesEditing::setRules(NotesPaneRules rules) {
     m_rules = std::move(rules);
     m_attachmentDelegate->setFittedHeight(m_rules.fittedAttachmentRows);
+    m_tvAttachments->setAcceptDrops(m_rules.takesDrops);
+    m_tvAttachments->viewport()->setAcceptDrops(m_rules.takesDrops);
     allowNoteReorder(m_rules.reorderNotes && !isSaved());
     refresh();
 }
@@ -823,7 +825,7 @@ bool EntityNotesEditing::reorderNotes(const QStringList& texts, int dropRow) {
 }
 
 bool EntityNotesEditing::canDropOnAttachments(const QMimeData* dropped) const {
-    return dropped && !m_entityUUID.isEmpty() && mayAdd() &&
+    return dropped && m_rules.takesDrops && !m_entityUUID.isEmpty() && mayAdd() &&
            (dropped->hasUrls() || dropped->hasImage() || dropped->hasText() ||
             dropped->hasFormat(QStringLiteral("text/rtf")));
 }

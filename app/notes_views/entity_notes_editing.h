@@ -62,6 +62,8 @@ struct NotesPaneRules {
     std::function<bool(const QString& ownerUUID)> mayEditAttachment;
     // Attachment rows fitted to their descriptions, or all of the list's own height.
     bool fittedAttachmentRows = true;
+    // Dropped files, images and text become attachments, or the list takes no drops.
+    bool takesDrops = true;
     // Attachment rows may be dragged out as "Attachment:<key>:<key>" (or "MasterAttachment:").
     bool dragOut = false;
     // Production notes listed by their sort order, the user's own rows dragged within the list

@@ -1,9 +1,10 @@
 // The default attachments window over real production and master files: the file owner adds to
-// the call sheet's holder, a user who is neither file owner, schedule owner nor paperwork PA gets
-// no Add and adds nothing by a drop, a production without a holder lists nothing and writes
-// nothing under an empty key, the list holds other users' private attachments too, Add's sheet
-// has no private box, whoever may change the list edits any of its attachments and no one else
-// any, and the master window is application-modal under its own title.
+// the call sheet's holder through the sheet, a user who is neither file owner, schedule owner nor
+// paperwork PA gets no Add, the window takes no drops and keeps the list's row height, a production
+// without a holder lists nothing and writes nothing under an empty key, the list holds other users'
+// private attachments too, Add's sheet has no private box, whoever may change the list edits any of
+// its attachments and no one else any, and the master window is application-modal under its own
+// title.
 
 #include "app/locations/default_attachments_window.h"
 
@@ -42,27 +43,56 @@ protected:
     QMimeData dropped;
 };
 
-TEST_F(DefaultAttachments, OnlyAManagerAddsToTheCallSheetsHolder) {
+// Adds through the window's Add button and its sheet; whether the sheet came.
+bool addThroughTheSheet(QWidget& window, EntityNotesEditing& pane, const QString& description,
+                        const QString& path) {
+    pane.cmdAddAttachment()->click();
+    auto* sheet = window.findChild<AddAttachmentSheet*>();
+    if (!sheet) {
+        return false;
+    }
+    sheet->tfDescription()->setText(description);
+    sheet->setFileChooser([path] { return path; });
+    sheet->selectFile();
+    sheet->cmdSave()->click();
+    QApplication::processEvents();
+    return true;
+}
+
+TEST_F(DefaultAttachments, OnlyAManagerAddsToTheCallSheetsHolderAndNeverByADrop) {
     const QString member = f.addParticipant(QStringLiteral("Mikko"), QStringLiteral("M"));
     const struct {
         QString user;
-        int added;
-    } cases[] = {{member, 0}, {f.owner->participantUUID(), 2}};
+        bool adds;
+    } cases[] = {{member, false}, {f.owner->participantUUID(), true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.added);
+        SCOPED_TRACE(c.adds);
         f.signInAs(c.user);
         DefaultAttachmentsWindow window(f.production());
         window.refreshView();
         window.show();
         ASSERT_FALSE(window.holderUUID().isEmpty());
-        EXPECT_EQ(window.pane()->cmdAddAttachment()->isVisibleTo(&window), c.added > 0);
-        EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), c.added);
-        EXPECT_EQ(attachmentsOn(window.holderUUID()), c.added);
-        EXPECT_FALSE(window.pane()->notesPage()->isVisibleTo(&window));
-        if (c.added > 0) {
+        EntityNotesEditing& pane = *window.pane();
+        EXPECT_EQ(pane.cmdAddAttachment()->isVisibleTo(&window), c.adds);
+        EXPECT_FALSE(pane.tvAttachments()->viewport()->acceptDrops());
+        EXPECT_FALSE(pane.canDropOnAttachments(&dropped));
+        EXPECT_EQ(pane.dropOnAttachments(&dropped), 0);
+        EXPECT_EQ(attachmentsOn(window.holderUUID()), 0);
+        EXPECT_FALSE(pane.notesPage()->isVisibleTo(&window));
+        if (c.adds) {
+            // A description of several lines keeps the list's own row height.
+            const QString description = QStringLiteral(
+                "Map of the valley with every road the trucks may take, the "
+                "bridges they may not cross and the base camp's gate");
+            ASSERT_TRUE(addThroughTheSheet(window, pane, description,
+                                           folder.writeFile(QStringLiteral("valley.pdf"), "%PDF")));
+            EXPECT_EQ(attachmentsOn(window.holderUUID()), 1);
+            QListView* list = pane.tvAttachments();
+            EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(),
+                      AttachmentRowDelegate::rowHeight(0));
             const Screenshot shot =
                 saveScreenshot(&window, QStringLiteral("locations/default-attachments"));
-            EXPECT_TRUE(shot.shows(QStringLiteral("Map")));
+            EXPECT_TRUE(shot.shows(description));
         }
     }
 }
@@ -169,10 +199,12 @@ TEST_F(DefaultAttachments, TheMasterWindowIsApplicationModalAndAddsToTheMasterHo
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Master Default Attachments"));
     EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
     ASSERT_EQ(window.holderUUID(), QStringLiteral("h1"));
-    EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), 2);
+    EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), 0);
+    ASSERT_TRUE(addThroughTheSheet(window, *window.pane(), QStringLiteral("Map"),
+                                   folder.writeFile(QStringLiteral("map.pdf"), "%PDF")));
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterAttachment WHERE EntityUUID = ?",
                                   {window.holderUUID()}),
-              2);
+              1);
 }
 
 }  // namespace
