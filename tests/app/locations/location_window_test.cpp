@@ -267,13 +267,47 @@ TEST_F(LocationEditor, ASavedLocationsPermitAndCountryAreStoredAtOnce) {
     window.show();
     EXPECT_EQ(window.heading()->text(), QStringLiteral("Saved Location"));
     window.permitBox()->click();
-    window.countryBox()->setCurrentIndex(3);
-    Q_EMIT window.countryBox()->activated(3);
+    window.countryBox()->setCurrentIndex(2);
+    Q_EMIT window.countryBox()->activated(2);
     window.weekdayBox(2)->click();
     const auto again = loadRecord<MasterLocation>(*master, saved->key());
     EXPECT_EQ(again->permitRequiredFlag(), 1);
     EXPECT_EQ(again->tuesdayFlag(), 0);
     EXPECT_EQ(again->masterCountryUUID(), kestrin::countries()[2].masterCountryUUID);
+}
+
+TEST_F(LocationEditor, ATypedCountryIsStoredByItsExactNameAndAnyOtherTextStoresNone) {
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    QComboBox* box = window.countryBox();
+    const auto& countries = kestrin::countries();
+    const auto france = std::find_if(countries.begin(), countries.end(), [](const auto& country) {
+        return country.countryName == "FRANCE";
+    });
+    ASSERT_NE(france, countries.end());
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {QStringLiteral("FRANCE"), france->masterCountryUUID},
+        {QStringLiteral("France"), QString()},  // another case names no country
+        {QStringLiteral("FRANCE"), france->masterCountryUUID},
+        {QStringLiteral("Atlantis"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(box->isEditable());
+        box->setFocus();
+        box->lineEdit()->setText(c.typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(stored("MasterCountryUUID"), c.stored);
+        EXPECT_EQ(box->currentText(), c.typed);
+    }
+    // A pick from the list is stored at once.
+    box->setCurrentIndex(4);
+    Q_EMIT box->activated(4);
+    EXPECT_EQ(stored("MasterCountryUUID"), countries[4].masterCountryUUID);
 }
 
 TEST_F(LocationEditor, AUserWhoMayNotChangeTheLocationGetsNothingStored) {
@@ -484,10 +518,10 @@ TEST_F(LocationEditor, ASavedLocationPickedInAProductionOpensOneDocumentWindowOf
     LocationWindow* shown = windows.front()->masterLocation() ? windows.front() : windows.back();
     ASSERT_TRUE(shown->masterLocation());
     EXPECT_EQ(shown->masterLocation()->key(), saved->key());
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Harbour"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Location - Harbour"));
     EXPECT_EQ(shown->windowModality(), Qt::NonModal);
     type(*shown, "LocationName", QStringLiteral("Old Harbour"));
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Old Harbour"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Location - Old Harbour"));
     saveScreenshot(shown, QStringLiteral("locations/saved-location-document-window"));
 }
 
