@@ -200,11 +200,11 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
             [this](const QStringList& texts, int dropRow) { reorderNotes(texts, dropRow); });
     m_attachmentDelegate = new AttachmentRowDelegate(m_tvAttachments);
     m_tvAttachments->setItemDelegate(m_attachmentDelegate);
-    m_tvAttachments->setAcceptDrops(true);
-    m_tvAttachments->viewport()->setAcceptDrops(true);
-    m_tvAttachments->viewport()->installEventFilter(this);
     m_tvAttachments->setDragDropMode(QAbstractItemView::DragOnly);
     m_tvAttachments->setDefaultDropAction(Qt::CopyAction);
+    // Drops from outside go to the viewport's filter below (the mode above refused them all).
+    m_tvAttachments->viewport()->setAcceptDrops(true);
+    m_tvAttachments->viewport()->installEventFilter(this);
 
     m_openFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     m_noteClicks = new RowButtonClicks(m_tvNotes, &NoteRowDelegate::buttonAt);
@@ -253,7 +253,6 @@ EntityNotesEditing::~EntityNotesEditing() {
 void EntityNotesEditing::setRules(NotesPaneRules rules) {
     m_rules = std::move(rules);
     m_attachmentDelegate->setFittedHeight(m_rules.fittedAttachmentRows);
-    m_tvAttachments->setAcceptDrops(m_rules.takesDrops);
     m_tvAttachments->viewport()->setAcceptDrops(m_rules.takesDrops);
     allowNoteReorder(m_rules.reorderNotes && !isSaved());
     refresh();
