@@ -48,6 +48,11 @@ ListEditorKind bumpsKind() {
     rules.rename = TitleMatch::Exact;
     rules.saveToMasterKey = QLatin1String(kestrin::TRBumpSaveToMaster);
     rules.inUse = &kestrin::bumpInUseForBumpUUID;
+    // A new bump's type and amount, which a production bump's master twin keeps too.
+    const QVariantMap newBump = {{QString::fromLatin1(kBumpTypeColumn), kestrin::kBumpMultiplier},
+                                 {QString::fromLatin1(kBumpAmountColumn), 0.0}};
+    rules.twinPayload = newBump;
+    rules.twinPayloadKeepsOwner = true;
     rules.payloadRefusal = [](const QVariantMap& payload) {
         return payload.value(QString::fromLatin1(kBumpAmountColumn)).toDouble() == 0.0
                    ? Tr::tr("Please enter the amount.")
@@ -57,8 +62,7 @@ ListEditorKind bumpsKind() {
         QStringLiteral("bumps"), std::move(rules), std::move(texts),
         &kestrin::TypeListChanges::bumpsChanged,
         {QString::fromLatin1(kBumpTypeColumn), QString::fromLatin1(kBumpAmountColumn)});
-    kind.newPayload = {{QString::fromLatin1(kBumpTypeColumn), kestrin::kBumpMultiplier},
-                       {QString::fromLatin1(kBumpAmountColumn), 0.0}};
+    kind.newPayload = newBump;
     kind.makePayloadEditor = [] { return new BumpPayloadEditor; };
     kind.describePayload = [](const QVariantMap& payload) {
         const QString word =

@@ -2,9 +2,9 @@
 
 #include "app/list_editors/default_settings_view_controller.h"
 
+#include "app/common/typed_title_box.h"
+
 #include "app/list_editors/default_colors.h"
-#include "app/list_editors/list_alerts.h"
-#include "app/locations/location_maps.h"
 
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/core/repository.h"
@@ -191,70 +191,49 @@ DefaultSettingsViewController::DefaultSettingsViewController(kestrin::Production
     form->addRow(new QLabel(tr("Stripboard colours"), this));
     form->addRow(colors);
 
-    m_tfWebMapAddress = new QLineEdit(this);
-    m_tfAddressLookup = new QLineEdit(this);
-    m_tfWebMapAddress->setToolTip(
-        tr("The page a location's map buttons open; the place goes into its last, empty query "
-           "item, or into \"daddr\". Empty: OpenStreetMap's directions."));
-    m_tfAddressLookup->setToolTip(
-        tr("The search service that finds a place before its map opens. Empty: OpenStreetMap's "
-           "Nominatim."));
-    // Under both columns, wide enough for a whole address.
-    auto* maps = new QFormLayout;
-    maps->addRow(new QLabel(tr("Location maps (for every production)"), this));
-    maps->addRow(tr("Web map address"), m_tfWebMapAddress);
-    maps->addRow(tr("Address lookup"), m_tfAddressLookup);
-
     auto* columns = new QHBoxLayout;
     columns->addLayout(form, 1);
     columns->addLayout(switchColumn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addLayout(maps);
 
-    connect(m_cmbDepartment, &QComboBox::activated, this, [this](int index) {
+    // A box writes when its choice changes, picked or typed (a title of no item, or typed in
+    // another letter case, chooses nothing); the window's own choices when it fills the boxes
+    // are not written back.
+    takeTypedTitles(m_cmbDepartment, UnknownTitle::ChoosesNothing);
+    takeTypedTitles(m_cmbTitle, UnknownTitle::ChoosesNothing);
+    connect(m_cmbDepartment, &QComboBox::currentIndexChanged, this, [this](int index) {
         const QString key = m_cmbDepartment->itemData(index).toString();
+        // The stored department chosen again keeps its default title.
+        if (index < 0 || key == value(kestrin::TRDefaultNewProductionUserDepartment)) {
+            return;
+        }
         write(kestrin::TRDefaultNewProductionUserDepartment, key);
         write(kestrin::TRDefaultNewProductionUserTitle, QString());
         fillTitles(key);
     });
-    connect(m_cmbTitle, &QComboBox::activated, this, [this](int index) {
-        write(kestrin::TRDefaultNewProductionUserTitle, m_cmbTitle->itemData(index).toString());
+    connect(m_cmbTitle, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            write(kestrin::TRDefaultNewProductionUserTitle, m_cmbTitle->itemData(index).toString());
+        }
     });
     for (const StripTypeBox& stripType : m_stripTypeBoxes) {
         QComboBox* box = stripType.box;
         const char* key = stripType.settingKey;
-        connect(box, &QComboBox::activated, this,
-                [this, box, key](int index) { write(key, box->itemData(index).toString()); });
+        takeTypedTitles(box, UnknownTitle::ChoosesNothing);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box, key](int index) {
+            if (index >= 0) {
+                write(key, box->itemData(index).toString());
+            }
+        });
     }
-    connect(m_cmbAdvanceDays, &QComboBox::activated, this,
-            [this](int index) { write(kestrin::TRNumberOfAdvanceDays, QString::number(index)); });
+    connect(m_cmbAdvanceDays, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            write(kestrin::TRNumberOfAdvanceDays, QString::number(index));
+        }
+    });
     connect(m_tfHours, &QLineEdit::editingFinished, this,
             &DefaultSettingsViewController::hoursEdited);
-    connect(m_tfWebMapAddress, &QLineEdit::editingFinished, this,
-            [this] { mapAddressEdited(m_tfWebMapAddress, &storeWebMapAddressSetting); });
-    connect(m_tfAddressLookup, &QLineEdit::editingFinished, this,
-            [this] { mapAddressEdited(m_tfAddressLookup, &storeAddressLookupSetting); });
-}
-
-void DefaultSettingsViewController::showMapAddresses() {
-    m_tfWebMapAddress->setText(webMapAddressSetting());
-    m_tfAddressLookup->setText(addressLookupSetting());
-    // From the scheme on.
-    m_tfWebMapAddress->setCursorPosition(0);
-    m_tfAddressLookup->setCursorPosition(0);
-}
-
-void DefaultSettingsViewController::mapAddressEdited(QLineEdit* field,
-                                                     bool (*store)(const QString&)) {
-    const QString typed = field->text();
-    if (!store(typed)) {
-        showListMessage(this, QStringLiteral("messageOnly"), tr("Default Settings"),
-                        tr("“%1” is no web address (http or https) that the map buttons can use.")
-                            .arg(typed.trimmed()),
-                        field);
-    }
-    showMapAddresses();
 }
 
 QString DefaultSettingsViewController::value(const char* key) const {
@@ -342,10 +321,12 @@ void DefaultSettingsViewController::refreshView() {
     const bool character = value(kestrin::TRActorWatermarkType) == QLatin1String("C");
     m_watermarkCharacter->setChecked(character);
     m_watermarkActor->setChecked(!character);
-    m_cmbAdvanceDays->setCurrentIndex(
-        std::clamp(value(kestrin::TRNumberOfAdvanceDays).toInt(), 0, kMostAdvanceDays));
+    {
+        const QSignalBlocker quiet(m_cmbAdvanceDays);
+        m_cmbAdvanceDays->setCurrentIndex(
+            std::clamp(value(kestrin::TRNumberOfAdvanceDays).toInt(), 0, kMostAdvanceDays));
+    }
     configureColors();
-    showMapAddresses();
 }
 
 QColor DefaultSettingsViewController::storedColor(int tag) const {

@@ -1,8 +1,8 @@
 // The default-settings window's content: the settings of the open production, or the master
 // settings a new production starts with. The owner's default department and job title, the hours
 // of a shoot day, the four strip types, the call-sheet and watermark switches and the advance
-// days, the default colours of stripboard rows, and the addresses of the location maps; each
-// control writes its setting the moment it changes.
+// days, and the default colours of stripboard rows; each control writes its setting the moment it
+// changes.
 
 #pragma once
 
@@ -56,11 +56,6 @@ public:
     QRadioButton* segActorWatermarkCharacter() const { return m_watermarkCharacter; }
     QRadioButton* segActorWatermarkActor() const { return m_watermarkActor; }
     QComboBox* cmbAdvanceDays() const { return m_cmbAdvanceDays; }
-    // The user's web map and address lookup addresses of the location editor's map buttons (user
-    // defaults, the same for every production): stored when editing ends, an empty text going
-    // back to the default, an address the buttons can't use refused with a message.
-    QLineEdit* tfWebMapAddress() const { return m_tfWebMapAddress; }
-    QLineEdit* tfAddressLookup() const { return m_tfAddressLookup; }
 
     // The colour well of a default colour's tag (1 to 18), and its stored colour.
     QPushButton* colorWell(int tag) const;
@@ -88,8 +83,6 @@ private:
     std::vector<TitledKey> titlesOf(const QString& departmentKey) const;
     void fillTitles(const QString& departmentKey);
     void showHours();
-    void showMapAddresses();
-    void mapAddressEdited(QLineEdit* field, bool (*store)(const QString&));
     void configureColors();
     static void fillBox(QComboBox* box, const std::vector<TitledKey>& items,
                         const QString& selected);
@@ -104,8 +97,6 @@ private:
     QRadioButton* m_watermarkCharacter = nullptr;
     QRadioButton* m_watermarkActor = nullptr;
     QComboBox* m_cmbAdvanceDays = nullptr;
-    QLineEdit* m_tfWebMapAddress = nullptr;
-    QLineEdit* m_tfAddressLookup = nullptr;
     std::vector<std::pair<int, QPushButton*>> m_colorWells;
 };
 

@@ -123,8 +123,11 @@ DepartmentsViewController::DepartmentsViewController(kestrin::Production* produc
     resize(640, 460);
 
     connect(m_tfSearch, &QLineEdit::textChanged, this, &DepartmentsViewController::refreshView);
-    connect(m_chkSaveToMaster, &QCheckBox::clicked, this,
-            [this](bool on) { m_departments.setSaveToMaster(on); });
+    // One setting for both lists: the titles' next save or delete mirrors by the box as it is now.
+    connect(m_chkSaveToMaster, &QCheckBox::clicked, this, [this](bool on) {
+        m_departments.setSaveToMaster(on);
+        m_titles.setSaveToMaster(on);
+    });
     connect(m_cmdAddDepartment, &QPushButton::clicked, this,
             &DepartmentsViewController::addDepartment);
     connect(m_cmdDeleteDepartment, &QPushButton::clicked, this,

@@ -118,6 +118,8 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
             m_sidePane->setVisible(!key.isEmpty());
             m_sidePane->showEntry(key);
         });
+        connect(m_sidePane, &ListSidePane::refreshWanted, this,
+                &ListEditorViewController::refreshView);
     }
     auto* clicks = new RowButtonClicks(m_table, notes        ? &NoteRowDelegate::buttonAt
                                                 : colorCodes ? &CrewColorCodeRowDelegate::buttonAt

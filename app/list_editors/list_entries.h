@@ -86,6 +86,9 @@ struct RecordListScope {
     std::function<bool(const std::shared_ptr<R>&)> remove;
     // A new entry follows the highest order of the list, not of the table (a department's titles).
     bool ordersWithinList = false;
+    // An edited entry keeps its row until the next refresh (a renamed strip type); otherwise the
+    // list is put in its order again.
+    bool editsKeepTheirRow = false;
     // Where the list's own finders answer them: the highest order a new entry follows, and the
     // key of the live entry of a title ("" for none). None: the table's, and liveKeyForTitle's.
     std::function<qint64()> highestSortOrder;
@@ -221,7 +224,9 @@ public:
                 setPayload(entry, payload);
             },
             m_changed, alongside);
-        sortInListOrder();
+        if (!m_scope.editsKeepTheirRow) {
+            sortInListOrder();
+        }
         return edited;
     }
     void setEditHook(EditHook hook) override { m_editHook = std::move(hook); }

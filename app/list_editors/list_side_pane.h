@@ -18,6 +18,11 @@ public:
     virtual void showEntry(const QString& key) = 0;
     // Gives back what it holds.
     virtual void cleanHouse() = 0;
+
+Q_SIGNALS:
+    // Another window changed what the pane lists: the list and the pane are read again, the
+    // selected entry kept.
+    void refreshWanted();
 };
 
 }  // namespace tarvo

@@ -185,7 +185,9 @@ PickList::SaveResult PickList::add(const QString& title, const QVariantMap& payl
     if (mirrors() && m_masterTwins->liveKeyForTitle(title).isEmpty()) {
         const bool written =
             m_rules.twinPayload
-                ? !m_masterTwins->add(title, *m_rules.twinPayload, key, true).isEmpty()
+                ? !m_masterTwins
+                       ->add(title, *m_rules.twinPayload, key, !m_rules.twinPayloadKeepsOwner)
+                       .isEmpty()
                 : !m_masterTwins->add(title, payload, key).isEmpty();
         logTwinWrite(written, title);
     }

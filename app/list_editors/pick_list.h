@@ -60,6 +60,9 @@ struct PickListRules {
     // owner (the crew colour codes' twins stay white and black); unset: the entry's values and the
     // user as owner.
     std::optional<QVariantMap> twinPayload;
+    // A twin made from twinPayload still has the user as owner (a bump's starts as type 1, amount
+    // 0, but is the user's).
+    bool twinPayloadKeepsOwner = false;
     // Why a payload the sheet gives cannot be stored ("" when it can); none: any payload.
     std::function<QString(const QVariantMap& payload)> payloadRefusal;
     // The payload is refused before a taken title is (a blank title is always told first).

@@ -8,30 +8,24 @@
 
 namespace tarvo {
 
-void SetsList::refresh() {
+void SetsList::refresh(const QString& search) {
     cleanHouse();
     kestrin::retainRecordsAll(*m_production, m_sets);
     std::stable_sort(m_sets.begin(), m_sets.end(), [](const auto& a, const auto& b) {
         return a->title().compare(b->title(), Qt::CaseInsensitive) < 0;
     });
     m_scenes = kestrin::totalScenesBySceneLocationUUID(*m_production);
-    search(m_search);
+    for (size_t i = 0; i < m_sets.size(); ++i) {
+        if (m_sets[i]->title().startsWith(search, Qt::CaseInsensitive)) {
+            m_shown.push_back(static_cast<int>(i));
+        }
+    }
 }
 
 void SetsList::cleanHouse() {
     kestrin::releaseRecords(*m_production, m_sets, false);
     m_sets.clear();
     m_shown.clear();
-}
-
-void SetsList::search(const QString& text) {
-    m_search = text;
-    m_shown.clear();
-    for (size_t i = 0; i < m_sets.size(); ++i) {
-        if (m_sets[i]->title().startsWith(text, Qt::CaseInsensitive)) {
-            m_shown.push_back(static_cast<int>(i));
-        }
-    }
 }
 
 QString SetsList::keyAt(int row) const {

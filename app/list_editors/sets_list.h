@@ -22,12 +22,10 @@ public:
     SetsList(const SetsList&) = delete;
     SetsList& operator=(const SetsList&) = delete;
 
-    // Reads the sets and their scene counts again and shows those the search keeps.
-    void refresh();
+    // Reads the sets and their scene counts again and shows those whose title starts with
+    // `search` ignoring case; all of them for "".
+    void refresh(const QString& search);
     void cleanHouse();
-    // Shows the sets whose title starts with `text` ignoring case; all of them for "".
-    void search(const QString& text);
-    const QString& lastSearchCriteria() const { return m_search; }
 
     int count() const { return static_cast<int>(m_shown.size()); }
     QString keyAt(int row) const;
@@ -41,7 +39,6 @@ private:
     kestrin::RecordList<kestrin::SceneLocation> m_sets;
     QHash<QString, qint64> m_scenes;
     std::vector<int> m_shown;
-    QString m_search;
 };
 
 }  // namespace tarvo

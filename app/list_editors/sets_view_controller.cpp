@@ -32,8 +32,8 @@ QVariant SetsModel::data(const QModelIndex& index, int role) const {
         return m_list->titleAt(index.row());
     }
     if (role == PickListModel::DetailRole) {
-        const qint64 scenes = m_list->scenesAt(index.row());
-        return scenes == 1 ? tr("1 scene") : tr("%1 scenes").arg(scenes);
+        // The number of scenes at the set, alone.
+        return QString::number(m_list->scenesAt(index.row()));
     }
     return {};
 }
@@ -59,7 +59,7 @@ SetsViewController::SetsViewController(kestrin::Production& production, Document
 }
 
 void SetsViewController::refreshView() {
-    m_list.refresh();
+    m_list.refresh(m_tfSearch->text());
     m_model.reload();
 }
 
@@ -69,11 +69,12 @@ void SetsViewController::cleanHouse() {
 }
 
 void SetsViewController::searchEdited() {
-    if (m_tfSearch->text() == m_list.lastSearchCriteria()) {
-        return;
+    const QString typed = m_tfSearch->text();
+    const bool changed = m_lastSearchCriteria != typed;
+    m_lastSearchCriteria = typed;
+    if (changed) {
+        refreshView();
     }
-    m_list.search(m_tfSearch->text());
-    m_model.reload();
 }
 
 WindowRoute SetsViewController::setWindowRoute(int row) const {

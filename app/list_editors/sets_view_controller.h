@@ -9,6 +9,7 @@
 
 #include <QAbstractListModel>
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 class QListView;
@@ -44,9 +45,11 @@ public:
     SetsViewController(kestrin::Production& production, Document* document,
                        QWidget* parent = nullptr);
 
+    // Reads the sets again, keeping those the search field's text starts.
     void refreshView();
     void cleanHouse();
-    // The search field's end of editing.
+    // The search field's end of editing: a text other than the last search's reads the sets
+    // again; the first end of editing always does.
     void searchEdited();
     // The route of the set window of a row: the set, the shown sets to step through and where it
     // was opened from.
@@ -65,6 +68,8 @@ private:
     SetsModel m_model;
     QLineEdit* m_tfSearch = nullptr;
     QListView* m_table = nullptr;
+    // The text of the last search; none before the first.
+    std::optional<QString> m_lastSearchCriteria;
 };
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 
 #include "app/list_editors/list_alerts.h"
 #include "app/shell/application_defaults.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/crew/department_master_twins.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/participant.h"
@@ -125,6 +126,22 @@ bool StripTypeDepartmentsModel::acceptDrop(const QStringList& texts, int row) {
     return written;
 }
 
+QModelIndex StripTypeDepartmentsModel::indexOfDepartment(const QString& departmentKey) const {
+    for (int row = 0; row < m_links->count(); ++row) {
+        if (m_links->departmentKeyAt(row) == departmentKey) {
+            return index(row);
+        }
+    }
+    return {};
+}
+
+void StripTypeDepartmentsModel::departmentRenamed(const QString& departmentKey) {
+    const QModelIndex row = indexOfDepartment(departmentKey);
+    if (row.isValid()) {
+        Q_EMIT dataChanged(row, row, {Qt::DisplayRole});
+    }
+}
+
 StripTypeDepartmentsPane::StripTypeDepartmentsPane(kestrin::Production* production,
                                                    kestrin::MasterData* masterData, QWidget* parent)
     : ListSidePane(parent), m_production(production), m_masterData(masterData) {
@@ -162,6 +179,15 @@ StripTypeDepartmentsPane::StripTypeDepartmentsPane(kestrin::Production* producti
             &StripTypeDepartmentsPane::mirrorOrder);
     connect(m_cmdUpdateStrips, &QPushButton::clicked, this,
             &StripTypeDepartmentsPane::updateStrips);
+    // The departments editor's changes while the window is open: an added or deleted department
+    // reloads the window, a renamed one repaints its row.
+    if (production) {
+        auto& departments = production->changes<kestrin::DepartmentChanges>();
+        connect(&departments, &kestrin::DepartmentChanges::departmentsListChanged, this,
+                &ListSidePane::refreshWanted);
+        connect(&departments, &kestrin::DepartmentChanges::departmentNameChanged, m_model,
+                &StripTypeDepartmentsModel::departmentRenamed);
+    }
 }
 
 StripTypeDepartmentsPane::~StripTypeDepartmentsPane() {
@@ -199,6 +225,8 @@ void StripTypeDepartmentsPane::changeTick(const QString& departmentKey, bool tic
     const QString type = m_typeKey;
     kestrin::Production* production = m_production;
     if (ticked) {
+        // The question is about a row the user can see, wherever the tick laid it out.
+        m_tvDepartments->scrollTo(m_model->indexOfDepartment(departmentKey));
         const qint64 order = m_links->linkOrderOf(departmentKey);
         m_popover = askListQuestion(
             this, m_tvDepartments, QStringLiteral("addDepartment"), tr("Add Department"),

@@ -43,6 +43,10 @@ public:
     // Moves the links the texts name for a drop above `row`; a drop below the ticked rows lands at
     // their end. Whether the order was written.
     bool acceptDrop(const QStringList& texts, int row);
+    // The row of the department; invalid when none.
+    QModelIndex indexOfDepartment(const QString& departmentKey) const;
+    // The department's row shows its title as stored now.
+    void departmentRenamed(const QString& departmentKey);
 
 Q_SIGNALS:
     // The box of the row's department was clicked.

@@ -67,6 +67,8 @@ ListEditorKind stripTypesKind() {
     // A type leaves with its department links and roles.
     kind.productionEntries = [](kestrin::Production& production) {
         RecordListScope<kestrin::DepartmentGroup> scope;
+        // A renamed type keeps its row until the list is next loaded.
+        scope.editsKeepTheirRow = true;
         scope.remove = [&production](const kestrin::DepartmentGroupPtr& type) {
             return kestrin::deleteDepartmentGroupForDepartmentGroupUUID(production, type->key());
         };
@@ -78,6 +80,7 @@ ListEditorKind stripTypesKind() {
     };
     kind.masterEntries = [](kestrin::MasterData& masterData, const QString& userUUID) {
         RecordListScope<kestrin::MasterDepartmentGroup> scope;
+        scope.editsKeepTheirRow = true;
         scope.remove = [&masterData](const kestrin::MasterDepartmentGroupPtr& type) {
             return kestrin::deleteMasterDepartmentGroupForMasterDepartmentGroupUUID(masterData,
                                                                                     type->key());

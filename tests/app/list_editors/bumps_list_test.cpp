@@ -1,7 +1,7 @@
 // The bumps list on real production and master files: a bump's type and amount beside its title,
-// the exact duplicate test, the refused amount, the master twin of a new bump with its type and
-// amount, every production edit announced, the in-use guard when its count fails, and the sheet's
-// type buttons and amount field.
+// the exact duplicate test, the refused amount, the master twin of a new bump with a new bump's
+// type and amount, every production edit announced, the in-use guard when its count fails, and the
+// sheet's type buttons and amount field.
 
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/bump_payload_editor.h"
@@ -75,23 +75,23 @@ TEST(BumpsList, TitlesAreTakenOnlyExactlyAndAnAmountOfZeroIsRefused) {
               QStringLiteral("NIGHT:3:2.25"));
 }
 
-TEST(BumpsList, ANewProductionBumpsMasterTwinTakesItsKeyTypeAndAmountAndARenameOnlyItsTitle) {
+TEST(BumpsList, ANewProductionBumpsMasterTwinIsTheUsersWithItsKeyATypeOfOneAndNoAmount) {
     BumpsFixture f;
     PickList list = f.list();
     ASSERT_TRUE(list.saveToMaster());
     int row = -1;
     ASSERT_EQ(list.add(QStringLiteral("Travel"), bump(2, 10), &row), PickList::SaveResult::Saved);
     const QString key = list.keyAt(row);
-    EXPECT_EQ(f.master.queryText("SELECT Title || ':' || BumpType || ':' || BumpAmount FROM "
-                                 "tblMasterBump WHERE MasterBumpUUID = ?",
-                                 {key}),
-              QStringLiteral("Travel:2:10.0"));
+    const auto twin = [&f, &key] {
+        return f.master.queryText(
+            "SELECT Title || ':' || BumpType || ':' || BumpAmount || ':' || "
+            "TarvoSystemUserUUID FROM tblMasterBump WHERE MasterBumpUUID = ?",
+            {key});
+    };
+    EXPECT_EQ(twin(), QStringLiteral("Travel:1:0.0:u1"));
     EXPECT_EQ(list.edit(key, QStringLiteral("Long Travel"), bump(3, 40)),
               PickList::SaveResult::Saved);
-    EXPECT_EQ(f.master.queryText("SELECT Title || ':' || BumpType || ':' || BumpAmount FROM "
-                                 "tblMasterBump WHERE MasterBumpUUID = ?",
-                                 {key}),
-              QStringLiteral("Long Travel:2:10.0"));
+    EXPECT_EQ(twin(), QStringLiteral("Long Travel:1:0.0:u1"));
     // The list shows each bump's type and amount.
     ListEditorWindowController window(bumpsKind(), &f.file.production(), &f.master.masterData(),
                                       QStringLiteral("u1"), false);

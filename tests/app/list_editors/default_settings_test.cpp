@@ -1,11 +1,9 @@
 // The default-settings window on real production and master files: the seeded settings as shown,
 // switches that read exactly "Y", the hours read in the user's locale and refused out of range,
-// the owner's department and title, a strip type picked, the location maps' addresses, and the
-// window in both modes, standing whole on a laptop's screen.
+// the owner's department and title, a strip type picked or typed, and the window in both modes,
+// standing whole on a laptop's screen.
 
 #include "app/list_editors/default_settings_window_controller.h"
-#include "app/locations/location_maps.h"
-#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/settings/master_settings.h"
@@ -158,22 +156,89 @@ TEST(DefaultSettings, PickingADepartmentStoresNoTitleAndListsOnlyItsTitles) {
         ASSERT_GT(departments->count(), 1);
         f.store(kestrin::TRDefaultNewProductionUserTitle, QStringLiteral("some-title"));
         const int picked = departments->count() - 1;
-        Q_EMIT departments->activated(picked);
+        departments->setCurrentIndex(picked);
         EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserDepartment),
                   departments->itemData(picked).toString());
         EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserTitle), QString());
         QComboBox* titles = f.view.cmbNewProjectUserTitle();
         EXPECT_EQ(titles->currentIndex(), -1);
         if (titles->count() > 0) {
-            Q_EMIT titles->activated(0);
+            titles->setCurrentIndex(0);
             EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserTitle),
                       titles->itemData(0).toString());
         }
         // A strip type picked is stored by key.
         QComboBox* stripTypes = f.view.stripTypeBox(kestrin::TRDefaultDepartmentGroup);
         ASSERT_GT(stripTypes->count(), 0);
-        Q_EMIT stripTypes->activated(0);
+        stripTypes->setCurrentIndex(0);
         EXPECT_EQ(f.stored(kestrin::TRDefaultDepartmentGroup), stripTypes->itemData(0).toString());
+    }
+}
+
+TEST(DefaultSettings, ChoosingTheStoredDepartmentAgainKeepsItsDefaultTitle) {
+    // The box announces a choice of its current item too; the stored title must survive it.
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode);
+        SettingsFixture f(masterMode);
+        if (masterMode) {
+            f.masterFile.execute(
+                "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, Title, DeletedFlag) VALUES "
+                "('sound', 'Sound', 0)");
+            f.masterFile.execute(
+                "INSERT INTO tblMasterDepartmentParticipantTitle "
+                "(MasterDepartmentParticipantTitleUUID, MasterDepartmentUUID, Title, SortOrder, "
+                "DeletedFlag) VALUES ('mixer', 'sound', 'Mixer', 1, 0), ('boom', 'sound', 'Boom', "
+                "2, 0)");
+        } else {
+            f.file.execute(
+                "INSERT INTO tblDepartment (DepartmentUUID, Title, DeletedFlag) VALUES ('sound', "
+                "'Sound', 0)");
+            f.file.execute(
+                "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, "
+                "DepartmentUUID, Title, DeletedFlag) VALUES ('mixer', 'sound', 'Mixer', 0), "
+                "('boom', 'sound', 'Boom', 0)");
+        }
+        f.store(kestrin::TRDefaultNewProductionUserDepartment, QStringLiteral("sound"));
+        f.store(kestrin::TRDefaultNewProductionUserTitle, QStringLiteral("mixer"));
+        f.view.refreshView();
+        QComboBox* departments = f.view.cmbNewProjectUserDepartment();
+        QComboBox* titles = f.view.cmbNewProjectUserTitle();
+        const int department = departments->currentIndex();
+        ASSERT_EQ(departments->itemData(department).toString(), QStringLiteral("sound"));
+        ASSERT_EQ(titles->currentData().toString(), QStringLiteral("mixer"));
+        const QString title = QStringLiteral("mixer");
+
+        Q_EMIT departments->activated(department);
+        EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserDepartment),
+                  departments->itemData(department).toString());
+        EXPECT_EQ(f.stored(kestrin::TRDefaultNewProductionUserTitle), title);
+        EXPECT_EQ(titles->currentData().toString(), title);
+    }
+}
+
+TEST(DefaultSettings, ATypedTitleChoosesTheItemOfExactlyThatTitleAndAnyOtherChoosesNothing) {
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode);
+        SettingsFixture f(masterMode);
+        QComboBox* box = f.view.stripTypeBox(kestrin::TRTravelStripType);
+        const QString travel = f.stored(kestrin::TRTravelStripType);
+        ASSERT_EQ(box->currentText(), QStringLiteral("Travel"));
+        const int fitting = box->findText(QStringLiteral("Fitting"));
+        ASSERT_GE(fitting, 0);
+        const auto type = [box](const QString& text) {
+            box->lineEdit()->setText(text);
+            Q_EMIT box->lineEdit()->editingFinished();
+        };
+        // Another letter case, or a start of a title, is no title of the list: nothing is stored.
+        for (const char* unknown : {"fitting", "Fit", "Fittings"}) {
+            SCOPED_TRACE(unknown);
+            type(QLatin1String(unknown));
+            EXPECT_EQ(box->currentIndex(), -1);
+            EXPECT_EQ(f.stored(kestrin::TRTravelStripType), travel);
+        }
+        type(QStringLiteral("Fitting"));
+        EXPECT_EQ(box->currentIndex(), fitting);
+        EXPECT_EQ(f.stored(kestrin::TRTravelStripType), box->itemData(fitting).toString());
     }
 }
 
@@ -200,35 +265,6 @@ TEST(DefaultSettings,
         f.view.changeColor(19, QColor(Qt::red));
         EXPECT_EQ(f.stored(kestrin::TRDayBreakBackgroundColorRed), QStringLiteral("127.500000"));
     }
-}
-
-TEST(DefaultSettings, TheMapAddressesShowTheirDefaultsAndStoreOnlyAWebAddress) {
-    SettingsFixture f(true);
-    QLineEdit* map = f.view.tfWebMapAddress();
-    QLineEdit* lookup = f.view.tfAddressLookup();
-    EXPECT_EQ(map->text(), QStringLiteral("https://www.openstreetmap.org/directions?to="));
-    EXPECT_EQ(lookup->text(), QStringLiteral("https://nominatim.openstreetmap.org/search"));
-    const auto edit = [](QLineEdit* field, const QString& text) {
-        field->setText(text);
-        Q_EMIT field->editingFinished();
-    };
-    edit(map, QStringLiteral(" https://maps.example.test "));
-    EXPECT_EQ(webMapAddressSetting(), QStringLiteral("https://maps.example.test"));
-    EXPECT_EQ(map->text(), QStringLiteral("https://maps.example.test"));
-    // No web address: refused and told, the stored one shown again.
-    edit(lookup, QStringLiteral("nominatim"));
-    EXPECT_EQ(addressLookupSetting(), QStringLiteral("https://nominatim.openstreetmap.org/search"));
-    EXPECT_EQ(lookup->text(), addressLookupSetting());
-    auto* alert = f.view.findChild<AlertViewController*>();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(),
-              QStringLiteral("“nominatim” is no web address (http or https) that the map buttons "
-                             "can use."));
-    // Emptied: the default again.
-    edit(map, QString());
-    EXPECT_EQ(webMapAddressSetting(),
-              QStringLiteral("https://www.openstreetmap.org/directions?to="));
-    EXPECT_EQ(map->text(), webMapAddressSetting());
 }
 
 TEST(DefaultSettingsWindowController, ShowsBothModes) {

@@ -161,8 +161,10 @@ TEST(DepartmentsEditor, TheSearchKeepsTitleStartsAndTheSelectedDepartmentWhileIt
     }
 }
 
-TEST(DepartmentsEditor, ABackColumnSavedOnOneDepartmentClearsItOnTheOthersAndTheTwinFollowsEdits) {
-    // With no twin of its key no master department gives the column up.
+TEST(DepartmentsEditor,
+     ABackColumnSavedOnOneDepartmentClearsItOnTheOthersAndInTheMasterOnlyOnItsTwin) {
+    // With no twin of its key no master department gives the column up: an edit in one production
+    // would otherwise strip the column from the user's unrelated master departments.
     for (const bool twin : {false, true}) {
         SCOPED_TRACE(twin);
         DepartmentsFixture f(false);
@@ -292,6 +294,47 @@ TEST(DepartmentsEditor, DeletesAreOfferedForFreeUnlockedRowsAndMirroredWithTheBo
               0);
     EXPECT_GE(view->departments().rowOf(QStringLiteral("cam")), 0);
     EXPECT_EQ(listChanged.count(), 1);
+}
+
+TEST(DepartmentsEditor, TheBoxClickedInTheOpenWindowReachesTheTitlesDeletesAndEdits) {
+    // The box read at the window's opening must not decide what a title's delete or edit mirrors.
+    for (const bool onAtOpening : {false, true}) {
+        SCOPED_TRACE(onAtOpening);
+        DepartmentsFixture f(onAtOpening);
+        auto window = f.window();
+        DepartmentsViewController* view = window->contentViewController();
+        view->tvDepartments()->selectionModel()->select(view->departmentsModel().index(2),
+                                                        QItemSelectionModel::ClearAndSelect);
+        ASSERT_EQ(view->selectedDepartmentKey(), QStringLiteral("sound"));
+        ASSERT_EQ(view->chkSaveToMaster()->isChecked(), onAtOpening);
+        view->chkSaveToMaster()->click();
+        ASSERT_NE(view->chkSaveToMaster()->isChecked(), onAtOpening);
+        const bool on = !onAtOpening;
+
+        f.master.execute(
+            "INSERT INTO tblMasterDepartmentParticipantTitle "
+            "(MasterDepartmentParticipantTitleUUID, MasterDepartmentUUID, Title, SortOrder, "
+            "DeletedFlag) VALUES ('boom', 'm-sound', 'Boom Operator', 2, 0)");
+        test::doubleClickRow(view->tvTitles(), 1);
+        AddEditDepartmentTitleViewController* sheet = view->titleSheet();
+        ASSERT_TRUE(sheet);
+        sheet->tfTitle()->setText(QStringLiteral("Boom"));
+        sheet->cmdSave()->click();
+        EXPECT_EQ(f.master.queryText("SELECT Title FROM tblMasterDepartmentParticipantTitle "
+                                     "WHERE MasterDepartmentParticipantTitleUUID = 'boom'"),
+                  on ? QStringLiteral("Boom") : QStringLiteral("Boom Operator"));
+
+        view->tvTitles()->selectionModel()->select(view->titlesModel().index(0),
+                                                   QItemSelectionModel::ClearAndSelect);
+        ASSERT_EQ(view->titles().keyAt(0), QStringLiteral("mixer"));
+        view->cmdDeleteTitle()->click();
+        answerYes(view->popover());
+        EXPECT_EQ(view->titles().rowOf(QStringLiteral("mixer")), -1);
+        EXPECT_EQ(f.master.queryInteger("SELECT DeletedFlag FROM "
+                                        "tblMasterDepartmentParticipantTitle WHERE "
+                                        "MasterDepartmentParticipantTitleUUID = 'mixer'"),
+                  on ? 1 : 0);
+    }
 }
 
 TEST(DepartmentsEditor,

@@ -268,6 +268,35 @@ TEST(PickList, TheDayNightListAnnouncesItsProductionChangesAndKeepsTheCacheInOrd
     EXPECT_TRUE(master.mayDrag());
 }
 
+// A production delete is announced as the list's change too: another open window's pick list
+// would otherwise still offer the deleted entry, and a choice of it would name a deleted row. The
+// master lists announce nothing.
+TEST(PickList, AProductionDeleteIsAnnouncedSoNoOpenPickListOffersTheGoneEntry) {
+    const struct {
+        ListEditorKind (*kind)();
+        void (kestrin::TypeListChanges::*changed)();
+    } lists[] = {
+        {&dayNightsKind, &kestrin::TypeListChanges::dayNightsChanged},
+        {&reportPickupsKind, &kestrin::TypeListChanges::reportPickupsChanged},
+        {&onSiteItemsKind, &kestrin::TypeListChanges::onSiteItemsChanged},
+        {&transportationTypesKind, &kestrin::TypeListChanges::transportationTypesChanged},
+    };
+    for (const auto& listed : lists) {
+        SCOPED_TRACE(listed.kind().name.toStdString());
+        for (const bool masterMode : {false, true}) {
+            ListsFixture f;
+            PickList list = f.list(listed.kind, masterMode);
+            int row = -1;
+            ASSERT_EQ(list.add(QStringLiteral("GONE"), &row), PickList::SaveResult::Saved);
+            const QString key = list.keyAt(row);
+            test::SignalRecorder announced(f.file.production().changes<kestrin::TypeListChanges>(),
+                                           listed.changed);
+            ASSERT_GE(list.remove(key), 0);
+            EXPECT_EQ(announced.count(), masterMode ? 0 : 1) << masterMode;
+        }
+    }
+}
+
 // The one save-to-master mirror, for each simple list with the box: a new entry's twin takes its
 // key (also where only a deleted master entry has the title), a rename reaches the twin by key, a
 // delete the live master entry of the title, never a deleted one.

@@ -49,9 +49,9 @@ TEST(SetsList, ShowsTheSetsByTitleWithTheirScenesAndKeepsTheTitlesTheSearchStart
     EXPECT_EQ(titles(view.list()), (QStringList{"KITCHEN:2", "Kitchen Garden:1"}));
     EXPECT_EQ(view.model().rowCount(), 2);
     EXPECT_EQ(view.model().index(0).data(PickListModel::DetailRole).toString(),
-              QStringLiteral("2 scenes"));
+              QStringLiteral("2"));
     EXPECT_EQ(view.model().index(1).data(PickListModel::DetailRole).toString(),
-              QStringLiteral("1 scene"));
+              QStringLiteral("1"));
     // A refresh keeps the search; clearing it shows every set again.
     view.refreshView();
     EXPECT_EQ(view.list().count(), 2);
@@ -59,6 +59,33 @@ TEST(SetsList, ShowsTheSetsByTitleWithTheirScenesAndKeepsTheTitlesTheSearchStart
     view.searchEdited();
     EXPECT_EQ(view.list().count(), 5);
     test::saveScreenshot(&view, QStringLiteral("list_editors/sets"));
+}
+
+TEST(SetsList, ASearchWithANewTextReadsTheSetsAgainAndTheFirstOneAlways) {
+    SetsFixture f;
+    SetsViewController view(f.file.production(), nullptr);
+    view.refreshView();
+    const auto addSet = [&f](const char* key, const char* title) {
+        f.file.execute(
+            "INSERT INTO tblSceneLocation (SceneLocationUUID, ProductionUUID, Title, DeletedFlag) "
+            "VALUES (?, ?, ?, 0)",
+            {QLatin1String(key), f.file.production().productionUUID(), QLatin1String(title)});
+    };
+    // Sets added elsewhere since the window opened.
+    addSet("keg", "KEG ROOM");
+    view.searchEdited();
+    EXPECT_EQ(view.list().count(), 6);
+    addSet("yard", "YARD");
+    view.tfSearch()->setText(QStringLiteral("k"));
+    view.searchEdited();
+    EXPECT_EQ(titles(view.list()), (QStringList{"KEG ROOM:0", "KITCHEN:2", "Kitchen Garden:1"}));
+    // The same text again reads nothing.
+    addSet("kiln", "KILN");
+    view.searchEdited();
+    EXPECT_EQ(view.list().count(), 3);
+    view.tfSearch()->clear();
+    view.searchEdited();
+    EXPECT_EQ(view.list().count(), 8);
 }
 
 TEST(SetsList, ASetOpensAWindowThatStepsThroughTheSetsShown) {

@@ -3,13 +3,16 @@
 // roles, and the role boxes of the sheet driven through the window, which keep a code the boxes
 // do not show.
 
+#include "app/crew_views/add_edit_department_view_controller.h"
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
+#include "app/list_editors/departments_window_controller.h"
 #include "app/list_editors/list_editor_window_controller.h"
 #include "app/list_editors/strip_type_departments_pane.h"
 #include "app/list_editors/strip_type_roles_editor.h"
 #include "app/list_editors/strip_types_kind.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/strips/strip_changes.h"
@@ -219,6 +222,35 @@ TEST(StripTypesWindow, ANonOwnerRenamesAndSetsRolesButNeitherAddsNorDeletes) {
     EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartmentGroupRole"), 0);
 }
 
+TEST(StripTypesWindow, ARenamedTypeKeepsItsRowUntilTheListIsReadAgain) {
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode);
+        StripTypesFixture f(false);
+        ListEditorWindowController window(stripTypesKind(),
+                                          masterMode ? nullptr : &f.file.production(),
+                                          &f.master.masterData(), QStringLiteral("u1"), masterMode);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.refreshView();
+        window.show();
+        ListEditorViewController* content = window.contentViewController();
+        ASSERT_EQ(titlesOf(content->list()),
+                  masterMode ? QStringLiteral("MEAL Travel") : QStringLiteral("Meal Travel"));
+        test::doubleClickRow(content->tableView(), 0);
+        ASSERT_TRUE(content->sheet());
+        content->sheet()->tfTitle()->setText(QStringLiteral("Zeal"));
+        content->sheet()->save();
+        EXPECT_EQ(titlesOf(content->list()), QStringLiteral("Zeal Travel"));
+        EXPECT_EQ(content->model().index(0).data().toString(), QStringLiteral("Zeal"));
+        // The next load puts it in title order, still selected.
+        content->refreshView();
+        EXPECT_EQ(titlesOf(content->list()), QStringLiteral("Travel Zeal"));
+        const QModelIndexList selected = content->tableView()->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().row(), 1);
+        window.close();
+    }
+}
+
 // The pane's departments: Art, Camera, Grip and Sound with orders 1 to 4, "travel" carrying Grip
 // then Art, and a master list of its own.
 struct TypeDepartmentsFixture : StripTypesFixture {
@@ -287,6 +319,90 @@ TEST(StripTypeDepartmentsPane, TicksAddAfterTheLastAndADropPastTheTickedRowsLand
     f.file.production().currentUser()->setFileOwnerFlag(0);
     pane = selectType(shown, 1);
     EXPECT_FALSE(pane->model().acceptDrop({QStringLiteral("DepartmentGroupDepartment:l-grip")}, 0));
+}
+
+TEST(StripTypeDepartmentsPane, FollowsTheDepartmentsEditorKeepingTheSelectedType) {
+    TypeDepartmentsFixture f;
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(paneRows(*pane), QStringLiteral("Grip+ Art+ Camera Sound"));
+    DepartmentsWindowController departments(&f.file.production(), &f.master.masterData(),
+                                            QStringLiteral("u1"), false);
+    departments.setAttribute(Qt::WA_DeleteOnClose, false);
+    departments.refreshView();
+    departments.show();
+    DepartmentsViewController* editor = departments.contentViewController();
+    const auto selectedType = [&shown] {
+        const QModelIndexList selected =
+            shown.content()->tableView()->selectionModel()->selectedRows();
+        return selected.size() == 1 ? shown.content()->list().keyAt(selected.first().row())
+                                    : QString();
+    };
+
+    // Added, then deleted: the pane lists what the file holds, the type still selected.
+    editor->cmdAddDepartment()->click();
+    ASSERT_TRUE(editor->departmentSheet());
+    editor->departmentSheet()->tfTitle()->setText(QStringLiteral("Props"));
+    editor->departmentSheet()->cmdSave()->click();
+    pane = qobject_cast<StripTypeDepartmentsPane*>(shown.content()->sidePane());
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Grip+ Art+ Camera Props Sound"));
+    EXPECT_EQ(selectedType(), QStringLiteral("travel"));
+    EXPECT_TRUE(pane->isVisible());
+    editor->tvDepartments()->selectionModel()->select(
+        editor->departmentsModel().index(editor->departments().rowOf(QStringLiteral("cam"))),
+        QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(editor->cmdDeleteDepartment()->isVisible());
+    editor->cmdDeleteDepartment()->click();
+    ASSERT_TRUE(editor->popover());
+    qobject_cast<AlertViewController*>(editor->popover()->contentWidget())->button(2)->click();
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Grip+ Art+ Props Sound"));
+    EXPECT_EQ(selectedType(), QStringLiteral("travel"));
+
+    // Renamed: its row is repainted with the new title.
+    test::SignalRecorder repainted(static_cast<QAbstractItemModel&>(pane->model()),
+                                   &QAbstractItemModel::dataChanged);
+    test::doubleClickRow(editor->tvDepartments(),
+                         editor->departments().rowOf(QStringLiteral("grip")));
+    ASSERT_TRUE(editor->departmentSheet());
+    editor->departmentSheet()->tfTitle()->setText(QStringLiteral("Grips"));
+    editor->departmentSheet()->cmdSave()->click();
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Grips+ Art+ Props Sound"));
+    ASSERT_EQ(repainted.count(), 1);
+    EXPECT_EQ(repainted.firstArguments().front().row(), 0);
+    departments.close();
+}
+
+TEST(StripTypeDepartmentsPane, ATickedDepartmentIsScrolledIntoViewBeforeTheQuestion) {
+    TypeDepartmentsFixture f;
+    for (int n = 1; n <= 40; ++n) {
+        const QString key = QStringLiteral("d%1").arg(n, 2, 10, QLatin1Char('0'));
+        f.file.execute(
+            "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder, DeletedFlag) VALUES "
+            "(?, ?, ?, 0)",
+            {key, QStringLiteral("Department %1").arg(key), QString::number(n + 4)});
+        f.file.execute(
+            "INSERT INTO tblDepartmentGroupDepartment (DepartmentGroupDepartmentUUID, "
+            "DepartmentGroupUUID, DepartmentUUID, SortOrder, DeletedFlag) VALUES (?, 'travel', "
+            "?, ?, 0)",
+            {QStringLiteral("l-") + key, key, QString::number(n + 2)});
+    }
+    f.file.execute(
+        "INSERT INTO tblStrip (StripUUID, DepartmentGroupUUID, DeletedFlag) VALUES ('s1', "
+        "'travel', 0)");
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+    QListView* table = pane->tvDepartments();
+    const QModelIndex sound = pane->model().indexOfDepartment(QStringLiteral("sound"));
+    ASSERT_EQ(sound.row(), 43);
+    ASSERT_FALSE(table->visualRect(sound).intersects(table->viewport()->rect()));
+    ASSERT_TRUE(pane->model().setData(sound, Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(pane->popover());
+    const QModelIndex ticked = pane->model().indexOfDepartment(QStringLiteral("sound"));
+    EXPECT_EQ(ticked.row(), 42);
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(ticked)));
 }
 
 TEST(StripTypeDepartmentsPane, UpdateStripsGivesLinkedDepartmentsTheTypesOrderAndTheRestACounter) {
