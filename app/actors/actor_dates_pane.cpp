@@ -138,14 +138,14 @@ void ActorDatesPane::deleteDate() {
         return;
     }
     const auto window = m_dates.at(static_cast<size_t>(selected.first().row()));
-    showEditorAlert(m_popover, this, m_tvDates, kDeleteDateAlert,
-                    Tr::tr("Delete Availability Date"),
-                    Tr::tr("Are you sure you want to delete the selected availability date?"),
-                    Tr::tr("No"), Tr::tr("Yes"), [this, window](AlertAnswer button) {
-                        if (button == AlertAnswer::Second) {
-                            deleteAnswered(window);
-                        }
-                    });
+    showEditorAlertAtRow(m_popover, this, m_tvDates, selected.first().row(), kDeleteDateAlert,
+                         Tr::tr("Delete Availability Date"),
+                         Tr::tr("Are you sure you want to delete the selected availability date?"),
+                         Tr::tr("No"), Tr::tr("Yes"), [this, window](AlertAnswer button) {
+                             if (button == AlertAnswer::Second) {
+                                 deleteAnswered(window);
+                             }
+                         });
 }
 
 void ActorDatesPane::deleteAnswered(const kestrin::EntityAvailabilityDatePtr& window) {

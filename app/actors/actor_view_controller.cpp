@@ -14,6 +14,7 @@
 #include "app/crew_views/editor_dates.h"
 #include "app/crew_views/editor_questions.h"
 #include "app/crew_views/editor_sharing_exchanges.h"
+#include "app/crew_views/radio_choice_box.h"
 #include "app/crew_views/sharing_box.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -41,8 +42,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
@@ -83,6 +86,11 @@ std::optional<qint64> flagOf(const QCheckBox* box) {
         default:
             return std::nullopt;
     }
+}
+
+// A typed count of days: its leading digits only ("12abc" is 12, "-3" is 0).
+qint64 typedDays(const QString& text) {
+    return text.trimmed().section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0).toLongLong();
 }
 
 // The image of the master attachment's stored thumbnail; a reference to a missing one is cleared.
@@ -166,13 +174,15 @@ void ActorViewController::buildControls() {
     for (const QString& day : days) {
         m_weekdays.push_back(box(day));
     }
+    // Each radio's id is the code it stores.
     const auto radios = [this](std::initializer_list<QRadioButton**> buttons,
                                std::initializer_list<QString> titles) {
         auto* group = new QButtonGroup(this);
         auto title = titles.begin();
+        int code = 1;
         for (QRadioButton** button : buttons) {
             *button = new QRadioButton(*title++, this);
-            group->addButton(*button);
+            group->addButton(*button, code++);
         }
     };
     radios({&m_radSidesSizeFull, &m_radSidesSizeHalf}, {Tr::tr("Full Page"), Tr::tr("Half Page")});
@@ -520,6 +530,40 @@ void ActorViewController::showWorkPanes() {
             &ActorViewController::openCharacterAsked);
     connect(m_work, &ActorWorkPanes::openLocationAsked, this,
             &ActorViewController::openLocationAsked);
+    const auto selecting = [this](QListView* list, QObject* pane) {
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, list, pane] {
+                    if (list->selectionModel()->hasSelection()) {
+                        clearOtherSelections(pane);
+                    }
+                });
+    };
+    selecting(m_dates->tvDates(), m_dates);
+    selecting(m_work->tvCharacterRoles(), m_work);
+    connect(m_notes, &EntityNotesEditing::selectionChanged, this, [this] {
+        if (m_notes->tvNotes()->selectionModel()->hasSelection() ||
+            m_notes->tvAttachments()->selectionModel()->hasSelection()) {
+            clearOtherSelections(m_notes);
+        }
+    });
+}
+
+void ActorViewController::clearOtherSelections(const QObject* selected) {
+    if (m_skipSelection) {
+        return;
+    }
+    // Each pane hides its delete button as its selection goes.
+    m_skipSelection = true;
+    if (selected != m_notes) {
+        m_notes->clearSelection();
+    }
+    if (selected != m_dates) {
+        m_dates->tvDates()->clearSelection();
+    }
+    if (selected != m_work) {
+        m_work->tvCharacterRoles()->clearSelection();
+    }
+    m_skipSelection = false;
 }
 
 void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterActor) {
@@ -581,7 +625,11 @@ QString ActorViewController::windowTitleFor(const QString& baseFileName,
 }
 
 void ActorViewController::fill() {
-    setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
+    if (!m_titled) {
+        // The record the window was opened for names it; a step to another leaves the title.
+        m_titled = true;
+        setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
+    }
     showPhoto();
     const auto fillCommon = [this](const auto& record) {
         m_tfFirstName->setText(record.firstName());
@@ -591,11 +639,8 @@ void ActorViewController::fill() {
         m_tfAgent->setText(record.agent());
         m_tfAgentPhone->setText(record.agentPhone());
         showFlag(m_chkSAG, record.sAGFlag());
-        m_radSidesSizeFull->setChecked(record.sidesSize() == 1);
-        m_radSidesSizeHalf->setChecked(record.sidesSize() == 2);
-        m_radPaper->setChecked(record.dataMethod() == 1);
-        m_radEmail->setChecked(record.dataMethod() == 2);
-        m_radSchedulingApp->setChecked(record.dataMethod() == 3);
+        checkButtonWithId(*m_radSidesSizeFull->group(), record.sidesSize());
+        checkButtonWithId(*m_radPaper->group(), record.dataMethod());
         const qint64 days[] = {record.sundayFlag(),    record.mondayFlag(),   record.tuesdayFlag(),
                                record.wednesdayFlag(), record.thursdayFlag(), record.fridayFlag(),
                                record.saturdayFlag()};
@@ -620,9 +665,7 @@ void ActorViewController::fill() {
     m_contractDate->setStoredDate(actor.contractSignedDate());
     showFlag(m_chkStandIn, actor.hasStandInFlag());
     showFlag(m_chkPhotoDouble, actor.hasPhotoDoubleFlag());
-    m_radNameActor->setChecked(actor.callSheetNameType() == 1);
-    m_radNameCharacter->setChecked(actor.callSheetNameType() == 2);
-    m_radNameAlias->setChecked(actor.callSheetNameType() == 3);
+    checkButtonWithId(*m_radNameActor->group(), actor.callSheetNameType());
     m_tfNameAlias->setEnabled(actor.callSheetNameType() == 3);
     m_tfNameAlias->setText(actor.callSheetAlias());
     m_tfDropDays->setText(QString::number(actor.dropDays()));
@@ -636,6 +679,16 @@ void ActorViewController::fill() {
 void ActorViewController::setAddingAsNewActor(bool adding) {
     m_addingAsNewActor = adding;
     m_chkAddToSavedList->setVisible(adding && m_actor != nullptr);
+    if (!adding) {
+        return;
+    }
+    if (m_actor) {
+        setWindowTitle(Tr::tr("Add Actor"));
+    }
+    // The list that made the record waits for its editor: nothing else is used meanwhile.
+    if (!isVisible()) {
+        setWindowModality(Qt::ApplicationModal);
+    }
 }
 
 void ActorViewController::configureForCurrentUser() {
@@ -722,11 +775,7 @@ void ActorViewController::textEdited(QLineEdit* field) {
         }
     }
     if (field == m_tfDropDays) {
-        // The leading integer only: "12abc" is 12.
-        qint64 days = 0;
-        const QString digits =
-            text.trimmed().section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0);
-        days = digits.toLongLong();
+        const qint64 days = typedDays(text);
         m_tfDropDays->setText(QString::number(days));
         actorChange = [days](A& actor) { actor.setDropDays(days); };
     } else if (field == m_tfNameAlias) {
@@ -745,7 +794,7 @@ void ActorViewController::textEdited(QLineEdit* field) {
         m_tfDayRate->setText(DayRateText::shown(*rate));
         actorChange = [rate = *rate](A& actor) { actor.setDayRate(rate); };
     } else if (field == m_tfFixedForDays) {
-        const qint64 days = text.trimmed().toLongLong();
+        const qint64 days = typedDays(text);
         actorChange = [days](A& actor) { actor.setDayRateFixedDays(days); };
     }
     if (!actorChange) {
@@ -754,10 +803,8 @@ void ActorViewController::textEdited(QLineEdit* field) {
     if (!masterChange) {
         masterChange = [](M&) {};
     }
+    // The title keeps the name the window was opened with.
     saveChange(actorChange, masterChange, Announcement::Changed);
-    if (field == m_tfFirstName || field == m_tfLastName) {
-        setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
-    }
 }
 
 void ActorViewController::postPhotoChanged() {

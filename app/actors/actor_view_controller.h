@@ -75,6 +75,8 @@ public:
                                   const kestrin::MasterActor* masterActor);
     void setActor(const kestrin::ActorPtr& actor);
     void setMasterActor(const kestrin::MasterActorPtr& masterActor);
+    // A record the actors list just made: the window runs application-modal (set before it is
+    // shown), titled "Add Actor" for a production actor.
     void setAddingAsNewActor(bool adding);
     // Where a removal from data sharing goes, and the object its reply is delivered to: one that
     // outlives the editor (the document), so that a reply after the window closed still stores
@@ -150,6 +152,9 @@ private:
     // The notes and attachments tabs of the pane made for the record's database.
     void showNotesPane();
     void showWorkPanes();
+    // A selection in the notes, dates or roles pane clears the other two (their delete buttons
+    // hide with it).
+    void clearOtherSelections(const QObject* selected);
     QString headShotUUID() const;
     void fill();
     void showPhoto();
@@ -178,6 +183,9 @@ private:
     kestrin::MasterActorPtr m_masterActor;
     QStringList m_actorsList;
     bool m_addingAsNewActor = false;
+    bool m_titled = false;
+    // Set while the editor clears the panes' selections itself.
+    bool m_skipSelection = false;
     bool m_showMissingEmailMessage = false;
     QString m_tarvoSystemUserUUID;
     QString m_baseFileName;

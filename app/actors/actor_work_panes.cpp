@@ -254,19 +254,19 @@ void ActorWorkPanes::deleteCharacterRole() {
         return;
     }
     const QString key = m_roles->rows().at(static_cast<size_t>(selected.first().row())).key;
-    showEditorAlert(m_popover, m_owner, m_tvCharacterRoles, kDeleteCharacterRoleAlert,
-                    Tr::tr("Delete Character Role"),
-                    Tr::tr("Are you sure you want to remove this actor from this role?"),
-                    Tr::tr("No"), Tr::tr("Yes"), [this, key](AlertAnswer button) {
-                        if (button != AlertAnswer::Second) {
-                            return;
-                        }
-                        // The role asked about, whatever the list shows now.
-                        kestrin::removeCharacterRoleForCharacterUUID(m_production, key);
-                        m_tvCharacterRoles->clearSelection();
-                        refreshRoles();
-                        refreshStrips();
-                    });
+    showEditorAlertAtRow(m_popover, m_owner, m_tvCharacterRoles, selected.first().row(),
+                         kDeleteCharacterRoleAlert, Tr::tr("Delete Character Role"),
+                         Tr::tr("Are you sure you want to remove this actor from this role?"),
+                         Tr::tr("No"), Tr::tr("Yes"), [this, key](AlertAnswer button) {
+                             if (button != AlertAnswer::Second) {
+                                 return;
+                             }
+                             // The role asked about, whatever the list shows now.
+                             kestrin::removeCharacterRoleForCharacterUUID(m_production, key);
+                             m_tvCharacterRoles->clearSelection();
+                             refreshRoles();
+                             refreshStrips();
+                         });
 }
 
 AlertViewController* ActorWorkPanes::popoverAlert() const {

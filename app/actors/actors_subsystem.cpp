@@ -7,6 +7,7 @@
 #include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
+#include "app/actors/document_actor_opener.h"
 #include "app/actors/extra_type_view_controller.h"
 #include "app/common/character_window_route.h"
 #include "app/common/location_window_route.h"
@@ -47,19 +48,7 @@ QWidget* newActorsWindow(ApplicationServices& services, Document* document) {
     }
     auto* window = new ActorsViewController(production, services.masterData(),
                                             ActorsListUse::ProductionActors);
-    window->setActorOpener([document = QPointer<Document>(document)](const kestrin::ActorPtr& actor,
-                                                                     const QStringList& keys,
-                                                                     bool added) {
-        if (document && actor) {
-            WindowRoute route = actorWindowRoute(actor->actorUUID(), false);
-            route.arguments.insert(QLatin1String(ActorViewController::kActorsListArgument), keys);
-            if (added) {
-                route.title = Tr::tr("Add Actor");
-                route.arguments.insert(QLatin1String(ActorViewController::kAddingArgument), true);
-            }
-            document->openWindow(route);
-        }
-    });
+    window->setActorOpener(documentActorOpener(document));
     window->setMasterActorOpener(
         [&services](const kestrin::MasterActorPtr& actor) { openMasterActor(services, actor); });
     return window;

@@ -137,8 +137,6 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
             tellDelegateToClose();
         }
     });
-    connect(m_tvActors, &QListView::clicked, this,
-            [this](const QModelIndex& index) { selectRow(index.row()); });
     connect(m_tvActors, &QListView::doubleClicked, this, [this] {
         if (!isSelecting()) {
             openSelected();
@@ -241,7 +239,8 @@ int ActorsViewController::rowOfKey(const QString& key) const {
 void ActorsViewController::configureButtons() {
     const bool manager = mayManageActors();
     const std::vector<int> selected = selectedRows();
-    m_cmdAdd->setVisible(manager && !isSelecting());
+    // Pickers too: an added actor is then a row to pick.
+    m_cmdAdd->setVisible(manager);
     m_cmdAddByName->setVisible(m_cmdAdd->isVisibleTo(this));
     bool deletable = false;
     if (manager && !isSelecting() && selected.size() == 1) {
@@ -259,6 +258,13 @@ void ActorsViewController::configureButtons() {
 
 void ActorsViewController::selectionChanged() {
     configureButtons();
+    if (m_use == ActorsListUse::PickCastActor) {
+        // The single picker's choice, by mouse or keys, is reported at once.
+        const std::vector<int> selected = selectedRows();
+        if (selected.size() == 1) {
+            selectRow(selected.front());
+        }
+    }
 }
 
 void ActorsViewController::lockChanged() {
@@ -268,7 +274,7 @@ void ActorsViewController::lockChanged() {
 }
 
 void ActorsViewController::add() {
-    if (!mayManageActors() || isSelecting()) {
+    if (!mayManageActors()) {
         return;
     }
     QString key;
@@ -304,14 +310,18 @@ void ActorsViewController::add() {
 
 void ActorsViewController::showAddedRow(const QString& key) {
     const int row = rowOfKey(key);
-    if (row >= 0) {
-        m_tvActors->setCurrentIndex(m_model.index(row));
-        m_tvActors->scrollTo(m_model.index(row));
+    if (row < 0) {
+        return;
     }
+    // In the single picker a selected row is its choice: the new row is only scrolled to.
+    if (m_use != ActorsListUse::PickCastActor) {
+        m_tvActors->setCurrentIndex(m_model.index(row));
+    }
+    m_tvActors->scrollTo(m_model.index(row));
 }
 
 AddActorView* ActorsViewController::addByName() {
-    if (!mayManageActors() || isSelecting()) {
+    if (!mayManageActors()) {
         return nullptr;
     }
     auto* view = new AddActorView;

@@ -110,7 +110,7 @@ public:
     void cancelMultiSelect();
     // Ends picking: the delegate is told of the cancel.
     void tellDelegateToClose();
-    // The row was clicked: a single picker reports it at once.
+    // The row was selected: a single picker reports it at once.
     void selectRow(int row);
 
     // The production actor of the selected row (the reports' actor); none for a saved actor row.

@@ -1,5 +1,5 @@
 // The questions and messages of the actor and extra-type editors: one alert at a time in a popover
-// beside a control; a click closes it, then the editor answers by the alert's name.
+// beside a control or a list row; a click closes it, then the editor answers by the alert's name.
 
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QListView;
 class QWidget;
 
 namespace tarvo {
@@ -20,5 +21,11 @@ class Popover;
 void showEditorAlert(QPointer<Popover>& popover, QWidget* owner, QWidget* at, const QString& name,
                      const QString& title, const QString& message, const QString& button1,
                      const QString& button2, std::function<void(AlertAnswer button)> answered);
+// The same beside `row` of `list`: a strip one point high and as wide as the row, through its
+// vertical middle.
+void showEditorAlertAtRow(QPointer<Popover>& popover, QWidget* owner, QListView* list, int row,
+                          const QString& name, const QString& title, const QString& message,
+                          const QString& button1, const QString& button2,
+                          std::function<void(AlertAnswer button)> answered);
 
 }  // namespace tarvo

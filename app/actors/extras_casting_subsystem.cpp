@@ -3,6 +3,7 @@
 
 #include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
+#include "app/actors/document_actor_opener.h"
 #include "app/actors/extra_type_window_route.h"
 #include "app/actors/extras_casting_view_controller.h"
 #include "app/actors/tr.h"
@@ -50,6 +51,7 @@ QWidget* newExtrasCastingWindow(ApplicationServices& services, Document* documen
                 boardStripWindowRoute(stripUUID, sceneStrip, strips, title, stripBoardUUID));
         }
     };
+    openers.pickerActor = documentActorOpener(document);
     window->setOpeners(std::move(openers));
     return window;
 }

@@ -344,6 +344,7 @@ ActorsViewController* ExtrasCastingViewController::addActors(int row) {
     closePicker();
     m_pick = {entry.stripBoardDayUUID, entry.extraTypeUUID};
     auto* picker = new ActorsViewController(m_production, m_masterData, 2, this);
+    picker->setActorOpener(m_openers.pickerActor);
     picker->setWindowFlag(Qt::Window);
     picker->setWindowModality(Qt::WindowModal);
     picker->setAttribute(Qt::WA_DeleteOnClose);

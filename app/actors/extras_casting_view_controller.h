@@ -58,6 +58,8 @@ public:
         std::function<void(const QString& stripUUID, bool sceneStrip, const QStringList& strips,
                            const QString& title, const QString& stripBoardUUID)>
             strip;
+        // The actors picker's Add: the new actor's editor.
+        ActorsViewController::ActorOpener pickerActor;
     };
 
     ExtrasCastingViewController(kestrin::Production& production, kestrin::MasterData* masterData,

@@ -726,7 +726,7 @@ void CallSheetViewController::editVersion(int row) {
     if (!callSheet || !m_state.day() || versionSheetOpen()) {
         return;
     }
-    openVersionEditor(callSheet, false, qint64(row) + 1);
+    openVersionEditor(callSheet, false, 0);
 }
 
 void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(

@@ -202,7 +202,10 @@ private:
     // The crew pane, when shown, reads its rows again and brings the member's row into view.
     void showCrewMember(const QString& scheduledDepartmentParticipantUUID);
     QString unitUUID() const;
-    // Shows the version sheet over the window; false when there is nothing to give it hooks.
+    // Shows the version sheet over the window; false when there is nothing to give it hooks. A new
+    // version comes with its place `numberInList` (from 1), under which the sheet remembers a
+    // colour picked for it for the next version added there; an existing one with 0, so that no
+    // new version takes a colour picked in it.
     bool openVersionEditor(const kestrin::CallSheetPtr& callSheet, bool addingNew,
                            qint64 numberInList);
     // A sheet dismissed but not yet deleted no longer counts.

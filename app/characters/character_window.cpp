@@ -3,6 +3,7 @@
 #include "app/characters/character_window.h"
 
 #include "app/actors/actor_window_route.h"
+#include "app/actors/document_actor_opener.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
@@ -533,11 +534,7 @@ void CharacterWindow::refreshLists() {
         const auto scene =
             kestrin::getRecordForUUID<kestrin::Scene>(m_production, link->sceneUUID());
         if (scene) {
-            auto* item = new QListWidgetItem(
-                QStringLiteral("%1   %2").arg(
-                    kestrin::sceneNumberWithHeading(*scene),
-                    kestrin::titleForCharacterInSceneType(link->characterInSceneType())),
-                m_scenes);
+            auto* item = new QListWidgetItem(kestrin::sceneNumberWithHeading(*scene), m_scenes);
             item->setData(kSceneRole, scene->sceneUUID());
         }
     }
@@ -803,6 +800,7 @@ void CharacterWindow::openStripOfRow(int row) {
 
 ActorsViewController* CharacterWindow::selectActorClicked() {
     auto* picker = new ActorsViewController(m_production, m_master, 1, this);
+    picker->setActorOpener(documentActorOpener(m_document));
     picker->setWindowFlag(Qt::Window);
     picker->setWindowModality(Qt::WindowModal);
     picker->setAttribute(Qt::WA_DeleteOnClose);

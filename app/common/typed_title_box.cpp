@@ -19,7 +19,11 @@ void takeTypedTitles(QComboBox* box, UnknownTitle unknown, TitleLookup lookup) {
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box,
                      [box, unknown, lookup = std::move(lookup)] {
                          const QString typed = box->currentText();
-                         const int named = lookup(typed);
+                         // Titles may repeat: the chosen item's own title keeps that item.
+                         const int current = box->currentIndex();
+                         const int named = current >= 0 && box->itemText(current) == typed
+                                               ? current
+                                               : lookup(typed);
                          if (named >= 0 || unknown == UnknownTitle::ChoosesNothing) {
                              box->setCurrentIndex(named);
                          }

@@ -2,9 +2,9 @@
 // chooses the item it names (by default the item of exactly that text, letter case counting), or
 // no item, the text staying as typed. Either the choice is made when the typing ends
 // (takeTypedTitles: the calendars' units, phases and stripboards, the crew's departments, titles
-// and countries, a strip's type and phase, an element row's character, a character's type), or
-// each typed change chooses at once (chooseEntryAsTyped: the strip-style boxes, the script
-// editor's character box, the call-sheet note's font and size).
+// and countries, a strip's type and phase, an element row's character, a character's type, a
+// report's first and last day), or each typed change chooses at once (chooseEntryAsTyped: the
+// strip-style boxes, the script editor's character box, the call-sheet note's font and size).
 
 #pragma once
 
@@ -25,7 +25,8 @@ enum class UnknownTitle {
 using TitleLookup = std::function<int(const QString& text)>;
 
 // Makes `box` editable without adding what is typed to its items. Without a lookup, a text names
-// the first item whose title is exactly that text (entryOfText).
+// the first item whose title is exactly that text (entryOfText); the chosen item's own title keeps
+// that item, so the editing that ends on a repeated title does not choose its first holder.
 void takeTypedTitles(QComboBox* box, UnknownTitle unknown, TitleLookup lookup = {});
 
 // The item of exactly that text, -1 for none.

@@ -21,13 +21,18 @@ RadioChoiceBox::RadioChoiceBox(const QString& title,
             [this](int code) { Q_EMIT codeClicked(code); });
 }
 
-void RadioChoiceBox::setCode(qint64 code) {
+void checkButtonWithId(QButtonGroup& group, qint64 code) {
     // An exclusive group keeps one button on; it is lifted to turn them all off.
-    m_group->setExclusive(false);
-    for (QAbstractButton* button : m_group->buttons()) {
-        button->setChecked(m_group->id(button) == code);
+    const bool exclusive = group.exclusive();
+    group.setExclusive(false);
+    for (QAbstractButton* button : group.buttons()) {
+        button->setChecked(group.id(button) == code);
     }
-    m_group->setExclusive(true);
+    group.setExclusive(exclusive);
+}
+
+void RadioChoiceBox::setCode(qint64 code) {
+    checkButtonWithId(*m_group, code);
 }
 
 qint64 RadioChoiceBox::code() const {

@@ -13,6 +13,10 @@ class QRadioButton;
 
 namespace tarvo {
 
+// Turns on the button of `group` whose id is `code` and every other off (none on for a code no
+// button stands for), though the group is exclusive.
+void checkButtonWithId(QButtonGroup& group, qint64 code);
+
 // Main thread only.
 class RadioChoiceBox : public QGroupBox {
     Q_OBJECT

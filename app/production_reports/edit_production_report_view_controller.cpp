@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -132,12 +133,11 @@ void EditProductionReportViewController::buildView() {
             [this] { configureVersionButtons(); });
     connect(m_tvVersions, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) {
-            Q_EMIT editProductionReportViewWantsToOpenVersion(m_versions.list()[index.row()],
-                                                              index.row() + 1);
+            Q_EMIT editProductionReportViewWantsToOpenVersion(m_versions.list()[index.row()], 0);
         }
     });
 
-    // Says why Save is not offered, while it is not.
+    // Says why Save is not offered while the date is another report's.
     auto* hint = new QLabel(this);
     hint->setObjectName(QStringLiteral("lblSaveHint"));
     hint->setWordWrap(true);
@@ -386,11 +386,10 @@ void EditProductionReportViewController::deleteVersion() {
 
 void EditProductionReportViewController::callSheetVersionCellWantsToEditVersion(
     CallSheetVersionCellView* cell) {
-    for (int row = 0; cell && row < int(m_versions.list().size()); ++row) {
-        if (m_versions.list()[std::size_t(row)] == cell->productionReportVersion()) {
-            Q_EMIT editProductionReportViewWantsToOpenVersion(cell->productionReportVersion(),
-                                                              row + 1);
-        }
+    const auto& versions = m_versions.list();
+    if (cell && std::find(versions.begin(), versions.end(), cell->productionReportVersion()) !=
+                    versions.end()) {
+        Q_EMIT editProductionReportViewWantsToOpenVersion(cell->productionReportVersion(), 0);
     }
 }
 

@@ -68,7 +68,9 @@ public:
 Q_SIGNALS:
     void editProductionReportViewWantsToCancel();
     void editProductionReportViewWantsToSave(bool addingNewReport);
-    // A version to open in the version sheet, with its place in the list (from 1).
+    // A version to open in the version sheet: a version just added with its place in the list
+    // (from 1), under which the sheet remembers a colour picked for it for the next version added
+    // there; one opened from its row with 0, so that no new version takes a colour picked in it.
     void editProductionReportViewWantsToOpenVersion(
         const kestrin::ProductionReportVersionPtr& version, qint64 numberInList);
 

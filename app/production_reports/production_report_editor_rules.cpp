@@ -76,9 +76,8 @@ QString ProductionReportEditorRules::saveHint(SaveState state) {
     using production_reports::Tr;
     switch (state) {
         case SaveState::Ready:
-            return QString();
         case SaveState::NothingChanged:
-            return Tr::tr("Change the date or a number to save this report.");
+            return QString();
         case SaveState::DateTaken:
             return Tr::tr(
                 "You already have a production report for this date. Choose another "

@@ -37,7 +37,8 @@ public:
     static SaveState saveState(kestrin::Production& production,
                                const kestrin::ProductionReport& report, bool addingNewReport,
                                const QString& selectedDate, bool edited);
-    // The line the editor shows while Save is not offered; empty when it is.
+    // The line the editor shows while Save is not offered for a date another report has; empty
+    // otherwise (a report with nothing changed says nothing).
     static QString saveHint(SaveState state);
     // The colour of the version that will stand at `numberInList` (from 1): the colour remembered
     // for that place, white when none; a first use remembers white there.

@@ -376,7 +376,8 @@ void ReportProductionReport::addTimesBlock(ProductionReportPage& page) const {
             if (row[c].label == nullptr) {
                 continue;
             }
-            page.label(QRectF(L + 2 + c * Q, y, h, 15), row[c].label, 8);
+            // Fitted: at bold 8 in the report's font "Meal Penalties:" is wider than its box.
+            page.fittedLabel(QRectF(L + 2 + c * Q, y, h, 15), row[c].label, 8);
             page.text(QRectF(L + c * Q + h, y, h, 15), row[c].value, page.font(8));
         }
         page.startPos += 15;

@@ -221,6 +221,12 @@ void ProductionReportPage::label(const QRectF& box, const char* key, qreal size,
     text(box, Tr::tr(key), font(size, bold), alignment);
 }
 
+void ProductionReportPage::fittedLabel(const QRectF& box, const char* key, qreal size) {
+    const QString localized = Tr::tr(key);
+    // The fit rounds the text's width down: a point less keeps it on one line in the box.
+    text(box, localized, fitted(localized, size, box.width() - 1, true, true));
+}
+
 qreal ProductionReportPage::textHeight(const QString& text, qreal width, const QFont& font) {
     return text.isEmpty() ? 0.0 : m_layout.textHeight(text, width, font);
 }
@@ -241,7 +247,7 @@ void ProductionReportPage::addFiguresTable(const kestrin::Production& production
     verticalLine(L, labelLinesTop, qreal(rows) * 15 + (Y - labelLinesTop));
     verticalLine(L + 100, labelLinesTop, qreal(rows) * 15 + (Y - labelLinesTop));
     qreal x = L + 100;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 5; ++k) {
         x = std::trunc(x + s);
         verticalLine(x, Y, qreal(rows) * 15);
     }
@@ -317,7 +323,8 @@ void ProductionReportPage::addSceneLists(const kestrin::ProductionReportSceneLis
         verticalLine(L, Y, height);
         verticalLine(L + 100 + s, Y, height);
         verticalLine(L + W, Y, height);
-        label(QRectF(L + 2, Y + 1, W * 0.3, 15), heading, 8);
+        // Fitted: the longest label is wider than its box at bold 8 in the report's font.
+        fittedLabel(QRectF(L + 2, Y + 1, W * 0.3, 15), heading, 8);
         text(QRectF(xt + 2, Y + 1, wt, height), *list, regular);
         fullWidthLine(m_kind == Kind::AllUnits ? std::trunc(Y + 15) : Y + height);
         startPos += height;

@@ -107,6 +107,9 @@ public:
     // Localized label.
     void label(const QRectF& box, const char* key, qreal size, bool bold = true,
                Qt::Alignment alignment = Qt::AlignLeft);
+    // Localized label, bold, at the size its bold face fits on one line in the box's width, from
+    // `size` down.
+    void fittedLabel(const QRectF& box, const char* key, qreal size);
     qreal textHeight(const QString& text, qreal width, const QFont& font);
 
     // The figures table against the production's scripted scenes and eighths: the script rows

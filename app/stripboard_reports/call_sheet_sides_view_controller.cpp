@@ -117,7 +117,7 @@ void CallSheetSidesViewController::setStripBoardDay(
         m_sidesLogs = new SidesLogModel(*production, this);
         m_tvSides->setModel(m_sidesLogs);
         connect(m_sidesLogs, &SidesLogModel::returnedNotSaved, this,
-                [this] { tell(Tr::tr("The change could not be saved.")); });
+                [this] { tell(Tr::tr("Sides"), Tr::tr("The change could not be saved.")); });
     }
     const auto& defaults = kestrin::UserDefaults::standard();
     for (auto [group, key] : {std::pair{m_segMethod, TRSidesLogLastMethod},
@@ -181,13 +181,13 @@ SidesRunRequest CallSheetSidesViewController::requestWithCallSheet(
     return run;
 }
 
-void CallSheetSidesViewController::tell(const QString& message) const {
+void CallSheetSidesViewController::tell(const QString& title, const QString& message) const {
+    AlertViewController alert(AlertViewController::kMessageOnly, title, message, Tr::tr("Ok"),
+                              QString(), QString(), 1, 1);
     if (ApplicationServices* shell = services()) {
-        shell->showMessage(Tr::tr("Sides"), message);
+        shell->showModalAlert(&alert);
     } else {
-        AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
-                                                  Tr::tr("Sides"), message, nullptr,
-                                                  m_cmdGenerateSides);
+        alert.runModal(window());
     }
 }
 
@@ -222,9 +222,9 @@ void CallSheetSidesViewController::generateSides(QPushButton* sender) {
         openFiles(result.files);
         refreshSidesLog();
         if (result.failed) {
-            tell(Tr::tr("The sides could not be written."));
+            tell(Tr::tr("Sides"), Tr::tr("The sides could not be written."));
         } else if (result.noScenes) {
-            tell(Tr::tr("This day has no scenes with script pages for sides."));
+            tell(Tr::tr("Sides"), Tr::tr("This day has no scenes with script pages for sides."));
         }
         return;
     }
@@ -280,14 +280,12 @@ void CallSheetSidesViewController::proceedWithChosenSides() {
             QStringLiteral("\n\n") + Tr::tr("This day has no scenes with script pages for sides.");
     }
     message += QStringLiteral("\n\n") + Tr::tr("A distribution list will now be prepared.");
-    if (shell) {
-        shell->showMessage(Tr::tr("Print Sides"), message);
-        if (stripBoard()) {
-            ReportActions::printSidesDistribution(
-                *shell, *production, *stripBoard(), *stripBoardDay(), crew, cast,
-                Tr::tr("Sides Distribution List for %1")
-                    .arg(ProduceSides::dayLabel(*production, *stripBoardDay())));
-        }
+    tell(Tr::tr("Print Sides"), message);
+    if (shell && stripBoard()) {
+        ReportActions::printSidesDistribution(
+            *shell, *production, *stripBoard(), *stripBoardDay(), crew, cast,
+            Tr::tr("Sides Distribution List for %1")
+                .arg(ProduceSides::dayLabel(*production, *stripBoardDay())));
     }
     refreshSidesLog();
 }

@@ -55,7 +55,9 @@ private:
     // The request with the version's call sheet in front, after the call sheet's page set-up.
     // The version must outlive the run.
     SidesRunRequest requestWithCallSheet(const kestrin::CallSheetPtr& version) const;
-    void tell(const QString& message) const;
+    // The modal "messageOnly" alert with its one button "Ok", through the application; run here
+    // when the tab has none.
+    void tell(const QString& title, const QString& message) const;
     void openFiles(const QStringList& files) const;
 
     QButtonGroup* m_segMethod = nullptr;

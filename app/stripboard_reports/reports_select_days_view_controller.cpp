@@ -1,5 +1,6 @@
 #include "app/stripboard_reports/reports_select_days_view_controller.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -25,8 +26,11 @@ ReportsSelectDaysViewController::ReportsSelectDaysViewController(Production& pro
     m_cmbFrom = new QComboBox(this);
     m_cmbTo = new QComboBox(this);
     const QStringList titles = m_range->titles();
-    m_cmbFrom->addItems(titles);
-    m_cmbTo->addItems(titles);
+    for (QComboBox* box : {m_cmbFrom, m_cmbTo}) {
+        // A title typed that names no day leaves the box without one.
+        takeTypedTitles(box, UnknownTitle::ChoosesNothing);
+        box->addItems(titles);
+    }
     m_cmbFrom->setCurrentIndex(m_range->fromIndex());
     m_cmbTo->setCurrentIndex(m_range->toIndex());
 

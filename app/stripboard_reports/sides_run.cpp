@@ -121,11 +121,6 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
                                        const kestrin::RecordList<kestrin::Participant>& crew,
                                        const kestrin::RecordList<kestrin::ScheduledActor>& cast) {
     SidesRunResult result;
-    const QString folder = freshFolder(production, request);
-    if (folder.isEmpty()) {
-        result.failed = true;
-        return result;
-    }
     const QString base = baseName(production, request);
     Group fullCrew{Tr::tr("%1 Full Page Sides for Crew").arg(base), true, {}, {}};
     Group halfCrew{Tr::tr("%1 Half Page Sides for Crew").arg(base), false, {}, {}};
@@ -170,9 +165,12 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
         group->watermarks.append(kestrin::sidesWatermarkForScheduledActor(production, *entry));
         group->entries.push_back(logEntry);
     }
+    // Everyone chosen is counted, and those without a size logged, also when no file can be made.
+    const QString folder = freshFolder(production, request);
+    result.failed = folder.isEmpty();
     int lastNumber = 0;
     for (Group* group : {&fullCrew, &halfCrew, &fullCast, &halfCast}) {
-        if (group->watermarks.isEmpty()) {
+        if (folder.isEmpty() || group->watermarks.isEmpty()) {
             continue;
         }
         const QString path = freeFilePath(folder, group->title, lastNumber);

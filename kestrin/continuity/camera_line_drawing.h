@@ -37,7 +37,8 @@ public:
     // Replace the current parts by the top snapshot of the undo (redo) history, in memory and in
     // the file, in one unit of work under one new delete group: the current parts are
     // soft-deleted, the snapshot's inserted under new keys in its order, and the current parts go
-    // onto the other history. With an empty history nothing changes. Answers whether the parts
+    // onto the other history. With an empty history nothing changes: replacing the parts by no
+    // snapshot would delete the drawn line with nothing to bring back. Answers whether the parts
     // were replaced; a failed write changes nothing, in the file or in memory (logged).
     bool undoCameraLine();
     bool redoCameraLine();

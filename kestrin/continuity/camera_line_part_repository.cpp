@@ -21,8 +21,10 @@ const FinderText kCameraLinePartsForScriptPart(
 const FinderText kCameraLinePartsForLine(
     "SELECT CameraLinePartUUID FROM tblCameraLinePart WHERE CameraLineUUID = ? AND "
     "DeletedFlag = 0");
+// Deleted parts count too: a scene whose lines were drawn and then deleted still has some, so a
+// new import leaves it as it is.
 const FinderText kCameraLinePartCountForScene(
-    "SELECT COUNT(*) FROM tblCameraLinePart WHERE SceneUUID = ? AND DeletedFlag = 0");
+    "SELECT COUNT(CameraLinePartUUID) FROM tblCameraLinePart WHERE SceneUUID = ?");
 
 // The page order of each start paragraph the parts name, read once; a paragraph without a live
 // row has none.

@@ -42,8 +42,9 @@ void retainCameraLinePartsForCameraLineUUID(Production& production,
 // Every live part of the line, duplicates included, unordered: what a delete of the line removes.
 void retainEveryCameraLinePartOfLine(Production& production, RecordList<CameraLinePart>& list,
                                      const QString& cameraLineUUID);
-// Whether one or more live camera line parts name the scene version; no without the continuity
-// tables, and no (logged) when the count can't be taken.
+// Whether one or more camera line parts name the scene version, deleted ones included (the import
+// keeps a scene whose lines were drawn and then deleted); no without the continuity tables, and
+// no (logged) when the count can't be taken.
 bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID);
 
 }  // namespace kestrin

@@ -13,9 +13,9 @@ const FinderText kLinesOfCamera(
 const FinderText kLinesOfCameraAndTake(
     "SELECT CameraLineUUID FROM tblCameraLine WHERE CameraUUID = ? AND TakeUUID = ? AND "
     "DeletedFlag = 0 ORDER BY rowid");
-const FinderText kLivePartsOfCameraLine(
-    "SELECT COUNT(CameraLinePartUUID) FROM tblCameraLinePart WHERE CameraLineUUID = ? AND "
-    "DeletedFlag = 0");
+// Deleted parts count too: a line once drawn keeps having parts.
+const FinderText kPartsOfCameraLine(
+    "SELECT COUNT(CameraLinePartUUID) FROM tblCameraLinePart WHERE CameraLineUUID = ?");
 const FinderText kCamerasSetUpOnCamera("SELECT CameraUUID FROM tblCamera WHERE SetupUUID = ?");
 
 }  // namespace
@@ -42,7 +42,7 @@ CameraLinePtr retainCameraLineForCameraUUID(Production& production, const QStrin
 }
 
 bool cameraLineHasParts(Production& production, const QString& cameraLineUUID) {
-    return countIsPositive(production, kLivePartsOfCameraLine, {cameraLineUUID});
+    return countIsPositive(production, kPartsOfCameraLine, {cameraLineUUID});
 }
 
 bool deleteSetupLinksForCameraUUID(Production& production, const QString& cameraUUID,

@@ -23,8 +23,8 @@ void retainCameraLinesForCameraUUID(Production& production, RecordList<CameraLin
 CameraLinePtr retainCameraLineForCameraUUID(Production& production, const QString& cameraUUID,
                                             const QString& takeUUID);
 
-// Whether the line has one or more live parts; no when they can't be counted or the continuity
-// tables are missing.
+// Whether the line has one or more parts, deleted ones included; no when they can't be counted or
+// the continuity tables are missing.
 bool cameraLineHasParts(Production& production, const QString& cameraLineUUID);
 // Every camera whose setup is the camera gets the SetupUUID "0", saved through its record in the
 // unit (so the cached cameras and the change log follow); answers whether the unit is still whole.

@@ -13,14 +13,13 @@ const FinderText kLiveLinksOfSceneLine(
     "SELECT SceneLineTakeUUID FROM tblSceneLineTake WHERE SceneLineUUID = ? AND DeletedFlag = 0");
 const FinderText kSceneLineLinksOfTake(
     "SELECT SceneLineTakeUUID FROM tblSceneLineTake WHERE TakeUUID = ? AND DeletedFlag = 0");
+// Every row counts, deleted or not: a line once circled stays circled.
 const FinderText kCircleClipsOfSceneLine(
     "SELECT COUNT(tblSceneLineTake.SceneLineTakeUUID) FROM tblSceneLineTake "
     "JOIN tblTake ON tblTake.TakeUUID = tblSceneLineTake.TakeUUID "
     "JOIN tblTakeCameraSetting ON tblTakeCameraSetting.TakeUUID = tblTake.TakeUUID "
     "JOIN tblClip ON tblClip.TakeCameraSettingUUID = tblTakeCameraSetting.TakeCameraSettingUUID "
-    "WHERE tblSceneLineTake.SceneLineUUID = ? AND tblClip.ClipStatus = 'Circle' AND "
-    "tblSceneLineTake.DeletedFlag = 0 AND tblTake.DeletedFlag = 0 AND "
-    "tblTakeCameraSetting.DeletedFlag = 0 AND tblClip.DeletedFlag = 0");
+    "WHERE tblSceneLineTake.SceneLineUUID = ? AND tblClip.ClipStatus = 'Circle'");
 
 }  // namespace
 

@@ -26,9 +26,9 @@ void retainSceneLineTakesForSceneLineUUID(Production& production, RecordList<Sce
 void retainSceneLineTakesForTakeUUID(Production& production, RecordList<SceneLineTake>& list,
                                      const QString& takeUUID);
 
-// Whether a live take linked to the line by a live link has a live clip, of a live take camera
-// setting, whose ClipStatus is exactly "Circle"; no when it can't be read or the continuity tables
-// are missing.
+// Whether a take linked to the line has a clip, of one of its take camera settings, whose
+// ClipStatus is exactly "Circle", with deleted links, takes, settings and clips counted like live
+// ones; no when it can't be read or the continuity tables are missing.
 bool sceneLineHasCircleTakes(Production& production, const QString& sceneLineUUID);
 
 }  // namespace kestrin

@@ -16,6 +16,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
 
 #include <QSet>
@@ -129,8 +130,14 @@ bool deleteShotScene(Production& production, const QString& shotSceneUUID) {
     }
     UnitOfWork unit(production);
     GroupedDeletes deletes(unit, stringWithUUID());
-    RetainedRecords<ScriptPart> parts(
-        production, Query(kScriptPartsOfSceneInPageOrder, {link.front()->sceneUUID()}));
+    // The paragraphs of a live scene alone: a deleted scene's notes and changes stay as they are,
+    // and only the link goes.
+    const RetainedRecords<Scene> scene(production,
+                                       queryForKey(Scene::tableDef(), link.front()->sceneUUID()));
+    RetainedRecords<ScriptPart> parts(production);
+    if (!scene.empty()) {
+        parts.retain(Query(kScriptPartsOfSceneInPageOrder, {link.front()->sceneUUID()}));
+    }
     for (const auto& part : parts) {
         const bool done =
             deleteLinksOfTakes<ActionNote, ActionNoteTake>(

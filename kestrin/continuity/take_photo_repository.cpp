@@ -20,12 +20,13 @@ const FinderText kPhotosOfShot(
     "tblTake.DeletedFlag = 0 ORDER BY tblTake.TakeNumber, tblTakePhoto.SortOrder");
 const FinderText kPhotosOfTake(
     "SELECT TakePhotoUUID FROM tblTakePhoto WHERE TakeUUID = ? AND DeletedFlag = 0");
-const FinderText kLivePhotosOfTake(
-    "SELECT COUNT(TakePhotoUUID) FROM tblTakePhoto WHERE TakeUUID = ? AND DeletedFlag = 0");
-// Deleted takes are dropped by the retain.
-const FinderText kTakesWithLivePhotos(
+// Deleted photos count too: a take that ever had a photo answers yes.
+const FinderText kPhotosEverOfTake(
+    "SELECT COUNT(TakePhotoUUID) FROM tblTakePhoto WHERE TakeUUID = ?");
+// A take whose photos are all deleted is listed as well; deleted takes are dropped by the retain.
+const FinderText kTakesWithPhotosEver(
     "SELECT DISTINCT tblTake.TakeUUID FROM tblTake JOIN tblTakePhoto ON tblTakePhoto.TakeUUID = "
-    "tblTake.TakeUUID WHERE tblTakePhoto.DeletedFlag = 0");
+    "tblTake.TakeUUID");
 
 // What a photo sorts by.
 struct PhotoPlace {
@@ -47,11 +48,11 @@ void retainTakePhotosForTakeUUID(Production& production, RecordList<TakePhoto>& 
 }
 
 bool anyTakePhotosForTakeUUID(Production& production, const QString& takeUUID) {
-    return countIsPositive(production, kLivePhotosOfTake, {takeUUID});
+    return countIsPositive(production, kPhotosEverOfTake, {takeUUID});
 }
 
 void retainTakesWithPhotos(Production& production, RecordList<Take>& list) {
-    retainRecords(production, list, Query(kTakesWithLivePhotos, {}));
+    retainRecords(production, list, Query(kTakesWithPhotosEver, {}));
 }
 
 void sortByOrderShot(Production& production, RecordList<TakePhoto>& photos) {

@@ -20,10 +20,11 @@ void retainTakePhotosForShotUUID(Production& production, RecordList<TakePhoto>& 
 void retainTakePhotosForTakeUUID(Production& production, RecordList<TakePhoto>& list,
                                  const QString& takeUUID);
 
-// Whether the take has one or more live photos; no when they can't be counted or the continuity
-// tables are missing.
+// Whether the take has one or more photos, deleted ones included; no when they can't be counted or
+// the continuity tables are missing.
 bool anyTakePhotosForTakeUUID(Production& production, const QString& takeUUID);
-// The live takes with one or more live photos, each once, one use each, in no defined order.
+// The live takes with one or more photos, deleted ones included, each once, one use each, in no
+// defined order.
 void retainTakesWithPhotos(Production& production, RecordList<Take>& list);
 
 // Sorts photos by their shot's start (the start of its first take; shots without one first), then

@@ -24,7 +24,8 @@ void retainTakesForShotsInEpisodeUUID(Production& production, RecordList<Take>& 
 // number. No use is counted for the caller.
 RecordList<Take> allTakesForScene(Production& production, const QString& sceneUUID);
 // Whether the take counts as circled: it has no live take camera setting, or a live clip of one
-// of them has the status "Circle" (exactly). NO on a file without the continuity tables.
+// of them has the status "Circle" (exactly). NO on a file without the continuity tables, where
+// a take with no settings would otherwise read as circled (no take can be there).
 bool takeUUIDHasCircle(Production& production, const QString& takeUUID);
 
 // The shot's live take with the lowest number, not retained for the caller; null without one.

@@ -5,6 +5,7 @@
 #include "kestrin/continuity/take_photo_image.h"
 #include "kestrin/conversion/conversion_phases.h"
 #include "kestrin/conversion/mapped_phase.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/records/take_photo.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -71,6 +72,7 @@ void convertTakePhotos(ConversionRun& run) {
         return;
     }
     Statement image;
+    bool imagesUnreadable = false;  // the image query can't be prepared (no Photo column)
     qint64 sortOrder = 0;
     runPhase(
         run, QStringLiteral("tblTakePhoto"), {"tblTakePhoto"},
@@ -86,12 +88,16 @@ void convertTakePhotos(ConversionRun& run) {
             if (run.failed() || !run.insert(photo, false, row)) {
                 return;
             }
-            if (!image.isPrepared() &&
+            // Without its images a photo still converts: the rows are kept, named as skipped.
+            if (!imagesUnreadable && !image.isPrepared() &&
                 !image.prepare(
                     run.database(),
                     "SELECT TakePhotoID,Photo FROM OldDB.tblTakePhoto WHERE TakePhotoID=?")) {
-                run.fail(QStringLiteral("The photos of tblTakePhoto can't be read: %1")
-                             .arg(sqliteMessage(run.database())));
+                imagesUnreadable = true;
+                run.skip(QStringLiteral("tblTakePhoto.Photo"));
+            }
+            if (imagesUnreadable) {
+                qCWarning(lcKestrin) << "problem";
                 return;
             }
             image.reset();
@@ -197,9 +203,9 @@ void convertEighthsChangesAndDrawings(ConversionRun& run) {
                          "ChangeDate,ScriptRevisionID FROM OldDB.tblEighthsChanged",
                          {{"EighthsChangedUUID", From::Id, 0},
                           {"StripBoardDayUUID", From::Id, 1},
-                          {"SceneNumber", From::Text, 2},
+                          {"SceneNumber", From::Trimmed, 2},
                           {"ChangeType", From::Integer, 3},
-                          {"Method", From::Text, 4},
+                          {"Method", From::Trimmed, 4},
                           {"Eighths", From::Integer, 5},
                           {"ChangeDate", From::Date, 6},
                           {"ScriptRevisionUUID", From::Id, 7}}});

@@ -264,7 +264,7 @@ void convertSceneCharacterNotes(ConversionRun& run) {
                  }
                  const QString sceneUUID = row.idText(1);
                  if (!items.isEmpty()) {
-                     addCharacterItems(run, items, sceneUUID, departmentUUID, row.integer32(2),
+                     addCharacterItems(run, items, sceneUUID, departmentUUID, row.integer(2),
                                        row.where());
                  }
                  if (general.isEmpty() || run.failed()) {

@@ -30,11 +30,14 @@ void retainRecordsWithFoldedTitle(DatabaseObject& owner, RecordList<R>& list, co
     }
 }
 
-// The first live row of the table, in the table's order, whose stored title equals the given one
+// The first live entry of the table, in the table's order, whose title equals the given one
 // ignoring case (QString's case-insensitive comparison, which folds each letter of any script,
-// with no locale and no trimming): its cached record, passed over when that reads deleted in
-// memory, else a record read from the row and not cached. None when no row has it or the rows
-// can't be read (logged). One statement, kept on the owner, reads the live rows.
+// with no locale and no trimming). A row whose record is cached is decided by that record as it
+// stands in memory (its own deleted flag and title), as largestSortOrderOfAll counts it, so a held
+// entry whose row was deleted behind it is still found and one deleted in memory is not; any
+// other row by its stored flag and title, its record read from the row and not cached. None when
+// no entry has it or the rows can't be read (logged). One statement, kept on the owner, reads
+// every row.
 RecordPtr firstLiveRowWithTitle(DatabaseObject& owner, const TableDef& table, const QString& title);
 
 // The same as a record of R. The caller gets no counted use.

@@ -4,9 +4,14 @@
 // box zeroes them, a user without the right has the click undone, a dropped attachment string
 // names only a live attachment of this actor, an image becomes the photo, the saved copy of a new
 // actor with its attachments (a second close overwrites nothing), the steps through the list, and
-// a saved actor without the production's fields, and the contract date picked or erased.
+// a saved actor without the production's fields, and the contract date picked or erased; radio
+// groups with no button on for a code none stands for, the title kept from the opened actor, the
+// fixed days' leading count, one selection across the notes, dates and roles panes, and their
+// removal questions beside the selected row.
 
+#include "app/actors/actor_dates_pane.h"
 #include "app/actors/actor_view_controller.h"
+#include "app/actors/actor_work_panes.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/actor_changes.h"
@@ -55,6 +60,21 @@ protected:
     }
     void TearDown() override { delete editor; }
     QString column(const char* sql) { return file.queryText(sql); }
+    // An availability date, a note and a role of 'a1', then 'a1' shown again.
+    void addPaneRows() {
+        file.execute(
+            "INSERT INTO tblEntityAvailabilityDate (EntityAvailabilityDateUUID, EntityUUID, "
+            "AvailabilityType, FromDate, ToDate, FromTime, ToTime, DeletedFlag) VALUES ('d1', "
+            "'a1', 1, '2026-05-04 00:00:00', '2026-05-06 00:00:00', '0001-01-01 00:00:00', "
+            "'0001-01-01 00:00:00', 0)");
+        file.execute(
+            "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, DeletedFlag) VALUES ('n1', 'a1', "
+            "'Allergic to cats.', 0)");
+        file.execute(
+            "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, ActorUUID, "
+            "DeletedFlag) VALUES ('c1', '1', 'ANNA', 'a1', 0)");
+        editor->setActor(kestrin::getRecordForUUID<kestrin::Actor>(file.production(), "a1"));
+    }
 
     test::ProductionFile file;
     test::MasterFile master;
@@ -258,12 +278,117 @@ TEST_F(ActorEditor, TheButtonsStepThroughTheList) {
     EXPECT_EQ(editor->tfFirstName()->text(), QStringLiteral("Anna"));
 }
 
-TEST_F(ActorEditor, TheWindowTitleNamesTheActorShownAfterAStepAndANameEdit) {
+TEST_F(ActorEditor, TheWindowTitleKeepsTheActorTheWindowWasOpenedFor) {
     EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smith, Anna")));
     editor->cmdNext()->click();
-    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smeds, Olli")));
+    EXPECT_EQ(editor->tfFirstName()->text(), QStringLiteral("Olli"));
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smith, Anna")));
     typeInto(editor->tfLastName(), QStringLiteral("Smedberg"));
-    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smedberg, Olli")));
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("Actor - Smith, Anna")));
+}
+
+// A radio group shows only the stored code's button on; a code no button stands for (an imported
+// actor's 0) leaves every button of the group off, also after a step from an actor that had one.
+TEST_F(ActorEditor, AStepToAnActorWithoutChoicesLeavesEveryRadioOff) {
+    file.execute(
+        "UPDATE tblActor SET SidesSize = 0, DataMethod = 0, CallSheetNameType = 0 WHERE "
+        "ActorUUID = 'a2'");
+    for (QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
+        if (radio->text() == QLatin1String("Half Page") ||
+            radio->text() == QLatin1String("Tarvo App") ||
+            radio->text() == QLatin1String("Character's Name")) {
+            radio->click();
+        }
+    }
+    QStringList on;
+    for (const QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
+        if (radio->isChecked()) {
+            on << radio->text();
+        }
+    }
+    EXPECT_EQ(on, (QStringList{QStringLiteral("Half Page"), QStringLiteral("Tarvo App"),
+                               QStringLiteral("Character's Name")}));
+    editor->nextActor();
+    ASSERT_EQ(editor->tfFirstName()->text(), QStringLiteral("Olli"));
+    for (const QRadioButton* radio : editor->findChildren<QRadioButton*>()) {
+        EXPECT_FALSE(radio->isChecked()) << radio->text().toStdString();
+    }
+}
+
+// The fixed-for-days field stores its leading count of days, as the drop days do.
+TEST_F(ActorEditor, FixedForDaysStoresTheLeadingCount) {
+    auto* field = editor->findChild<QLineEdit*>(QStringLiteral("tfFixedForDays"));
+    ASSERT_TRUE(field);
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"3x", "3"}, {"12", "12"}, {" 7 days", "7"}, {"-3", "0"}, {"x3", "0"}};
+    for (const auto& c : cases) {
+        typeInto(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(column("SELECT DayRateFixedDays FROM tblActor WHERE ActorUUID = 'a1'"),
+                  QString::fromLatin1(c.stored))
+            << c.typed;
+    }
+}
+
+// Selecting a row of the notes, availability or roles pane clears the other two panes'
+// selections, and their delete buttons go with them.
+TEST_F(ActorEditor, SelectingInOnePaneClearsTheOtherPanesAndHidesTheirDeleteButtons) {
+    addPaneRows();
+    editor->show();
+    struct Pane {
+        QListView* list;
+        QPushButton* deleteButton;
+    };
+    const Pane panes[] = {
+        {editor->datesPane()->tvDates(), editor->datesPane()->cmdDeleteDate()},
+        {editor->notesPane()->tvNotes(), editor->notesPane()->cmdDeleteNote()},
+        {editor->workPanes()->tvCharacterRoles(), editor->workPanes()->cmdDeleteCharacterRole()},
+    };
+    for (const Pane& pane : panes) {
+        ASSERT_EQ(pane.list->model()->rowCount(), 1) << pane.list->objectName().toStdString();
+    }
+    // Each pane in turn, and the first again after the last.
+    for (const int selected : {0, 1, 2, 0, 2, 1}) {
+        const Pane& chosen = panes[selected];
+        chosen.list->setCurrentIndex(chosen.list->model()->index(0, 0));
+        EXPECT_FALSE(chosen.deleteButton->isHidden()) << chosen.list->objectName().toStdString();
+        for (const Pane& other : panes) {
+            if (&other == &chosen) {
+                continue;
+            }
+            EXPECT_FALSE(other.list->selectionModel()->hasSelection())
+                << other.list->objectName().toStdString() << " after "
+                << chosen.list->objectName().toStdString();
+            EXPECT_TRUE(other.deleteButton->isHidden()) << other.list->objectName().toStdString();
+        }
+    }
+}
+
+// The removal questions of a role and of an availability date stand beside the middle of the
+// selected row: a strip one point high and as wide as the row.
+TEST_F(ActorEditor, RemovalQuestionsStandBesideTheSelectedRow) {
+    addPaneRows();
+    editor->show();
+    editor->tabs()->setCurrentWidget(editor->datesPane());
+    QListView* dates = editor->datesPane()->tvDates();
+    dates->setCurrentIndex(dates->model()->index(0, 0));
+    editor->datesPane()->cmdDeleteDate()->click();
+    const auto expectBesideRow = [](const AlertViewController* alert, const QListView* list) {
+        ASSERT_TRUE(alert && alert->parentPopover());
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        const QRect strip(list->viewport()->mapToGlobal(QPoint(row.left(), row.center().y())),
+                          QSize(row.width(), 1));
+        EXPECT_EQ(alert->parentPopover()->anchorRect(), strip);
+    };
+    expectBesideRow(editor->datesPane()->popoverAlert(), dates);
+    editor->datesPane()->popoverAlert()->alertPanelButtonClicked(1);
+
+    editor->tabs()->setCurrentWidget(editor->workPanes()->rolesPage());
+    QListView* roles = editor->workPanes()->tvCharacterRoles();
+    roles->setCurrentIndex(roles->model()->index(0, 0));
+    editor->workPanes()->cmdDeleteCharacterRole()->click();
+    expectBesideRow(editor->workPanes()->popoverAlert(), roles);
 }
 
 TEST_F(ActorEditor, ASavedActorHasNoProductionFields) {

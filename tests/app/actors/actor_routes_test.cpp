@@ -7,10 +7,12 @@
 #include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actor_work_panes.h"
+#include "app/actors/actors_view_controller.h"
 #include "app/actors/extra_type_strips_pane.h"
 #include "app/actors/extra_type_view_controller.h"
 #include "app/actors/extra_type_window_route.h"
 #include "app/characters/character_window.h"
+#include "app/common/character_window_route.h"
 #include "app/locations/location_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -30,8 +32,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace tarvo::test {
@@ -151,6 +156,50 @@ TEST(ActorRoutes, TheActorEditorsRolesAndLocationsOpenTheirWindows) {
     Q_EMIT panes->openLocationAsked(location->key());
     EXPECT_EQ(openWindowCount<LocationWindow>(*document), 1);
 
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Add of the actors window and of the character editor's actor picker opens the new actor's
+// editor through the document, application-modal and titled "Add Actor" (a name typed there
+// leaves the title), with the box that copies it into the saved actors.
+TEST(ActorRoutes, AddOpensTheNewActorsEditorApplicationModal) {
+    ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Add.tarvo"));
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    const auto character = insertRow<kestrin::Character>(production, [](kestrin::Character& row) {
+        row.setCharacterNumber(QStringLiteral("1"));
+        row.setCharacterName(QStringLiteral("ANNA"));
+    });
+    ASSERT_EQ(document->openWindow(singleWindowRoute(kActorsWindow)), RouteResult::Opened);
+    ASSERT_EQ(document->openWindow(characterWindowRoute(character->characterUUID(), {}, QString())),
+              RouteResult::Opened);
+    QApplication::processEvents();
+    const auto lists = openWindowsOf<ActorsViewController>(*document);
+    const auto characters = openWindowsOf<CharacterWindow>(*document);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(characters.size(), 1u);
+    ActorsViewController* picker = characters.front()->selectActorClicked();
+    ASSERT_TRUE(picker);
+    for (ActorsViewController* list : {lists.front(), picker}) {
+        SCOPED_TRACE(list == picker ? "picker" : "actors window");
+        ASSERT_FALSE(list->cmdAdd()->isHidden());
+        list->cmdAdd()->click();
+        QApplication::processEvents();
+        const auto editors = openWindowsOf<ActorViewController>(*document);
+        ASSERT_EQ(editors.size(), 1u);
+        ActorViewController* editor = editors.front();
+        EXPECT_EQ(editor->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Add Actor"));
+        EXPECT_FALSE(editor->chkAddToSavedList()->isHidden());
+        editor->tfLastName()->setText(QStringLiteral("Koski"));
+        Q_EMIT editor->tfLastName()->editingFinished();
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Add Actor"));
+        ASSERT_TRUE(editor->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    picker->close();
     document->closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

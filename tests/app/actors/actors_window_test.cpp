@@ -1,8 +1,9 @@
 // The actors list in its four uses on real production and master files, driven through its tabs,
 // buttons and rows: Add on a tab stores the tab's actor type, the rights to add and delete, no
 // delete for an actor in use (asked again at "Yes"), the saved actors' add and delete, the
-// multiple picker's report in row order, the rows following a changed actor, and the add-actor
-// view that asks for a name before it makes the actor or saved actor of its fields.
+// multiple picker's report in row order, the single picker's report of the selected row (keys and
+// mouse) and its Add, the rows following a changed actor, and the add-actor view that asks for a
+// name before it makes the actor or saved actor of its fields.
 
 #include "app/actors/actors_view_controller.h"
 #include "app/actors/casting_row.h"
@@ -25,6 +26,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -44,6 +46,10 @@ void clickRow(ActorsViewController& view, int row) {
 class RecordingPicker : public ActorsViewSelectDelegate {
 public:
     void actorsViewDidCancelSelection(ActorsViewController*) override { ++cancels; }
+    void actorsViewDidSelectProjectActor(ActorsViewController*,
+                                         const kestrin::ActorPtr& actor) override {
+        chosen << actor->key();
+    }
     void actorsViewDidMultiSelect(ActorsViewController*,
                                   const std::vector<ActorsPickerList::Row>& rows) override {
         for (const auto& row : rows) {
@@ -171,7 +177,8 @@ TEST_F(ActorsWindow, TheMultiplePickerReportsItsRowsInRowOrder) {
               (QStringList{QStringLiteral("Ahonen, Ulla"), QStringLiteral("Koski, Sami (saved)"),
                            QStringLiteral("Virta, Pia")}));
     EXPECT_TRUE(view.cmdSaveMultiSelect()->isHidden());
-    EXPECT_TRUE(view.cmdAdd()->isHidden());
+    // The file owner may add an actor to pick.
+    EXPECT_FALSE(view.cmdAdd()->isHidden());
     auto* selection = view.tvActors()->selectionModel();
     QAbstractItemModel* model = view.tvActors()->model();
     selection->select(model->index(2, 0), QItemSelectionModel::Select);
@@ -183,6 +190,43 @@ TEST_F(ActorsWindow, TheMultiplePickerReportsItsRowsInRowOrder) {
     EXPECT_EQ(picker.cancels, 0);
     view.cmdCancel()->click();
     EXPECT_EQ(picker.cancels, 1);
+}
+
+// The single picker reports the row the selection moves to, by keys as by the mouse; its Add
+// opens the new actor's editor and leaves the new row unpicked.
+TEST_F(ActorsWindow, TheSinglePickerReportsTheSelectedRowAtOnce) {
+    ActorsViewController view(file.production(), &master.masterData(), 1);
+    RecordingPicker picker;
+    view.setDelegate(&picker);
+    QStringList opened;
+    view.setActorOpener([&](const kestrin::ActorPtr& actor, const QStringList&, bool added) {
+        if (added) {
+            opened << actor->key();
+        }
+    });
+    view.show();
+    ASSERT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Blacksmith, Eeva"), QStringLiteral("smeds, Olli"),
+                           QStringLiteral("Smith, Anna")}));
+    ASSERT_FALSE(view.cmdAdd()->isHidden());
+    view.cmdAdd()->click();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(shownNames(view).size(), 4);
+    EXPECT_TRUE(picker.chosen.isEmpty());
+
+    const auto keyAt = [&view](int row) {
+        return std::visit([](const auto& record) { return record->key(); },
+                          view.list().rows().at(static_cast<size_t>(row)));
+    };
+    // The first key takes the first row; then the selection moves.
+    view.tvActors()->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up}) {
+        QTest::keyClick(view.tvActors(), key);
+    }
+    EXPECT_EQ(picker.chosen, (QStringList{keyAt(0), keyAt(3), keyAt(2)}));
+    const QRect second = view.tvActors()->visualRect(view.tvActors()->model()->index(1, 0));
+    QTest::mouseClick(view.tvActors()->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(picker.chosen, (QStringList{keyAt(0), keyAt(3), keyAt(2), keyAt(1)}));
 }
 
 TEST_F(ActorsWindow, SavedActorsAreAddedAndDeletedInTheMasterFile) {

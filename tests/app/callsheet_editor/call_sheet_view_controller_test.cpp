@@ -905,6 +905,32 @@ TEST(CallSheetVersionsWindowTest, AddOpensTheVersionSheetAndCancelTakesTheNewVer
     kestrin::UserDefaults::setPathOverride(QString());
 }
 
+// A colour picked in a version opened from its row colours that version alone: the colour
+// remembered for its place, which the next version added there takes, stays as it was.
+TEST(CallSheetVersionsWindowTest, AColourPickedInAReopenedVersionIsRememberedForNoPlace) {
+    test::TempFolder folder;
+    kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.addVersion(day->key(), QStringLiteral("03/04/2025 07:30:00"));
+    fixture.addVersion(day->key(), QStringLiteral("03/04/2025 08:30:00"));
+    defaults.setString(QStringLiteral("TRCallSheetVersionColor2"), QStringLiteral("0|0|255|255"));
+    {
+        CallSheetViewController window(fixture.production(), nullptr);
+        window.setVersionSheetHooks({});
+        window.setStripBoardDay(day);
+        window.editVersion(1);
+        ASSERT_NE(window.versionSheet(), nullptr);
+        window.versionSheet()->setVersionColor(QColor(255, 0, 0));
+        EXPECT_EQ(window.versionsModel().callSheetAt(1)->versionColor(),
+                  QStringLiteral("255|0|0|255"));
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("TRCallSheetVersionColor2")),
+                  QStringLiteral("0|0|255|255"));
+    }
+    kestrin::UserDefaults::setPathOverride(QString());
+}
+
 TEST(CallSheetVersionsWindowTest, ANewVersionIsNamedInTheListAsSoonAsItsSheetSavesTheName) {
     test::TempFolder folder;
     kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));

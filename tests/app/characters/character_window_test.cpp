@@ -106,6 +106,30 @@ TEST_F(Editor, ScreenshotsOfItsTabs) {
     EXPECT_EQ(window->characterUUID(), QStringLiteral("anna"));
 }
 
+// A scene row reads the scene's number and heading alone, whatever the character's kind of part
+// in it.
+TEST_F(Editor, ASceneRowShowsTheScenesNumberAndHeadingAlone) {
+    test.file.execute(
+        "INSERT INTO tblIntExt (IntExtUUID, Title, DeletedFlag) VALUES ('ie', 'INT.', 0)");
+    test.file.execute(
+        "INSERT INTO tblSceneLocation (SceneLocationUUID, Title, DeletedFlag) VALUES ('sl', "
+        "'HOUSE', 0)");
+    test.file.execute(
+        "INSERT INTO tblDayNight (DayNightUUID, Title, DeletedFlag) VALUES ('dn', 'DAY', 0)");
+    test.file.execute(
+        "UPDATE tblScene SET IntExtUUID = 'ie', SceneLocationUUID = 'sl', DayNightUUID = 'dn' "
+        "WHERE SceneUUID = 's1'");
+    for (const qint64 kind : {1, 2, 3}) {
+        test.file.execute("UPDATE tblCharacterInScene SET CharacterInSceneType = ?",
+                          {QString::number(kind)});
+        window->setCharacterUUID(QStringLiteral("anna"));
+        window->setCharacterUUID(QStringLiteral("ben"));
+        ASSERT_EQ(window->scenesList()->count(), 1);
+        EXPECT_EQ(window->scenesList()->item(0)->text(), QStringLiteral("1 - INT. HOUSE - DAY"))
+            << kind;
+    }
+}
+
 TEST_F(Editor, AStripElementShowsTheElementsItLinksToByTitleWithTheirDescriptions) {
     test.file.execute(
         "INSERT INTO tblElement (ElementUUID, Title, Description, DeletedFlag) VALUES "

@@ -141,14 +141,13 @@ TEST_F(EditProductionReportTest, TheDateIsTypedAndThePickerOpensOnTheFieldsDate)
 
 // A new report can be saved as it opens, unless another report has its date: then Save stays off,
 // editing a number does not turn it on, and a line under the fields says to choose another date.
-// A stored report offers Save once something changed, and says so until then.
+// A stored report offers Save once something changed, with no line before (only a date another
+// report has is told).
 TEST_F(EditProductionReportTest, SaveIsOfferedWhenThereIsSomethingToStoreAndTheLineSaysWhyNot) {
     const auto hint = [](EditProductionReportViewController& editor) {
         const auto* label = editor.findChild<QLabel*>(QStringLiteral("lblSaveHint"));
         return label && label->isVisible() ? label->text() : QString();
     };
-    const QString nothingChanged =
-        QStringLiteral("Change the date or a number to save this report.");
     const QString dateTaken = QStringLiteral(
         "You already have a production report for this date. Choose another date to save this "
         "report.");
@@ -173,7 +172,7 @@ TEST_F(EditProductionReportTest, SaveIsOfferedWhenThereIsSomethingToStoreAndTheL
 
     editor = editorOf(report(stored));
     EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
-    EXPECT_EQ(hint(*editor), nothingChanged);
+    EXPECT_EQ(hint(*editor), QString());
     type(*editor, "tfCutScenes", QStringLiteral("1"));
     EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
     EXPECT_EQ(hint(*editor), QString());
@@ -225,9 +224,10 @@ TEST_F(EditProductionReportTest, ASecondVersionTakesTheColourOfItsPlace) {
               QStringLiteral("255|255|255|255"));
     EXPECT_EQ(liveCount("tblProductionReportVersion"), 2);
 
-    // A version opened from its row is opened at its place.
+    // A version opened from its row is opened without a place.
     editor->versionsTable()->doubleClicked(editor->versionsTable()->model()->index(1, 0));
-    EXPECT_EQ(opened.last(), 2);
+    EXPECT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened.last(), 0);
     const Screenshot shot =
         saveScreenshot(editor.get(), QStringLiteral("production_report_editor"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Add Version")));

@@ -1,13 +1,16 @@
 // The all-units report of a date and the version's PDF: the figures against the script (later
-// reports changing nothing, a negative count to shoot keeping its sign), the units' days in unit
-// order, and a report of one shoot day printed as that unit's report alone.
+// reports changing nothing, a negative count to shoot keeping its sign), the figures table's lines
+// and the blocks both reports share, the units' days in unit order, and a report of one shoot day
+// printed as that unit's report alone.
 
 #include "app/production_reports/production_report_all_units.h"
-#include "app/production_reports/production_report_all_units_pdf.h"
+#include "app/production_reports/production_report_printing.h"
 #include "app/production_reports/production_report_unit_day.h"
+#include "app/production_reports/production_report_version_printing.h"
 #include "app/reports/report_test_support.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/call_sheet_production_note.h"
+#include "kestrin/records/production_report_version.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/settings/master_report_settings.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvo::test {
 namespace {
@@ -195,13 +199,82 @@ TEST_F(ProductionReportAllUnitsTest, EachReportFramesTheSharedBlocksItsOwnWay) {
     }
 }
 
+// The figures table has a line at its left, after its label column, between every two of its six
+// columns (each boundary cut to whole points before the next is added) and at its right, all as
+// high as the table, in both reports and with or without the script rows.
+TEST_F(ProductionReportAllUnitsTest, TheFiguresTableHasALineAtEveryColumnBoundary) {
+    const QString reportDay = f.addReportDay(f.report, f.boardA, 4);
+    const auto allUnits = makeReport();
+    const auto unitDay = [&](bool summary) {
+        return std::make_unique<ReportProductionReport>(f.production(), letterSettings(), f.report,
+                                                        reportDay, f.version,
+                                                        QStringLiteral("Main Unit"), summary);
+    };
+    const auto withSummary = unitDay(true);
+    const auto withoutSummary = unitDay(false);
+    struct Case {
+        const BaseReport* report;
+        int rows;
+    };
+    for (const Case& c :
+         {Case{allUnits.get(), 8}, Case{withSummary.get(), 8}, Case{withoutSummary.get(), 5}}) {
+        const BaseReport& report = *c.report;
+        const qreal left = report.leftMargin();
+        const qreal width = report.printableWidth();
+        const qreal s = (width - 100) / 6;
+        const ReportItem* heading = report.layout().findText(QStringLiteral("Retakes Pages"));
+        ASSERT_NE(heading, nullptr);
+        const qreal top = heading->rect.top() - 2;
+        std::vector<qreal> boundaries;
+        qreal x = left + 100;
+        for (int k = 0; k < 5; ++k) {
+            x = std::trunc(x + s);
+            boundaries.push_back(x);
+        }
+        boundaries.push_back(left + width);
+        for (const qreal boundary : boundaries) {
+            const auto& items = report.layout().items();
+            const bool drawn = std::any_of(items.begin(), items.end(), [&](const ReportItem& item) {
+                return item.kind == ReportItem::Kind::Line && item.line.x1() == boundary &&
+                       item.line.x2() == boundary && item.line.y1() == top &&
+                       item.line.y2() == top + 15 * c.rows;
+            });
+            EXPECT_TRUE(drawn) << "no line at " << boundary << " of a table of " << c.rows
+                               << " rows";
+        }
+    }
+}
+
+// Every scene list's label shows whole in both reports: bold, on one line in its box (at bold 8
+// in the report's font "Additional Setups for Credited Scenes" would wrap and lose its last word).
+TEST_F(ProductionReportAllUnitsTest, TheSceneListLabelsShowWholeInBothReports) {
+    const QString reportDay = f.addReportDay(f.report, f.boardA, 4);
+    const auto allUnits = makeReport();
+    const ReportProductionReport unitDay(f.production(), letterSettings(), f.report, reportDay,
+                                         f.version, QStringLiteral("Main Unit"), true);
+    for (const BaseReport* report : {static_cast<const BaseReport*>(allUnits.get()),
+                                     static_cast<const BaseReport*>(&unitDay)}) {
+        for (const char* label :
+             {"Scenes Shot Today", "Partial Scenes Shot Today", "Scheduled Not Shot",
+              "Not Scheduled, Shot", "Additional Setups for Credited Scenes"}) {
+            const ReportItem* item = report->layout().findText(QString::fromLatin1(label));
+            ASSERT_NE(item, nullptr) << label;
+            EXPECT_TRUE(item->font.bold()) << label;
+            ASSERT_NE(item->lines, nullptr) << label;
+            EXPECT_EQ(item->lines->size(), 1u) << label;
+        }
+    }
+}
+
+// The version's PDF as Generate makes it, through the printed reports the application registers.
 class ProductionReportVersionPdfTest : public ProductionReportAllUnitsTest {
 protected:
     ProductionReportPdfAssembly::Result print() {
-        return ProductionReportAllUnitsPdf::print(
+        return ProductionReportVersionPrinting::generate(
             f.production(),
+            kestrin::getRecordForUUID<kestrin::ProductionReportVersion>(f.production(), f.version),
             [](const QString&, const QString&) { return kestrin::newMasterReportSetting(); },
-            f.report, f.version);
+            ProductionReportPrinting::shared());
     }
     QString pdfText(const QString& path) { return run("pdftotext", {"-layout", path, "-"}); }
 };

@@ -1,8 +1,8 @@
 // The printed report of a unit's shoot day, read from its layout and printed from fixtures (the
 // pages rendered to PNG in the build folder for a person to look at): the schedule status, the
-// production office's phone and fax, the extras rows and totals, the script and production notes
-// (those typed on the call sheet too), and a crew list that runs on over columns and pages with
-// every name printed and none over the footer.
+// production office's phone and fax, the times block's labels shown whole, the extras rows and
+// totals, the script and production notes (those typed on the call sheet too), and a crew list
+// that runs on over columns and pages with every name printed and none over the footer.
 
 #include "app/production_reports/production_report_unit_day.h"
 #include "app/production_reports/production_report_printing.h"
@@ -280,6 +280,22 @@ TEST_F(ProductionReportUnitDayTest, ACrewNameIsFittedInItsBoldFace) {
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->font.bold());
     EXPECT_EQ(item->font.pointSizeF(), qreal(bold));
+}
+
+// Every label of the times block shows whole: bold, on one line in its box (at bold 8 in the
+// report's font "Meal Penalties:" would wrap and be cut to "Meal").
+TEST_F(ProductionReportUnitDayTest, TheTimesLabelsShowWholeInTheirBoxes) {
+    const auto report = makeReport();
+    for (const char* label :
+         {"Crew Call:", "Shooting Call:", "Meal Penalties:", "Camera Wrap:", "Last Man Out:"}) {
+        const auto items = report->layout().findTexts(QString::fromLatin1(label));
+        ASSERT_FALSE(items.empty()) << label;
+        for (const ReportItem* item : items) {
+            EXPECT_TRUE(item->font.bold()) << label;
+            ASSERT_NE(item->lines, nullptr) << label;
+            EXPECT_EQ(item->lines->size(), 1u) << label;
+        }
+    }
 }
 
 // Each department lists its own people by title order, then by name, whatever order they were

@@ -1,15 +1,21 @@
 // The production reports window on a real file: its rows and labels, deleting a report or one of
-// its days through the confirmation alerts, and the day picker's offer.
+// its days through the confirmation alerts, the day picker's offer, and the colour a version's
+// sheet remembers.
 
 #include "app/production_reports/production_reports_window.h"
+#include "app/callsheet_output/call_sheet_version_view_controller.h"
+#include "app/production_reports/edit_production_report_view_controller.h"
 #include "app/production_reports/production_report_printing.h"
 #include "app/production_reports/production_report_stripboard_day_cell_view.h"
 #include "app/production_reports/select_production_days_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/production_report_version.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "production_reports_fixture.h"
 #include "support/app/named_pages_report.h"
+#include "support/app/temporary_home.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
 
@@ -170,6 +176,31 @@ TEST_F(ProductionReportsWindowTest, DeletingAReportRemovesExactlyItsRows) {
     EXPECT_EQ(liveCount("tblProductionReportDay"), 1);
     window().refreshView();
     EXPECT_EQ(window().model().rowCount(), 2);
+}
+
+// A colour picked in a version just added is remembered for its place, so that the next version
+// added there takes it; one picked in a version opened from its row colours that version alone.
+TEST_F(ProductionReportsWindowTest, AColourPickedInAReopenedVersionIsRememberedForNoPlace) {
+    TemporaryHome home;
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    const QString secondPlace = QStringLiteral("TRProductionReportVersionColor2");
+    addReport(QStringLiteral("03/04/2025"));
+    window().show();
+    window().editProductionReportItem(0);
+    EditProductionReportViewController* editor = window().editor();
+    ASSERT_NE(editor, nullptr);
+    editor->button("cmdAddVersion")->click();
+    editor->button("cmdAddVersion")->click();
+    ASSERT_EQ(editor->versions().size(), 2u);
+    ASSERT_NE(window().versionSheet(), nullptr);
+    window().versionSheet()->setVersionColor(QColor(0, 0, 255));
+    EXPECT_EQ(defaults.stringForKey(secondPlace), QStringLiteral("0|0|255|255"));
+
+    editor->versionsTable()->doubleClicked(editor->versionsTable()->model()->index(1, 0));
+    ASSERT_NE(window().versionSheet(), nullptr);
+    window().versionSheet()->setVersionColor(QColor(255, 0, 0));
+    EXPECT_EQ(editor->versions()[1]->versionColor(), QStringLiteral("255|0|0|255"));
+    EXPECT_EQ(defaults.stringForKey(secondPlace), QStringLiteral("0|0|255|255"));
 }
 
 TEST_F(ProductionReportsWindowTest, ADayTakenOffItsReportIsOfferedAgainByThePicker) {

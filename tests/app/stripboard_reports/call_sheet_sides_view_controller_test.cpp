@@ -1,24 +1,30 @@
 // Tests of the call sheet's Sides tab on a real file: a non-manager sees the log with every control
 // disabled, one-off sides open one file and log it, the picker lists the day's cast and refuses a
-// choice of nobody, the chosen people's sides open and are logged, and the Returned box is saved.
+// choice of nobody, the chosen people's sides open and are logged, the "Print Sides" alert counts
+// them, and the Returned box is saved.
 
 #include "app/stripboard_reports/call_sheet_sides_view_controller.h"
 
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/select_side_rows_model.h"
 #include "app/reports/report_pipeline.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/stripboard_reports/select_sides_view_controller.h"
 #include "app/stripboard_reports/sides_log_model.h"
 #include "app/stripboard_reports/sides_log_row_delegate.h"
+#include "app/stripboard_reports/sides_run.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/records/actor.h"
 #include "sides_fixture.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -60,6 +66,7 @@ protected:
 
     test::PaneTestHost m_host{m_file};
     QStringList m_opened;
+    test::ModalAlertDriver m_alerts;
 };
 
 TEST_F(CallSheetSidesTest, ANonManagerSeesTheLogWithEveryControlDisabled) {
@@ -135,6 +142,54 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
     EXPECT_TRUE(m_opened.front().endsWith(QStringLiteral("Full Page Sides for Cast.pdf")));
     EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Actors", "Emma"}));
     EXPECT_EQ(pane.sidesLogs()->sidesLogAt(1)->receipientUUID(), emma);
+    pane.cleanHouse();
+}
+
+// After the chosen people's sides the modal "Print Sides" alert, with its one button "Ok", counts
+// everyone chosen; when their sides' folder cannot be made it still counts them, says so, and
+// logs those who get no copy.
+TEST_F(CallSheetSidesTest, ThePrintSidesAlertCountsEveryoneChosen) {
+    const QString emma = castActor(QStringLiteral("Emma"), 1);
+    const QString olli = castActor(QStringLiteral("Olli"), 0);
+    CallSheetSidesViewController pane;
+    m_host.show(pane);
+    const auto proceed = [&pane] {
+        QTest::mouseClick(pane.cmdGenerateSides(), Qt::LeftButton);
+        ASSERT_NE(pane.picker(), nullptr);
+        QTest::mouseClick(pane.picker()->cmdProceed(), Qt::LeftButton);
+    };
+    const QString counted =
+        QStringLiteral("Sides have been prepared for 0 crew members and 2 actors.");
+    const QString distribution = QStringLiteral("\n\nA distribution list will now be prepared.");
+    proceed();
+    ASSERT_EQ(m_alerts.names(), QStringList{AlertViewController::kMessageOnly});
+    EXPECT_EQ(m_alerts.titles(), QStringList{QStringLiteral("Print Sides")});
+    EXPECT_EQ(m_alerts.firstButtons(), QStringList{QStringLiteral("Ok")});
+    EXPECT_EQ(m_alerts.defaultButtons(), QList<qint64>{1});
+    EXPECT_EQ(m_alerts.messages().front(), counted + distribution);
+    EXPECT_EQ(m_opened.size(), 1);
+
+    // A file where the run's folder goes.
+    SidesRunRequest request;
+    request.day = m_day;
+    const QString folder = SidesRun::freshFolder(m_file.production(), request);
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocking(folder);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    proceed();
+    ASSERT_EQ(m_alerts.messages().size(), 2);
+    EXPECT_EQ(
+        m_alerts.messages().back(),
+        counted + QStringLiteral("\n\nSome of the sides could not be written.") + distribution);
+    EXPECT_EQ(m_opened.size(), 1);
+    const auto logged = [this](const QString& actor) {
+        return m_file.queryInteger("SELECT COUNT(*) FROM tblSidesLog WHERE ReceipientUUID = ?",
+                                   {actor});
+    };
+    EXPECT_EQ(logged(emma), 1);
+    EXPECT_EQ(logged(olli), 2);
     pane.cleanHouse();
 }
 

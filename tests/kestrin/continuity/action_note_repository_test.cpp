@@ -5,6 +5,7 @@
 #include "kestrin/continuity/dialog_change_repository.h"
 
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -141,6 +142,25 @@ TEST_F(ActionNotes, TheLinedScriptListsIncludedNotesByParagraphAndAnchor) {
               (QStringList{QStringLiteral("late-10"), QStringLiteral("late-40"),
                            QStringLiteral("early-90")}));
     releaseRecords(production, paragraphs, false);
+}
+
+TEST_F(ActionNotes, ANoteMadeAndInsertedIsListedForTheLinedScript) {
+    const auto note = std::make_shared<ActionNote>();
+    EXPECT_EQ(note->includeOnLinedScriptFlag(), 1);
+    EXPECT_FALSE(note->isDirty());
+    note->setScriptPartUUID(QStringLiteral("sp"));
+    UnitOfWork unit(file.production());
+    ASSERT_TRUE(unit.insert(note));
+    ASSERT_TRUE(unit.commit());
+    EXPECT_EQ(file.queryInteger("SELECT IncludeOnLinedScriptFlag FROM tblActionNote WHERE "
+                                "ActionNoteUUID = ?",
+                                {note->key()}),
+              1);
+    // A row written without the column still takes the file's default.
+    file.execute("INSERT INTO tblActionNote (ActionNoteUUID) VALUES ('bare')");
+    EXPECT_EQ(loadRecord<ActionNote>(file.production(), QStringLiteral("bare"))
+                  ->includeOnLinedScriptFlag(),
+              0);
 }
 
 TEST_F(ActionNotes, StampingAVersionLeavesStampedAndPassedOverNotes) {

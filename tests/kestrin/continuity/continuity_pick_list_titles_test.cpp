@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <string_view>
 
 namespace kestrin {
 namespace {
@@ -76,6 +78,13 @@ const MasterList kMasterLists[] = {
     {"tblMasterFilmStockType", keyOf(&masterFilmStockTypeForTitle),
      &maxMasterFilmStockTypeSortOrder},
 };
+
+template <class Owner, size_t N>
+const ListUnderTest<Owner>& listOf(const ListUnderTest<Owner> (&lists)[N], const char* table) {
+    return *std::find_if(std::begin(lists), std::end(lists), [table](const auto& list) {
+        return std::string_view(list.table) == table;
+    });
+}
 
 template <class File>
 void addEntry(File& file, const char* table, const char* key, const QString& title,
@@ -165,16 +174,47 @@ TEST(ContinuityPickListTitles, LookUpsLeaveUsesAsTheyWereAndSeeCachedEntriesAsTh
     EXPECT_EQ(maxCameraModeTypeSortOrder(production), 4);
     EXPECT_EQ(held.front()->userCount(), 1);
 
-    // Titles are matched as stored, and the cached entry is handed out; the highest order reads
-    // the entries as they stand in memory. An entry deleted in memory counts for neither.
+    // Both read the cached entry as it stands in memory: its unsaved title finds it and its
+    // stored one no longer does, its unsaved order is the highest. An entry deleted in memory
+    // counts for neither.
     held.front()->setTitle(QStringLiteral("Ramped"));
     held.front()->setSortOrder(9);
-    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("slow")), held.front());
-    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("ramped")), nullptr);
+    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("ramped")), held.front());
+    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("slow")), nullptr);
     EXPECT_EQ(maxCameraModeTypeSortOrder(production), 9);
     held.front()->setDeletedFlag(1);
     EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("slow")), nullptr);
     EXPECT_EQ(maxCameraModeTypeSortOrder(production), 2);
+}
+
+// A held entry whose row was deleted behind it (a write to the file the record did not make)
+// still stands live in memory: the title look-up hands it out as the highest order counts it.
+template <class R, class File, class Owner>
+void expectHeldEntryFoundThoughItsRowWasDeleted(File& file, Owner& owner,
+                                                const ListUnderTest<Owner>& list) {
+    SCOPED_TRACE(list.table);
+    addEntry(file, list.table, "held", QStringLiteral("24 fps"), 7);
+    addEntry(file, list.table, "other", QStringLiteral("25 fps"), 2);
+    RetainedRecords<R> held(owner);
+    held.retain(queryForKey(R::tableDef(), QStringLiteral("held")));
+    ASSERT_EQ(held.size(), 1u);
+    const QString table = QString::fromLatin1(list.table);
+    file.execute(QStringLiteral("UPDATE %1 SET DeletedFlag = 1 WHERE %2UUID = 'held'")
+                     .arg(table, table.mid(3))
+                     .toUtf8()
+                     .constData());
+    EXPECT_EQ(list.keyForTitle(owner, QStringLiteral("24 FPS")), QStringLiteral("held"));
+    EXPECT_EQ(list.maxSortOrder(owner), 7);
+    EXPECT_EQ(held.front()->userCount(), 1);
+}
+
+TEST(ContinuityPickListTitles, AHeldEntryWhoseRowWasDeletedBehindItIsFoundAsItStands) {
+    ContinuityFile production;
+    expectHeldEntryFoundThoughItsRowWasDeleted<FrameRateType>(
+        production, production.production(), listOf(kProductionLists, "tblFrameRateType"));
+    MasterFile master;
+    expectHeldEntryFoundThoughItsRowWasDeleted<MasterFrameRateType>(
+        master, master.masterData(), listOf(kMasterLists, "tblMasterFrameRateType"));
 }
 
 TEST(ContinuityPickListTitles, AListWithoutItsTableFindsNothing) {

@@ -1,15 +1,32 @@
 // The fields every load reads with the row: a shot's rowid and a camera's camera type title, read
-// alike whether one record is loaded or a list read in one statement, and never written back.
+// alike whether one record is loaded or a list read in one statement, and never written back; the
+// report definitions and camera types take their rowid from a load alone.
 
 #include "kestrin/continuity/camera_repository.h"
 #include "kestrin/continuity/shot_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/camera_type.h"
+#include "kestrin/records/master_camera_type.h"
+#include "kestrin/records/master_oskelar_report.h"
+#include "kestrin/records/master_oskelar_report_group.h"
+#include "kestrin/records/master_oskelar_report_group_report.h"
+#include "kestrin/records/master_oskelar_report_style.h"
+#include "kestrin/records/master_oskelar_report_style_field.h"
+#include "kestrin/records/oskelar_report.h"
+#include "kestrin/records/oskelar_report_group.h"
+#include "kestrin/records/oskelar_report_group_report.h"
+#include "kestrin/records/oskelar_report_style.h"
+#include "kestrin/records/oskelar_report_style_field.h"
 
 #include "continuity_rows.h"
+#include "support/files/master_file.h"
 #include "support/statement_count.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace kestrin {
 namespace {
@@ -95,6 +112,49 @@ TEST_F(LoadedFields, CamerasReadInOneQueryThroughATableAliasHaveTheirTitles) {
     }
     EXPECT_EQ(titles, (QStringList{QStringLiteral("A camera"), QStringLiteral("Retired"),
                                    QStringLiteral("")}));
+}
+
+// A record of R inserted after another row keeps rowID 0; loaded by its key it reads its row's
+// rowid.
+template <class R, class File, class Owner>
+void expectRowIDFromALoadAlone(File& file, Owner& owner) {
+    const TableDef& table = R::tableDef();
+    SCOPED_TRACE(table.name);
+    const std::string earlier = std::string("INSERT INTO ") + table.name + " (" +
+                                table.keyColumn() + ") VALUES ('earlier')";
+    file.execute(earlier.c_str());
+    const auto record = std::make_shared<R>();
+    UnitOfWork unit(owner);
+    ASSERT_TRUE(unit.insert(record));
+    ASSERT_TRUE(unit.commit());
+    EXPECT_EQ(record->rowID(), 0);
+    const std::string rowid =
+        std::string("SELECT rowid FROM ") + table.name + " WHERE " + table.keyColumn() + " = ?";
+    const qint64 stored = file.queryInteger(rowid.c_str(), {record->key()});
+    EXPECT_GT(stored, 1);
+    EXPECT_EQ(loadRecord<R>(owner, record->key())->rowID(), stored);
+}
+
+// The same for a production table and its master twin.
+template <class R, class MasterR>
+void expectTwinRowIDsFromALoadAlone(ContinuityFile& production, tarvo::test::MasterFile& master) {
+    expectRowIDFromALoadAlone<R>(production, production.production());
+    expectRowIDFromALoadAlone<MasterR>(master, master.masterData());
+}
+
+TEST(LoadedRowIDs, ReportDefinitionsAndCameraTypesTakeTheirRowidFromALoadAlone) {
+    ContinuityFile production;
+    tarvo::test::MasterFile master;
+    expectTwinRowIDsFromALoadAlone<OskelarReport, MasterOskelarReport>(production, master);
+    expectTwinRowIDsFromALoadAlone<OskelarReportGroup, MasterOskelarReportGroup>(production,
+                                                                                 master);
+    expectTwinRowIDsFromALoadAlone<OskelarReportGroupReport, MasterOskelarReportGroupReport>(
+        production, master);
+    expectTwinRowIDsFromALoadAlone<OskelarReportStyle, MasterOskelarReportStyle>(production,
+                                                                                 master);
+    expectTwinRowIDsFromALoadAlone<OskelarReportStyleField, MasterOskelarReportStyleField>(
+        production, master);
+    expectTwinRowIDsFromALoadAlone<CameraType, MasterCameraType>(production, master);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ RecordedShot::RecordedShot() {
     file.execute(
         "INSERT INTO tblShotScene (ShotSceneUUID, ShotUUID, SceneUUID) VALUES "
         "('ss', 'shot', 'scene'), ('oss', 'other', 'scene')");
+    file.execute("INSERT INTO tblScene (SceneUUID, SceneNumber) VALUES ('scene', '12')");
     file.execute(
         "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder) VALUES "
         "('sp', 'scene', 1)");

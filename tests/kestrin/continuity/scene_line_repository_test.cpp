@@ -1,5 +1,5 @@
-// Whether a scene line covers a circled take: only a live link to a live take whose live setting
-// has a live clip reading exactly "Circle" counts.
+// Whether a scene line covers a circled take: a link to a take whose setting has a clip reading
+// exactly "Circle" counts, whichever of those rows is deleted.
 
 #include "kestrin/continuity/scene_line_repository.h"
 #include "kestrin/schema/scheduling_database_tables.h"
@@ -21,7 +21,7 @@ struct CircleCase {
 
 class SceneLineCircleTakes : public testing::TestWithParam<CircleCase> {};
 
-TEST_P(SceneLineCircleTakes, CountsOnlyLiveRowsOfACircleClip) {
+TEST_P(SceneLineCircleTakes, CountsACircleClipThroughDeletedRowsToo) {
     const CircleCase& c = GetParam();
     tarvo::test::ProductionFile file;
     ASSERT_TRUE(file.isOpen());
@@ -52,10 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CircleCase{"Circle", "Circle", nullptr, true},
                     CircleCase{"LowerCase", "circle", nullptr, false},
                     CircleCase{"Hold", "Hold", nullptr, false},
-                    CircleCase{"DeletedLink", "Circle", "tblSceneLineTake", false},
-                    CircleCase{"DeletedTake", "Circle", "tblTake", false},
-                    CircleCase{"DeletedSetting", "Circle", "tblTakeCameraSetting", false},
-                    CircleCase{"DeletedClip", "Circle", "tblClip", false}),
+                    CircleCase{"DeletedLink", "Circle", "tblSceneLineTake", true},
+                    CircleCase{"DeletedTake", "Circle", "tblTake", true},
+                    CircleCase{"DeletedSetting", "Circle", "tblTakeCameraSetting", true},
+                    CircleCase{"DeletedClip", "Circle", "tblClip", true}),
     [](const testing::TestParamInfo<CircleCase>& shown) { return shown.param.name; });
 
 TEST(SceneLineRepository, AFileWithoutTheTablesHasNoCircledLinesAndLogsNothing) {

@@ -188,6 +188,15 @@ TEST_F(ShotDeletion, ASceneLinkThatIsNotLiveChangesNothing) {
     EXPECT_EQ(shot.deletedRowsEverywhere(), 1);
 }
 
+TEST_F(ShotDeletion, TheLinkToADeletedSceneGoesAlone) {
+    shot.file.execute("UPDATE tblScene SET DeletedFlag = 1");
+    EXPECT_TRUE(deleteShotScene(production, QStringLiteral("ss")));
+    EXPECT_EQ(shot.deletedFlagOf("tblShotScene", "ShotSceneUUID", "ss"), 1);
+    EXPECT_EQ(shot.deletedFlagOf("tblActionNote", "ActionNoteUUID", "only"), 0);
+    EXPECT_EQ(shot.deletedFlagOf("tblDialogChange", "DialogChangeUUID", "change"), 0);
+    EXPECT_EQ(shot.deletedRowsEverywhere(), 1);  // the link alone
+}
+
 TEST_F(ShotDeletion, ASceneLinkDeleteRefusedHalfWayKeepsEveryRow) {
     tarvo::test::forEachRefusedWrite(
         shot.file,

@@ -1,5 +1,5 @@
-// Takes with photos: a take counts while one of its photos is live, and comes once however many
-// it has.
+// Takes with photos: a take counts once it has had a photo, deleted or not, and comes once however
+// many it has; a deleted take is left out.
 
 #include "kestrin/continuity/take_photo_repository.h"
 #include "kestrin/schema/scheduling_database_tables.h"
@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 namespace kestrin {
 namespace {
 
-TEST(TakePhotoRepository, OnlyLivePhotosOfLiveTakesCount) {
+TEST(TakePhotoRepository, DeletedPhotosCountAndDeletedTakesAreLeftOut) {
     tarvo::test::ProductionFile file;
     ASSERT_TRUE(file.isOpen());
     Production& production = file.production();
@@ -26,13 +28,18 @@ TEST(TakePhotoRepository, OnlyLivePhotosOfLiveTakesCount) {
         "('p4', 'three-photos', 0), ('p5', 'deleted-photo', 1), ('p6', 'deleted-take', 0)");
 
     EXPECT_TRUE(anyTakePhotosForTakeUUID(production, QStringLiteral("three-photos")));
-    EXPECT_FALSE(anyTakePhotosForTakeUUID(production, QStringLiteral("deleted-photo")));
+    // A take whose only photo is deleted still has photos.
+    EXPECT_TRUE(anyTakePhotosForTakeUUID(production, QStringLiteral("deleted-photo")));
     EXPECT_FALSE(anyTakePhotosForTakeUUID(production, QStringLiteral("no-photo")));
 
     RetainedRecords<Take> takes(production);
     retainTakesWithPhotos(production, takes.list());
-    ASSERT_EQ(takes.list().size(), 1u);
-    EXPECT_EQ(takes.list().front()->key(), QStringLiteral("three-photos"));
+    QStringList keys;
+    for (const auto& take : takes) {
+        keys.append(take->key());
+    }
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("deleted-photo"), QStringLiteral("three-photos")}));
 }
 
 TEST(TakePhotoRepository, AFileWithoutTheTablesHasNoPhotosAndLogsNothing) {

@@ -73,12 +73,22 @@ TEST_F(ConversionPhasesTest, KeysFrom2To31OnLinkAsTheirFull64BitValues) {
     m_project.insert("tblScene", {{"SceneID", 1}});
     m_project.insert("tblShotScene", {{"ShotSceneID", big}, {"ShotID", big}, {"SceneID", big}});
     m_project.insert("tblParticipant", {{"ParticipantID", big}, {"ParticipantName", "Jo"}});
+    m_project.insert("tblCharacter", {{"CharacterID", big}, {"CharacterName", "Jo"}});
+    m_project.insert("tblSceneCharacterNote", {{"SceneCharacterNoteID", 1},
+                                               {"SceneID", big},
+                                               {"CharacterID", big},
+                                               {"ItemsNotes", "Hat"},
+                                               {"DepartmentID", 1}});
     convert();
 
     EXPECT_EQ(column("SELECT SceneUUID FROM tblScene ORDER BY SceneUUID"), "1,4294967297");
     EXPECT_EQ(text("SELECT ShotSceneUUID || ShotUUID || SceneUUID FROM tblShotScene"),
               "429496729742949672974294967297");
     EXPECT_EQ(text("SELECT count(*) FROM tblParticipant WHERE ParticipantUUID='4294967297'"), "1");
+    // The character note's item names the character by the same key.
+    EXPECT_EQ(text("SELECT p.CharacterUUID FROM tblStripDepartmentElement p JOIN tblCharacter c ON "
+                   "c.CharacterUUID = p.CharacterUUID"),
+              "4294967297");
 }
 
 TEST_F(ConversionPhasesTest, SceneNotesAreSplitIntoLinesNumberedPerColumn) {
@@ -323,6 +333,18 @@ TEST_F(ConversionPhasesTest, AnArrowKeepsItsEndsAsPercentTexts) {
 
     EXPECT_EQ(text("SELECT Percentages FROM tblSceneArrow WHERE SceneArrowUUID='3'"),
               "12.500000|30.000000|45.250000|60.000000");
+}
+
+TEST_F(ConversionPhasesTest, EighthsChangesTakeTheirSceneNumberAndMethodTrimmed) {
+    m_project.insert("tblEighthsChanged", {{"EighthsChangedID", 3},
+                                           {"SceneNumber", " 12A \n"},
+                                           {"Method", "  Script\n"},
+                                           {"Eighths", 5}});
+    convert();
+
+    EXPECT_EQ(text("SELECT '[' || SceneNumber || '|' || Method || '|' || Eighths || ']' FROM "
+                   "tblEighthsChanged"),
+              "[12A|Script|5]");
 }
 
 TEST_F(ConversionPhasesTest, PhotosAreNumberedByOldKeyAndKeepTheirImages) {

@@ -288,6 +288,28 @@ TEST_F(ProjectConversionTest, AProjectWithoutAColumnSkipsThatPhaseAlone) {
     EXPECT_EQ(queryText(targetPath(), "SELECT count(*) FROM tblTake"), QStringLiteral("0"));
 }
 
+TEST_F(ProjectConversionTest, PhotosWithoutTheirImageColumnConvertWithoutImages) {
+    {
+        ProjectFile project(projectPath());
+        project.insert("tblTakePhoto", {{"TakePhotoID", 3}, {"TakeID", 12}});
+        project.insert("tblTakePhoto", {{"TakePhotoID", 4}, {"TakeID", 12}});
+        project.insert("tblScratchPad", {{"ScratchPadID", 1}, {"Topic", "Lenses"}});
+        project.execute(QStringLiteral("ALTER TABLE tblTakePhoto DROP COLUMN Photo"));
+    }
+    tarvo::test::LogCapture log;
+
+    const ConversionOutcome outcome = convert(projectPath());
+
+    ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.skippedPhases, QStringList(QStringLiteral("tblTakePhoto.Photo")));
+    EXPECT_EQ(queryText(targetPath(), "SELECT group_concat(TakePhotoUUID) FROM tblTakePhoto"),
+              QStringLiteral("3,4"));
+    EXPECT_EQ(queryText(targetPath(), "SELECT count(*) FROM tblAttachment"), QStringLiteral("0"));
+    EXPECT_EQ(queryText(targetPath(), "SELECT Topic FROM tblScratchPad"), QStringLiteral("Lenses"));
+    EXPECT_EQ(log.count(QStringLiteral(": problem")), 2)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ProjectConversionTest, AProjectWithoutATableConvertsAndNamesThePhaseSkipped) {
     {
         ProjectFile project(projectPath());
