@@ -360,6 +360,7 @@ void LocationWindow::showStoredCountry(const kestrin::Record& shown) {
     m_skip = false;
 }
 
+// Made when the window is given its location, not again at an edit of the name.
 void LocationWindow::setWindowTitleFromName() {
     if (!record()) {
         return;
@@ -422,10 +423,6 @@ void LocationWindow::fieldEdited(const Field& field) {
             m_skip = false;
             tellChangeNotSaved(m_shownAlert, Tr::tr("Location"), field.multi);
         }
-        return;
-    }
-    if (qstrcmp(field.column, "LocationName") == 0) {
-        setWindowTitleFromName();
     }
 }
 
