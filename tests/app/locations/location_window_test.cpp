@@ -139,9 +139,12 @@ TEST_F(LocationEditor, ABlankNameKeepsTheWindowOpenAndANamedNewLocationIsSavedWi
                       location->key()),
               0);
 
+    // The title is the one the window opened with, the name still blank.
+    const QString opened = window->windowTitle();
+    EXPECT_TRUE(opened.endsWith(QStringLiteral(" - Location - ")));
     type(*window, "LocationName", QStringLiteral("Harbour"));
     EXPECT_EQ(stored("LocationName"), QStringLiteral("Harbour"));
-    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Location - Harbour")));
+    EXPECT_EQ(window->windowTitle(), opened);
     const Screenshot shot = saveScreenshot(window, QStringLiteral("locations/location-editor"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Harbour")));
     EXPECT_TRUE(shot.shows(QStringLiteral("Add to saved locations")));
