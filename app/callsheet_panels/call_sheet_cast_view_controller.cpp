@@ -83,8 +83,8 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
         m_model = std::make_unique<CastRowsModel>(*production, *m_rows);
         m_tvCast->setModel(m_model.get());
         sizeColumns();
-        connect(m_model.get(), &CastRowsModel::invalidTime, this, [this](const QModelIndex&) {
-            CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvCast);
+        connect(m_model.get(), &CastRowsModel::invalidTime, this, [this](const QModelIndex& cell) {
+            CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvCast, cell);
         });
         connect(m_model.get(), &CastRowsModel::transportationTypeNotListed, this,
                 &CallSheetCastViewController::offerTransportationType);

@@ -140,6 +140,10 @@ void CallSheetExtraTypeSetCallTimeViewController::save() {
         kestrin::setScheduledExtraCallTime(*m_production, m_scheduledExtra->scheduledExtraUUID(),
                                            place->reportPickupUUID(), time.stored);
     if (stored != kestrin::ExtrasEdit::Stored) {
+        // As every other editor of the call sheet: a write that did not happen is said, and the
+        // sheet stays open with what was typed.
+        showSaveAlert(AlertViewController::kMessageOnly, tr("The call time could not be saved."),
+                      m_tfTime);
         return;
     }
     finish(true);

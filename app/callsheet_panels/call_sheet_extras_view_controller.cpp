@@ -93,13 +93,11 @@ void CallSheetExtrasViewController::setStripBoardDay(
             header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
         }
         header->setStretchLastSection(true);
-        connect(m_model.get(), &ExtrasRowsModel::invalidTime, this, [this](const QModelIndex&) {
-            m_alert.dismiss();
-            if (m_timePopover) {
-                m_timePopover->close();
-            }
-            m_timePopover = CallSheetTimeField::showInvalidTimeMessage(m_tvExtras, nullptr);
-        });
+        connect(
+            m_model.get(), &ExtrasRowsModel::invalidTime, this, [this](const QModelIndex& cell) {
+                m_alert.dismiss();
+                CallSheetTimeField::showInvalidTimeMessageInSlot(m_timePopover, m_tvExtras, cell);
+            });
         connect(m_model.get(), &ExtrasRowsModel::quantityLimited, this,
                 [this](const QModelIndex& index, qint64 limit) {
                     showMessage(tr("Quantity"), tr("The most you can enter here is %1").arg(limit),

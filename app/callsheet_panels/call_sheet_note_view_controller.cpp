@@ -33,9 +33,8 @@ namespace {
 const QString kSelectOnSiteItem = QStringLiteral("selectOnSiteItem");
 const QString kAddItem = QStringLiteral("addItem");
 const QString kWriteFailed = QStringLiteral("writeFailed");
+// The size a font chosen without one is previewed at.
 constexpr int kPreviewSize = 12;
-// The size a note without one is printed at.
-constexpr int kDefaultSize = 6;
 const int kSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 36, 48};
 
 // The heading of each kind (1 to 10).
@@ -155,20 +154,12 @@ void CallSheetNoteViewController::buildView() {
     connect(m_cmdCancel, &QPushButton::clicked, this, &CallSheetNoteViewController::cancel);
     connect(m_txtNote, &QPlainTextEdit::textChanged, this,
             &CallSheetNoteViewController::enableSave);
-    connect(m_cmbFont, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_loading) {
-            m_defaultFontShown = false;
-        }
-        previewFont();
-        enableSave();
-    });
-    connect(m_cmbSize, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_loading) {
-            m_defaultSizeShown = false;
-        }
-        previewFont();
-        enableSave();
-    });
+    for (QComboBox* box : {m_cmbFont, m_cmbSize}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            previewFont();
+            enableSave();
+        });
+    }
     connect(m_cmbItem, &QComboBox::currentIndexChanged, this, [this] {
         itemSelectionChanged();
         enableSave();
@@ -210,23 +201,13 @@ void CallSheetNoteViewController::load() {
     m_cmbSize->setCurrentIndex(-1);
     if (m_note) {
         m_txtNote->setPlainText(m_note->note());
-        // The note's font and size are selected where the lists hold them.
+        // The note's font and size are selected where the lists hold them; a note without
+        // either leaves its box empty.
         if (!m_note->fontName().isEmpty()) {
             m_cmbFont->setCurrentIndex(entryOfText(m_cmbFont, m_note->fontName()));
         }
         if (m_note->fontSize() > 0) {
             m_cmbSize->setCurrentIndex(entryOfText(m_cmbSize, QString::number(m_note->fontSize())));
-        }
-        // A note without a listed font or size shows the one it is printed in; left so, it keeps
-        // having none.
-        m_defaultFontShown = m_cmbFont->currentIndex() < 0;
-        if (m_defaultFontShown) {
-            m_cmbFont->setCurrentIndex(
-                entryOfText(m_cmbFont, kestrin::BundledFonts::generalFamily()));
-        }
-        m_defaultSizeShown = m_cmbSize->currentIndex() < 0;
-        if (m_defaultSizeShown) {
-            m_cmbSize->setCurrentIndex(entryOfText(m_cmbSize, QString::number(kDefaultSize)));
         }
         m_colors[BorderWell] = brannock::colorFromColorString(m_note->borderColor());
         m_colors[BackgroundWell] = brannock::colorFromColorString(m_note->backgroundColor());
@@ -356,10 +337,8 @@ void CallSheetNoteViewController::save() {
     }
     const kestrin::StyledNoteValues values{
         m_txtNote->toPlainText(),
-        m_cmbFont->currentIndex() >= 0 && !m_defaultFontShown ? m_cmbFont->currentText()
-                                                              : QString(),
-        m_cmbSize->currentIndex() >= 0 && !m_defaultSizeShown ? m_cmbSize->currentText().toInt()
-                                                              : 0,
+        m_cmbFont->currentIndex() >= 0 ? m_cmbFont->currentText() : QString(),
+        m_cmbSize->currentIndex() >= 0 ? m_cmbSize->currentText().toInt() : 0,
         kestrin::stringFromColor(m_colors[BorderWell]),
         kestrin::stringFromColor(m_colors[BackgroundWell]),
         kestrin::stringFromColor(m_colors[TextWell])};

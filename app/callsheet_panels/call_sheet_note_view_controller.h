@@ -99,9 +99,6 @@ private:
     kestrin::RecordList<kestrin::OnSiteItem> m_items;
     std::array<QColor, 4> m_colors;  // by tag; 0 unused
     bool m_loading = false;
-    // The boxes show the printed default of a note that has no font or size of its own.
-    bool m_defaultFontShown = false;
-    bool m_defaultSizeShown = false;
 
     QLabel* m_lblHeading = nullptr;
     QFrame* m_frame = nullptr;

@@ -126,8 +126,8 @@ void CallSheetParticipantsViewController::setStripBoardDay(
         m_model = std::make_unique<CrewRowsModel>(*production, *m_rows);
         m_tvParticipants->setModel(m_model.get());
         sizeColumns();
-        connect(m_model.get(), &CrewRowsModel::invalidTime, this, [this](const QModelIndex&) {
-            CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvParticipants);
+        connect(m_model.get(), &CrewRowsModel::invalidTime, this, [this](const QModelIndex& cell) {
+            CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvParticipants, cell);
         });
         connect(m_model.get(), &CrewRowsModel::transportationTypeNotListed, this,
                 &CallSheetParticipantsViewController::offerTransportationType);

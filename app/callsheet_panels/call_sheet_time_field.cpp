@@ -8,6 +8,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLineEdit>
 
@@ -76,7 +77,10 @@ CallSheetTimeField::AfterDismiss CallSheetTimeField::emptySlot(QObject* owner,
     };
 }
 
-Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss) {
+namespace {
+
+// The "Time" alert; a click closes it, then calls `afterDismiss`.
+AlertViewController* invalidTimeAlert(CallSheetTimeField::AfterDismiss afterDismiss) {
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Time"),
                                           Tr::tr("You have entered an invalid time."), Tr::tr("OK"),
                                           QString(), QString(), 1, 1);
@@ -86,7 +90,25 @@ Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field, AfterDismiss
             afterDismiss();
         }
     });
-    return alert->showInPopover(field);
+    return alert;
+}
+
+}  // namespace
+
+Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss) {
+    return invalidTimeAlert(std::move(afterDismiss))->showInPopover(field);
+}
+
+Popover* CallSheetTimeField::showInvalidTimeMessage(QAbstractItemView* table,
+                                                    const QModelIndex& index,
+                                                    AfterDismiss afterDismiss) {
+    AlertViewController* alert = invalidTimeAlert(std::move(afterDismiss));
+    // A cell no longer in the table (its rows were read again): beside the table.
+    const QRect cell = table->visualRect(index);
+    if (!index.isValid() || !cell.isValid()) {
+        return alert->showInPopover(table);
+    }
+    return alert->showInPopoverRelativeToRect(cell, table->viewport());
 }
 
 Popover* CallSheetTimeField::selectTime(QLineEdit* field, SelectTimeViewDelegate* delegate) {
@@ -100,6 +122,15 @@ void CallSheetTimeField::showInvalidTimeMessageInSlot(QPointer<Popover>& slot, Q
         slot->close();
     }
     slot = showInvalidTimeMessage(field, nullptr);
+}
+
+void CallSheetTimeField::showInvalidTimeMessageInSlot(QPointer<Popover>& slot,
+                                                      QAbstractItemView* table,
+                                                      const QModelIndex& index) {
+    if (slot) {
+        slot->close();
+    }
+    slot = showInvalidTimeMessage(table, index, nullptr);
 }
 
 std::optional<QString> CallSheetTimeField::storedReadyTime(const QString& typed, const QString& key,

@@ -12,7 +12,9 @@
 #include <functional>
 #include <optional>
 
+class QAbstractItemView;
 class QLineEdit;
+class QModelIndex;
 class QWidget;
 
 namespace tarvo {
@@ -61,8 +63,13 @@ public:
     // The invalid-time alert ("messageOnly") beside `field`: a click closes it, then calls
     // `afterDismiss`. Answers its popover.
     static Popover* showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss);
+    // The same beside the cell at `index` of `table`, whose cells are its time fields.
+    static Popover* showInvalidTimeMessage(QAbstractItemView* table, const QModelIndex& index,
+                                           AfterDismiss afterDismiss);
     // The same in place of what the owner's `slot` shows (closed first), kept in the slot.
     static void showInvalidTimeMessageInSlot(QPointer<Popover>& slot, QWidget* field);
+    static void showInvalidTimeMessageInSlot(QPointer<Popover>& slot, QAbstractItemView* table,
+                                             const QModelIndex& index);
     // The shared time picker beside `field`, at the field's time; the picker writes the field
     // and then tells `delegate`. Answers its popover.
     static Popover* selectTime(QLineEdit* field, SelectTimeViewDelegate* delegate);

@@ -130,11 +130,16 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
             m_namesByPerson.insert(call->participantUUID(), person->fullName);
         }
     }
-    QHash<QString, kestrin::ScheduledTransportationPtr> transportations;
+    // Every transport line of a member, the newest first: a line added from the member's row
+    // shows directly below it, where it stays.
+    QHash<QString, kestrin::RecordList<kestrin::ScheduledTransportation>> transportationsOf;
     for (const auto& transportation : m_transportations) {
-        if (!transportations.contains(transportation->entityUUID())) {
-            transportations.insert(transportation->entityUUID(), transportation);
-        }
+        transportationsOf[transportation->entityUUID()].push_back(transportation);
+    }
+    for (auto& lines : transportationsOf) {
+        kestrin::mergeSort(lines, [](const auto& moving, const auto& ahead) {
+            return moving->rowID() > ahead->rowID();
+        });
     }
     // The regular crew sorted once for the whole day, then taken department by department.
     kestrin::RecordList<kestrin::ScheduledDepartmentParticipant> crew;
@@ -181,15 +186,15 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
             row.title = QStringLiteral("%1, %2").arg(
                 person.fullName, titleOf(production, member->departmentParticipantTitleUUID()));
             m_rows.push_back(row);
-        };
-        for (const auto& member : crewOf.value(departmentUUID)) {
-            appendMember(member, nullptr);
-            if (const auto transportation =
-                    transportations.value(member->scheduledDepartmentParticipantUUID())) {
+            for (const auto& transportation :
+                 transportationsOf.value(member->scheduledDepartmentParticipantUUID())) {
                 m_rows.push_back(rowOf(CrewRow::Kind::Transportation, department));
                 m_rows.back().member = member;
                 m_rows.back().transportation = transportation;
             }
+        };
+        for (const auto& member : crewOf.value(departmentUUID)) {
+            appendMember(member, nullptr);
         }
         auto lines = linesOf.value(departmentUUID);
         kestrin::sortScheduledDepartmentAdditionalCrewsByTitle(production, lines);

@@ -1,8 +1,9 @@
 // The rows of the crew pane for one shoot day: each scheduled department in call-sheet order,
-// then its crew (each followed by the member's transport line), its additional-crew lines (each
-// followed by the crew filling it and the line's notes) and its notes, headers before the lines
-// and before each run of notes. Holds one use of each record until it reads again or goes; the
-// departments are read afresh at every load, so a department the file no longer holds leaves.
+// then its crew (each followed by the member's transport lines, the newest first), its
+// additional-crew lines (each followed by the crew filling it and the line's notes) and its notes,
+// headers before the lines and before each run of notes. Holds one use of each record until it
+// reads again or goes; the departments are read afresh at every load, so a department the file no
+// longer holds leaves.
 
 #pragma once
 

@@ -148,6 +148,8 @@ void ExtrasRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             break;
     }
     QStyledItemDelegate::paint(painter, option, index);
+    // A time group's Remove is a manager's, as every other change in the pane is, where a button
+    // for everyone would offer a removal the pane then refuses.
     if (index.column() == ExtrasRowsModel::RemoveColumn &&
         index.data(ExtrasRowsModel::ManageRole).toBool()) {
         paintRowButton(painter, option, removeButtonRect(option.rect), tr("Remove"));

@@ -24,6 +24,10 @@ bool CrewServiceReply::isSuccess() const {
     return hasText && fields.value(0).toUpper() == QLatin1String("SUCCESS");
 }
 
+bool CrewServiceReply::containsFailure() const {
+    return hasText && text.contains(QLatin1String("Failure"));
+}
+
 QString CrewServiceReply::failureText() const {
     return hasText ? fields.value(1) : problem;
 }
@@ -60,14 +64,15 @@ CrewServiceReply CrewServiceClient::readReply(const ServiceReply& reply,
 
 bool CrewServiceClient::send(kestrin::SoapOperationId operation,
                              const kestrin::RequestDictionary& values, QObject* context,
-                             Completion completion, const QString& callerDevice) {
+                             Completion completion, const QString& callerDevice,
+                             int timeoutSeconds) {
     const kestrin::ServiceConfiguration configuration = m_transport.configuration();
     const kestrin::TRScheduleRequests builders(configuration);
     std::optional<kestrin::TarvSOAPRequest> request = builders.request(operation, values);
     if (!request) {
         return false;
     }
-    request->setTimeoutSeconds(kTimeoutSeconds);
+    request->setTimeoutSeconds(timeoutSeconds);
     request->setCallerDevice(callerDevice);
     const QByteArray key = configuration.scramblerKey;
     m_transport.sendAsync(

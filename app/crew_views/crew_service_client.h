@@ -29,6 +29,8 @@ struct CrewServiceReply {
     // Field 0, upper-cased, is "FAILURE" / "SUCCESS".
     bool isFailure() const;
     bool isSuccess() const;
+    // The result text holds the word "Failure" anywhere, in that case.
+    bool containsFailure() const;
     // The service's words of a FAILURE reply (field 1), else the problem.
     QString failureText() const;
 };
@@ -38,7 +40,7 @@ class CrewServiceClient {
 public:
     using Completion = std::function<void(const CrewServiceReply&)>;
 
-    // Request and resource time-out of every exchange, in seconds.
+    // Request and resource time-out of an exchange that names none, in seconds.
     static constexpr int kTimeoutSeconds = 120;
 
     explicit CrewServiceClient(ServiceTransport& transport);
@@ -47,8 +49,10 @@ public:
     // `context`'s thread, never when the context is gone. False, with nothing sent and no
     // completion, when the request could not be built (a required value is missing).
     // `callerDevice`, when given, names the logged-in device of a request whose values do not.
+    // The request gives up after `timeoutSeconds`.
     bool send(kestrin::SoapOperationId operation, const kestrin::RequestDictionary& values,
-              QObject* context, Completion completion, const QString& callerDevice = {});
+              QObject* context, Completion completion, const QString& callerDevice = {},
+              int timeoutSeconds = kTimeoutSeconds);
 
     // The element that carries an operation's result in the reply.
     static QString resultElement(kestrin::SoapOperationId operation);

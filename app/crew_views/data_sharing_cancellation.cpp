@@ -33,21 +33,23 @@ bool DataSharingCancellation::cancel(const QString& option, const QString& login
     if (m_running) {
         return false;
     }
-    m_running = true;
-    m_login = login;
-    m_password = password;
-    m_lastParticipantUUID.clear();
     kestrin::RetainedRecords<kestrin::Participant> participants(m_production);
     kestrin::retainDataSharingParticipants(m_production, participants.list());
+    m_running = true;
+    m_productionSent = false;
+    m_productionAnswered = false;
+    m_login = login;
+    m_password = password;
     m_waiting = static_cast<int>(participants.list().size());
-    if (m_waiting == 0) {
-        removeProduction();
+    if (participants.list().empty()) {
+        m_lastParticipantUUID.clear();
+        removeProduction(key(kNoParticipant), kLoneRemovalTimeoutSeconds);
         return true;
     }
+    m_lastParticipantUUID = participants.list().back()->participantUUID();
     for (const auto& participant : participants.list()) {
         const QString uuid = participant->participantUUID();
         const QString name = kestrin::fullName(*participant);
-        m_lastParticipantUUID = uuid;
         const bool sent = m_client.send(
             SoapOperationId::removeParticipantFromDataSharing,
             {{key(kestrin::TRSOAPParticipantUUID), uuid},
@@ -57,7 +59,7 @@ bool DataSharingCancellation::cancel(const QString& option, const QString& login
             [this, uuid, name](const CrewServiceReply& reply) {
                 participantAnswered(uuid, name, reply);
             },
-            DeviceSecret::current());
+            DeviceSecret::current(), kRemovalTimeoutSeconds);
         if (!sent) {
             CrewServiceReply unsent;
             unsent.problem = tr("The request could not be made.");
@@ -70,7 +72,8 @@ bool DataSharingCancellation::cancel(const QString& option, const QString& login
 void DataSharingCancellation::participantAnswered(const QString& participantUUID,
                                                   const QString& name,
                                                   const CrewServiceReply& reply) {
-    if (reply.isSuccess()) {
+    --m_waiting;
+    if (reply.hasText && !reply.containsFailure()) {
         kestrin::UnitOfWork work(m_production);
         if (!kestrin::markRemovedFromSharing(m_production, work, participantUUID) ||
             !work.commit()) {
@@ -80,22 +83,25 @@ void DataSharingCancellation::participantAnswered(const QString& participantUUID
         m_ui.tell(tr("Unable to cancel data sharing for %1 due to:\n\n%2")
                       .arg(name, reply.failureText()));
     }
-    // The production's removal goes once every removal has answered, counted.
-    if (--m_waiting == 0) {
-        removeProduction();
+    // The production's removal goes with the answer of the list's last participant, once.
+    if (!m_productionSent && participantUUID == m_lastParticipantUUID) {
+        removeProduction(participantUUID, kRemovalTimeoutSeconds);
     }
+    finishWhenAllAnswered();
 }
 
-void DataSharingCancellation::removeProduction() {
+void DataSharingCancellation::removeProduction(const QString& participantUUID, int timeoutSeconds) {
+    m_productionSent = true;
     const bool sent = m_client.send(
         SoapOperationId::removeProjectFromDataSharing,
         {{key(kestrin::TRSOAPLogin), m_login},
          {key(kestrin::TRSOAPPassword), m_password},
          {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
-         {key(kestrin::TRSOAPParticipantUUID),
-          m_lastParticipantUUID.isEmpty() ? key(kNoParticipant) : m_lastParticipantUUID}},
+         {key(kestrin::TRSOAPParticipantUUID), participantUUID}},
         this, [this](const CrewServiceReply& reply) { productionAnswered(reply); },
-        DeviceSecret::current());
+        DeviceSecret::current(), timeoutSeconds);
+    m_login.clear();
+    m_password.clear();
     if (!sent) {
         CrewServiceReply unsent;
         unsent.problem = tr("The request could not be made.");
@@ -104,12 +110,19 @@ void DataSharingCancellation::removeProduction() {
 }
 
 void DataSharingCancellation::productionAnswered(const CrewServiceReply& reply) {
-    // Only a read "Success" ends the sharing: no reply leaves the file as it is.
-    if (!reply.isSuccess()) {
+    m_productionAnswered = true;
+    // A refusal ends the run and says nothing; the file stays as it is.
+    if (reply.containsFailure()) {
+        finishWhenAllAnswered();
+        return;
+    }
+    // No reply at all leaves the file as it is too, but is told: after the user confirmed, a
+    // silent no-op would look as if nothing had been tried.
+    if (!reply.hasText) {
         if (m_ui.tell) {
             m_ui.tell(tr("Unable to cancel data sharing due to:\n\n%1").arg(reply.failureText()));
         }
-        finish();
+        finishWhenAllAnswered();
         return;
     }
     kestrin::UnitOfWork work(m_production);
@@ -118,21 +131,21 @@ void DataSharingCancellation::productionAnswered(const CrewServiceReply& reply) 
         if (m_ui.tell) {
             m_ui.tell(tr("The service ended the data sharing, but this file could not be reset."));
         }
-        finish();
+        finishWhenAllAnswered();
         return;
     }
     // The indicators look again: an unpublished production shows neither.
     Q_EMIT m_production.changes<kestrin::ChangeLogChanges>().dataChangeLogged();
-    finish();
+    finishWhenAllAnswered();
     if (m_ui.cancelled) {
         m_ui.cancelled();
     }
 }
 
-void DataSharingCancellation::finish() {
-    m_running = false;
-    m_login.clear();
-    m_password.clear();
+void DataSharingCancellation::finishWhenAllAnswered() {
+    if (m_productionAnswered && m_waiting == 0) {
+        m_running = false;
+    }
 }
 
 }  // namespace tarvo

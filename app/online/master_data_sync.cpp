@@ -172,9 +172,9 @@ void MasterDataSync::downloadMasterDataUpdates() {
 void MasterDataSync::processMasterUpdates(const QStringList& fields) {
     const QString address = fields.value(1);
     if (address == QLatin1String(kNothingToFetch)) {
-        // No container was made for nothing, so there is none to close.
-        verifyUserIsInMasterDatabase();
-        end();
+        // Nothing is fetched and the stored number stays; the service is still told that the
+        // download of the container it was asked for is done.
+        sendDoneDownloading(false);
         return;
     }
     m_download.containerHandedOut = true;
@@ -277,7 +277,7 @@ void MasterDataSync::applyDownload() {
     master->removeAllObjects();
     master->loadMasterDataRow();
     m_download.applied = true;
-    sendDoneDownloading();
+    sendDoneDownloading(true);
 }
 
 std::optional<kestrin::TarvSOAPRequest> MasterDataSync::doneDownloadingRequest() {
@@ -306,10 +306,17 @@ void MasterDataSync::releaseContainer() {
     }
 }
 
-void MasterDataSync::sendDoneDownloading() {
+void MasterDataSync::sendDoneDownloading(bool downloaded) {
     showProgress(Tr::tr("Requesting server cleanup."));
     std::optional<kestrin::TarvSOAPRequest> request = doneDownloadingRequest();
-    const auto cleanupFailed = [this] {
+    const auto cleanupFailed = [this, downloaded] {
+        // With nothing downloaded there is no file the message could speak of: the participant
+        // check follows whatever the service answered.
+        if (!downloaded) {
+            verifyUserIsInMasterDatabase();
+            end();
+            return;
+        }
         const QString support = storedDefault(kSupportEmailAddressKey);
         endTelling(Tr::tr("Download Master Updates"),
                    Tr::tr("Unable to finalize server cleanup but your file has been successfully "

@@ -46,7 +46,8 @@ class MasterDataSync : public QObject {
 
 public:
     static constexpr int kCheckTimeoutSeconds = 60;
-    static constexpr int kRequestTimeoutSeconds = 600;
+    // The request for updates and its closing request give up after this long in all.
+    static constexpr int kRequestTimeoutSeconds = 240;
 
     explicit MasterDataSync(ApplicationServices& services, QObject* parent = nullptr);
     ~MasterDataSync() override;
@@ -88,7 +89,8 @@ private:
     void changeFileArrived(const blob::BlobReply& reply);
     void fetchNextBlob();
     void applyDownload();
-    void sendDoneDownloading();
+    // The closing request; `downloaded` when a file was applied, whose clean-up failure is told.
+    void sendDoneDownloading(bool downloaded);
     // The closing request of the download's container, sent without waiting for it: a download
     // that failed leaves nothing behind at the service.
     void releaseContainer();

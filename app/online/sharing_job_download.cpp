@@ -71,7 +71,7 @@ void SharingJob::startDownload(qint64 lastUploadedBatch) {
                  {key(kestrin::TRSOAPContainerName), container},
                  {key(kestrin::TRSOAPBlobName), blobName},
              })),
-         kestrin::SoapOperationId::requestUpdatesFast, 600,
+         kestrin::SoapOperationId::requestUpdatesFast, 240,
          [this, lastUploadedBatch, container, blobName](const Answer& answer) {
              updatesAnswered(answer, lastUploadedBatch, container, blobName);
          });

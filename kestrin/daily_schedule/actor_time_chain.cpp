@@ -197,6 +197,8 @@ void ActorTimeChain::set(ActorTimeField field, const QString& time, qint64 minut
     }
 }
 
+// With no ready time (the sheet shows "N/A") the stored ready and travel times count for nothing:
+// a time the sheet does not show must not set the actor's arrival or the earliest time.
 QString ActorTimeChain::readyInUse() const {
     return m_actor.readyTimeType() == kReadyTimeNone ? QString() : m_actor.readyTime();
 }

@@ -3,11 +3,15 @@
 namespace kestrin {
 
 QString soapResultElement(SoapOperationId operation) {
-    // The accepted-invitations reply names its result element apart from the request's.
-    if (operation == SoapOperationId::checkForAcceptedInvitations) {
-        return QStringLiteral("Ndt9cRrPsxcex");
+    // Two replies name their result element apart from the request's.
+    switch (operation) {
+        case SoapOperationId::checkForAcceptedInvitations:
+            return QStringLiteral("Ndt9cRrPsxcex");
+        case SoapOperationId::removeProjectFromDataSharing:
+            return QStringLiteral("h2LkKK1FYfafia");
+        default:
+            return QLatin1String(soapOperation(operation).element) + QStringLiteral("Result");
     }
-    return QLatin1String(soapOperation(operation).element) + QStringLiteral("Result");
 }
 
 }  // namespace kestrin

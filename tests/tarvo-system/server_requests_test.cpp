@@ -1,6 +1,7 @@
 // The server program over PostgreSQL and the blob emulator, answering requests as clients write
 // them: one whose client shuts its sending side down after it, one whose head's lines end in bare
-// LFs, and an invitation whose address is a list of several.
+// LFs, an invitation whose address is a list of several, and a production's removal from data
+// sharing.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,48 @@ TEST_F(ServerRequestsTest, AnInvitationGoesToOneAddressOnly) {
     QFile mail(QDir(outbox).filePath(mails().constFirst()));
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
     EXPECT_TRUE(mail.readAll().startsWith("To: a@x.org\n"));
+}
+
+// The production's removal from data sharing comes back from the server program in the result
+// element of its own name.
+TEST_F(ServerRequestsTest, TheProductionsRemovalIsAnsweredInItsOwnElement) {
+    const QString login = QStringLiteral("ilta");
+    const QString password = QStringLiteral("hamara-552");
+    const QStringList created = test::answerFieldsFrom(
+        m_server.address(), SoapOperationId::addTarvoSystemAccount,
+        test::filledRequest(SoapOperationId::addTarvoSystemAccount,
+                            {{soapKey(kestrin::TRSOAPLogin), login},
+                             {soapKey(kestrin::TRSOAPPassword), password},
+                             {soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("ilta@x.org")},
+                             {soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
+    ASSERT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
+    const QString production = QStringLiteral("6c1d3e8f-2b4a-4d7c-8f9e-8a7b6c5d4e3f");
+    // The invitation makes the production the account's own.
+    const QStringList invited = test::answerFieldsFrom(
+        m_server.address(), SoapOperationId::inviteParticipant,
+        test::filledRequest(SoapOperationId::inviteParticipant,
+                            {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID), created.value(1)},
+                             {soapKey(kestrin::TRSOAPDeviceID), created.value(2)},
+                             {soapKey(kestrin::TRSOAPProductionUUID), production},
+                             {soapKey(kestrin::TRSOAPParticipantUUID),
+                              QStringLiteral("1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d")},
+                             {soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("a@x.org")}}),
+        created.value(2));
+    ASSERT_EQ(invited.value(0).toUpper(), "SUCCESS") << invited.join(u'|').toStdString();
+
+    test::RawTraffic traffic(port());
+    const int removal = traffic.send(test::httpRequestBytes(
+        SoapOperationId::removeProjectFromDataSharing,
+        {{soapKey(kestrin::TRSOAPLogin), login},
+         {soapKey(kestrin::TRSOAPPassword), password},
+         {soapKey(kestrin::TRSOAPProductionUUID), production},
+         {soapKey(kestrin::TRSOAPParticipantUUID), QStringLiteral("SpaceHolder")}}));
+    ASSERT_TRUE(traffic.waitForAll(30'000));
+    const test::RawAnswer& answer = traffic.answers().at(removal);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.body.contains("<h2LkKK1FYfafia>")) << answer.body.toStdString();
+    EXPECT_EQ(test::replyFields(answer.body, SoapOperationId::removeProjectFromDataSharing),
+              QStringList{"SUCCESS"});
 }
 
 }  // namespace

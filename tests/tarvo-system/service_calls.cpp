@@ -92,15 +92,19 @@ QByteArray httpRequestBytes(kestrin::SoapOperationId id, const kestrin::RequestD
     return bytes + request->body();
 }
 
-QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
-                         const kestrin::RequestDictionary& values, const QString& device) {
+QByteArray answerBody(system::SystemService& service, kestrin::SoapOperationId id,
+                      const kestrin::RequestDictionary& values, const QString& device) {
     const std::optional<kestrin::TarvSOAPRequest> request = requestOf(id, values, device);
     if (!request) {
         return {};
     }
-    const system::SystemReply reply =
-        service.handle(request->url().path(), request->body(), request->headers());
-    return fieldsOf(reply.body, id);
+    return service.handle(request->url().path(), request->body(), request->headers()).body;
+}
+
+QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
+                         const kestrin::RequestDictionary& values, const QString& device) {
+    const QByteArray body = answerBody(service, id, values, device);
+    return body.isEmpty() ? QStringList() : fieldsOf(body, id);
 }
 
 ServiceAccount signUp(system::SystemService& service, const QString& login) {

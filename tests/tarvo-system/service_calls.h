@@ -30,6 +30,9 @@ kestrin::RequestDictionary filledRequest(kestrin::SoapOperationId id,
 // empty when the reply holds none (the test then fails).
 QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
                          const kestrin::RequestDictionary& values, const QString& device = {});
+// The same request's whole reply body, empty when the request could not be built.
+QByteArray answerBody(system::SystemService& service, kestrin::SoapOperationId id,
+                      const kestrin::RequestDictionary& values, const QString& device = {});
 
 // An account made through the service's own request (password "secret-<login>", e-mail address
 // "<login>@example.com", no secret answer), logged in on the device its creation registered.

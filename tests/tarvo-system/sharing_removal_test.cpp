@@ -2,7 +2,8 @@
 // in its SQLite file and in a PostgreSQL database: each removal option gives the status the
 // participant's own check then answers, an unknown option is refused and changes nothing, and the
 // owner's cancellation ("Cancel Only" sends "6" in each participant's removal, "Cancel and Delete
-// File" "7", then the production's removal) leaves everyone at the owner's choice.
+// File" "7", then the production's removal) leaves everyone at the owner's choice; the
+// production's removal answers in its own element.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_operation.h"
 #include "service_calls.h"
@@ -209,6 +212,38 @@ TEST_P(SharingRemovalTest, CancellingLeavesEachParticipantAtTheOwnersChoice) {
         for (const Account& account : {earlier, member, unlucky}) {
             EXPECT_EQ(updateCheck(production, account), kNotSharing);
         }
+    }
+}
+
+// The production's removal answers in an element of its own name, not the one its request's name
+// gives: the removal, the same request again and one with a wrong password all read there.
+TEST_P(SharingRemovalTest, TheProductionsRemovalAnswersInItsOwnElement) {
+    const QString production = numbered("eeeeeeee", 1);
+    share(production, numbered("ffffffff", 1), std::nullopt);
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* name;
+        QString password;
+        const char* answer;
+    } cases[] = {{"the removal", m_owner.password, "SUCCESS"},
+                 {"the same again", m_owner.password, "SUCCESS"},
+                 {"a wrong password", QStringLiteral("wrong"), "Failure"}};
+    for (const auto& [name, password, expected] : cases) {
+        SCOPED_TRACE(name);
+        const QByteArray body =
+            test::answerBody(*m_service, SoapOperationId::removeProjectFromDataSharing,
+                             {{k(kestrin::TRSOAPLogin), m_owner.login},
+                              {k(kestrin::TRSOAPPassword), password},
+                              {k(kestrin::TRSOAPProductionUUID), production},
+                              {k(kestrin::TRSOAPParticipantUUID), QStringLiteral("SpaceHolder")}});
+        EXPECT_TRUE(body.contains("<h2LkKK1FYfafia>")) << body.toStdString();
+        EXPECT_FALSE(body.contains("v7EdDW4LResult")) << body.toStdString();
+        bool ok = false;
+        const QString text = kestrin::stringWithDecryption(
+            kestrin::valueForTag(QString::fromUtf8(body), QStringLiteral("h2LkKK1FYfafia")), {},
+            &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(text.split(u'|').value(0), QString::fromLatin1(expected));
     }
 }
 

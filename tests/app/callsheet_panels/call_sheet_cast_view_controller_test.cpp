@@ -165,6 +165,22 @@ TEST(CallSheetCastPane, ATypedTimeIsStoredAndCarriedDownToTheRowsBelow) {
     EXPECT_TRUE(cast.pane.popover());
 }
 
+TEST(CallSheetCastPane, TheTimeAlertStandsBesideTheCellTypedInto) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    cast.host.show(cast.pane);
+    cast.pane.resize(1400, 400);
+    cast.pane.show();
+    const QModelIndex cell = cast.cell("b", CastRowsModel::ReportPickupColumn);
+    EXPECT_FALSE(cast.pane.model()->setData(cell, QStringLiteral("xx"), Qt::EditRole));
+    ASSERT_TRUE(cast.pane.popover());
+    QTableView* view = cast.pane.tvCast();
+    const QRect rect = view->visualRect(cell);
+    EXPECT_EQ(cast.pane.popover()->anchorRect(),
+              QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+}
+
 TEST(CallSheetCastPane, TheRowsFollowTheLinksOfTheirDayAndRedrawTheRowsWhoseTimesWereStored) {
     CastPaneFixture cast;
     cast.addCast(QStringLiteral("a"), QStringLiteral("1"));

@@ -1,11 +1,12 @@
 // The extra type call time editor on a real file: what it shows, the three refusals of Save (no
-// place, no time, a time that does not read) that store nothing, a save of the type's own call
-// that leaves its time groups alone, and a cancel.
+// place, no time, a time that does not read) that store nothing, a save that cannot be stored
+// said as such, a save of the type's own call that leaves its time groups alone, and a cancel.
 
 #include "app/callsheet_panels/call_sheet_extra_type_set_call_time_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/daily_schedule/scheduled_cast_deletion.h"
 #include "support/files/production_file.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
@@ -95,6 +96,25 @@ TEST(CallSheetExtraTypeSetCallTime, SaveRefusesAMissingPlaceOrTimeAndATimeThatDo
         EXPECT_EQ(fixture.stored(), before);
         EXPECT_TRUE(delegate.answers.isEmpty());
     }
+}
+
+TEST(CallSheetExtraTypeSetCallTime, ASaveThatCannotBeStoredSaysSoAndKeepsTheSheetOpen) {
+    test::LocaleGuard english("en_US");
+    CallTimeFixture fixture;
+    CallSheetExtraTypeSetCallTimeViewController editor(fixture.file.production(), fixture.extra);
+    RecordingDelegate delegate;
+    editor.setDelegate(&delegate);
+    // Removed from the day by another window while this one was open.
+    ASSERT_TRUE(kestrin::deleteScheduledExtraUUID(fixture.file.production(), QStringLiteral("x")));
+    editor.cmbReportPickup()->setEditText(QStringLiteral("Hotel"));
+    editor.tfTime()->setText(QStringLiteral("6:30"));
+    editor.save();
+    ASSERT_TRUE(editor.popover());
+    auto* alert = qobject_cast<AlertViewController*>(editor.popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Save Extras Call Time"));
+    EXPECT_EQ(alert->message(), QStringLiteral("The call time could not be saved."));
+    EXPECT_TRUE(delegate.answers.isEmpty());
 }
 
 TEST(CallSheetExtraTypeSetCallTime, SaveStoresTheTypesCallAndLeavesItsTimeGroupsAlone) {

@@ -289,6 +289,18 @@ TEST(CallSheetExtrasPane, AGroupShowsItsReportAndLeaveTimesAndStoresWhatIsTyped)
               QStringLiteral("base/by the gate"));
 }
 
+TEST(CallSheetExtrasPane, TheTimeAlertStandsBesideTheCellTypedInto) {
+    ExtrasPaneFixture extras;
+    extras.show();
+    const QModelIndex cell = extras.groupCell("g2", ExtrasRowsModel::ReadyColumn);
+    EXPECT_FALSE(extras.model()->setData(cell, QStringLiteral("xx"), Qt::EditRole));
+    ASSERT_TRUE(extras.pane.timePopover());
+    QTableView* view = extras.pane.tvExtras();
+    const QRect rect = view->visualRect(cell);
+    EXPECT_EQ(extras.pane.timePopover()->anchorRect(),
+              QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+}
+
 TEST(CallSheetExtrasPane, AQuantityIsHeldToWhatTheTypeNeedsAndATotalThatDiffersIsSaid) {
     struct Case {
         const char* typed;

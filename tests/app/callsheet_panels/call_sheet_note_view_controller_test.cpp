@@ -1,5 +1,6 @@
 // The styled note editor on a real file: a reopened note selects its font and size where the
-// lists hold them, and neither list grows by a stored or typed value it does not hold.
+// lists hold them (a font without a size previews at 12 points), and neither list grows by a
+// stored or typed value it does not hold.
 
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "kestrin/core/bundled_fonts.h"
@@ -45,10 +46,11 @@ TEST(CallSheetNoteEditor, AReopenedNoteSelectsOnlyAListedFontAndSize) {
         editor.load();
         const int fonts = editor.cmbFont()->count();
         const int sizes = editor.cmbSize()->count();
-        // Without a listed font or size of its own the note shows the ones it is printed in.
-        EXPECT_EQ(editor.cmbFont()->currentText(), kestrin::BundledFonts::generalFamily());
+        // Without a listed font or size of its own the note leaves that box empty.
+        EXPECT_EQ(editor.cmbFont()->currentIndex(), -1);
+        EXPECT_EQ(editor.cmbFont()->currentText(), QString());
         EXPECT_EQ(editor.cmbSize()->currentText(),
-                  c.storedSize > 0 ? QString::number(c.storedSize) : QStringLiteral("6"));
+                  c.storedSize > 0 ? QString::number(c.storedSize) : QString());
 
         editor.txtNote()->setPlainText(QStringLiteral("Scene 12 moves to the afternoon."));
         editor.cmdSave()->click();
@@ -61,6 +63,28 @@ TEST(CallSheetNoteEditor, AReopenedNoteSelectsOnlyAListedFontAndSize) {
             file.queryText("SELECT FontName FROM tblNote WHERE NoteUUID = ?", {note->noteUUID()}),
             QString::fromLatin1(c.storedFont));
     }
+}
+
+TEST(CallSheetNoteEditor, ANoteWithAFontButNoSizePreviewsAtTwelvePointsAndKeepsNoSize) {
+    test::ProductionFile file;
+    const QString family = kestrin::BundledFonts::generalFamily();
+    const auto note = test::insertRow<kestrin::Note>(file.production(), [&](kestrin::Note& row) {
+        row.setNote(QStringLiteral("Quiet on set."));
+        row.setFontName(family);
+    });
+    CallSheetNoteViewController editor(file.production());
+    editor.setCallSheetNoteType(5);
+    editor.setNote(note);
+    editor.load();
+    EXPECT_EQ(editor.cmbFont()->currentText(), family);
+    EXPECT_EQ(editor.cmbSize()->currentIndex(), -1);
+    EXPECT_EQ(editor.txtNote()->font().family(), family);
+    EXPECT_EQ(editor.txtNote()->font().pointSize(), 12);
+    editor.txtNote()->setPlainText(QStringLiteral("Quiet on set, please."));
+    editor.cmdSave()->click();
+    EXPECT_EQ(file.queryText("SELECT FontName || '/' || FontSize FROM tblNote WHERE NoteUUID = ?",
+                             {note->noteUUID()}),
+              family + QStringLiteral("/0"));
 }
 
 // A header note's font and size are chosen from the application's fonts and the usual sizes; the

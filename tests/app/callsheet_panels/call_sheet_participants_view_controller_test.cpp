@@ -250,6 +250,31 @@ TEST(CallSheetCrewPane, EditsThroughTheTableReachTheFileAndTheRowsThatFollow) {
     EXPECT_EQ(crew.text(ann, CrewRowsModel::SecondMinutesColumn), "-30");
 }
 
+TEST(CallSheetCrewPane, TheTimeAlertStandsBesideTheCellTypedInto) {
+    CrewPane crew;
+    const QString annCar = crew.addTransportation(crew.annIn, "PU - Ann Archer");
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const struct {
+        int row;
+        int column;
+    } cells[] = {
+        {crew.rowOf(crew.annIn), CrewRowsModel::SecondTimeColumn},
+        {crew.pane.rows()->rowOfNoteOrTransportation(annCar), CrewRowsModel::CallColumn},
+    };
+    QTableView* view = crew.pane.tvParticipants();
+    for (const auto& at : cells) {
+        const QModelIndex cell = crew.pane.model()->index(at.row, at.column);
+        ASSERT_TRUE(cell.flags() & Qt::ItemIsEditable);
+        EXPECT_FALSE(crew.pane.model()->setData(cell, QStringLiteral("xx"), Qt::EditRole));
+        ASSERT_TRUE(crew.pane.popover());
+        const QRect rect = view->visualRect(cell);
+        EXPECT_EQ(crew.pane.popover()->anchorRect(),
+                  QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+    }
+}
+
 TEST(CallSheetCrewPane, AMemberDroppedOnAnotherFollowsTheirCallAndNamesThem) {
     CrewPane crew;
     crew.show();
@@ -546,6 +571,43 @@ TEST(CallSheetCrewPane, PickUpOnAMembersRowAddsTheirOwnLineUnderThem) {
     ASSERT_EQ(line->kind, Kind::Transportation);
     EXPECT_EQ(line->transportation->description(), QStringLiteral("PU - Cat Cole"));
     EXPECT_EQ(line->transportation->entityUUID(), crew.catIn);
+}
+
+TEST(CallSheetCrewPane, EveryLineOfAMemberShowsUnderThemTheNewestFirst) {
+    // Ann, of the regular crew, has a line already; Dan fills the Loader line and has none.
+    for (const bool lineMember : {false, true}) {
+        SCOPED_TRACE(lineMember);
+        CrewPane crew;
+        const QString member = lineMember ? crew.danIn : crew.annIn;
+        QStringList older;
+        if (!lineMember) {
+            older << crew.addTransportation(crew.annIn, "PU - Ann Archer");
+        }
+        crew.show();
+        crew.pane.resize(1300, 560);
+        crew.pane.show();
+        ASSERT_TRUE(crew.clickRowButton(crew.rowOf(member),
+                                        QLatin1String(CrewRowsModel::kAddTransportationButton)));
+        const QString added = crew.day.file().queryText(
+            "SELECT ScheduledTransportationUUID FROM tblScheduledTransportation WHERE EntityUUID "
+            "= ? AND DeletedFlag = 0 ORDER BY rowid DESC LIMIT 1",
+            {member});
+        ASSERT_FALSE(added.isEmpty());
+        const auto linesUnder = [&] {
+            QStringList keys;
+            for (int row = crew.rowOf(member) + 1;
+                 crew.pane.rows()->at(row) &&
+                 crew.pane.rows()->at(row)->kind == Kind::Transportation;
+                 ++row) {
+                keys << crew.pane.rows()->at(row)->transportation->key();
+            }
+            return keys;
+        };
+        EXPECT_EQ(linesUnder(), QStringList{added} + older);
+        // Read again from the file, the lines keep their places.
+        crew.pane.refreshParticipants();
+        EXPECT_EQ(linesUnder(), QStringList{added} + older);
+    }
 }
 
 TEST(CallSheetCrewPane, NotesMoveWithinTheirDepartmentAndKeepTheOrderInTheFile) {

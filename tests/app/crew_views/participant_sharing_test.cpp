@@ -38,6 +38,7 @@
 #include "support/files/crew_file.h"
 #include "support/screenshot.h"
 #include "support/signal_recorder.h"
+#include "tarvo-system/soap_request_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,8 @@ private:
         for (const kestrin::SoapOperationId operation :
              {kestrin::SoapOperationId::inviteParticipant,
               kestrin::SoapOperationId::checkForAcceptedInvitations,
-              kestrin::SoapOperationId::removeParticipantFromDataSharing}) {
+              kestrin::SoapOperationId::removeParticipantFromDataSharing,
+              kestrin::SoapOperationId::removeProjectFromDataSharing}) {
             const QString element = kestrin::soapResultElement(operation);
             body += QStringLiteral("<%1>%2</%1>").arg(element, text).toUtf8();
         }
@@ -119,23 +121,37 @@ private:
     QString m_answer;
 };
 
-// A service whose replies wait until they are released.
+// A service whose replies wait until they are released; it keeps what each request asked.
 class HeldTransport : public test::ForwardingTransport {
 public:
     using ForwardingTransport::ForwardingTransport;
+
+    struct Sent {
+        QString operation;  // the operation's name
+        int timeoutSeconds = 0;
+        QString participantUUID;
+    };
+
     void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
                    Completion completion) override {
-        m_held.push_back(Held{request, context, std::move(completion)});
+        const system::SoapRequestReading reading = system::readSoapRequest(
+            kestrin::SoapService::Production, request.body(), configuration().scramblerKey);
+        m_sent.push_back(
+            {reading.operation ? QString::fromLatin1(reading.operation->name) : QString(),
+             request.timeoutSeconds(),
+             reading.values.value(QString::fromLatin1(kestrin::TRSOAPParticipantUUID))});
+        m_held.push_back(Held{request, context, std::move(completion), m_sent.back()});
     }
     bool holding() const { return !m_held.empty(); }
+    const std::vector<Sent>& sent() const { return m_sent; }
     void release() {
-        std::vector<Held> held = std::move(m_held);
-        for (Held& request : held) {
-            if (request.context) {
-                service().sendAsync(request.request, request.context,
-                                    std::move(request.completion));
-            }
-        }
+        releaseWhere([](const Sent&) { return true; });
+    }
+    // Lets the held requests of the operation that name the participant through.
+    void releaseNaming(const QString& operation, const QString& participantUUID) {
+        releaseWhere([&](const Sent& sent) {
+            return sent.operation == operation && sent.participantUUID == participantUUID;
+        });
     }
 
 private:
@@ -143,8 +159,24 @@ private:
         kestrin::TarvSOAPRequest request;
         QPointer<QObject> context;
         Completion completion;
+        Sent sent;
     };
+
+    void releaseWhere(const std::function<bool(const Sent&)>& chosen) {
+        std::vector<Held> held = std::move(m_held);
+        m_held.clear();
+        for (Held& request : held) {
+            if (!chosen(request.sent)) {
+                m_held.push_back(std::move(request));
+            } else if (request.context) {
+                service().sendAsync(request.request, request.context,
+                                    std::move(request.completion));
+            }
+        }
+    }
+
     std::vector<Held> m_held;
+    std::vector<Sent> m_sent;
 };
 
 // The window-modal sheet shown over `window`, null for none.
@@ -210,6 +242,18 @@ protected:
             "UPDATE tblParticipant SET EmailAddress = ?, DataSharingStatus = ? WHERE "
             "ParticipantUUID = ?",
             {name + QStringLiteral("@example.com"), QString::number(status), person});
+        return person;
+    }
+
+    // A person of `a` the owner invited, which makes the production the owner's on the service,
+    // then taken as sharing.
+    QString invitedSharingPerson(const QString& name) {
+        const QString person = addPerson(a, name, kestrin::kDataSharingInvitationPending);
+        ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+        flows.inviteParticipants();
+        finish(flows);
+        a.file().execute(
+            "UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?", {person});
         return person;
     }
 
@@ -843,16 +887,11 @@ namespace tarvo {
 namespace {
 
 // Cancelling: each sharing participant is removed (one the service never saw is told and kept),
-// the production's removal goes once every answer is in, and only its success resets the file.
+// the production's removal goes with the last participant's answer, and only its success resets the
+// file.
 TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFileOnlyOnSuccess) {
-    const QString person =
-        addPerson(a, QStringLiteral("uma"), kestrin::kDataSharingInvitationPending);
-    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
-    flows.inviteParticipants();
-    finish(flows);
+    const QString person = invitedSharingPerson(QStringLiteral("uma"));
     const QString ghost = addPerson(a, QStringLiteral("gus"), kestrin::kDataSharingSharing);
-    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?",
-                     {person});
     ASSERT_TRUE(a.production().setPublishedDate(QStringLiteral("01/09/2026")));
     ASSERT_TRUE(a.production().save());
     const QString before = a.production().productionUUID();
@@ -890,6 +929,122 @@ TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFile
                                  "|| '|' || FileCreatorRegisteredFlag FROM tblProduction"),
               QStringLiteral("0001-01-01 00:00:00|0|0"));
     EXPECT_EQ(a.file().queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+}
+
+// The participants' removals all go at once, each giving up after 240 s; the production's removal
+// goes with the answer of the list's last participant, with that participant and time-out, while
+// the others still wait; the run ends once every request has answered.
+TEST_F(ParticipantSharingTest, TheProductionsRemovalGoesWithTheLastParticipantsAnswer) {
+    invitedSharingPerson(QStringLiteral("uma"));
+    for (const char* name : {"bo", "cy"}) {
+        addPerson(a, QString::fromLatin1(name), kestrin::kDataSharingSharing);
+    }
+    ASSERT_TRUE(a.production().setPublishedDate(QStringLiteral("01/09/2026")));
+    ASSERT_TRUE(a.production().save());
+    const QString before = a.production().productionUUID();
+    HeldTransport held(transport);
+    int cancelled = 0;
+    DataSharingCancellation cancellation(held, a.production(),
+                                         {[](const QString&) {}, [&cancelled] { ++cancelled; }});
+    const AccountDetails owner = test::accountNamed(QStringLiteral("owner"));
+    ASSERT_TRUE(cancellation.cancel(QString::fromLatin1(DataSharingCancellation::kCancelOnly),
+                                    owner.login, owner.password));
+    const QString removal = QStringLiteral("removeParticipantFromDataSharing");
+    const QString production = QStringLiteral("removeProjectFromDataSharing");
+    ASSERT_EQ(held.sent().size(), 3u);
+    for (const HeldTransport::Sent& sent : held.sent()) {
+        EXPECT_EQ(sent.operation, removal);
+        EXPECT_EQ(sent.timeoutSeconds, 240);
+    }
+    const QString last = held.sent().back().participantUUID;
+
+    held.releaseNaming(removal, last);
+    ASSERT_TRUE(test::waitFor([&] { return held.sent().size() == 4; }));
+    const HeldTransport::Sent projectRemoval = held.sent().back();
+    EXPECT_EQ(projectRemoval.operation, production);
+    EXPECT_EQ(projectRemoval.participantUUID, last);
+    EXPECT_EQ(projectRemoval.timeoutSeconds, 240);
+    EXPECT_TRUE(cancellation.isRunning());
+
+    held.releaseNaming(production, last);
+    ASSERT_TRUE(test::waitFor([&] { return cancelled == 1; }));
+    EXPECT_NE(a.production().productionUUID(), before);
+    EXPECT_TRUE(cancellation.isRunning());  // two participants' answers are still to come
+    held.release();
+    ASSERT_TRUE(test::waitFor([&] { return !cancellation.isRunning(); }));
+    EXPECT_EQ(held.sent().size(), 4u);  // the production's removal went once
+}
+
+// Nobody takes part: one production removal naming "SpaceHolder", giving up after 120 s. A refusal
+// ends the run without a word and leaves the file; no reply at all is told.
+TEST_F(ParticipantSharingTest, AProductionSharedWithNobodyIsRemovedAloneAndARefusalIsSilent) {
+    ASSERT_TRUE(a.production().setPublishedDate(QStringLiteral("01/09/2026")));
+    ASSERT_TRUE(a.production().save());
+    const QString before = a.production().productionUUID();
+    struct Case {
+        const char* name;
+        ServiceTransport* service;
+        bool told;
+    };
+    UnreachableTransport unreachable(transport);
+    const Case cases[] = {{"a wrong password", &transport, false},
+                          {"no reply", &unreachable, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldTransport held(*c.service);
+        QStringList told;
+        int cancelled = 0;
+        DataSharingCancellation cancellation(
+            held, a.production(),
+            {[&told](const QString& message) { told.append(message); },
+             [&cancelled] { ++cancelled; }});
+        ASSERT_TRUE(cancellation.cancel(QString::fromLatin1(DataSharingCancellation::kCancelOnly),
+                                        test::accountNamed(QStringLiteral("owner")).login,
+                                        QStringLiteral("wrong")));
+        ASSERT_EQ(held.sent().size(), 1u);
+        EXPECT_EQ(held.sent().front().operation, QStringLiteral("removeProjectFromDataSharing"));
+        EXPECT_EQ(held.sent().front().participantUUID, QStringLiteral("SpaceHolder"));
+        EXPECT_EQ(held.sent().front().timeoutSeconds, 120);
+        held.release();
+        ASSERT_TRUE(test::waitFor([&] { return !cancellation.isRunning(); }));
+        EXPECT_EQ(cancelled, 0);
+        EXPECT_EQ(!told.isEmpty(), c.told) << told.join(u'\n').toStdString();
+        EXPECT_EQ(a.production().productionUUID(), before);
+        EXPECT_FALSE(a.production().publishedDate().isEmpty());
+    }
+}
+
+// Any readable answer without "Failure" removes: the participant goes to 0 and the file is reset.
+TEST_F(ParticipantSharingTest, AReadableAnswerWithoutFailureCountsAsRemoved) {
+    const QString person = addPerson(a, QStringLiteral("uma"), kestrin::kDataSharingSharing);
+    ASSERT_TRUE(a.production().setPublishedDate(QStringLiteral("01/09/2026")));
+    ASSERT_TRUE(a.production().save());
+    const QString before = a.production().productionUUID();
+    UnclearTransport removed(transport, QStringLiteral("Removed|x"));
+    QStringList told;
+    int cancelled = 0;
+    DataSharingCancellation cancellation(
+        removed, a.production(),
+        {[&told](const QString& message) { told.append(message); }, [&cancelled] { ++cancelled; }});
+    ASSERT_TRUE(cancellation.cancel(QString::fromLatin1(DataSharingCancellation::kCancelOnly),
+                                    QStringLiteral("owner-login"), QStringLiteral("secret")));
+    ASSERT_TRUE(test::waitFor([&] { return !cancellation.isRunning(); }));
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingNone);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_NE(a.production().productionUUID(), before);
+}
+
+// The production's removal is answered in the element of its own name.
+TEST_F(ParticipantSharingTest, TheProductionsRemovalIsReadFromItsOwnElement) {
+    const QByteArray key = transport.configuration().scramblerKey;
+    const QString text = kestrin::stringWithEncryption(QStringLiteral("SUCCESS"), key);
+    const CrewServiceReply read = CrewServiceClient::readReply(
+        ServiceReply::success(
+            QStringLiteral("<h2LkKK1FYfafia>%1</h2LkKK1FYfafia>").arg(text).toUtf8()),
+        kestrin::SoapOperationId::removeProjectFromDataSharing, key);
+    EXPECT_TRUE(read.hasText) << read.problem.toStdString();
+    EXPECT_EQ(read.text, QStringLiteral("SUCCESS"));
 }
 
 // The production's invitation commands: participants and the actors of the cast.

@@ -63,6 +63,9 @@ public:
     void setScript(Script script) { m_script = std::move(script); }
     QList<SoapOperationId> sent() const { return m_sent; }
     void clearSent() { m_sent.clear(); }
+    // The values and the time-out in seconds of the last request of the operation.
+    Values valuesOf(SoapOperationId id) const { return m_values.value(id); }
+    int timeoutOf(SoapOperationId id) const { return m_timeouts.value(id); }
 
     kestrin::ServiceConfiguration configuration() const override {
         return m_service.configuration();
@@ -76,6 +79,8 @@ public:
                 continue;
             }
             m_sent << reading.operation->id;
+            m_values.insert(reading.operation->id, reading.values);
+            m_timeouts.insert(reading.operation->id, request.timeoutSeconds());
             if (m_script) {
                 if (const std::optional<QString> result =
                         m_script(reading.operation->id, reading.values)) {
@@ -98,6 +103,8 @@ private:
     InProcessTransport m_service;
     Script m_script;
     QList<SoapOperationId> m_sent;
+    QHash<SoapOperationId, Values> m_values;
+    QHash<SoapOperationId, int> m_timeouts;
 };
 
 ChangeRecord noteText(const QString& key, const QString& text) {
@@ -250,12 +257,17 @@ TEST_F(MasterDataSyncTest, AQueuedChangeReachesTheMasterDatabaseAndItsBatchNumbe
     EXPECT_EQ(heldNote->masterData(), master);
     EXPECT_EQ(heldNote->note(), QStringLiteral("before"));
     EXPECT_TRUE(m_transport->sent().contains(SoapOperationId::doneDownloadingUpdates));
+    // The request for updates and its closing request each give up after 240 s in all.
+    EXPECT_EQ(m_transport->timeoutOf(SoapOperationId::requestMasterUpdates), 240);
+    EXPECT_EQ(m_transport->timeoutOf(SoapOperationId::doneDownloadingUpdates), 240);
     EXPECT_TRUE(alerts.titles().isEmpty()) << alerts.messages().join(u'\n').toStdString();
     // A completed download ends with the participant check.
     EXPECT_NE(kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user), nullptr);
 }
 
-TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingAndKeepsTheNumber) {
+// The service is still told that the download of the container it was asked for is done, and the
+// participant check follows whatever it answers: this service made no container for nothing.
+TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingKeepsTheNumberAndStillClosesTheDownload) {
     ASSERT_TRUE(queue({noteText(m_noteKey, QStringLiteral("after"))}));
     m_transport->setScript(
         [](SoapOperationId operation, const ScriptedTransport::Values&) -> std::optional<QString> {
@@ -275,8 +287,12 @@ TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingAndKeepsTheNumber) {
     EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), m_batchBefore);
     EXPECT_EQ(m_transport->sent(),
               (QList<SoapOperationId>{SoapOperationId::checkForMasterDataUpdates,
-                                      SoapOperationId::requestMasterUpdates}));
-    EXPECT_TRUE(alerts.titles().isEmpty());
+                                      SoapOperationId::requestMasterUpdates,
+                                      SoapOperationId::doneDownloadingUpdates}));
+    const QString container = QString::fromLatin1(kestrin::TRSOAPContainerName);
+    EXPECT_EQ(m_transport->valuesOf(SoapOperationId::doneDownloadingUpdates).value(container),
+              m_transport->valuesOf(SoapOperationId::requestMasterUpdates).value(container));
+    EXPECT_TRUE(alerts.titles().isEmpty()) << alerts.messages().join(u'\n').toStdString();
 }
 
 TEST_F(MasterDataSyncTest, AFailedDownloadOrABadOrCutFileChangesNothingAndIsTold) {

@@ -363,6 +363,18 @@ TEST_F(SharingJobTest, TheApplyCountsTheRecordsOfTheDownloadedFile) {
                             "reopened.")});
 }
 
+// The request for updates and its closing request each give up after 240 s in all.
+TEST_F(SharingJobTest, TheDownloadsRequestsGiveUpAfterFourMinutes) {
+    publishFirst();
+    addNote(*b, QStringLiteral("from b"));
+    b->publish();
+    a.publish();
+    ASSERT_TRUE(service.answered().contains(QStringLiteral("doneDownloadingUpdates")))
+        << a.alerts.join(u'\n').toStdString();
+    EXPECT_EQ(service.timeoutOf(QStringLiteral("requestUpdatesFast")), 240);
+    EXPECT_EQ(service.timeoutOf(QStringLiteral("doneDownloadingUpdates")), 240);
+}
+
 TEST_F(SharingJobTest, NothingToDownloadRecordsTheBatchJustSent) {
     publishFirst();
     addNote(a, QStringLiteral("alone"));

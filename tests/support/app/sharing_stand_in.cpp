@@ -57,6 +57,7 @@ ServiceReply SharingStandIn::send(const kestrin::TarvSOAPRequest& request) {
             continue;
         }
         const QString element = QString::fromLatin1(reading.operation->name);
+        m_timeouts.insert(element, request.timeoutSeconds());
         const QString result = answer(element, reading.values);
         if (result.isNull()) {
             break;

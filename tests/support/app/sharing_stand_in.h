@@ -10,6 +10,7 @@
 #include "kestrin/sharing/change_record.h"
 #include "tarvo-system/blob_store_access.h"
 
+#include <QHash>
 #include <QStringList>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
 
     // The element names of the sharing requests answered, in order.
     const QStringList& answered() const { return m_answered; }
+    // The time-out in seconds the last request of the element named, 0 when none came.
+    int timeoutOf(const QString& element) const { return m_timeouts.value(element); }
     // Upload grants that only read: every PUT is refused.
     void setGrantsReadOnly(bool value) { m_readOnlyGrants = value; }
     // The next download gets its file cut short.
@@ -63,6 +66,7 @@ private:
 
     system::BlobStoreSettings m_settings;
     QStringList m_answered;
+    QHash<QString, int> m_timeouts;
     bool m_readOnlyGrants = false;
     bool m_cutNextDownload = false;
     QString m_failNext;
