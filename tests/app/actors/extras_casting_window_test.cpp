@@ -182,6 +182,7 @@ TEST_F(ExtrasCastingWindow, ATypedTitlePicksItsExactItemAndATextNamingNoneClears
     EXPECT_EQ(window->cmbFilterByDay()->currentText(), QStringLiteral("12"));
     EXPECT_NE(castRow(Entry::Kind::Day, day1), -1);
     EXPECT_NE(castRow(Entry::Kind::Day, day2), -1);
+    test::saveScreenshot(window.get(), QStringLiteral("actors/extras_casting_typed_day"));
 
     // The type box matches letter case exactly: "crowd" names no type, every type is needed.
     test::typeInto(window->cmbFilterByType(), QStringLiteral("CROWD"));
