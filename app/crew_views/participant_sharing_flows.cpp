@@ -32,6 +32,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tarvo {
 
@@ -151,9 +153,10 @@ struct ParticipantSharingFlows::Run {
     // Requests that failed: their messages, and whether one ended without any reply text.
     QStringList failures;
     bool anyWithoutText = false;
-    // The title of the first failure when it has one of its own (an invitee without an e-mail
-    // address, for the production's commands), its message then standing alone.
-    QString firstFailureTitle;
+    // The production's invitations: what is told of single invitees (title, message), in the
+    // order their answers came, and whether the list's last invitee was invited.
+    std::vector<std::pair<QString, QString>> toldOfInvitees;
+    bool lastInviteeInvited = false;
     // What the run counted (invitations sent, acceptances read).
     int counted = 0;
     // The last account of a contact list went to an actor.
@@ -237,6 +240,14 @@ void ParticipantSharingFlows::finishRunIfDone() {
 
 QString ParticipantSharingFlows::participantTitleText(kestrin::Production& production,
                                                       const QString& participantUUID) {
+    // The participant's own title speaks for it; its memberships only when it has none.
+    const auto participant =
+        kestrin::getRecordForUUID<kestrin::Participant>(production, participantUUID);
+    if (participant && !participant->departmentParticipantTitleUUID().isEmpty()) {
+        const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+            production, participant->departmentParticipantTitleUUID());
+        return title ? title->title() : Tr::tr("To Be Determined");
+    }
     kestrin::RetainedRecords<kestrin::UnitParticipant> memberships(production);
     kestrin::retainUnitParticipantsForParticipantUUID(production, memberships.list(),
                                                       participantUUID);
@@ -343,12 +354,23 @@ void ParticipantSharingFlows::inviteParticipants() {
     }
     const QString sentDate = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
     startRun(Tr::tr("Inviting Participant"), [this](Run& run) {
-        if (!run.failures.isEmpty()) {
-            if (!run.firstFailureTitle.isEmpty()) {
-                m_ui.showSharingMessage(Anchor::Invite, run.firstFailureTitle,
-                                        run.failures.front());
-                return;
+        if (m_invitees == Invitees::ParticipantsAndActors) {
+            // Each refused invitee is told of, and "sent" follows only the last invitee's
+            // invitation (someone found sharing already is no invitation sent).
+            for (const auto& [title, message] : run.toldOfInvitees) {
+                m_ui.showSharingMessage(Anchor::Invite, title, message);
             }
+            for (const QString& failure : run.failures) {
+                m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants Error"),
+                                        Tr::tr("Error: %1").arg(failure));
+            }
+            if (run.lastInviteeInvited) {
+                m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invitations Sent"),
+                                        Tr::tr("The invitations have been sent."));
+            }
+            return;
+        }
+        if (!run.failures.isEmpty()) {
             m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants Error"),
                                     Tr::tr("Error: %1").arg(run.failures.front()));
         } else if (run.counted > 0) {
@@ -359,6 +381,7 @@ void ParticipantSharingFlows::inviteParticipants() {
     const QString owner = ownerTitle(production);
     const QString device = deviceID();
     for (const Invitee& candidate : candidates) {
+        const bool last = &candidate == &candidates.back();
         m_ui.updateSharingProgress(QStringLiteral("Inviting %1...").arg(candidate.name()));
         kestrin::RequestDictionary values{
             {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
@@ -377,7 +400,7 @@ void ParticipantSharingFlows::inviteParticipants() {
         if (!device.isEmpty()) {
             values.insert(key(kestrin::TRSOAPDeviceID), device);
         }
-        sendInvitation(candidate, std::move(values), sentDate);
+        sendInvitation(candidate, std::move(values), sentDate, last);
     }
     m_run->sending = false;
     finishRunIfDone();
@@ -385,44 +408,53 @@ void ParticipantSharingFlows::inviteParticipants() {
 
 void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
                                              kestrin::RequestDictionary values,
-                                             const QString& sentDate) {
+                                             const QString& sentDate, bool last) {
     sendInRun(SoapOperationId::inviteParticipant, values,
-              [this, invitee, sentDate](const CrewServiceReply& reply, Run& run) {
+              [this, invitee, sentDate, last](const CrewServiceReply& reply, Run& run) {
                   if (!reply.hasText) {
                       return;
                   }
+                  // The production's commands tell of each invitee; the participants window
+                  // tells the first failure.
+                  const auto fail = [this, &run](const QString& message) {
+                      if (m_invitees == Invitees::ParticipantsAndActors) {
+                          run.toldOfInvitees.emplace_back(Tr::tr("Invite Participants Error"),
+                                                          Tr::tr("Error: %1").arg(message));
+                      } else {
+                          run.failures.append(message);
+                      }
+                  };
                   if (reply.isFailure()) {
                       const qint64 code = reply.fields.value(1).toLongLong();
                       if (code == kAlreadySharingCode) {
                           // The write announces the new status; the rows follow it.
                           if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
-                              run.failures.append(notSavedFailure());
+                              fail(notSavedFailure());
                           }
                       } else if (code == kMissingEmailCode &&
                                  m_invitees == Invitees::ParticipantsAndActors) {
                           // The production's commands name the person the service has no address
                           // for; the participants window shows the code, as it shows every other
                           // refusal.
-                          if (run.failures.isEmpty()) {
-                              run.firstFailureTitle = invitee.actor
-                                                          ? Tr::tr("Invite Actor Error")
-                                                          : Tr::tr("Invite Participant Error");
-                          }
-                          run.failures.append(invitee.missingEmailMessage());
+                          run.toldOfInvitees.emplace_back(invitee.actor
+                                                              ? Tr::tr("Invite Actor Error")
+                                                              : Tr::tr("Invite Participant Error"),
+                                                          invitee.missingEmailMessage());
                       } else {
-                          run.failures.append(reply.fields.value(1));
+                          fail(reply.fields.value(1));
                       }
                       return;
                   }
                   if (!reply.isSuccess()) {
-                      run.failures.append(unreadAnswerFailure());
+                      fail(unreadAnswerFailure());
                       return;
                   }
                   if (!invitee.saveStatus(kestrin::kDataSharingInvited, sentDate)) {
-                      run.failures.append(notSavedFailure());
+                      fail(notSavedFailure());
                       return;
                   }
                   ++run.counted;
+                  run.lastInviteeInvited = run.lastInviteeInvited || last;
               });
 }
 
@@ -535,10 +567,24 @@ void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Ru
         run.failures.append(unreadAnswerFailure());
         return;
     }
+    // The production's commands match the people still waiting (participants invited or accepted,
+    // actors invited); the participants window matches any participant of the file.
+    kestrin::RetainedRecords<kestrin::Participant> invitedParticipants(*m_production);
     kestrin::RetainedRecords<kestrin::Actor> invitedActors(*m_production);
     if (m_invitees == Invitees::ParticipantsAndActors) {
+        kestrin::retainInvitedNotAcceptedParticipants(*m_production, invitedParticipants.list());
         kestrin::retainInvitedNotAcceptedActors(*m_production, invitedActors.list());
     }
+    const auto acceptedParticipant =
+        [&](const QString& personUUID) -> std::shared_ptr<kestrin::Participant> {
+        if (m_invitees == Invitees::Participants) {
+            return kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID);
+        }
+        const auto invited = std::find_if(
+            invitedParticipants.begin(), invitedParticipants.end(),
+            [&](const auto& person) { return person->participantUUID().toLower() == personUUID; });
+        return invited == invitedParticipants.end() ? nullptr : *invited;
+    };
     const QString today = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
     for (qsizetype i = 1; i + 1 < reply.fields.size(); i += 2) {
         const QString personUUID = reply.fields.at(i).toLower();
@@ -548,8 +594,7 @@ void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Ru
         const QString account = reply.fields.at(i + 1);
         QString name;
         bool saved = false;
-        if (const auto participant =
-                kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID)) {
+        if (const auto participant = acceptedParticipant(personUUID)) {
             name = kestrin::fullName(*participant);
             saved = kestrin::setInvitationAccepted(*participant, today, account);
         } else {

@@ -101,7 +101,8 @@ public:
     bool isRunning() const { return m_run != nullptr; }
 
     // --- the values, public for tests --------------------------------------------------------
-    // The titles of the person's memberships joined by ", " ("To Be Determined" without any).
+    // The participant's own title ("To Be Determined" when its record is gone); without one, the
+    // titles of its memberships joined by ", " ("To Be Determined" without any).
     static QString participantTitleText(kestrin::Production& production,
                                         const QString& participantUUID);
     // The names of the characters the actor plays, by character number, joined by ", " ("To Be
@@ -109,7 +110,9 @@ public:
     static QString actorTitleText(kestrin::Production& production, const QString& actorUUID);
     // The title of the current user's membership in the main unit; "" when there is none.
     static QString ownerTitle(kestrin::Production& production);
-    // The user-defaults key of a production's last acceptance check.
+    // The user-defaults key of a production's last acceptance check. Each production keeps its
+    // own: one time for all of them would let a check of one production move past acceptances
+    // another has not fetched yet, and those would never be reported.
     static QString lastAcceptedInvitationsCheckKey(const QString& productionUUID);
     // The stored time of a production's last acceptance check, "1959-01-09 03:40:00" before any.
     static QString lastAcceptedInvitationsCheck(const QString& productionUUID);
@@ -129,9 +132,10 @@ private:
     struct Run;
     struct Invitee;
     std::vector<Invitee> invitees(bool includeUnAccepted);
-    // Sends the invitation; its answer updates the invitee's record.
+    // Sends the invitation; its answer updates the invitee's record. `last`: the invitee is the
+    // list's last.
     void sendInvitation(const Invitee& invitee, kestrin::RequestDictionary values,
-                        const QString& sentDate);
+                        const QString& sentDate, bool last);
     // Applies the pairs of an acceptance reply; the actors are those still invited.
     void applyAcceptances(const CrewServiceReply& reply, Run& run);
     QString acceptedMessage(int count) const;

@@ -2,6 +2,7 @@
 
 #include "app/online/account_window.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/online/online_window_look.h"
 #include "app/online/service_problem.h"
 #include "app/online/tr.h"
@@ -344,6 +345,11 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& 
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
     connect(m_tfNameForSignature, &QLineEdit::textChanged, m_lblSignature, &QLabel::setText);
+    // Both boxes take a typed name: the first country of exactly that name, the font of it.
+    takeTypedTitles(m_cmbCountry, UnknownTitle::ChoosesNothing);
+    takeTypedTitles(m_cmbFont, UnknownTitle::ChoosesNothing, [this](const QString& text) {
+        return m_cmbFont->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    });
     connect(m_cmbFont, &QComboBox::currentIndexChanged, this, [this] { updateSignaturePreview(); });
     connect(m_cmbSize, &QComboBox::currentIndexChanged, this, [this] { updateSignaturePreview(); });
 
@@ -382,8 +388,8 @@ void TarvoSystemUserAccountWindow::loadFonts() {
     }
     m_cmbFont->setCurrentIndex(-1);
     m_cmbFont->setEnabled(m_cmbFont->count() > 0);
-    m_cmbFont->setPlaceholderText(m_cmbFont->count() == 0 ? tr("No signature font is installed")
-                                                          : QString());
+    m_cmbFont->lineEdit()->setPlaceholderText(
+        m_cmbFont->count() == 0 ? tr("No signature font is installed") : QString());
 }
 
 void TarvoSystemUserAccountWindow::selectSignatureFont(const QString& name) {
@@ -518,6 +524,7 @@ void TarvoSystemUserAccountWindow::create() {
         return;
     }
     if (!result.succeeded()) {
+        // No answer is told too: a Create click that did nothing would look like a hang.
         showAlert(AlertViewController::kMessageOnly, tr("Add Tarvo System Account"),
                   serviceProblemText(result), m_cmdSave);
         return;
@@ -547,14 +554,10 @@ QString TarvoSystemUserAccountWindow::refusalText(const CreateAccountResult& res
                         "your username, please contact %1.")
                          .arg(supportAddress);
     }
-    // The service's own words where it gives them; a bare code tells the user nothing.
-    if (!result.errorMessage.isEmpty()) {
-        return tr("The Tarvo System refused to create the account: %1").arg(result.errorMessage);
-    }
+    // A refusal without any code would read "Error: " and nothing more.
     return result.errorCode.isEmpty()
                ? tr("The Tarvo System refused to create the account without saying why.")
-               : tr("The Tarvo System refused to create the account (its code %1).")
-                     .arg(result.errorCode);
+               : tr("Error: %1").arg(result.errorCode);
 }
 
 void TarvoSystemUserAccountWindow::logInToUpdate() {
@@ -675,7 +678,7 @@ void TarvoSystemUserAccountWindow::showAlert(const QString& name, const QString&
                                                       then();
                                                   }
                                               }),
-                             anchor);
+                             anchor, Tr::tr("Ok"));
 }
 
 }  // namespace tarvo

@@ -59,8 +59,8 @@ public:
     // and "Brush Script MT"), its style suffix after "-" left out ("SnellRoundhand-Bold").
     static QStringList installedFonts(const QStringList& installedFamilies);
     // What the user reads when the service refused to create the account: the two refusals the
-    // window knows in its own words, any other in the service's words (or, without them, the
-    // code within a sentence). `supportAddress` is named for a taken e-mail address when set.
+    // window knows in its own words, any other as "Error: <code>". `supportAddress` is named for
+    // a taken e-mail address when set.
     static QString refusalText(const CreateAccountResult& result, const QString& supportAddress);
 
     explicit TarvoSystemUserAccountWindow(ApplicationServices& services, QWidget* parent = nullptr);

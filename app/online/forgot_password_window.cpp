@@ -88,6 +88,7 @@ bool TarvoSystemForgotPasswordWindow::loadQuestion() {
             tr("Unable to retrieve the secret question for the username you have entered."));
         return false;
     }
+    // No answer is told too: a click that did nothing would look like a hang.
     showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Forgot Password"),
               serviceProblemText(result));
     return true;
@@ -137,7 +138,7 @@ void TarvoSystemForgotPasswordWindow::showAlert(const QString& name, const QStri
                                                       m_tfSecretAnswer->setFocus();
                                                   }
                                               }),
-                             m_cmdProceed);
+                             m_cmdProceed, tr("Ok"));
 }
 
 }  // namespace tarvo

@@ -250,7 +250,8 @@ void TarvoSystemLoginWindow::login() {
         m_tfLogin->text(), m_tfPassword->text(),
         defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)), DeviceSecret::current());
     if (!result.succeeded()) {
-        // Every other answer is told; the window stays open for another try.
+        // Every other answer is told, no answer at all too: a Log In click that did nothing would
+        // look like a hang. The window stays open for another try.
         logServiceProblem("log-in", result);
         showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
                   logInProblemText(result), m_cmdLogin);
@@ -295,7 +296,7 @@ void TarvoSystemLoginWindow::help() {
 void TarvoSystemLoginWindow::forgotPassword() {
     if (m_tfLogin->text().isEmpty()) {
         showAlert(QStringLiteral("blankLogin"), tr("Forgot Password"),
-                  tr("Please enter your login."), m_cmdForgotPassword);
+                  tr("Please enter your login."), m_cmdLogin);
         return;
     }
     if (!applyServiceChoice()) {
@@ -325,7 +326,7 @@ void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title
                                        const QString& message, QWidget* anchor) {
     m_shownAlert.showMessage(
         name, title, message,
-        answerWhileAlive(this, [this](AlertAnswer) { m_shownAlert.dismiss(); }), anchor);
+        answerWhileAlive(this, [this](AlertAnswer) { m_shownAlert.dismiss(); }), anchor, tr("Ok"));
 }
 
 AlertViewController* TarvoSystemLoginWindow::currentAlert() const {

@@ -76,6 +76,7 @@ bool ProjectDownload::start(const QString& productionUUID, const QString& target
     m_running = true;
     m_target = targetPath;
     m_container = newUUID();
+    qCDebug(lcTarvo).noquote() << QStringLiteral("Container %1").arg(m_container);
     m_ui.setProgressMessage(untilDone("Requesting file from the server..."));
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(m_transport.configuration())
@@ -181,12 +182,10 @@ void ProjectDownload::finishDownload() {
                        Tr::tr("Unable to complete the downloading process due to: %1")
                            .arg(Tr::tr("the file could not be written")));
         } else if (!cleanedUp) {
-            m_ui.alert(
-                Tr::tr("Download File"),
-                SharingJob::failedStepMessage(
-                    Tr::tr("Unable to finalize server cleanup but your file has been "
-                           "successfully downloaded."),
-                    Tr::tr("Server cleanup"), Tr::tr("the service did not close the transfer")));
+            m_ui.alert(Tr::tr("Download File"),
+                       SharingJob::pleaseContactMessage(
+                           Tr::tr("Unable to finalize server cleanup but your file has been "
+                                  "successfully downloaded.")));
         } else {
             m_ui.open(m_target);
             m_ui.alert(Tr::tr("Download File"),
@@ -202,16 +201,22 @@ void ProjectDownload::finishDownload() {
     request->setCallerDevice(DeviceSecret::current());
     const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
     m_transport.sendAsync(*request, this, [closed, scramblerKey](const ServiceReply& reply) {
-        closed(!readSharingAnswer(reply, kestrin::SoapOperationId::doneDownloadingUpdates,
-                                  scramblerKey)
-                    .failed);
+        const SharingAnswer answer = readSharingAnswer(
+            reply, kestrin::SoapOperationId::doneDownloadingUpdates, scramblerKey);
+        if (answer.failed) {
+            // The alert asks the user to contact support; what the service said goes to the log.
+            qCWarning(lcTarvo).noquote()
+                << QStringLiteral("Error: server cleanup: %1").arg(answer.told());
+        }
+        closed(!answer.failed);
     });
 }
 
 void ProjectDownload::fail(const QString& reason) {
     m_ui.dismissProgress();
-    m_ui.alert(Tr::tr("Download File"),
-               Tr::tr("Unable to complete the downloading process due to: %1").arg(reason));
+    const auto& tell = m_ui.fileNotHad ? m_ui.fileNotHad : m_ui.alert;
+    tell(Tr::tr("Download File"),
+         Tr::tr("Unable to complete the downloading process due to: %1").arg(reason));
     end();
 }
 

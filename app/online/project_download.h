@@ -33,6 +33,10 @@ public:
         // While the file is fetched from blob storage: a function that stops the fetch (the
         // sheet's Cancel runs it); an empty one once it has ended.
         std::function<void(std::function<void()> cancel)> offerCancel;
+        // Tells that the file could not be had (its request refused or unanswered, a part not
+        // fetched): told beside the projects list, where `alert` speaks of the finished
+        // download. `alert` tells it too when this is empty.
+        std::function<void(const QString& title, const QString& message)> fileNotHad;
     };
 
     ProjectDownload(ServiceTransport& transport, Ui ui, QObject* parent = nullptr);

@@ -131,7 +131,7 @@ void TarvoSystemProjectsWindow::showAlertAt(const QString& title, const QString&
                                                   m_shownAlert.dismiss();
                                                   done(0);
                                               }),
-                             anchor);
+                             anchor, tr("Ok"));
 }
 
 }  // namespace tarvo

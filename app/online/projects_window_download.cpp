@@ -92,6 +92,9 @@ void TarvoSystemProjectsWindow::startDownload(const QString& targetPath, const Q
         ui.alert = [this](const QString& title, const QString& message) {
             showAlertAt(title, message, m_cmdDownload);
         };
+        ui.fileNotHad = [this](const QString& title, const QString& message) {
+            showAlertAt(title, message, m_tvProjects);
+        };
         ui.open = [this](const QString& path) {
             m_services.documentController().openDocumentWithPath(path);
         };

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -139,6 +140,7 @@ SendNotificationViewController::SendNotificationViewController(ApplicationServic
     m_tvParticipants->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_tvParticipants, &QListView::clicked, this,
             &SendNotificationViewController::rowClicked);
+    m_tvParticipants->installEventFilter(this);
 
     m_radText = new QRadioButton(Tr::tr("Text Message"), this);
     m_radEmail = new QRadioButton(Tr::tr("E-mail"), this);
@@ -246,7 +248,21 @@ void SendNotificationViewController::rowClicked(const QModelIndex& index) {
     configureSendButton();
 }
 
+bool SendNotificationViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tvParticipants && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = m_tvParticipants->currentIndex();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            current.isValid()) {
+            rowClicked(current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SendNotificationViewController::send() {
+    // A second click while one send is under way would send the notification twice.
     if (!m_production || m_sending) {
         return;
     }
@@ -271,7 +287,7 @@ void SendNotificationViewController::send() {
                 {QString::fromLatin1(kestrin::TRSOAPEmailSubject), m_tfSubject->text()},
                 {QString::fromLatin1(kestrin::TRSOAPMessageBody), m_txtMessage->toPlainText()},
                 {QString::fromLatin1(kestrin::TRTarvoSystemUserUUID),
-                 storedDefault(TRTarvoSystemUserUUID)},
+                 m_services.currentUserTarvoSystemUserUUID()},
             });
     if (!request) {
         sendAnswered(false, QString(), Tr::tr("The notification could not be prepared."));

@@ -97,6 +97,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Space or Return on the list ticks or unticks its current row, as a click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void configureSendButton();

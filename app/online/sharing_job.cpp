@@ -76,14 +76,15 @@ QString SharingJob::supportAddress() {
     return kestrin::UserDefaults::standard().stringForKey(key(kSupportEmailAddressKey));
 }
 
+QString SharingJob::pleaseContactMessage(const QString& sentence) {
+    const QString support = supportAddress().trimmed();
+    return support.isEmpty() ? sentence : sentence + Tr::tr(" Please contact %1").arg(support);
+}
+
 QString SharingJob::failedStepMessage(const QString& sentence, const QString& step,
                                       const QString& told) {
-    const QString support = supportAddress().trimmed();
-    QString message = sentence;
-    if (!support.isEmpty()) {
-        message += Tr::tr(" Please contact %1").arg(support);
-    }
-    return message + QStringLiteral("\n\n") + step + QStringLiteral(": ") + told;
+    return pleaseContactMessage(sentence) + QStringLiteral("\n\n") + step + QStringLiteral(": ") +
+           told;
 }
 
 bool SharingJob::publish(const SharingSignIn& signIn, bool uploadCopyAfterDownload) {

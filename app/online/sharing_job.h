@@ -89,8 +89,9 @@ public:
     bool isRunning() const { return m_running; }
 
     static QString supportAddress();
-    // "<sentence> Please contact <support address>", without the request when no address is set,
-    // then the step that failed and what it was told.
+    // "<sentence> Please contact <support address>", the sentence alone when no address is set.
+    static QString pleaseContactMessage(const QString& sentence);
+    // pleaseContactMessage, then the step that failed and what it was told.
     static QString failedStepMessage(const QString& sentence, const QString& step,
                                      const QString& told);
 

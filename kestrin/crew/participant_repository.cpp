@@ -5,9 +5,9 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_row_count.h"
+#include "kestrin/notes/object_forum_repository.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/call_sheet_approval.h"
-#include "kestrin/records/object_forum.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_approval.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
@@ -152,15 +152,13 @@ bool isOKToDeleteParticipantUUID(Production& production, const QString& particip
         {tables::tblStripBoardStripDepartmentParticipant,
          StripBoardStripDepartmentParticipant::kParticipantUUID},
         {tables::tblUnitParticipant, UnitParticipant::kParticipantUUID},
-        {tables::tblObjectForum, ObjectForum::kPostedByUUID},
-        {tables::tblObjectForum, ObjectForum::kDirectedToUUID},
     };
     for (const auto& check : checks) {
         if (liveRowsNameOrUnknown(production, check.table, check.column, participantUUID)) {
             return false;
         }
     }
-    return true;
+    return !anyObjectForumsForParticipantUUID(production, participantUUID);
 }
 
 void retainParticipantsScheduledForCallSheetForStripBoardDayUUID(Production& production,

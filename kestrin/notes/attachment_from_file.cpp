@@ -17,6 +17,13 @@ namespace kestrin {
 
 namespace {
 
+// The file's name without its last extension; a name that is all extension (".env") whole.
+QString descriptionOfFile(const QString& path) {
+    const QFileInfo file(path);
+    const QString base = file.completeBaseName();
+    return base.isEmpty() ? file.fileName() : base;
+}
+
 // The file first: a refused file stops before its thumbnail is drawn.
 template <class A>
 bool storeFile(A& attachment, const QString& path, UnitOfWork& work) {
@@ -150,8 +157,7 @@ bool storeEditedAttachmentFile(Attachment& attachment) {
 AttachmentPtr createAttachmentForEntityUUIDFromFile(Production& production,
                                                     const QString& entityUUID,
                                                     const QString& path) {
-    return addAttachmentToEntityUUID(production, entityUUID, QFileInfo(path).completeBaseName(),
-                                     path, false);
+    return addAttachmentToEntityUUID(production, entityUUID, descriptionOfFile(path), path, false);
 }
 
 AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
@@ -166,8 +172,7 @@ AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
 MasterAttachmentPtr createMasterAttachmentForEntityUUIDFromFile(MasterData& masterData,
                                                                 const QString& entityUUID,
                                                                 const QString& path) {
-    return addMasterAttachmentFile(masterData, entityUUID, QFileInfo(path).completeBaseName(),
-                                   path);
+    return addMasterAttachmentFile(masterData, entityUUID, descriptionOfFile(path), path);
 }
 
 MasterAttachmentPtr createMasterAttachmentForEntityUUIDFromRTFString(MasterData& masterData,

@@ -158,11 +158,14 @@ void sortProductionReportsByDate(RecordList<ProductionReport>& list) {
 
 int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& first,
                                                  const ProductionReportVersion& second) {
+    // By the moment: as text, a version of 2 January would come before one of 30 December.
     return compareKnownFirst(versionMoment(first), versionMoment(second));
 }
 
 int sortProductionReportDayByUnitSortOrder(Production& production, const ProductionReportDay& first,
                                            const ProductionReportDay& second) {
+    // A day whose unit can't be found (its shoot day went on another machine) lists and prints
+    // after the others, wherever the sort meets it.
     const auto firstOrder = unitSortOrderOfDay(production, first);
     const int order = compareKnownFirst(firstOrder, unitSortOrderOfDay(production, second));
     // One sort order: the first stands after the second, so a stable sort keeps their order.

@@ -43,10 +43,14 @@ int sortProductionReportsByDate(const ProductionReport& first, const ProductionR
 // Sorts `list` stably by that rule, reading each report's date once.
 void sortProductionReportsByDate(RecordList<ProductionReport>& list);
 // The earlier VersionDateTime first, by day and then by time; one without a readable value last.
+// Read as a moment, not compared as text: "MM/dd/yyyy" text would put 01/02/2024 before
+// 12/30/2023, listing a report's versions out of time order across a year end.
 int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& first,
                                                  const ProductionReportVersion& second);
 // By the sort order of each day's unit; days of units of one sort order keep their order (the
-// later never comes before). A day whose shoot day, stripboard or unit is missing goes last.
+// later never comes before). A day whose shoot day, stripboard or unit is missing goes last,
+// equal only to another such: taking it as equal to every day, or as sort order 0 on one side
+// only, is no consistent order, and a sort could then place it anywhere.
 int sortProductionReportDayByUnitSortOrder(Production& production, const ProductionReportDay& first,
                                            const ProductionReportDay& second);
 // Sorts the days stably by that comparison.

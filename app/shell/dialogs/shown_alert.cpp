@@ -17,7 +17,7 @@ AlertViewController* ShownAlert::replace(AlertViewController* alert) {
 AlertViewController* ShownAlert::showMessage(const QString& name, const QString& title,
                                              const QString& message,
                                              std::function<void(AlertAnswer answer)> answer,
-                                             QWidget* control) {
+                                             QWidget* control, const QString& buttonTitle) {
     dismiss();
     // Its button takes this alert away first, then the answer acts.
     auto shown = std::make_shared<QPointer<AlertViewController>>();
@@ -31,7 +31,7 @@ AlertViewController* ShownAlert::showMessage(const QString& name, const QString&
                 answer(clicked);
             }
         },
-        control);
+        control, buttonTitle);
     *shown = m_alert;
     return m_alert;
 }

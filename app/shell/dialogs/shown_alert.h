@@ -17,12 +17,13 @@ class ShownAlert {
 public:
     // Takes the shown alert away and keeps `alert`, already shown by its caller.
     AlertViewController* replace(AlertViewController* alert);
-    // A one-button ("OK") alert in a popover beside `control`, in place of the shown one; its
-    // click takes it away, then goes to `answer` (may be empty).
+    // A one-button alert in a popover beside `control`, in place of the shown one; its click
+    // takes it away, then goes to `answer` (may be empty). The button reads `buttonTitle`, "OK"
+    // when it is empty.
     AlertViewController* showMessage(const QString& name, const QString& title,
                                      const QString& message,
                                      std::function<void(AlertAnswer answer)> answer,
-                                     QWidget* control);
+                                     QWidget* control, const QString& buttonTitle = QString());
     // Closes the shown alert, if any; it stays valid until control returns to the event loop.
     void dismiss();
     AlertViewController* alert() const { return m_alert; }

@@ -328,6 +328,45 @@ TEST_F(ParticipantSharingTest, NoToTheReminderInvitesOnlyThePendingPerson) {
     EXPECT_EQ(status(a, another), kestrin::kDataSharingInvitationPending);
 }
 
+TEST_F(ParticipantSharingTest, AnInviteeIsTitledByItsOwnTitleBeforeItsMemberships) {
+    const QString unit = a.addUnit(QStringLiteral("Second Unit"), 2);
+    const QString department = a.addDepartment(QStringLiteral("Grip"), 1);
+    const QString keyGrip = a.addTitle(department, QStringLiteral("Key Grip"), 1);
+    const QString bestBoy = a.addTitle(department, QStringLiteral("Best Boy"), 2);
+    const QString gaffer = a.addTitle(department, QStringLiteral("Gaffer"), 3);
+    struct Case {
+        const char* name;
+        QString ownTitle;
+        QStringList membershipTitles;
+        QString expected;
+    };
+    const QString gone = QStringLiteral("0b9c3c53-0000-4000-8000-00000000dead");
+    for (const Case& c : {
+             Case{"own title", gaffer, {keyGrip}, QStringLiteral("Gaffer")},
+             Case{"own title whose record is gone",
+                  gone,
+                  {keyGrip},
+                  QStringLiteral("To Be Determined")},
+             Case{"two memberships",
+                  QString(),
+                  {keyGrip, bestBoy},
+                  QStringLiteral("Key Grip, Best Boy")},
+             Case{"neither", QString(), {}, QStringLiteral("To Be Determined")},
+         }) {
+        SCOPED_TRACE(c.name);
+        const QString person = a.addParticipant(QString::fromLatin1(c.name), QStringLiteral("P"));
+        a.file().execute(
+            "UPDATE tblParticipant SET DepartmentParticipantTitleUUID = ? "
+            "WHERE ParticipantUUID = ?",
+            {c.ownTitle, person});
+        for (const QString& title : c.membershipTitles) {
+            a.addMembership(person, unit, department, title);
+        }
+        EXPECT_EQ(ParticipantSharingFlows::participantTitleText(a.production(), person),
+                  c.expected);
+    }
+}
+
 TEST_F(ParticipantSharingTest, SomeoneSharingAlreadyBecomesSharingAndTheSheetCloses) {
     const QString person =
         addPerson(a, QStringLiteral("sam"), kestrin::kDataSharingInvitationPending);
@@ -406,7 +445,7 @@ TEST_F(ParticipantSharingTest, CheckingOneProductionLeavesTheOthersCheckTime) {
               QStringLiteral("1959-01-09 03:40:00"));
     EXPECT_EQ(ParticipantSharingFlows::lastAcceptedInvitationsCheck(productionA),
               QStringLiteral("1959-01-09 03:40:00"));
-    // B's check did not hide A's acceptance.
+    // B's check did not hide A's acceptance (with one time for every production it would have).
     flowsA.checkForAcceptedInvitations(false);
     finish(flowsA);
     EXPECT_EQ(status(a, inA), kestrin::kDataSharingAccepted);
@@ -1090,6 +1129,33 @@ private:
     int m_actors = 0;
 };
 
+TEST_F(ProductionInvitationsTest, AnAcceptanceNamingSomeoneNoLongerWaitingChangesNobody) {
+    const QString person =
+        addPerson(a, QStringLiteral("sue"), kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    finish(flows);
+    ASSERT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    const CreateAccountResult sue = client.createAccount(test::accountNamed(QStringLiteral("sue")));
+    ASSERT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(), person,
+                                                     sue.userUUID));
+    // She shares already (another machine's publish told the file so) by the time the check runs.
+    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = ? WHERE ParticipantUUID = ?",
+                     {QString::number(kestrin::kDataSharingSharing), person});
+    const QString stillWaiting = addPerson(a, QStringLiteral("sid"), kestrin::kDataSharingInvited);
+    ui.messages.clear();
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingSharing);
+    EXPECT_TRUE(column(a,
+                       "SELECT TarvoSystemUserUUID FROM tblParticipant WHERE ParticipantUUID = ?",
+                       person)
+                    .isEmpty());
+    EXPECT_EQ(status(a, stillWaiting), kestrin::kDataSharingInvited);
+    EXPECT_FALSE(ui.messages.join(u'\n').contains(QStringLiteral("accepted the invitation")))
+        << ui.messages.join(u'\n').toStdString();
+}
+
 TEST_F(ProductionInvitationsTest, ParticipantsAndActorsAreInvitedAndAnActorByItsCharacters) {
     const QString person =
         addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
@@ -1284,6 +1350,46 @@ TEST_F(ProductionInvitationsTest, ARefusedAddressIsTitledByThePerson) {
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Actor Error: Please enter an email "
                                                       "address for Alma Actor.")});
     EXPECT_EQ(status(a, person), 0);
+}
+
+// The production's invitations tell of every invitee the service refused an address for, and
+// say "sent" only when the list's last invitee was invited.
+TEST_F(ProductionInvitationsTest, EachRefusedInviteeIsToldAndSentFollowsTheLastInvitation) {
+    {
+        UnclearTransport refusing(transport, QStringLiteral("FAILURE|-60020"));
+        ParticipantSharingFlows flows(refusing, &a.production(), nullptr, ui, both);
+        const QString pia =
+            addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+        const QString ivo =
+            addPerson(a, QStringLiteral("ivo"), kestrin::kDataSharingInvitationPending);
+        flows.inviteParticipants();
+        finish(flows);
+        ui.messages.sort();
+        EXPECT_EQ(ui.messages,
+                  (QStringList{QStringLiteral("Invite Participant Error: Please enter an email "
+                                              "addresss for ivo Person."),
+                               QStringLiteral("Invite Participant Error: Please enter an email "
+                                              "addresss for pia Person.")}));
+        for (const QString& person : {pia, ivo}) {
+            a.file().execute(
+                "UPDATE tblParticipant SET DataSharingStatus = 0 WHERE ParticipantUUID = ?",
+                {person});
+        }
+    }
+    // The first is invited, the last found sharing already: no "sent".
+    const QString first =
+        addPerson(a, QStringLiteral("ada"), kestrin::kDataSharingInvitationPending);
+    const QString last =
+        addPerson(a, QStringLiteral("sam"), kestrin::kDataSharingInvitationPending);
+    ASSERT_TRUE(transport.service().setSharingStatus(a.production().productionUUID(), last,
+                                                     kestrin::kDataSharingSharing));
+    ui.messages.clear();
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, first), kestrin::kDataSharingInvited);
+    EXPECT_EQ(status(a, last), kestrin::kDataSharingSharing);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
 }
 
 TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChangesNobody) {

@@ -20,8 +20,11 @@
 #include "app/shell/network_probe.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "kestrin/type_lists/country_table.h"
+#include "support/app/alert_placement.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/typed_title.h"
 #include "support/app/widget_waiting.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
@@ -38,6 +41,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <chrono>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,7 @@ protected:
     test::ShellFixture m_shell;
 };
 
+// A log-in that gets no answer is told as well: a click that did nothing would look like a hang.
 TEST_F(AccountWindowsTest, EveryLogInAnswerButSuccessIsToldAndLoggedWithoutThePassword) {
     struct Case {
         const char* name;
@@ -153,6 +158,37 @@ TEST_F(AccountWindowsTest, EveryLogInAnswerButSuccessIsToldAndLoggedWithoutThePa
         // Nothing was stored as the logged-in user.
         EXPECT_TRUE(app().currentUserTarvoSystemUserUUID() ==
                     QString::fromLatin1(test::ShellFixture::kUserUUID));
+    }
+}
+
+// The log-in window's alerts have one button "Ok" and stand beside the Log In button, the one
+// asking for a login before the forgotten-password view as well.
+TEST_F(AccountWindowsTest, TheLogInWindowsAlertsReadOkBesideTheLogInButton) {
+    useLocalService();
+    struct Case {
+        const char* name;
+        const char* login;
+        std::function<void(TarvoSystemLoginWindow&)> act;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"forgotten password without a login", "",
+         [](TarvoSystemLoginWindow& window) { window.forgotPassword(); }, "blankLogin"},
+        {"refused log-in", "nobody", [](TarvoSystemLoginWindow& window) { window.login(); },
+         "messageOnly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TarvoSystemLoginWindow window(app());
+        window.show();
+        window.tfLogin()->setText(QString::fromLatin1(c.login));
+        window.tfPassword()->setText(QString::fromLatin1(kPassword));
+        c.act(window);
+        AlertViewController* alert = window.currentAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertName(), QString::fromLatin1(c.alert));
+        EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+        test::expectBeside(alert, window.cmdLogin());
     }
 }
 
@@ -355,6 +391,7 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
         EXPECT_EQ(window.currentAlert()->alertName(), QString::fromLatin1(c.alert));
         EXPECT_TRUE(window.currentAlert()->message().contains(QString::fromLatin1(c.told)));
         EXPECT_FALSE(window.currentAlert()->message().contains(QStringLiteral("Error")));
+        EXPECT_EQ(window.currentAlert()->buttonCaption(1), QStringLiteral("Ok"));
         window.currentAlert()->alertPanelButtonClicked(1);
         EXPECT_EQ(window.focusWidget(), window.field(QString::fromLatin1(c.focused)));
     }
@@ -401,7 +438,7 @@ TEST_F(AccountWindowsTest, TheFieldsTheChecksRequireAreMarkedAndNoOthers) {
     }
 }
 
-TEST(AccountWindowTextsTest, RefusalsReadAsWordsNeverAsBareCodes) {
+TEST(AccountWindowTextsTest, TheKnownRefusalsReadAsWordsAndOthersAsErrorWithTheirCode) {
     struct Case {
         const char* code;
         const char* serviceWords;
@@ -409,13 +446,17 @@ TEST(AccountWindowTextsTest, RefusalsReadAsWordsNeverAsBareCodes) {
         const char* told;
     };
     const Case cases[] = {
-        {"-60024", "", "", "already exists. Please select a different username."},
-        {"-60067", "", "help@example.org", "please contact help@example.org."},
-        {"-60067", "", "", "please ask whoever runs your Tarvo System."},
-        {"-60091", "Account details may not contain the character |.", "",
-         "refused to create the account: Account details may not contain the character |."},
-        {"-60098", "", "", "refused to create the account (its code -60098)."},
-        {"", "", "", "without saying why"},
+        {"-60024", "", "",
+         "The username you have entered already exists. Please select a different username."},
+        {"-60067", "", "help@example.org",
+         "An account with that email address already exists. If you've forgotten your username, "
+         "please contact help@example.org."},
+        {"-60067", "", "",
+         "An account with that email address already exists. If you've forgotten your username, "
+         "please ask whoever runs your Tarvo System."},
+        {"-60091", "Account details may not contain the character |.", "", "Error: -60091"},
+        {"-60098", "", "", "Error: -60098"},
+        {"", "", "", "The Tarvo System refused to create the account without saying why."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -425,8 +466,7 @@ TEST(AccountWindowTextsTest, RefusalsReadAsWordsNeverAsBareCodes) {
         result.errorMessage = QString::fromUtf8(c.serviceWords);
         const QString text =
             TarvoSystemUserAccountWindow::refusalText(result, QString::fromLatin1(c.support));
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.told))) << text.toStdString();
-        EXPECT_FALSE(text.startsWith(QStringLiteral("Error")));
+        EXPECT_EQ(text, QString::fromUtf8(c.told));
     }
 }
 
@@ -468,6 +508,36 @@ TEST_F(AccountWindowsTest, AStoredSignatureFontThatIsNotInstalledIsKept) {
             font == QStringLiteral("Trattatello") ||
             TarvoSystemUserAccountWindow::installedFonts(QFontDatabase::families()).contains(font))
             << font.toStdString();
+    }
+    // The font's name typed chooses it; a name the box does not hold chooses none.
+    test::typeInto(window.cmbFont(), QStringLiteral("Zapfino-Nothing"),
+                   test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(window.accountDetails().signatureFontName, QString());
+    test::typeInto(window.cmbFont(), QStringLiteral("Trattatello"), test::TypingEnds::OnFocusLeft);
+    EXPECT_EQ(window.accountDetails().signatureFontName, QStringLiteral("Trattatello"));
+}
+
+// A country typed into its box is chosen by its exact name; any other text chooses none.
+TEST_F(AccountWindowsTest, ATypedCountryNameChoosesThatCountry) {
+    const std::vector<kestrin::BuiltInCountry> countries = kestrin::countries();
+    ASSERT_GT(countries.size(), 2U);
+    const kestrin::BuiltInCountry& third = countries[2];
+    TarvoSystemUserAccountWindow window(app());
+    window.setMode(AccountWindowInterface::kModeCreate);
+    window.show();
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("cmbCountry"));
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        QString typed;
+        QString sent;
+    };
+    for (const Case& c : {Case{third.countryName, third.masterCountryUUID},
+                          Case{third.countryName.toLower(), QString()},
+                          Case{QStringLiteral("Atlantis"), QString()}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // Return in the window would also click its default button.
+        test::typeInto(box, c.typed, test::TypingEnds::OnFocusLeft);
+        EXPECT_EQ(window.accountDetails().masterCountryUUID, c.sent);
     }
 }
 
@@ -517,6 +587,8 @@ TEST_F(AccountWindowsTest, APasswordResetMailsATemporaryPasswordThatTheLogInWind
     EXPECT_TRUE(
         test::saveScreenshot(view->currentAlert(), QStringLiteral("online/forgot-password-wrong"))
             .shows(QStringLiteral("Your answer to the secret question was incorrect.")));
+    EXPECT_EQ(view->currentAlert()->buttonCaption(1), QStringLiteral("Ok"));
+    test::expectBeside(view->currentAlert(), view->cmdProceed());
     view->currentAlert()->alertPanelButtonClicked(1);
     EXPECT_EQ(view->focusWidget(), view->tfSecretAnswer());
     view->tfSecretAnswer()->setText(QStringLiteral("Arri"));

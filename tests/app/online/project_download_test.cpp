@@ -9,8 +9,11 @@
 #include "app/online/online_projects_model.h"
 #include "app/online/projects_window.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "kestrin/platform/user_defaults.h"
+#include "support/app/alert_placement.h"
 #include "support/app/sharing_stand_in.h"
 #include "support/app/shell_fixture.h"
 #include "support/file_damage.h"
@@ -108,6 +111,23 @@ TEST_F(ProjectDownloadTest, AFailedFetchOrNoFileLeavesTheTargetAndOpensNothing) 
     }
 }
 
+// A closing request the service refuses leaves the file downloaded and asks the user to contact
+// support in the alert's own words; what the service said goes to the log only.
+TEST_F(ProjectDownloadTest, ARefusedCleanUpAsksForSupportInItsOwnWords) {
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(kSupportEmailAddressKey),
+                                                QStringLiteral("support@example.com"));
+    service.offerProjectFile("the downloaded production");
+    service.failNext(QStringLiteral("doneDownloadingUpdates"));
+    run();
+    kestrin::UserDefaults::standard().removeObjectForKey(
+        QString::fromLatin1(kSupportEmailAddressKey));
+    EXPECT_EQ(fileContents(target), QByteArray("the downloaded production"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(alerts, QStringList{QStringLiteral(
+                          "Download File: Unable to finalize server cleanup but your file has been "
+                          "successfully downloaded. Please contact support@example.com")});
+}
+
 // A shared copy holding a trigger never takes the target's place, so it is never opened.
 TEST_F(ProjectDownloadTest, ACopyWithATriggerLeavesTheTargetAndOpensNothing) {
     test::ProductionFile production;
@@ -157,9 +177,33 @@ TEST(ProjectsWindowDownload, AnOpenFileIsNeverTheTarget) {
     test::saveScreenshot(&window, QStringLiteral("online/projects-open-target"));
     EXPECT_EQ(test::fileHash(path), before);
     EXPECT_FALSE(QFile::exists(ProjectDownload::partialPath(path)));
+    EXPECT_EQ(window.currentAlert()->buttonCaption(1), QStringLiteral("Ok"));
     EXPECT_EQ(TarvoSystemProjectsWindow::defaultFileName(QStringLiteral("Open: Two")),
               QStringLiteral("Open- Two.tarvo"));
     document->close();
+}
+
+// A file the service will not hand out is told beside the projects list, the alert after a
+// download beside its button.
+TEST(ProjectsWindowDownload, ARefusedFileRequestIsToldBesideTheList) {
+    test::ShellFixture shell;
+    TarvoSystemProjectsWindow window(shell.app());
+    window.projects()->setProjects({{QStringLiteral("production-1"), QStringLiteral("Gone")}});
+    window.tvProjects()->setCurrentIndex(window.projects()->index(0));
+    window.show();
+    window.startDownload(shell.pathFor(QStringLiteral("Gone.tarvo")), QStringLiteral("aino"),
+                         QStringLiteral("wrong"));
+    ASSERT_TRUE(window.projectDownload());
+    QSignalSpy ended(window.projectDownload(), &ProjectDownload::ended);
+    ASSERT_TRUE(ended.wait(30000));
+    AlertViewController* alert = window.currentAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->message().startsWith(
+        QStringLiteral("Unable to complete the downloading process due to: ")))
+        << alert->message().toStdString();
+    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+    test::expectBeside(alert, window.tvProjects());
+    test::saveScreenshot(&window, QStringLiteral("online/projects-refused-file"));
 }
 
 }  // namespace

@@ -14,11 +14,14 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/soap_operation.h"
 #include "kestrin/platform/user_defaults.h"
 #include "support/app/service_accounts.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
+#include "tarvo-system/soap_request_reader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +55,40 @@ void clickRow(QListView* list, int row) {
                       list->visualRect(list->model()->index(row, 0)).center());
 }
 
+// The in-process service, keeping the values of the last notification sent to it.
+class RecordingTransport : public ServiceTransport {
+public:
+    explicit RecordingTransport(const QString& databasePath)
+        : m_service(system::SystemServiceOptions{
+              .databasePath = databasePath, .scramblerKey = {}, .latestApplicationVersion = {}}) {}
+    kestrin::ServiceConfiguration configuration() const override {
+        return m_service.configuration();
+    }
+    ServiceReply send(const kestrin::TarvSOAPRequest& request) override {
+        keep(request);
+        return m_service.send(request);
+    }
+    void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                   Completion completion) override {
+        keep(request);
+        m_service.sendAsync(request, context, std::move(completion));
+    }
+    const QHash<QString, QString>& notification() const { return m_notification; }
+
+private:
+    void keep(const kestrin::TarvSOAPRequest& request) {
+        const system::SoapRequestReading reading =
+            system::readSoapRequest(kestrin::SoapService::Production, request.body(), {});
+        if (reading.status == system::SoapRequestReading::Status::Read &&
+            reading.operation->id == kestrin::SoapOperationId::sendNotification) {
+            m_notification = reading.values;
+        }
+    }
+
+    InProcessTransport m_service;
+    QHash<QString, QString> m_notification;
+};
+
 TEST(SendNotificationTexts, RecipientsAndDeliveries) {
     const SendNotificationRecipients list{
         recipient("a", "Aino Virta", "555 01", "aino@example.com"),
@@ -68,9 +105,8 @@ TEST(SendNotificationTexts, RecipientsAndDeliveries) {
 class SendNotificationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        system::SystemServiceOptions options;
-        options.databasePath = servicePath();
-        auto transport = std::make_unique<InProcessTransport>(options);
+        auto transport = std::make_unique<RecordingTransport>(servicePath());
+        recording = transport.get();
         shell.app().setTransport(std::move(transport));
         const QString path = shell.makeProductionFile(QStringLiteral("Notify.tarvo"));
         document = shell.documents().openDocumentWithPath(path);
@@ -79,9 +115,8 @@ protected:
         AccountClient& client = shell.app().accountClient();
         const CreateAccountResult user = client.createAccount(test::accountNamed("aino"));
         ASSERT_TRUE(user.succeeded());
-        auto& defaults = kestrin::UserDefaults::standard();
-        defaults.setString(QString::fromLatin1(TRTarvoSystemUserUUID), user.userUUID);
-        DeviceSecret::store(user.deviceID);
+        shell.app().setLoggedInUser(user.userUUID, user.deviceID, QStringLiteral("aino"));
+        account = user.userUUID;
     }
     void TearDown() override {
         if (document) {
@@ -123,6 +158,8 @@ protected:
 
     test::ShellFixture shell;
     Document* document = nullptr;
+    RecordingTransport* recording = nullptr;
+    QString account;
 };
 
 TEST_F(SendNotificationTest, TheSendButtonNeedsATickAMessageAndASubjectUnlessByText) {
@@ -148,6 +185,44 @@ TEST_F(SendNotificationTest, TheSendButtonNeedsATickAMessageAndASubjectUnlessByT
     window->txtMessage()->clear();
     clickRow(list, 0);
     EXPECT_FALSE(window->cmdSend()->isEnabled());
+}
+
+// Space and Return on the list tick and untick the current row as a click does.
+TEST_F(SendNotificationTest, SpaceOrReturnOnARowTicksItAsAClickDoes) {
+    SendNotificationViewController* window =
+        open({recipient("a", "Aino Virta", "555 01", "aino@example.com"),
+              recipient("b", "Bo Lind", "555 02", "")});
+    ASSERT_NE(window, nullptr);
+    QListView* list = window->tvParticipants();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    struct Case {
+        Qt::Key key;
+        bool ticked;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Space, false}, Case{Qt::Key_Return, true}, Case{Qt::Key_Enter, false}}) {
+        SCOPED_TRACE(c.key);
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(window->participants().at(0)->selected, c.ticked);
+        EXPECT_TRUE(window->participants().at(1)->selected);
+        EXPECT_TRUE(window->cmdSend()->isEnabled());
+    }
+}
+
+// The service is told the logged-in user as the application keeps it, in lower case, whatever
+// case the stored default is in.
+TEST_F(SendNotificationTest, TheServiceIsToldTheLoggedInUserInLowerCase) {
+    registerProduction();
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemUserUUID),
+                                                account.toUpper());
+    SendNotificationViewController* window =
+        open({recipient("a", "Aino Virta", "555 01", "aino@example.com")});
+    ASSERT_NE(window, nullptr);
+    window->cmdSend()->click();
+    ASSERT_TRUE(test::waitFor([&] { return !window->isSending(); }));
+    EXPECT_EQ(recording->notification().value(QString::fromLatin1(kestrin::TRTarvoSystemUserUUID)),
+              account.toLower());
 }
 
 TEST_F(SendNotificationTest, AReachedRecipientLeavesTheListAndAnUnreachableOneStays) {

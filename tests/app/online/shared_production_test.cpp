@@ -149,6 +149,7 @@ TEST_F(SharedProductionTest, TheInvitedCopyDownloadsPublishesAndTheCreatorReceiv
                                              told.append(title + QStringLiteral(": ") + message);
                                          },
                                          [&opened](const QString& path) { opened.append(path); },
+                                         {},
                                          {}});
     QSignalSpy downloaded(&download, &ProjectDownload::ended);
     ASSERT_TRUE(download.start(production.productionUUID(), copyPath,

@@ -177,6 +177,7 @@ protected:
                                       told.append(title + QStringLiteral(": ") + message);
                                   },
                                   [&opened](const QString& placed) { opened.append(placed); },
+                                  {},
                                   {}});
         QSignalSpy ended(&download, &ProjectDownload::ended);
         EXPECT_TRUE(download.start(production().productionUUID(), path, b.login, b.password));

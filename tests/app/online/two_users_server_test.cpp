@@ -226,6 +226,7 @@ protected:
                                       told.append(title + QStringLiteral(": ") + message);
                                   },
                                   [&opened](const QString& path) { opened.append(path); },
+                                  {},
                                   {}});
         QSignalSpy downloaded(&download, &ProjectDownload::ended);
         ASSERT_TRUE(

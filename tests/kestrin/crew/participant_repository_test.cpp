@@ -24,14 +24,26 @@ TEST(ParticipantRepository, TheDeleteGuard) {
     const QString guest = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
     EXPECT_TRUE(isOKToDeleteParticipantUUID(crew.production(), guest));
 
-    // The addressee of a live forum comment is not deletable; once the comment is deleted it is.
-    crew.file().execute(
-        "INSERT INTO tblObjectForum (ObjectForumUUID, PostedByUUID, DirectedToUUID) "
-        "VALUES ('comment-1', 'someone', ?)",
-        {guest});
-    EXPECT_FALSE(isOKToDeleteParticipantUUID(crew.production(), guest));
-    crew.markDeleted("tblObjectForum", "ObjectForumUUID", QStringLiteral("comment-1"));
-    EXPECT_TRUE(isOKToDeleteParticipantUUID(crew.production(), guest));
+    // The poster or addressee of a live forum comment is not deletable; once the comment is
+    // deleted it is.
+    const struct {
+        const char* comment;
+        const char* insert;
+    } comments[] = {
+        {"comment-1",
+         "INSERT INTO tblObjectForum (ObjectForumUUID, PostedByUUID, DirectedToUUID) "
+         "VALUES ('comment-1', 'someone', ?)"},
+        {"comment-2",
+         "INSERT INTO tblObjectForum (ObjectForumUUID, PostedByUUID, DirectedToUUID) "
+         "VALUES ('comment-2', ?, 'someone')"},
+    };
+    for (const auto& c : comments) {
+        SCOPED_TRACE(c.comment);
+        crew.file().execute(c.insert, {guest});
+        EXPECT_FALSE(isOKToDeleteParticipantUUID(crew.production(), guest));
+        crew.markDeleted("tblObjectForum", "ObjectForumUUID", QString::fromLatin1(c.comment));
+        EXPECT_TRUE(isOKToDeleteParticipantUUID(crew.production(), guest));
+    }
 
     // The file creator and the current user never are.
     EXPECT_FALSE(isOKToDeleteParticipantUUID(crew.production(), crew.ownerUUID()));

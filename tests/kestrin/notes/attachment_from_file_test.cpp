@@ -14,14 +14,18 @@
 namespace kestrin {
 namespace {
 
+// A file of `bytes` at `path`.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
 TEST(AttachmentFromFile, TheFilesBytesDescriptionAndOwner) {
     tarvo::test::ProductionFile file;
     tarvo::test::TempFolder folder;
     const QString path = folder.path() + QStringLiteral("/Call times.txt");
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("7:00 crew call\n");
-    out.close();
+    writeFile(path, "7:00 crew call\n");
     const auto attachment = createAttachmentForEntityUUIDFromFile(
         file.production(), QStringLiteral("character-1"), path);
     ASSERT_TRUE(attachment);
@@ -32,6 +36,26 @@ TEST(AttachmentFromFile, TheFilesBytesDescriptionAndOwner) {
     EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = "
                                 "'character-1' AND DeletedFlag = 0"),
               1);
+}
+
+// The description is the file's name without its last extension; a name that is nothing but an
+// extension, as a dot-file's, is kept whole rather than leaving the description blank.
+TEST(AttachmentFromFile, TheDescriptionIsTheNameWithoutItsLastExtension) {
+    tarvo::test::ProductionFile file;
+    tarvo::test::TempFolder folder;
+    const struct {
+        const char* name;
+        const char* description;
+    } cases[] = {{"Report.final.pdf", "Report.final"}, {".env", ".env"}, {"README", "README"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.path() + QLatin1Char('/') + QString::fromLatin1(c.name);
+        writeFile(path, "KEY=value\n");
+        const auto attachment = createAttachmentForEntityUUIDFromFile(
+            file.production(), QStringLiteral("character-1"), path);
+        ASSERT_TRUE(attachment);
+        EXPECT_EQ(attachment->description(), QString::fromLatin1(c.description));
+    }
 }
 
 TEST(AttachmentFromFile, DroppedTextBecomesAnRtfFile) {

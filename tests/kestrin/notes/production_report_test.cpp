@@ -108,6 +108,8 @@ TEST_F(ProductionReportTest, ADeleteTakesTheReportThenItsDaysInOneGroupAndKeepsV
         file.queryInteger("SELECT COUNT(*) FROM tblProductionReportDay WHERE DeletedFlag = 0"), 1);
 }
 
+// Versions sort by the moment they name: compared as "MM/dd/yyyy" text, the version of 2 January
+// 2024 would list before those of 30 December 2023, out of time order across the year end.
 TEST(ProductionReportOrder, VersionsByDayThenTimeAndReportsByDate) {
     auto version = [](const char* at) {
         auto made = std::make_shared<ProductionReportVersion>();
@@ -152,6 +154,8 @@ TEST(ProductionReportOrder, AListOfReportsSortsByTheDayOfEachDate) {
                                    "01/10/2025", "03/05/2025", ""}));
 }
 
+// A day whose shoot day is gone goes last, wherever it started: equal to every day on one side
+// and sort order 0 on the other would be no order at all, so a sort could place it anywhere.
 TEST_F(ProductionReportTest, DaysFollowTheirUnitsAndKeepTheirOrderWithinOne) {
     Production& production = f.production();
     const QString laterMainDay = addDay(report, f.addDay(f.boardB, 1));
