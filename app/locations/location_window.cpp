@@ -472,6 +472,8 @@ void LocationWindow::showOnMap(MapButton button) {
         return;
     }
     QPushButton* anchor = mapButton(button);
+    // Every map that cannot be shown is said beside its button: a click that opens nothing and
+    // says nothing would look as if the map were on its way.
     const auto tell = [this, anchor](const QString& message) {
         m_shownAlert.showMessage(AlertViewController::kMessageOnly, Tr::tr("Map"), message, {},
                                  anchor);

@@ -342,6 +342,8 @@ void EntityNotesEditing::refreshNotes() {
             } else {
                 kestrin::retainPublicNotesForEntityUUID(*m_production, m_notes, m_entityUUID);
             }
+            // Notes a user may reorder keep that order after a save too: sorted by date there,
+            // the next drag would renumber the user's own order by creation date.
             if (m_rules.reorderNotes) {
                 kestrin::sortWithComparison<kestrin::Note>(m_notes, &kestrin::sortBySortOrder);
             } else {
