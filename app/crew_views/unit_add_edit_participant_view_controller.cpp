@@ -39,12 +39,16 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     m_hireDate = new EditorDateField(this);
     m_terminationDate = new EditorDateField(this);
     m_chkEligibleForLeave = new QCheckBox(tr("Eligible for leave time"), this);
+    // The membership's own flag: with it on, the member is put on the crew of every strip of the
+    // unit's boards in their department (the crew selection sets it too).
+    m_chkAddToAllStrips = new QCheckBox(tr("Add to all strips"), this);
     m_notifyMethod = newNotifyMethodBox(this);
     // Without the right to edit the person these are disabled.
     for (QWidget* control :
          {static_cast<QWidget*>(m_hireDate->button()),
           static_cast<QWidget*>(m_terminationDate->button()),
-          static_cast<QWidget*>(m_chkEligibleForLeave), static_cast<QWidget*>(m_notifyMethod)}) {
+          static_cast<QWidget*>(m_chkEligibleForLeave), static_cast<QWidget*>(m_chkAddToAllStrips),
+          static_cast<QWidget*>(m_notifyMethod)}) {
         control->setEnabled(m_form.editable());
     }
     showSettings();
@@ -52,6 +56,10 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
                        [this] { showSettings(); });
     connect(m_chkEligibleForLeave, &QCheckBox::clicked, this, [this](bool eligible) {
         m_form.setEligibleForLeave(eligible);
+        showSettings();
+    });
+    connect(m_chkAddToAllStrips, &QCheckBox::clicked, this, [this](bool added) {
+        m_form.setAddToAllStrips(added);
         showSettings();
     });
 
@@ -105,6 +113,7 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     settings->addRow(tr("Hired:"), m_hireDate);
     settings->addRow(tr("Finished:"), m_terminationDate);
     settings->addRow(m_chkEligibleForLeave);
+    settings->addRow(m_chkAddToAllStrips);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(m_contact);
@@ -142,6 +151,7 @@ void UnitAddEditParticipantViewController::showSettings() {
     m_hireDate->setStoredDate(person->hireDate());
     m_terminationDate->setStoredDate(person->terminationDate());
     m_chkEligibleForLeave->setChecked(m_form.eligibleForLeave());
+    m_chkAddToAllStrips->setChecked(m_form.addToAllStrips());
     m_notifyMethod->setCode(m_form.dataMethod());
 }
 

@@ -44,6 +44,7 @@ public:
     EditorDateField* hireDate() const { return m_hireDate; }
     EditorDateField* terminationDate() const { return m_terminationDate; }
     QCheckBox* chkEligibleForLeaveTime() const { return m_chkEligibleForLeave; }
+    QCheckBox* chkAddToAllStrips() const { return m_chkAddToAllStrips; }
     RadioChoiceBox* notifyMethod() const { return m_notifyMethod; }
     QPushButton* cmdSave() const { return m_cmdSave; }
 
@@ -72,6 +73,7 @@ private:
     EditorDateField* m_hireDate = nullptr;
     EditorDateField* m_terminationDate = nullptr;
     QCheckBox* m_chkEligibleForLeave = nullptr;
+    QCheckBox* m_chkAddToAllStrips = nullptr;
     RadioChoiceBox* m_notifyMethod = nullptr;
     std::array<QCheckBox*, kRoleBoxCount> m_roles{};
     QCheckBox* m_chkAddToMaster = nullptr;

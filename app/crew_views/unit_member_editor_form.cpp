@@ -375,6 +375,11 @@ void UnitMemberEditorForm::setEligibleForLeave(bool eligible) {
     });
 }
 
+void UnitMemberEditorForm::setAddToAllStrips(bool added) {
+    editMembership(
+        [&](kestrin::UnitParticipant& member) { member.setAddToAllStripsFlag(added ? 1 : 0); });
+}
+
 EditorClick UnitMemberEditorForm::roleClicked(RoleBox box, bool checked) {
     if (!m_roles.isEnabled(box)) {
         return EditorClick::Revert;

@@ -54,6 +54,7 @@ public:
     QString hireDateText() const;
     QString terminationDateText() const;
     bool eligibleForLeave() const { return m_participant->eligibleForLeaveFlag() == 1; }
+    bool addToAllStrips() const { return m_member->addToAllStripsFlag() == 1; }
     qint64 dataMethod() const;
     bool shareProjectDataChecked() const;
     bool shareProjectDataEnabled() const;
@@ -84,6 +85,8 @@ public:
     void setTerminationDate(const std::optional<QDate>& date);
     EditorClick methodClicked(qint64 method);
     void setEligibleForLeave(bool eligible);
+    // Written at once for a stored membership, with the membership's insert for a new one.
+    void setAddToAllStrips(bool added);
     // A click on a role box (or the file-owner box): the rules run again. Unchecking the file
     // owner box of the production's last file owner is refused (LastFileOwner).
     EditorClick roleClicked(RoleBox box, bool checked);

@@ -182,6 +182,21 @@ TEST_F(PersonEditorControlsTest, NotifyMethodAndSidesSizeAreWrittenAsClicked) {
     EXPECT_EQ(number("EligibleForLeaveFlag"), 1);
     member->chkEligibleForLeaveTime()->click();
     EXPECT_EQ(number("EligibleForLeaveFlag"), 0);
+    // The membership's add-to-all-strips flag, as it is stored.
+    const auto addToAllStrips = [this] {
+        return crew.file()
+            .queryText(
+                "SELECT AddToAllStripsFlag FROM tblUnitParticipant WHERE "
+                "UnitParticipantUUID = ?",
+                {membership})
+            .toLongLong();
+    };
+    const qint64 stored = addToAllStrips();
+    EXPECT_EQ(member->chkAddToAllStrips()->isChecked(), stored == 1);
+    member->chkAddToAllStrips()->click();
+    EXPECT_EQ(addToAllStrips(), stored == 1 ? 0 : 1);
+    member->chkAddToAllStrips()->click();
+    EXPECT_EQ(addToAllStrips(), stored);
     member->cancel();
 }
 
@@ -202,6 +217,7 @@ TEST_F(PersonEditorControlsTest, WithoutTheRightsDatesCannotBePickedNorTheMethod
     EXPECT_FALSE(member->hireDate()->button()->isEnabled());
     EXPECT_FALSE(member->notifyMethod()->isEnabled());
     EXPECT_FALSE(member->chkEligibleForLeaveTime()->isEnabled());
+    EXPECT_FALSE(member->chkAddToAllStrips()->isEnabled());
     member->cancel();
 }
 
