@@ -261,9 +261,9 @@ TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUn
             test::saveScreenshot(widget, QStringLiteral("scenes/publish-refused-alert"));
         }
     }
-    // The step and the service's own answer; no request to contact an address nobody set.
-    EXPECT_TRUE(popoverMessages().front().startsWith(
-        QStringLiteral("Unable to prepare to upload the initial file.\n\nPrepare to publish: ")))
+    // No request to contact an address nobody set.
+    EXPECT_EQ(popoverMessages().front(),
+              QStringLiteral("Unable to prepare to upload the initial file."))
         << popoverMessages().join(u'\n').toStdString();
     EXPECT_EQ(yes.messages().size(), 1);  // asked once, before the registration
     EXPECT_EQ(window->production()->fileCreatorRegisteredFlag(), 1);
