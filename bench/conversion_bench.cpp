@@ -212,9 +212,11 @@ CreatorIdentity benchUser() {
 }
 
 void ConvertProject(benchmark::State& state) {
+    const QString target = conversionOutputPath(g_project);
     for (auto _ : state) {
-        const ConversionOutcome outcome = convertProjectFile(g_project, 1, nullptr, benchUser(),
-                                                             [](const QString&) { return true; });
+        // The conversion never replaces a file.
+        QFile::remove(target);
+        const ConversionOutcome outcome = convertProjectFile(g_project, 1, nullptr, benchUser());
         require(outcome.result == ConversionResult::Converted, "the conversion");
     }
 }

@@ -27,7 +27,7 @@ constexpr int kSets = 2000;
 std::unique_ptr<Production> g_production;
 
 // The list's rows read bare: every live set by title with its current scenes counted, once for
-// the opening and once for each search step that rebuilds the rows.
+// the opening and once for each search step, which reads the file again.
 void readSetsBare(sqlite3* database) {
     readBare(database,
              "SELECT l.SceneLocationUUID, l.Title, COUNT(s.SceneUUID) FROM tblSceneLocation l LEFT "
@@ -40,11 +40,11 @@ void SetsListOpenSearchClear(benchmark::State& state) {
     for (auto _ : state) {
         tarvo::SetsList list(*g_production);
         tarvo::SetsModel model(list);
-        list.refresh();
+        list.refresh(QString());
         model.reload();
-        list.search(QStringLiteral("KIT"));
+        list.refresh(QStringLiteral("KIT"));
         model.reload();
-        list.search(QString());
+        list.refresh(QString());
         model.reload();
         benchmark::DoNotOptimize(list.count());
         state.PauseTiming();

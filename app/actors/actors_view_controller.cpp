@@ -82,6 +82,9 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     m_segTab->setVisible(use == ActorsListUse::ProductionActors);
     m_tfSearch = newSearchField(this, tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);
+    // A checkable text button where a lock picture would say less; the pickers open no editor on
+    // a double click (an editor over their modal window), and the single picker has a Cancel of
+    // its own as the multiple one does.
     m_cmdUnlock = new QPushButton(tr("Include Saved Actors"), this);
     m_cmdUnlock->setCheckable(true);
     m_cmdUnlock->setEnabled(masterData != nullptr);

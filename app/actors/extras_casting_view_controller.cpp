@@ -4,6 +4,7 @@
 
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/tr.h"
+#include "app/common/typed_title_box.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -107,6 +108,11 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
     m_cmbFilterByType->setObjectName(QStringLiteral("cmbFilterByType"));
     m_cmbFilterByDay = new QComboBox(m_bxDetails);
     m_cmbFilterByDay->setObjectName(QStringLiteral("cmbFilterByDay"));
+    // A typed title picks the item of exactly that text; a text naming none leaves no board
+    // (the details hide) or no filter (every type, every day).
+    for (QComboBox* box : {m_cmbStripBoard, m_cmbFilterByType, m_cmbFilterByDay}) {
+        takeTypedTitles(box, UnknownTitle::ChoosesNothing);
+    }
     m_neededModel = new CastingRowsModel(this);
     m_castModel = new CastListModel(this, this);
     m_tvNeeded = newList(m_bxDetails, QStringLiteral("tvNeeded"), m_neededModel);

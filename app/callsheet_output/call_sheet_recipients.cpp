@@ -54,6 +54,9 @@ std::vector<CallSheetRecipients::Recipient> CallSheetRecipients::forStripBoardDa
     std::vector<Recipient> recipients;
     const QString currentUserUUID =
         production.currentUser() ? production.currentUser()->participantUUID() : QString();
+    // The day's people, not their scheduled rows: nothing keeps a person from being scheduled
+    // twice on one day, and a recipient per row would print that person a second paper copy,
+    // mail them twice and count them twice in the distribution.
     kestrin::RetainedRecords<kestrin::Participant> crew(production);
     kestrin::retainParticipantsScheduledForCallSheetForStripBoardDayUUID(production, crew.list(),
                                                                          stripBoardDayUUID);

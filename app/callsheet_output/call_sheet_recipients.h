@@ -33,7 +33,7 @@ public:
     static Way wayFor(qint64 dataMethod, qint64 dataSharingStatus, const QString& emailAddress);
 
     // The day's recipients that have a way: crew first (without the current user), then the
-    // actors in character order.
+    // actors in character order. A person scheduled twice on the day is one recipient.
     static std::vector<Recipient> forStripBoardDay(kestrin::Production& production,
                                                    const QString& stripBoardDayUUID);
     static qint64 count(const std::vector<Recipient>& recipients, Way way);

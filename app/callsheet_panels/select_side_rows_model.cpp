@@ -66,11 +66,19 @@ QVariant SelectSideRowsModel::data(const QModelIndex& index, int role) const {
     }
     const auto row = static_cast<size_t>(index.row());
     const SelectSideEntry& entry = m_entries[row];
+    const bool group = !entry.participant && !entry.scheduledActor;
+    if (group) {
+        return role == Qt::DisplayRole ? QVariant(entry.heading)
+               : role == IsGroupRole   ? QVariant(true)
+                                       : QVariant();
+    }
     switch (role) {
         case Qt::DisplayRole:
             return m_names[row];
         case Qt::DecorationRole:
             return m_photos[row];
+        case IsGroupRole:
+            return false;
         case Qt::CheckStateRole: {
             const bool selected = entry.participant
                                       ? entry.participant->selected()
@@ -83,7 +91,13 @@ QVariant SelectSideRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags SelectSideRowsModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return Qt::NoItemFlags;
+    }
+    if (index.data(IsGroupRole).toBool()) {
+        return Qt::ItemIsEnabled;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
 }
 
 bool SelectSideRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {

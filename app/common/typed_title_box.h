@@ -3,8 +3,9 @@
 // no item, the text staying as typed. Either the choice is made when the typing ends
 // (takeTypedTitles: the calendars' units, phases and stripboards, the crew's departments, titles
 // and countries, a strip's type and phase, an element row's character, a character's type, a
-// report's first and last day), or each typed change chooses at once (chooseEntryAsTyped: the
-// strip-style boxes, the script editor's character box, the call-sheet note's font and size).
+// report's first and last day, the extras casting's stripboard, type and day), or each typed change
+// chooses at once (chooseEntryAsTyped: the strip-style boxes, the script editor's character box,
+// the call-sheet note's font and size).
 
 #pragma once
 

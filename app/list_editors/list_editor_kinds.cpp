@@ -2,6 +2,7 @@
 
 #include "app/list_editors/list_editor_kinds.h"
 
+#include "app/list_editors/list_entries.h"
 #include "app/list_editors/tr.h"
 
 #include "kestrin/breakdown/on_site_item_repository.h"
@@ -22,6 +23,7 @@
 #include "kestrin/records/shot_look.h"
 #include "kestrin/records/transportation_type.h"
 #include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/type_lists/master_pick_lists.h"
 #include "kestrin/type_lists/pick_list_use.h"
 #include "kestrin/type_lists/type_list_changes.h"
 
@@ -43,6 +45,35 @@ ListEditorTexts textsFor(const QString& entry) {
     return texts;
 }
 
+// The master entries of M numbered after the highest order `highest` finds, and the live master
+// twin of a title found by `twinOfTitle` where given: the master lists' own finders.
+template <class M>
+void findMasterEntriesThrough(ListEditorKind& kind, qint64 (*highest)(kestrin::MasterData&),
+                              QString (*twinOfTitle)(kestrin::MasterData&,
+                                                     const QString&) = nullptr) {
+    kind.masterEntries = [highest, twinOfTitle, payloadColumns = kind.payloadColumns](
+                             kestrin::MasterData& masterData, const QString& userUUID) {
+        RecordListScope<M> scope;
+        scope.highestSortOrder = [&masterData, highest] { return highest(masterData); };
+        if (twinOfTitle) {
+            scope.liveKeyForTitle = [&masterData, twinOfTitle](const QString& title) {
+                return twinOfTitle(masterData, title);
+            };
+        }
+        return std::unique_ptr<ListEntries>(std::make_unique<RecordListEntries<M>>(
+            masterData, userUUID, payloadColumns, kestrin::ListChange{}, std::move(scope)));
+    };
+}
+
+// The first live master report/pick-up place of the title, "" for none.
+QString liveMasterReportPickupOfTitle(kestrin::MasterData& masterData, const QString& title) {
+    kestrin::RecordList<kestrin::MasterReportPickup> found;
+    kestrin::retainMasterReportPickupsForTitle(masterData, found, title);
+    const QString key = found.empty() ? QString() : found.front()->key();
+    kestrin::releaseRecords(masterData, found, false);
+    return key;
+}
+
 }  // namespace
 
 ListEditorKind intExtsKind() {
@@ -57,8 +88,10 @@ ListEditorKind intExtsKind() {
     rules.addInProduction = TitleMatch::Exact;
     rules.rename = TitleMatch::Exact;
     rules.inUse = &kestrin::intExtInUseForIntExtUUID;
-    return recordListKind<kestrin::IntExt, kestrin::MasterIntExt>(
+    ListEditorKind kind = recordListKind<kestrin::IntExt, kestrin::MasterIntExt>(
         QStringLiteral("intExts"), std::move(rules), std::move(texts));
+    findMasterEntriesThrough<kestrin::MasterIntExt>(kind, &kestrin::maxMasterIntExtSortOrder);
+    return kind;
 }
 
 ListEditorKind dayNightsKind() {
@@ -74,9 +107,11 @@ ListEditorKind dayNightsKind() {
     rules.dragWord = QStringLiteral("DayNight");
     rules.ownerOnlyDrags = true;
     rules.inUse = &kestrin::dayNightInUseForDayNightUUID;
-    return recordListKind<kestrin::DayNight, kestrin::MasterDayNight>(
+    ListEditorKind kind = recordListKind<kestrin::DayNight, kestrin::MasterDayNight>(
         QStringLiteral("dayNights"), std::move(rules), std::move(texts),
         &kestrin::TypeListChanges::dayNightsChanged);
+    findMasterEntriesThrough<kestrin::MasterDayNight>(kind, &kestrin::maxMasterDayNightSortOrder);
+    return kind;
 }
 
 ListEditorKind shotLooksKind() {
@@ -104,9 +139,12 @@ ListEditorKind reportPickupsKind() {
     rules.dragWord = QStringLiteral("ReportPickup");
     rules.saveToMasterKey = QLatin1String(kestrin::TRReportPickupSaveToMaster);
     rules.inUse = &kestrin::reportPickupTypeInUseForReportPickupUUID;
-    return recordListKind<kestrin::ReportPickup, kestrin::MasterReportPickup>(
+    ListEditorKind kind = recordListKind<kestrin::ReportPickup, kestrin::MasterReportPickup>(
         QStringLiteral("reportPickUpTypes"), std::move(rules), std::move(texts),
         &kestrin::TypeListChanges::reportPickupsChanged);
+    findMasterEntriesThrough<kestrin::MasterReportPickup>(
+        kind, &kestrin::maxMasterReportPickupSortOrder, &liveMasterReportPickupOfTitle);
+    return kind;
 }
 
 ListEditorKind onSiteItemsKind() {

@@ -89,6 +89,10 @@ struct RecordListScope {
     // An edited entry keeps its row until the next refresh (a renamed strip type); otherwise the
     // list is put in its order again.
     bool editsKeepTheirRow = false;
+    // Where the list's own finders answer them: the highest order a new entry follows, and the
+    // key of the live entry of a title ("" for none). None: the table's, and liveKeyForTitle's.
+    std::function<qint64()> highestSortOrder;
+    std::function<QString(const QString& title)> liveKeyForTitle;
 };
 
 // The entries of the record class R (a Title and a SortOrder; a production class with a
@@ -172,7 +176,10 @@ public:
         if (!key.isEmpty()) {
             entry->setKey(key);
         }
-        if (!kestrin::insertListEntry(*m_owner, entry, key.isEmpty(), m_changed)) {
+        if (!kestrin::insertListEntry(*m_owner, entry, key.isEmpty(), m_changed,
+                                      m_scope.highestSortOrder
+                                          ? std::optional<qint64>(m_scope.highestSortOrder())
+                                          : std::nullopt)) {
             return QString();
         }
         m_list.push_back(entry);
@@ -188,6 +195,8 @@ public:
                 for (const auto& listed : m_list) {
                     highest = std::max(*highest, listed->sortOrder());
                 }
+            } else if (m_scope.highestSortOrder) {
+                highest = m_scope.highestSortOrder();
             }
         }
         if (!entry || !kestrin::insertListEntry(*m_owner, entry, true, m_changed, highest)) {
@@ -255,6 +264,9 @@ public:
     }
 
     QString liveKeyForTitle(const QString& title) override {
+        if (m_scope.liveKeyForTitle) {
+            return m_scope.liveKeyForTitle(title);
+        }
         kestrin::RetainedRecords<R> all(*m_owner);
         all.retainAll();
         for (const auto& entry : all) {

@@ -51,9 +51,14 @@ DefaultAttachmentsWindow::DefaultAttachmentsWindow(kestrin::Production* producti
     NotesPaneRules rules;
     rules.mayAdd = [this] { return mayChange(); };
     rules.mayDelete = [this](const QString&) { return mayChange(); };
+    // Whoever may change the list edits any of its attachments, and no one else any.
+    rules.mayEditAttachment = [this](const QString&) { return mayChange(); };
     // The holder's attachments are the call sheet's: every user's, private ones too.
     rules.attachmentListing = NotesPaneRules::AttachmentListing::EveryOwner;
     rules.privateBox = NotesPaneRules::PrivateBox::HiddenOnAdd;
+    // Attachments come through the sheet alone, in rows of the list's own height.
+    rules.takesDrops = false;
+    rules.fittedAttachmentRows = false;
     m_pane->setRules(std::move(rules));
     layout->addWidget(m_pane->attachmentsPage(), 1);
     // The window keeps attachments only; the pane's notes page is not part of it.

@@ -1,8 +1,8 @@
 // The default attachments window: the files every printed call sheet carries along, hung on the
 // production's default attachment holder of the chosen type (a document's window) or on the user's
 // master holder (Master › Default Attachments, application-modal, of no document). Only the file
-// owner, a schedule owner or a paperwork PA adds to or deletes from the production's; without a
-// holder of the type nothing is listed or added.
+// owner, a schedule owner or a paperwork PA adds to, edits in or deletes from the production's;
+// without a holder of the type nothing is listed or added.
 
 #pragma once
 

@@ -1,7 +1,9 @@
 #include "app/locations/location_availability_pane.h"
 
 #include "app/common/availability_window_text.h"
+#include "app/common/production_lists.h"
 #include "app/locations/tr.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/shell/dialogs/availability_date_view_controller.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -17,6 +19,18 @@ namespace tarvo {
 namespace {
 
 using locations::Tr;
+
+// The window's key in its row, where the user may edit it: the row's Edit button.
+constexpr int kDateKeyRole = Qt::UserRole + 1;
+
+// The row of a window: its type and dates, in red when it is a window of unavailability.
+void showWindowInRow(QListWidgetItem& item, const kestrin::EntityAvailabilityDate& window,
+                     bool editable) {
+    const AvailabilityWindowText text = availabilityWindowText(window);
+    item.setText(text.type + QLatin1Char(' ') + text.dates);
+    item.setData(Qt::ForegroundRole, text.unavailable ? QVariant(QBrush(Qt::red)) : QVariant());
+    item.setData(kDateKeyRole, editable ? window.entityAvailabilityDateUUID() : QString());
+}
 
 }  // namespace
 
@@ -38,8 +52,9 @@ LocationAvailabilityPane::LocationAvailabilityPane(QWidget* parent) : QWidget(pa
     connect(m_delete, &QPushButton::clicked, this, &LocationAvailabilityPane::askToDeleteDate);
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             &LocationAvailabilityPane::configureButtons);
-    connect(m_list, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { editDate(m_list->row(item)); });
+    // The button, and the double click, on the rows the user may edit.
+    openRowsByButton(m_list, Tr::tr("Edit"), kDateKeyRole,
+                     [this](const QString& key) { editDate(indexOfKey(m_dates, key)); });
     configureButtons();
 }
 
@@ -74,24 +89,25 @@ void LocationAvailabilityPane::refreshDates() {
         kestrin::retainEntityAvailabilityDatesForEntityUUID(*m_production, m_dates, m_locationUUID);
         kestrin::sortWithComparison(m_dates, &kestrin::sortByTypeFromDateFromTime);
     }
+    const bool editable = mayChange();
     for (const auto& window : m_dates) {
-        const AvailabilityWindowText text = availabilityWindowText(*window);
-        auto* item = new QListWidgetItem(text.type + QLatin1Char(' ') + text.dates, m_list);
-        if (text.unavailable) {
-            item->setForeground(Qt::red);
-        }
+        showWindowInRow(*new QListWidgetItem(m_list), *window, editable);
     }
     configureButtons();
 }
 
+bool LocationAvailabilityPane::mayChange() const {
+    return m_production && m_mayChange && m_mayChange();
+}
+
 void LocationAvailabilityPane::configureButtons() {
-    const bool may = m_production && m_mayChange && m_mayChange();
+    const bool may = mayChange();
     m_add->setVisible(may);
     m_delete->setVisible(may && !m_list->selectedItems().isEmpty());
 }
 
 void LocationAvailabilityPane::addDate() {
-    if (!m_production || !m_mayChange || !m_mayChange()) {
+    if (!mayChange()) {
         return;
     }
     auto* sheet = new AvailabilityDateViewController(nullptr, this);
@@ -100,8 +116,7 @@ void LocationAvailabilityPane::addDate() {
 }
 
 AvailabilityDateViewController* LocationAvailabilityPane::editDate(int row) {
-    if (!m_production || !m_mayChange || !m_mayChange() || row < 0 ||
-        row >= static_cast<int>(m_dates.size())) {
+    if (!mayChange() || row < 0 || row >= static_cast<int>(m_dates.size())) {
         return nullptr;
     }
     auto* sheet = new AvailabilityDateViewController(m_dates[static_cast<size_t>(row)], this);
@@ -126,11 +141,17 @@ void LocationAvailabilityPane::availabilityDateViewWantsToSaveDate(
         return;
     }
     if (isNew) {
-        // The store's use of the new window is the list's.
+        // The store's use of the new window is the list's, which is read and sorted again.
         kestrin::releaseRecords(
             *m_production, kestrin::RecordList<kestrin::EntityAvailabilityDate>{record}, false);
+        refreshDates();
+        return;
     }
-    refreshDates();
+    // An edited window keeps its row, wherever its new dates would sort it.
+    const int row = indexOfKey(m_dates, record->entityAvailabilityDateUUID());
+    if (QListWidgetItem* item = m_list->item(row)) {
+        showWindowInRow(*item, *m_dates[static_cast<size_t>(row)], mayChange());
+    }
 }
 
 void LocationAvailabilityPane::availabilityDateViewWantsToCancel(

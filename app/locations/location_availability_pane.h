@@ -1,7 +1,8 @@
 // The availability dates of a production location in its editor: the windows in which it is
-// available or not, in the order available first, then by dates and times, each added or edited
-// in the availability sheet and deleted after a question, one write each. A saved location has
-// none: its pane says so.
+// available or not, in the order available first, then by dates and times (an edited window keeps
+// its row until the list is read again), each added or edited in the availability sheet (the
+// row's Edit button or a double click, for a user who may change the location) and deleted after
+// a question, one write each. A saved location has none: its pane says so.
 
 #pragma once
 
@@ -54,6 +55,7 @@ public:
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 private:
+    bool mayChange() const;
     void configureButtons();
     void deleteAnswered(const kestrin::EntityAvailabilityDatePtr& window, AlertAnswer button);
 

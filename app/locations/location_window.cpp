@@ -1,5 +1,6 @@
 #include "app/locations/location_window.h"
 
+#include "app/common/typed_title_box.h"
 #include "app/locations/address_lookup.h"
 #include "app/locations/location_availability_pane.h"
 #include "app/locations/location_maps.h"
@@ -122,12 +123,15 @@ QWidget* LocationWindow::buildAddressPage() {
     addField(form, "PostalCode", Tr::tr("Postal Code"), false);
     m_country = new QComboBox(page);
     m_country->setObjectName(QStringLiteral("cmbCountry"));
-    m_country->addItem(QString());
     for (const auto& country : m_countries) {
         m_country->addItem(country.countryName);
     }
+    // A country is picked, or typed: the whole name exactly chooses it, another text none.
+    takeTypedTitles(m_country, UnknownTitle::ChoosesNothing);
     form->addRow(Tr::tr("Country"), m_country);
     connect(m_country, &QComboBox::activated, this, &LocationWindow::countryChosen);
+    connect(m_country->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { countryChosen(m_country->currentIndex()); });
     addField(form, "Phone", Tr::tr("Phone"), false);
     addField(form, "Fax", Tr::tr("Fax"), false);
     addField(form, "NavigationLocation", Tr::tr("GPS / Navigation"), false);
@@ -352,20 +356,18 @@ void LocationWindow::showStoredCountry(const kestrin::Record& shown) {
     const auto* found = kestrin::masterCountryForUUID(
         shown.textAt(columnOf(shown, "MasterCountryUUID")), m_countries);
     m_skip = true;
-    m_country->setCurrentIndex(found ? static_cast<int>(found - m_countries.data()) + 1 : 0);
+    m_country->setCurrentIndex(found ? static_cast<int>(found - m_countries.data()) : -1);
     m_skip = false;
 }
 
+// Made when the window is given its location, not again at an edit of the name.
 void LocationWindow::setWindowTitleFromName() {
     if (!record()) {
         return;
     }
     const QString name = m_location ? m_location->locationName() : m_masterLocation->locationName();
-    if (m_document && m_masterLocation) {
-        // A saved location opened from a production is one of the production's windows.
-        setWindowTitle(Tr::tr("%1 - Saved Location - %2").arg(m_document->baseFileName(), name));
-        return;
-    }
+    // A saved location opened from a production is one of the production's windows, titled as
+    // its locations are.
     const QString file = m_document ? m_document->baseFileName() : Tr::tr("Saved Locations");
     setWindowTitle(Tr::tr("%1 - Location - %2").arg(file, name));
 }
@@ -421,10 +423,6 @@ void LocationWindow::fieldEdited(const Field& field) {
             m_skip = false;
             tellChangeNotSaved(m_shownAlert, Tr::tr("Location"), field.multi);
         }
-        return;
-    }
-    if (qstrcmp(field.column, "LocationName") == 0) {
-        setWindowTitleFromName();
     }
 }
 
@@ -433,8 +431,8 @@ void LocationWindow::countryChosen(int index) {
     if (!shown || m_skip || !canManageLocation()) {
         return;
     }
-    const QString uuid = index > 0 && index <= static_cast<int>(m_countries.size())
-                             ? m_countries[static_cast<size_t>(index - 1)].masterCountryUUID
+    const QString uuid = index >= 0 && index < static_cast<int>(m_countries.size())
+                             ? m_countries[static_cast<size_t>(index)].masterCountryUUID
                              : QString();
     if (!kestrin::changeLocationColumn(shown, "MasterCountryUUID", uuid)) {
         showStoredCountry(*shown);
@@ -474,6 +472,8 @@ void LocationWindow::showOnMap(MapButton button) {
         return;
     }
     QPushButton* anchor = mapButton(button);
+    // Every map that cannot be shown is said beside its button: a click that opens nothing and
+    // says nothing would look as if the map were on its way.
     const auto tell = [this, anchor](const QString& message) {
         m_shownAlert.showMessage(AlertViewController::kMessageOnly, Tr::tr("Map"), message, {},
                                  anchor);

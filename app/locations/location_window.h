@@ -116,13 +116,14 @@ private:
     void addField(QFormLayout* form, const char* column, const QString& label, bool multiLine);
     kestrin::RecordPtr record() const;
     void fill();
-    // The stored country selected in the box (the empty first entry for none).
+    // The stored country selected in the box (no entry for none).
     void showStoredCountry(const kestrin::Record& shown);
     // The notes and attachments pane of the record shown, in place of the last one's.
     void showNotesPane();
     void setWindowTitleFromName();
     void configureForCurrentUser();
     void fieldEdited(const Field& field);
+    // The country of the box's entry stored, "" for none (-1: a typed text naming no country).
     void countryChosen(int index);
     void boxClicked(QCheckBox* box, const char* column);
     void showOnMap(MapButton button);

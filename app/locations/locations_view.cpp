@@ -395,6 +395,11 @@ void LocationsView::add() {
 }
 
 void LocationsView::addedEditorClosed(const kestrin::RecordPtr& record) {
+    if (m_mode == Mode::Saved) {
+        // A new saved location's row is shown again as its editor left it; nothing is selected.
+        m_model.refreshRow(rowOfKey(record->key()));
+        return;
+    }
     m_model.reload();
     const int row = rowOfKey(record->key());
     if (row >= 0) {

@@ -58,7 +58,7 @@ public:
     bool editingContent() const { return m_editingContent; }
     // The file to read at Save: the one the user picked in the file panel, typed or dropped into
     // the file field, or the copy opened for editing content; "" when the field still holds the
-    // file name the record came with, which is never read on its own.
+    // file name the record came with (fileName(), which the opener may read again).
     QString chosenFile() const;
     QString description() const;
     QString fileName() const;

@@ -2,6 +2,7 @@
 
 #include "app/notes_views/entity_notes_editing.h"
 
+#include "app/common/production_lists.h"
 #include "app/common/reorder_list_view.h"
 #include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
@@ -75,7 +76,7 @@ QStringList droppedFilePaths(const QMimeData* dropped) {
     for (const QUrl& url : urls) {
         const QFileInfo file(url.toLocalFile());
         if (url.isLocalFile() && file.exists() && !file.isDir() &&
-            file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
+            !kestrin::isApplicationBundlePath(file.filePath())) {
             paths << file.filePath();
         }
     }
@@ -99,6 +100,15 @@ QByteArray droppedImageBytes(const QMimeData* dropped) {
         return {};
     }
     return bytes;
+}
+
+// A drop from outside is a link where the source allows one, else a copy, else refused: never a
+// move, after which the source would remove its file.
+Qt::DropAction dropActionFor(Qt::DropActions possible) {
+    if (possible & Qt::LinkAction) {
+        return Qt::LinkAction;
+    }
+    return possible & Qt::CopyAction ? Qt::CopyAction : Qt::IgnoreAction;
 }
 
 // The page of a list with its add and delete buttons below.
@@ -158,8 +168,8 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
         {[editable](const kestrin::Note& note) { return editable(note.noteOwnerUUID()); }, {}, {}});
     m_masterNotesModel.setFacts({[](const kestrin::MasterNote&) { return true; }, {}, {}});
     m_attachmentsModel.setFacts(
-        {[editable](const kestrin::Attachment& attachment) {
-             return editable(attachment.attachmentOwnerUUID());
+        {[this](const kestrin::Attachment& attachment) {
+             return mayEditAttachment(attachment.attachmentOwnerUUID(), true);
          },
          [this](const kestrin::Attachment& attachment) {
              const auto owner = kestrin::getRecordForUUID<kestrin::Participant>(
@@ -167,11 +177,12 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
              return owner ? kestrin::fullName(*owner) : QString();
          },
          [](const kestrin::Attachment& attachment) { return kestrin::getThumbnail(attachment); }});
-    m_masterAttachmentsModel.setFacts({[](const kestrin::MasterAttachment&) { return true; },
-                                       {},
-                                       [](const kestrin::MasterAttachment& attachment) {
-                                           return kestrin::getThumbnail(attachment);
-                                       }});
+    m_masterAttachmentsModel.setFacts(
+        {[this](const kestrin::MasterAttachment&) { return mayEditAttachment(QString(), true); },
+         {},
+         [](const kestrin::MasterAttachment& attachment) {
+             return kestrin::getThumbnail(attachment);
+         }});
     if (isSaved()) {
         m_masterNotesModel.setRecords(&m_masterNotes);
         m_masterAttachmentsModel.setRecords(&m_masterAttachments);
@@ -189,11 +200,11 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
             [this](const QStringList& texts, int dropRow) { reorderNotes(texts, dropRow); });
     m_attachmentDelegate = new AttachmentRowDelegate(m_tvAttachments);
     m_tvAttachments->setItemDelegate(m_attachmentDelegate);
-    m_tvAttachments->setAcceptDrops(true);
-    m_tvAttachments->viewport()->setAcceptDrops(true);
-    m_tvAttachments->viewport()->installEventFilter(this);
     m_tvAttachments->setDragDropMode(QAbstractItemView::DragOnly);
     m_tvAttachments->setDefaultDropAction(Qt::CopyAction);
+    // Drops from outside go to the viewport's filter below (the mode above refused them all).
+    m_tvAttachments->viewport()->setAcceptDrops(true);
+    m_tvAttachments->viewport()->installEventFilter(this);
 
     m_openFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     m_noteClicks = new RowButtonClicks(m_tvNotes, &NoteRowDelegate::buttonAt);
@@ -242,6 +253,7 @@ EntityNotesEditing::~EntityNotesEditing() {
 void EntityNotesEditing::setRules(NotesPaneRules rules) {
     m_rules = std::move(rules);
     m_attachmentDelegate->setFittedHeight(m_rules.fittedAttachmentRows);
+    m_tvAttachments->viewport()->setAcceptDrops(m_rules.takesDrops);
     allowNoteReorder(m_rules.reorderNotes && !isSaved());
     refresh();
 }
@@ -284,6 +296,13 @@ bool EntityNotesEditing::mayAdd() const {
     return !m_rules.mayAdd || m_rules.mayAdd();
 }
 
+bool EntityNotesEditing::mayEditAttachment(const QString& ownerUUID, bool ownOnly) const {
+    if (m_rules.mayEditAttachment) {
+        return m_rules.mayEditAttachment(ownerUUID);
+    }
+    return !ownOnly || isSaved() || ownedByUser(ownerUUID);
+}
+
 bool EntityNotesEditing::mayDelete(const QString& ownerUUID) const {
     if (m_rules.mayDelete) {
         return m_rules.mayDelete(ownerUUID);
@@ -323,6 +342,8 @@ void EntityNotesEditing::refreshNotes() {
             } else {
                 kestrin::retainPublicNotesForEntityUUID(*m_production, m_notes, m_entityUUID);
             }
+            // Notes a user may reorder keep that order after a save too: sorted by date there,
+            // the next drag would renumber the user's own order by creation date.
             if (m_rules.reorderNotes) {
                 kestrin::sortWithComparison<kestrin::Note>(m_notes, &kestrin::sortBySortOrder);
             } else {
@@ -581,7 +602,7 @@ AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachment
     if (isSaved()) {
         const auto attachment =
             kestrin::getRecordForUUID<kestrin::MasterAttachment>(*m_master, attachmentUUID);
-        if (!attachment) {
+        if (!attachment || !mayEditAttachment(QString(), ownOnly)) {
             return nullptr;
         }
         m_editingMasterAttachment = attachment;
@@ -589,7 +610,7 @@ AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachment
     } else {
         const auto attachment =
             kestrin::getRecordForUUID<kestrin::Attachment>(*m_production, attachmentUUID);
-        if (!attachment || (ownOnly && !ownedByUser(attachment->attachmentOwnerUUID()))) {
+        if (!attachment || !mayEditAttachment(attachment->attachmentOwnerUUID(), ownOnly)) {
             return nullptr;
         }
         m_editingAttachment = attachment;
@@ -629,18 +650,25 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
     const auto masterAttachment = std::exchange(m_editingMasterAttachment, nullptr);
     const QString description = sheet->description();
     const QString chosen = sheet->chosenFile();
+    const QString field = sheet->fileName();
     const bool isPrivate = sheet->isPrivate();
     sheet->dismiss();
     auto change = kestrin::AttachmentChange::Failed;
     QString key;
     if (attachment || masterAttachment) {
         key = attachment ? attachment->key() : masterAttachment->key();
-        change =
-            attachment
-                ? kestrin::changeAttachmentDetails(attachment, description, isPrivate, chosen)
-                : kestrin::changeMasterAttachmentDetails(masterAttachment, description, chosen);
-        m_attachmentsModel.forgetThumbnail(key);
-        m_masterAttachmentsModel.forgetThumbnail(key);
+        // A field left as it came is read again, so that a file changed in place is taken back;
+        // only the user's own file name is, another's names a file of another computer.
+        const bool ownFileName = masterAttachment || ownedByUser(attachment->attachmentOwnerUUID());
+        const QString path = !chosen.isEmpty() ? chosen : ownFileName ? field : QString();
+        change = attachment
+                     ? kestrin::changeAttachmentDetails(attachment, description, isPrivate, path)
+                     : kestrin::changeMasterAttachmentDetails(masterAttachment, description, path);
+        // The file the record came with may be no path (a dropped image's name): kept silently.
+        if (change == kestrin::AttachmentChange::FileRefused && chosen.isEmpty()) {
+            change = kestrin::AttachmentChange::Saved;
+        }
+        reloadAttachmentRow(key);
     } else if (m_rules.linkedAttachments) {
         if (m_rules.linkedAttachments->addFile(description, chosen)) {
             change = kestrin::AttachmentChange::Saved;
@@ -657,7 +685,10 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
         keepInserted(added);
         change = kestrin::AttachmentChange::Saved;
     }
-    refreshAttachments();
+    // A new attachment takes its place in the sorted list; an edited one keeps its row.
+    if (key.isEmpty()) {
+        refreshAttachments();
+    }
     if (change == kestrin::AttachmentChange::Failed) {
         message(Tr::tr("Save Attachment"), Tr::tr("The attachment could not be saved: the file "
                                                   "could not be read or the attachment not "
@@ -672,6 +703,19 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
         Q_EMIT attachmentChanged(key);
     }
     Q_EMIT changed();
+}
+
+void EntityNotesEditing::reloadAttachmentRow(const QString& attachmentUUID) {
+    m_attachmentsModel.forgetThumbnail(attachmentUUID);
+    m_masterAttachmentsModel.forgetThumbnail(attachmentUUID);
+    if (isSaved()) {
+        m_masterAttachmentsModel.refreshRow(indexOfKey(m_masterAttachments, attachmentUUID));
+    } else {
+        m_attachmentsModel.refreshRow(indexOfKey(m_attachments, attachmentUUID));
+    }
+    // Its height follows the new description.
+    m_tvAttachments->doItemsLayout();
+    configureButtons();
 }
 
 AlertViewController* EntityNotesEditing::popoverAlert() const {
@@ -782,7 +826,7 @@ bool EntityNotesEditing::reorderNotes(const QStringList& texts, int dropRow) {
 }
 
 bool EntityNotesEditing::canDropOnAttachments(const QMimeData* dropped) const {
-    return dropped && !m_entityUUID.isEmpty() && mayAdd() &&
+    return dropped && m_rules.takesDrops && !m_entityUUID.isEmpty() && mayAdd() &&
            (dropped->hasUrls() || dropped->hasImage() || dropped->hasText() ||
             dropped->hasFormat(QStringLiteral("text/rtf")));
 }
@@ -891,9 +935,12 @@ bool EntityNotesEditing::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tvAttachments->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDropEvent*>(event);
+            const Qt::DropAction action = dropActionFor(drag->possibleActions());
             // A drag of the list's own rows is not dropped back on it.
-            if (drag->source() != m_tvAttachments && canDropOnAttachments(drag->mimeData())) {
-                drag->acceptProposedAction();
+            if (drag->source() != m_tvAttachments && action != Qt::IgnoreAction &&
+                canDropOnAttachments(drag->mimeData())) {
+                drag->setDropAction(action);
+                drag->accept();
             } else {
                 drag->ignore();
             }
@@ -901,10 +948,12 @@ bool EntityNotesEditing::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (drop->source() == m_tvAttachments) {
+            const Qt::DropAction action = dropActionFor(drop->possibleActions());
+            if (drop->source() == m_tvAttachments || action == Qt::IgnoreAction) {
                 drop->ignore();
                 return true;
             }
+            drop->setDropAction(action);
             drop->setAccepted(dropOnAttachments(drop->mimeData()) > 0);
             return true;
         }

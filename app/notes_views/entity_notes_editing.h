@@ -55,8 +55,15 @@ struct NotesPaneRules {
     // Whether the user may delete a record of the owner ("" for a saved record); none: the file
     // owner or the record's owner in a production, always for a saved record.
     std::function<bool(const QString& ownerUUID)> mayDelete;
+    // Whether the user may open an attachment of the owner ("" for a saved record) in its sheet,
+    // by every path: a double click, the row's Edit button, after opening its stored file. None:
+    // the double click and the Edit button on the user's own rows only (any row of a saved
+    // record), the sheet after opening the file for everyone.
+    std::function<bool(const QString& ownerUUID)> mayEditAttachment;
     // Attachment rows fitted to their descriptions, or all of the list's own height.
     bool fittedAttachmentRows = true;
+    // Dropped files, images and text become attachments, or the list takes no drops.
+    bool takesDrops = true;
     // Attachment rows may be dragged out as "Attachment:<key>:<key>" (or "MasterAttachment:").
     bool dragOut = false;
     // Production notes listed by their sort order, the user's own rows dragged within the list
@@ -171,6 +178,8 @@ private:
     bool ownedByUser(const QString& ownerUUID) const;
     bool mayAdd() const;
     bool mayDelete(const QString& ownerUUID) const;
+    // `ownOnly`: the double click's and the Edit button's question, where only the owner edits.
+    bool mayEditAttachment(const QString& ownerUUID, bool ownOnly) const;
     QString noteOwnerAt(int row) const;
     QString attachmentOwnerAt(int row) const;
     bool mayDeleteAttachmentAt(int row) const;
@@ -178,6 +187,8 @@ private:
     void allowNoteReorder(bool allowed);
     // Hides the private box as the rules say, then shows the sheet with the pane as delegate.
     void presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding);
+    // The edited attachment's row shown again where it stands, the list not sorted again.
+    void reloadAttachmentRow(const QString& attachmentUUID);
     int dropOnLinkedAttachments(const QMimeData* dropped);
     // Names the dropped files that were refused, or says a dropped image or text was not added.
     void tellDropRefusals(const QStringList& refusedFiles, bool failed);

@@ -272,7 +272,9 @@ void ReportStripboard::gatherRows(const StripBoardDay& firstDay, const StripBoar
                                                              day->stripBoardDayUUID());
                 sortStripBoardDayStripListBySortOrder(after.list());
             }
-            // A day off whose strips all stand after its banner still prints them under its rows.
+            // A day off whose strips all stand after its banner still prints, with them under
+            // its banner: the board's window shows those strips, and leaving the day out would
+            // drop them from the paper.
             const bool qualifies = day->accountingDayNumber() > 0 ||
                                    (day->accountingDayNumber() == 0 &&
                                     (!placements.list().empty() || !after.list().empty()));

@@ -1,5 +1,7 @@
 #include "app/stripboard_reports/select_side_row_delegate.h"
 
+#include "app/callsheet_panels/select_side_rows_model.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -24,9 +26,28 @@ QPixmap genericPerson() {
 
 }  // namespace
 
+void SelectSideRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    if (!index.data(SelectSideRowsModel::IsGroupRole).toBool()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    painter->fillRect(option.rect, option.palette.alternateBase());
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(option.rect.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
 QSize SelectSideRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight);
+    const bool group = index.data(SelectSideRowsModel::IsGroupRole).toBool();
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                 group ? kGroupRowHeight : kRowHeight);
 }
 
 void SelectSideRowDelegate::initStyleOption(QStyleOptionViewItem* option,

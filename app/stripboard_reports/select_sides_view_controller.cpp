@@ -7,7 +7,6 @@
 #include "kestrin/core/production.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,27 +16,6 @@ namespace tarvo {
 namespace {
 
 using stripboard_reports::Tr;
-
-// A heading and the list of its people, both hidden without people.
-SelectSideRowsModel* addSection(QWidget* parent, QVBoxLayout* layout,
-                                kestrin::Production& production, const QString& title,
-                                std::vector<SelectSideEntry> entries, QLabel*& heading) {
-    heading = new QLabel(title, parent);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    auto* rows = new SelectSideRowsModel(production, parent);
-    auto* list = new QListView(parent);
-    list->setItemDelegate(new SelectSideRowDelegate(list));
-    list->setModel(rows);
-    const bool shown = !entries.empty();
-    rows->setEntries(std::move(entries));
-    layout->addWidget(heading);
-    layout->addWidget(list, 1);
-    heading->setVisible(shown);
-    list->setVisible(shown);
-    return rows;
-}
 
 void setAll(SelectSideRowsModel& rows, bool selected) {
     for (int row = 0; row < rows.rowCount(); ++row) {
@@ -62,18 +40,27 @@ SelectSidesViewController::SelectSidesViewController(
     : QDialog(parent) {
     setWindowTitle(Tr::tr("Select Sides"));
     auto* layout = new QVBoxLayout(this);
-    std::vector<SelectSideEntry> castEntries;
-    for (const auto& entry : cast) {
-        castEntries.push_back({nullptr, entry});
+    // Each group row stands only over people.
+    std::vector<SelectSideEntry> entries;
+    if (!cast.empty()) {
+        entries.push_back({nullptr, nullptr, Tr::tr("Cast")});
+        for (const auto& entry : cast) {
+            entries.push_back({nullptr, entry, QString()});
+        }
     }
-    std::vector<SelectSideEntry> crewEntries;
-    for (const auto& person : crew) {
-        crewEntries.push_back({person, nullptr});
+    if (!crew.empty()) {
+        entries.push_back({nullptr, nullptr, Tr::tr("Crew")});
+        for (const auto& person : crew) {
+            entries.push_back({person, nullptr, QString()});
+        }
     }
-    m_castRows =
-        addSection(this, layout, production, Tr::tr("Cast"), std::move(castEntries), m_castHeading);
-    m_crewRows =
-        addSection(this, layout, production, Tr::tr("Crew"), std::move(crewEntries), m_crewHeading);
+    m_rows = new SelectSideRowsModel(production, this);
+    m_rows->setEntries(std::move(entries));
+    m_tvSides = new QListView(this);
+    m_tvSides->setObjectName(QStringLiteral("tvSides"));
+    m_tvSides->setItemDelegate(new SelectSideRowDelegate(m_tvSides));
+    m_tvSides->setModel(m_rows);
+    layout->addWidget(m_tvSides, 1);
     m_cmdSelectAll = new QPushButton(Tr::tr("Select All"), this);
     m_cmdUnselectAll = new QPushButton(Tr::tr("Select None"), this);
     m_cmdCancel = new QPushButton(Tr::tr("Cancel"), this);
@@ -85,7 +72,6 @@ SelectSidesViewController::SelectSidesViewController(
     buttons->addStretch();
     buttons->addWidget(m_cmdCancel);
     buttons->addWidget(m_cmdProceed);
-    layout->addStretch();
     layout->addLayout(buttons);
     resize(420, 480);
     connect(m_cmdSelectAll, &QPushButton::clicked, this, [this] { setAllSelected(true); });
@@ -95,12 +81,11 @@ SelectSidesViewController::SelectSidesViewController(
 }
 
 void SelectSidesViewController::setAllSelected(bool selected) {
-    setAll(*m_castRows, selected);
-    setAll(*m_crewRows, selected);
+    setAll(*m_rows, selected);
 }
 
 bool SelectSidesViewController::anySelected() const {
-    return anyChecked(*m_castRows) || anyChecked(*m_crewRows);
+    return anyChecked(*m_rows);
 }
 
 void SelectSidesViewController::proceed() {

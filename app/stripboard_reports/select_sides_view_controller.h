@@ -1,8 +1,8 @@
-// The picker of a day's sides recipients: under "Cast" the day's actors and stand-in entries,
-// under "Crew" the crew whose titles print sides (a heading shows only over people), each row with
-// the person's head shot and a box that starts ticked. The boxes are the records' own selected
-// marks, so a person listed twice is ticked once; the picker changes nothing else. Proceed with
-// nobody ticked is refused.
+// The picker of a day's sides recipients: one list of the group row "Cast" over the day's actors
+// and stand-in entries, then the group row "Crew" over the crew whose titles print sides (a group
+// row shows only over people), each person's row with the head shot and a box that starts ticked.
+// The boxes are the records' own selected marks, so a person listed twice is ticked once; the
+// picker changes nothing else. Proceed with nobody ticked is refused.
 
 #pragma once
 
@@ -12,7 +12,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QListView;
 class QPushButton;
 
@@ -34,10 +33,8 @@ public:
                               const kestrin::RecordList<kestrin::Participant>& crew,
                               QWidget* parent = nullptr);
 
-    SelectSideRowsModel& castRows() { return *m_castRows; }
-    SelectSideRowsModel& crewRows() { return *m_crewRows; }
-    QLabel* castHeading() const { return m_castHeading; }
-    QLabel* crewHeading() const { return m_crewHeading; }
+    SelectSideRowsModel& rows() { return *m_rows; }
+    QListView* tvSides() const { return m_tvSides; }
     QPushButton* cmdSelectAll() const { return m_cmdSelectAll; }
     QPushButton* cmdUnselectAll() const { return m_cmdUnselectAll; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
@@ -48,10 +45,8 @@ public:
     void proceed();
 
 private:
-    SelectSideRowsModel* m_castRows = nullptr;
-    SelectSideRowsModel* m_crewRows = nullptr;
-    QLabel* m_castHeading = nullptr;
-    QLabel* m_crewHeading = nullptr;
+    SelectSideRowsModel* m_rows = nullptr;
+    QListView* m_tvSides = nullptr;
     QPushButton* m_cmdSelectAll = nullptr;
     QPushButton* m_cmdUnselectAll = nullptr;
     QPushButton* m_cmdCancel = nullptr;

@@ -6,6 +6,7 @@
 #include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/notes/attachable_file.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/attachment.h"
@@ -66,7 +67,7 @@ QString addCallSheetAttachmentFromFile(Production& production, const QString& st
                                        const QString& departmentUUID) {
     const QFileInfo file(path);
     // A folder or an application never reaches the read.
-    if (file.isDir() || file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0) {
+    if (file.isDir() || isApplicationBundlePath(path)) {
         return {};
     }
     return linkNewAttachment(production, stripBoardDayUUID, departmentUUID, [&](UnitOfWork& work) {

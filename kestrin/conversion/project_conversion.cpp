@@ -126,8 +126,7 @@ QString conversionOutputPath(const QString& projectPath) {
 }
 
 ConversionOutcome convertProjectFile(const QString& projectPath, qint64 productionType,
-                                     MasterData* masterData, const CreatorIdentity& creator,
-                                     const ReplaceTargetQuestion& mayReplaceTarget) {
+                                     MasterData* masterData, const CreatorIdentity& creator) {
     ConversionOutcome outcome;
     const QString project = QFileInfo(projectPath).absoluteFilePath();
     outcome.outputPath = conversionOutputPath(project);
@@ -152,8 +151,7 @@ ConversionOutcome convertProjectFile(const QString& projectPath, qint64 producti
                       QStringLiteral("The project \"%1\" can't be converted: %2")
                           .arg(project, detail.isEmpty() ? QStringLiteral("no database") : detail));
     }
-    if (QFileInfo::exists(outcome.outputPath) &&
-        !(mayReplaceTarget && mayReplaceTarget(outcome.outputPath))) {
+    if (QFileInfo::exists(outcome.outputPath)) {
         outcome.result = ConversionResult::Declined;
         return outcome;
     }

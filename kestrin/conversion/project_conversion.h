@@ -13,7 +13,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace kestrin {
 
@@ -21,7 +20,7 @@ class MasterData;
 
 enum class ConversionResult {
     Converted,  // the target holds the converted production
-    Declined,   // the target exists and the caller said not to replace it
+    Declined,   // a file stands at the target already: nothing was done
     Failed,     // nothing was written; `message` says why
 };
 
@@ -33,17 +32,15 @@ struct ConversionOutcome {
     QString message;
 };
 
-// Asked only when the target exists: whether to replace it.
-using ReplaceTargetQuestion = std::function<bool(const QString& targetPath)>;
-
 // The target of a project path: its last extension replaced by "tarvo", or ".tarvo" appended.
+// The production file's own extension, not a name of the older product's: the application opens a
+// production only by that name, and the converted production must be a file it opens.
 QString conversionOutputPath(const QString& projectPath);
 
 // Converts the project. `creator` is the converting user (its online or temporary UUID binds the
 // current user); `masterData` gives the default records and the scenes' departments (null: the
-// built-in lists).
+// built-in lists). A file at the target is never replaced.
 ConversionOutcome convertProjectFile(const QString& projectPath, qint64 productionType,
-                                     MasterData* masterData, const CreatorIdentity& creator,
-                                     const ReplaceTargetQuestion& mayReplaceTarget);
+                                     MasterData* masterData, const CreatorIdentity& creator);
 
 }  // namespace kestrin

@@ -1,7 +1,11 @@
 // The units of the project, then its shoot days: each unit with shoot days gets one calendar
 // (1000 days from its first day), one unit calendar and one stripboard, and each old shoot day
 // lands on that board by taking over the day off of its date, after the last day, or before the
-// first one, with days off for the dates in between.
+// first one, with days off for the dates in between. A shoot day without a date (the empty text
+// or the old product's null date) has no place among the dated ones: it follows the board's last
+// day once the phase has placed them all. A board whose first row is undated gets its calendar
+// without dates, and its first dated day gives them; a text that reads as no date at all ends
+// the run.
 //
 // Invariant of each board while the phase runs: its days are numbered 1, 2, 3 ... by
 // PhaseDayNumber without holes, day n lies n - 1 days after the calendar phase's start, and
@@ -44,8 +48,9 @@ struct Board {
     StripBoardPtr stripBoard;
     CalendarPhasePtr calendarPhase;
     UnitCalendarPtr unitCalendar;
-    QDate start;                         // the first day's date
-    std::vector<StripBoardDayPtr> days;  // day n at n - 1
+    QDate start;                            // the first day's date; none before a dated day
+    std::vector<StripBoardDayPtr> days;     // day n at n - 1
+    std::vector<StripBoardDayPtr> undated;  // the days without a date, in row order
 };
 
 // The old columns of a shoot-day row that are times of the day, and their fields.
@@ -83,6 +88,20 @@ QString numberedDayTitle(qint64 number) {
     return QStringLiteral("%1 %2").arg(dayTitlePrefix(), QLocale().toString(number));
 }
 
+// The last date of a calendar that starts on `from`; "" for no date.
+QString calendarEndDate(const QDate& from) {
+    return from.addDays(kCalendarDays - 1).toString(kDatePattern);
+}
+
+qint64 lastAccountingDayNumber(const std::vector<StripBoardDayPtr>& days) {
+    for (auto day = days.rbegin(); day != days.rend(); ++day) {
+        if ((*day)->accountingDayNumber() > 0) {
+            return (*day)->accountingDayNumber();
+        }
+    }
+    return 0;
+}
+
 class ShootDayConversion {
 public:
     explicit ShootDayConversion(ConversionRun& run)
@@ -91,6 +110,8 @@ public:
           m_productionPhaseUUID(phaseUUIDForProductionPhase(run.production())) {}
 
     void convert(const ProjectRow& row);
+    // Places the days without a date after each board's last day.
+    void placeUndatedDays();
     // Stores every board's days.
     void storeDays();
 
@@ -104,6 +125,7 @@ private:
     void takeOver(Board& board, std::size_t index, const QDate& date, const ProjectRow& row);
     void append(Board& board, const QDate& date, const ProjectRow& row);
     void prepend(Board& board, const QDate& date, const ProjectRow& row);
+    void keepUndated(Board& board, const ProjectRow& row);
 
     ConversionRun& m_run;
     QString m_mainUnitUUID;
@@ -151,7 +173,7 @@ Board* ShootDayConversion::boardFor(const ProjectRow& row, const QDate& date) {
     }
     unitCalendar->setHoursPerDay(24.0F);
     unitCalendar->setFromDate(from);
-    unitCalendar->setToDate(date.addDays(kCalendarDays - 1).toString(kDatePattern));
+    unitCalendar->setToDate(calendarEndDate(date));
     if (!m_run.insert(unitCalendar, true, where)) {
         return nullptr;
     }
@@ -167,7 +189,7 @@ Board* ShootDayConversion::boardFor(const ProjectRow& row, const QDate& date) {
     if (!m_run.insert(stripBoard, true, where)) {
         return nullptr;
     }
-    m_boards.push_back(Board{unitKey, stripBoard, calendarPhase, unitCalendar, date, {}});
+    m_boards.push_back(Board{unitKey, stripBoard, calendarPhase, unitCalendar, date, {}, {}});
     return &m_boards.back();
 }
 
@@ -280,13 +302,7 @@ void ShootDayConversion::takeOver(Board& board, std::size_t index, const QDate& 
 }
 
 void ShootDayConversion::append(Board& board, const QDate& date, const ProjectRow& row) {
-    qint64 lastAccounting = 0;
-    for (auto day = board.days.rbegin(); day != board.days.rend(); ++day) {
-        if ((*day)->accountingDayNumber() > 0) {
-            lastAccounting = (*day)->accountingDayNumber();
-            break;
-        }
-    }
+    const qint64 lastAccounting = lastAccountingDayNumber(board.days);
     // The dates strictly between the last day and the row's.
     const qint64 lastPhase = qint64(board.days.size());
     const qint64 gap = board.start.addDays(lastPhase - 1).daysTo(date) - 1;
@@ -311,7 +327,13 @@ void ShootDayConversion::prepend(Board& board, const QDate& date, const ProjectR
     if (board.calendarPhase->setStartDate(from) && !m_run.save(board.calendarPhase, row.where())) {
         return;
     }
-    if (board.unitCalendar->setFromDate(from) && !m_run.save(board.unitCalendar, row.where())) {
+    bool unitCalendarChanged = board.unitCalendar->setFromDate(from);
+    // A calendar made at an undated row takes its span from its first dated day.
+    if (board.unitCalendar->toDate().isEmpty()) {
+        unitCalendarChanged =
+            board.unitCalendar->setToDate(calendarEndDate(date)) || unitCalendarChanged;
+    }
+    if (unitCalendarChanged && !m_run.save(board.unitCalendar, row.where())) {
         return;
     }
     board.start = date;
@@ -340,19 +362,32 @@ void ShootDayConversion::prepend(Board& board, const QDate& date, const ProjectR
     board.days = std::move(days);
 }
 
+void ShootDayConversion::keepUndated(Board& board, const ProjectRow& row) {
+    const StripBoardDayPtr day = newDay(board, 0);
+    day->setStripBoardDayUUID(row.idText(0));
+    setRowFields(*day, row);
+    addDayNotes(day->stripBoardDayUUID(), row);
+    board.undated.push_back(day);
+}
+
 void ShootDayConversion::convert(const ProjectRow& row) {
     const QString shootDate = row.text(3);
     if (m_run.failed()) {
         return;
     }
-    const QDate date = QDate::fromString(
-        convertedProjectDate(shootDate, kDatePattern).value_or(QString()), kDatePattern);
-    if (!date.isValid()) {
+    // "" for the old product's "no date".
+    const std::optional<QString> converted = convertedProjectDate(shootDate, kDatePattern);
+    const QDate date = QDate::fromString(converted.value_or(QString()), kDatePattern);
+    if (!converted || (!converted->isEmpty() && !date.isValid())) {
         m_run.fail(QStringLiteral("%1 holds no date").arg(row.where(3)));
         return;
     }
     Board* board = boardFor(row, date);
     if (!board) {
+        return;
+    }
+    if (!date.isValid()) {
+        keepUndated(*board, row);
         return;
     }
     const qint64 index = board->start.daysTo(date);
@@ -363,6 +398,21 @@ void ShootDayConversion::convert(const ProjectRow& row) {
         append(*board, date, row);
     } else {
         prepend(*board, date, row);
+    }
+}
+
+// Each a shooting day of a report group of its own: it shares no date with another unit's day.
+void ShootDayConversion::placeUndatedDays() {
+    for (Board& board : m_boards) {
+        qint64 accounting = lastAccountingDayNumber(board.days);
+        for (const StripBoardDayPtr& day : board.undated) {
+            day->setPhaseDayNumber(qint64(board.days.size()) + 1);
+            day->setAccountingDayNumber(++accounting);
+            day->setReportGroup(SchedulingDatabaseTables::lastReportGroupInShootDays(board.days) +
+                                1);
+            board.days.push_back(day);
+        }
+        board.undated.clear();
     }
 }
 
@@ -417,6 +467,7 @@ void convertUnitsAndShootDays(ConversionRun& run) {
              "OldDB.tblShootDay.UnitID,ShootDayID",
              [&](const ProjectRow& row) { conversion.convert(row); });
     if (!run.failed()) {
+        conversion.placeUndatedDays();
         conversion.storeDays();
     }
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -84,6 +85,10 @@ std::optional<QByteArray> readAttachableFile(const QString& path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+bool isApplicationBundlePath(const QString& path) {
+    return QFileInfo(path).suffix() == QLatin1String("app");
 }
 
 }  // namespace kestrin

@@ -23,4 +23,8 @@ void setMaxAttachableFileSize(qint64 bytes);
 // a regular file, or a file above the cap.
 std::optional<QByteArray> readAttachableFile(const QString& path);
 
+// Whether the path names an application bundle, which a drop never attaches: its extension is
+// "app", compared exactly ("Notes.APP" is a file like any other).
+bool isApplicationBundlePath(const QString& path);
+
 }  // namespace kestrin

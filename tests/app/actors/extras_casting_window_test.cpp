@@ -24,6 +24,7 @@
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/typed_title.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
@@ -169,6 +170,38 @@ TEST_F(ExtrasCastingWindow, EachDayListsItsTypesByTheirEarliestStripWithTheirHei
     ASSERT_EQ(window->neededRows().size(), 1U);
     EXPECT_EQ(window->neededRows().front().extraTypeUUID, crowd);
     EXPECT_EQ(window->shownNeededRow(0).needed, 4);
+}
+
+TEST_F(ExtrasCastingWindow, ATypedTitlePicksItsExactItemAndATextNamingNoneClearsTheChoice) {
+    // The day box: "2" is day 2 alone; "12" names no day, so every day shows again.
+    test::typeInto(window->cmbFilterByDay(), QStringLiteral("2"));
+    EXPECT_EQ(castRow(Entry::Kind::Day, day1), -1);
+    EXPECT_EQ(castRow(Entry::Kind::Day, day2), 0);
+    test::typeInto(window->cmbFilterByDay(), QStringLiteral("12"));
+    EXPECT_EQ(window->cmbFilterByDay()->currentIndex(), -1);
+    EXPECT_EQ(window->cmbFilterByDay()->currentText(), QStringLiteral("12"));
+    EXPECT_NE(castRow(Entry::Kind::Day, day1), -1);
+    EXPECT_NE(castRow(Entry::Kind::Day, day2), -1);
+    test::saveScreenshot(window.get(), QStringLiteral("actors/extras_casting_typed_day"));
+
+    // The type box matches letter case exactly: "crowd" names no type, every type is needed.
+    test::typeInto(window->cmbFilterByType(), QStringLiteral("CROWD"));
+    ASSERT_EQ(window->neededRows().size(), 1U);
+    EXPECT_EQ(window->neededRows().front().extraTypeUUID, crowd);
+    test::typeInto(window->cmbFilterByType(), QStringLiteral("crowd"));
+    EXPECT_EQ(window->cmbFilterByType()->currentIndex(), -1);
+    EXPECT_EQ(window->neededRows().size(), 2U);
+
+    // The stripboard box: a text naming no board leaves none and hides the details; the
+    // board's title shows it again.
+    const QString title = window->cmbStripBoard()->itemText(0);
+    test::typeInto(window->cmbStripBoard(), title + QStringLiteral(" copy"));
+    EXPECT_FALSE(window->selectedStripBoard());
+    EXPECT_TRUE(window->bxDetails()->isHidden());
+    test::typeInto(window->cmbStripBoard(), title);
+    ASSERT_TRUE(window->selectedStripBoard());
+    EXPECT_EQ(window->selectedStripBoard()->title(), title);
+    EXPECT_FALSE(window->bxDetails()->isHidden());
 }
 
 TEST_F(ExtrasCastingWindow, ReadingTheBoardsLogsTheProduction) {

@@ -175,6 +175,36 @@ TEST_F(CallSheetDistributionTest, TwoPaperCopiesAndOneEmail) {
     QFile::remove(outcome.pdfPath);
 }
 
+// A crew member scheduled twice on the day gets one paper copy, one line and one count.
+TEST_F(CallSheetDistributionTest, APersonScheduledTwiceOnTheDayIsOneRecipient) {
+    QString paula;
+    QString name;
+    for (const auto& recipient :
+         CallSheetRecipients::forStripBoardDay(fixture.production(), dayUUID)) {
+        if (recipient.participant && recipient.fullName().startsWith("Paula")) {
+            paula = recipient.participant->participantUUID();
+            name = recipient.fullName();
+        }
+    }
+    ASSERT_FALSE(paula.isEmpty());
+    call(paula);
+    ASSERT_EQ(fixture.count("SELECT COUNT(*) FROM tblScheduledParticipant WHERE "
+                            "ParticipantUUID = ? AND StripBoardDayUUID = ? AND DeletedFlag = 0",
+                            {paula, dayUUID}),
+              2);
+
+    auto sheet = fixture.load<CallSheet>(callSheetUUID);
+    const auto outcome =
+        CallSheetDistribution::distribute(fixture.production(), sheet, "Day 3", hooks());
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.front().contains("You will need to print 2 paper copies."))
+        << shown.front().toStdString();
+    EXPECT_TRUE(list.contains("Paper - 2")) << list.join('|').toStdString();
+    EXPECT_EQ(list.count(name), 1) << list.join('|').toStdString();
+    QFile::remove(emlPath);
+    QFile::remove(outcome.pdfPath);
+}
+
 // A message no mail program takes is told, and the distribution goes on to its list.
 TEST_F(CallSheetDistributionTest, AMailThatCannotBeOpenedIsToldAndTheListFollows) {
     brannock::EmlMailHandOff refusing([this](const QUrl& url) {

@@ -298,8 +298,8 @@ TEST(PickList, AProductionDeleteIsAnnouncedSoNoOpenPickListOffersTheGoneEntry) {
 }
 
 // The one save-to-master mirror, for each simple list with the box: a new entry's twin takes its
-// key, a rename reaches the twin by key, a delete the live master entry of the title, never a
-// deleted one.
+// key (also where only a deleted master entry has the title), a rename reaches the twin by key, a
+// delete the live master entry of the title, never a deleted one.
 TEST(PickList, TheMasterMirrorFollowsAdditionsRenamesAndDeletionsOfEachListWithTheBox) {
     const struct {
         ListEditorKind (*kind)();
@@ -323,7 +323,7 @@ TEST(PickList, TheMasterMirrorFollowsAdditionsRenamesAndDeletionsOfEachListWithT
         f.file.execute(qPrintable(QStringLiteral("DELETE FROM %1").arg(production)));
         f.master.execute(qPrintable(
             QStringLiteral("INSERT INTO %1 (%2, Title, SortOrder, DeletedFlag) VALUES ('old', "
-                           "'PU', 1, 1), ('live', 'pu', 2, 0)")
+                           "'PU', 1, 1), ('live', 'pu', 2, 0), ('gone', 'HOTEL', 3, 1)")
                 .arg(master, masterKey)));
         kestrin::verifySettingKeyExists(f.master.masterData(), QLatin1String(mirrored.setting),
                                         QStringLiteral("Y"), QStringLiteral("u1"));
@@ -347,6 +347,10 @@ TEST(PickList, TheMasterMirrorFollowsAdditionsRenamesAndDeletionsOfEachListWithT
         EXPECT_EQ(masterTitle(QStringLiteral("live")), QStringLiteral("pu:1"));
         EXPECT_EQ(masterTitle(QStringLiteral("old")), QStringLiteral("PU:1"));
         EXPECT_EQ(masterTitle(key), QStringLiteral("REPORT:0"));
+        // Only a deleted master entry has the title: the new entry gets a live twin of its own.
+        ASSERT_EQ(list.add(QStringLiteral("HOTEL"), &row), PickList::SaveResult::Saved);
+        EXPECT_EQ(masterTitle(list.keyAt(row)), QStringLiteral("HOTEL:0"));
+        EXPECT_EQ(masterTitle(QStringLiteral("gone")), QStringLiteral("HOTEL:1"));
         // With the box cleared nothing reaches the master list.
         list.setSaveToMaster(false);
         ASSERT_EQ(list.add(QStringLiteral("LV"), &row), PickList::SaveResult::Saved);

@@ -4,7 +4,8 @@
 // look their place up first and open it with the whole address as the one daddr value, or tell
 // an address that is missing or unknown (a saved location's buttons use its own address), a saved
 // location's permit and country are stored at once, a user who may not change the location gets
-// nothing stored, and the routes bring one window per location forward.
+// nothing stored, an edited availability date keeps its row and is opened by its row's Edit
+// button for a manager alone, and the routes bring one window per location forward.
 
 #include "app/locations/location_window.h"
 #include "app/common/location_window_route.h"
@@ -15,6 +16,7 @@
 #include "app/locations/multi_line_field.h"
 #include "app/locations/set_window.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/availability_date_view_controller.h"
@@ -137,9 +139,12 @@ TEST_F(LocationEditor, ABlankNameKeepsTheWindowOpenAndANamedNewLocationIsSavedWi
                       location->key()),
               0);
 
+    // The title is the one the window opened with, the name still blank.
+    const QString opened = window->windowTitle();
+    EXPECT_TRUE(opened.endsWith(QStringLiteral(" - Location - ")));
     type(*window, "LocationName", QStringLiteral("Harbour"));
     EXPECT_EQ(stored("LocationName"), QStringLiteral("Harbour"));
-    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Location - Harbour")));
+    EXPECT_EQ(window->windowTitle(), opened);
     const Screenshot shot = saveScreenshot(window, QStringLiteral("locations/location-editor"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Harbour")));
     EXPECT_TRUE(shot.shows(QStringLiteral("Add to saved locations")));
@@ -265,13 +270,47 @@ TEST_F(LocationEditor, ASavedLocationsPermitAndCountryAreStoredAtOnce) {
     window.show();
     EXPECT_EQ(window.heading()->text(), QStringLiteral("Saved Location"));
     window.permitBox()->click();
-    window.countryBox()->setCurrentIndex(3);
-    Q_EMIT window.countryBox()->activated(3);
+    window.countryBox()->setCurrentIndex(2);
+    Q_EMIT window.countryBox()->activated(2);
     window.weekdayBox(2)->click();
     const auto again = loadRecord<MasterLocation>(*master, saved->key());
     EXPECT_EQ(again->permitRequiredFlag(), 1);
     EXPECT_EQ(again->tuesdayFlag(), 0);
     EXPECT_EQ(again->masterCountryUUID(), kestrin::countries()[2].masterCountryUUID);
+}
+
+TEST_F(LocationEditor, ATypedCountryIsStoredByItsExactNameAndAnyOtherTextStoresNone) {
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    QComboBox* box = window.countryBox();
+    const auto& countries = kestrin::countries();
+    const auto france = std::find_if(countries.begin(), countries.end(), [](const auto& country) {
+        return country.countryName == "FRANCE";
+    });
+    ASSERT_NE(france, countries.end());
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {QStringLiteral("FRANCE"), france->masterCountryUUID},
+        {QStringLiteral("France"), QString()},  // another case names no country
+        {QStringLiteral("FRANCE"), france->masterCountryUUID},
+        {QStringLiteral("Atlantis"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(box->isEditable());
+        box->setFocus();
+        box->lineEdit()->setText(c.typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(stored("MasterCountryUUID"), c.stored);
+        EXPECT_EQ(box->currentText(), c.typed);
+    }
+    // A pick from the list is stored at once.
+    box->setCurrentIndex(4);
+    Q_EMIT box->activated(4);
+    EXPECT_EQ(stored("MasterCountryUUID"), countries[4].masterCountryUUID);
 }
 
 TEST_F(LocationEditor, AUserWhoMayNotChangeTheLocationGetsNothingStored) {
@@ -381,6 +420,61 @@ TEST_F(LocationEditor, AnAvailabilityDateIsAddedAndDeletedThroughItsSheetAndQues
     EXPECT_FALSE(pane->addButton()->isVisibleTo(&window));
 }
 
+TEST_F(LocationEditor, AnEditedAvailabilityDateKeepsItsRowAndOnlyAManagerGetsTheEditButton) {
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    LocationAvailabilityPane* pane = window.availabilityPane();
+    window.tabs()->setCurrentWidget(pane);
+    QListWidget* list = pane->datesList();
+    const auto sheetSaving = [&](AvailabilityDateViewController* sheet, QDate from, QDate to) {
+        ASSERT_TRUE(sheet);
+        sheet->dpToDate()->setDate(to);
+        sheet->dpFromDate()->setDate(from);
+        sheet->save();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto clickEditOn = [&](int row) {
+        const QRect button = RowButtonDelegate::buttonRect(list->visualItemRect(list->item(row)));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
+        return window.findChild<AvailabilityDateViewController*>();
+    };
+    pane->addDate();
+    sheetSaving(window.findChild<AvailabilityDateViewController*>(), QDate(2025, 1, 1),
+                QDate(2025, 1, 2));
+    pane->addDate();
+    sheetSaving(window.findChild<AvailabilityDateViewController*>(), QDate(2025, 2, 1),
+                QDate(2025, 2, 2));
+    ASSERT_EQ(list->count(), 2);
+    const QString february = list->item(1)->text();
+    // January moved past February keeps its row until the location is shown again.
+    sheetSaving(clickEditOn(0), QDate(2025, 3, 1), QDate(2025, 3, 2));
+    const QString march = list->item(0)->text();
+    EXPECT_NE(march, february);
+    EXPECT_EQ(list->item(1)->text(), february);
+    EXPECT_EQ(countIn(production->database(),
+                      "SELECT COUNT(*) FROM tblEntityAvailabilityDate WHERE EntityUUID = ? AND "
+                      "FromDate LIKE '2025-03-01%' AND DeletedFlag = 0",
+                      location->key()),
+              1);
+    window.setLocation(location);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), february);
+    EXPECT_EQ(list->item(1)->text(), march);
+
+    // Another's location of a department: neither the button's place nor a double click opens
+    // the sheet.
+    location->setDepartmentUUID(QStringLiteral("d1"));
+    location->setLocationOwnerUUID(QStringLiteral("someone else"));
+    ASSERT_TRUE(location->save());
+    window.setLocation(location);
+    ASSERT_FALSE(window.canManageLocation());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_FALSE(clickEditOn(0));
+    Q_EMIT list->doubleClicked(list->model()->index(0, 0));
+    EXPECT_FALSE(window.findChild<AvailabilityDateViewController*>());
+}
+
 TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
     EXPECT_TRUE(document->performCommand(QStringLiteral("locationsMenuClicked")));
     EXPECT_TRUE(document->performCommand(QStringLiteral("locationsMenuClicked")));
@@ -427,10 +521,11 @@ TEST_F(LocationEditor, ASavedLocationPickedInAProductionOpensOneDocumentWindowOf
     LocationWindow* shown = windows.front()->masterLocation() ? windows.front() : windows.back();
     ASSERT_TRUE(shown->masterLocation());
     EXPECT_EQ(shown->masterLocation()->key(), saved->key());
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Harbour"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Location - Harbour"));
     EXPECT_EQ(shown->windowModality(), Qt::NonModal);
+    // The title is the one the window opened with: a name edit does not retitle it.
     type(*shown, "LocationName", QStringLiteral("Old Harbour"));
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Old Harbour"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Location - Harbour"));
     saveScreenshot(shown, QStringLiteral("locations/saved-location-document-window"));
 }
 

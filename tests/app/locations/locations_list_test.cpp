@@ -2,7 +2,8 @@
 // buttons and delete question: the prefix search of the production against the search anywhere
 // of the saved locations, another department's locations hidden from the file owner too, the
 // delete button's rule, the delete acting on the location it asked about and asking the strips
-// again, and a location added in the picker picked once its editor closes.
+// again, a location added in the picker picked once its editor closes, and a saved location
+// added shown again but not selected once its editor closes.
 
 #include "app/locations/locations_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -59,6 +60,17 @@ protected:
     void addSaved(const QString& name) {
         auto saved = addMasterLocationForUser(master.masterData(), QStringLiteral("u1"));
         ASSERT_TRUE(saved && changeLocationColumn(saved, "LocationName", name));
+    }
+
+    // The editor the view opens on a location it adds names it "Yard"; deleting it closes it.
+    static QWidget* nameAddedLocationYard(LocationsView& view) {
+        auto* editor = new QWidget;
+        view.setEditorOpener([editor](const RecordPtr& record, bool adding) -> QWidget* {
+            EXPECT_TRUE(adding);
+            EXPECT_TRUE(changeLocationColumn(record, "LocationName", QStringLiteral("Yard")));
+            return editor;
+        });
+        return editor;
     }
 
     StripsFixture f;
@@ -240,12 +252,7 @@ TEST_F(LocationsList, ALocationAddedInThePickerIsPickedWhenItsEditorCloses) {
     LocationsView view(&f.production(), &master.masterData());
     PickRecorder recorder;
     view.setDelegate(&recorder);
-    auto* editor = new QWidget;
-    view.setEditorOpener([editor](const RecordPtr& record, bool adding) -> QWidget* {
-        EXPECT_TRUE(adding);
-        EXPECT_TRUE(changeLocationColumn(record, "LocationName", QStringLiteral("Yard")));
-        return editor;
-    });
+    QWidget* editor = nameAddedLocationYard(view);
     view.refreshView();
     QTest::mouseClick(view.cmdAdd(), Qt::LeftButton);
     EXPECT_TRUE(recorder.picked.isEmpty());
@@ -253,6 +260,20 @@ TEST_F(LocationsList, ALocationAddedInThePickerIsPickedWhenItsEditorCloses) {
     EXPECT_EQ(names(view), (QStringList{QStringLiteral("Yard"), QStringLiteral("Barn")}));
     delete editor;
     EXPECT_EQ(recorder.picked, QStringList{QStringLiteral("Yard")});
+    EXPECT_FALSE(view.cmdDelete()->isVisibleTo(&view));
+}
+
+TEST_F(LocationsList, ASavedLocationAddedIsShownAgainButNotSelectedWhenItsEditorCloses) {
+    addSaved(QStringLiteral("Barn"));
+    LocationsView view(nullptr, &master.masterData(), LocationsView::Mode::Saved);
+    view.setTarvoSystemUserUUID(QStringLiteral("u1"));
+    QWidget* editor = nameAddedLocationYard(view);
+    view.refreshView();
+    view.show();
+    QTest::mouseClick(view.cmdAdd(), Qt::LeftButton);
+    delete editor;
+    EXPECT_EQ(names(view), (QStringList{QStringLiteral("Yard"), QStringLiteral("Barn")}));
+    EXPECT_FALSE(view.tvLocations()->selectionModel()->hasSelection());
     EXPECT_FALSE(view.cmdDelete()->isVisibleTo(&view));
 }
 

@@ -1,8 +1,8 @@
 // The one notes and attachments pane on real files, production and saved: the listing rule, the
 // delete questions acting on the record asked about, the rights without a current user, drops of
 // paths (regular files only, links resolved, under the cap; the others named), text and images, an
-// edit that reads only a file the user chose, the editing copy of one attachment, and rows dragged
-// out.
+// edit that reads the file at its path again (the user's own file name only), the editing copy of
+// one attachment, and rows dragged out.
 
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -172,23 +173,26 @@ TEST_F(NotesPane, DroppedPathsCountOnlyAsRegularFilesUnderTheCap) {
         QStringLiteral("pipe"),           QStringLiteral("link to zebra"),
         QStringLiteral("link to folder"), QStringLiteral("Too large.txt"),
         QStringLiteral("Tool.app"),       QStringLiteral("missing.txt"),
-        QStringLiteral("alpha.txt"),
+        QStringLiteral("alpha.txt"),      QStringLiteral("Notes.APP"),
     };
     overwriteFile(folder.filePath("Costume.pdf"), "%PDF");
     overwriteFile(folder.filePath("Too large.txt"), "more than eight bytes");
     overwriteFile(folder.filePath("Tool.app"), "app");
     overwriteFile(folder.filePath("alpha.txt"), "a");
+    // Only the exact "app" extension names a bundle.
+    overwriteFile(folder.filePath("Notes.APP"), "n");
     QList<QUrl> urls;
     for (const QString& name : names) {
         urls << QUrl::fromLocalFile(folder.filePath(name));
     }
     QMimeData dropped;
     dropped.setUrls(urls);
-    EXPECT_EQ(pane->dropOnAttachments(&dropped), 3);
+    EXPECT_EQ(pane->dropOnAttachments(&dropped), 4);
     kestrin::setMaxAttachableFileSize(cap);
     EXPECT_EQ(paneRowTexts(pane->tvAttachments()),
               (QStringList{QStringLiteral("alpha"), QStringLiteral("Costume"),
-                           QStringLiteral("link to zebra"), QStringLiteral("Map")}));
+                           QStringLiteral("link to zebra"), QStringLiteral("Map"),
+                           QStringLiteral("Notes")}));
     EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
                              "Description = 'link to zebra'"),
               QStringLiteral("z"));
@@ -196,6 +200,42 @@ TEST_F(NotesPane, DroppedPathsCountOnlyAsRegularFilesUnderTheCap) {
     // are passed over.
     EXPECT_EQ(told, QStringList{QStringLiteral("These files could not be attached: pipe, "
                                                "Too large.txt")});
+}
+
+TEST_F(NotesPane, ADropIsALinkWhereTheSourceAllowsOneElseACopyNeverAMove) {
+    pane->setEntityUUID(QStringLiteral("e"));
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(overwriteFile(folder.filePath("call.txt"), "c"))});
+    QWidget* viewport = pane->tvAttachments()->viewport();
+    const QPoint at(10, 10);
+    // Shift asks the toolkit for a move.
+    const struct {
+        Qt::DropActions possible;
+        Qt::DropAction taken;
+    } cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::CopyAction | Qt::MoveAction, Qt::CopyAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.possible));
+        const bool taken = c.taken != Qt::IgnoreAction;
+        QDragEnterEvent enter(at, c.possible, &dropped, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(viewport, &enter);
+        EXPECT_EQ(enter.isAccepted(), taken);
+        if (taken) {
+            EXPECT_EQ(enter.dropAction(), c.taken);
+        }
+        QDropEvent drop(QPointF(at), c.possible, &dropped, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(viewport, &drop);
+        EXPECT_EQ(drop.isAccepted(), taken);
+        if (taken) {
+            EXPECT_EQ(drop.dropAction(), c.taken);
+            ++made;
+        }
+        EXPECT_EQ(pane->attachmentCount(), made);
+    }
 }
 
 TEST_F(NotesPane, DroppedTextAndImagesBecomeAttachments) {
@@ -223,20 +263,46 @@ TEST_F(NotesPane, DroppedTextAndImagesBecomeAttachments) {
     EXPECT_EQ(pane->attachmentCount(), 2);
 }
 
-TEST_F(NotesPane, AnEditReadsOnlyAFileTheUserChose) {
+TEST_F(NotesPane, AnEditReadsTheFileAtItsPathAgain) {
     const QString path = overwriteFile(folder.filePath("plan.txt"), "one");
     const auto attachment = kestrin::addAttachmentToEntityUUID(
         file.production(), QStringLiteral("e"), QStringLiteral("Plan"), path, false);
     ASSERT_TRUE(attachment);
     const QString key = attachment->key();
     pane->setEntityUUID(QStringLiteral("e"));
-    // The path came with the record: it is never read on its own, whatever lies there now.
-    overwriteFile(path, "changed by someone");
+    // The file was changed in place: Save takes it back though the field was left as it came.
+    overwriteFile(path, "changed in place");
     AddAttachmentSheet* sheet = pane->editAttachment(key, false, true);
     ASSERT_TRUE(sheet);
     sheet->tfDescription()->setText(QStringLiteral("Plan B"));
     sheet->save();
-    EXPECT_EQ(stored(key), QStringLiteral("Plan B:one"));
+    EXPECT_EQ(stored(key), QStringLiteral("Plan B:changed in place"));
+    overwriteFile(path, "one");
+    sheet = pane->editAttachment(key, false, true);
+    sheet->save();
+    ASSERT_EQ(stored(key), QStringLiteral("Plan B:one"));
+
+    // A file name the record came with that names no readable file (a dropped image's) keeps the
+    // stored file without a word; so does another participant's, which is never read here.
+    const QString theirs = overwriteFile(folder.filePath("theirs.txt"), "theirs");
+    file.execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, Description, FileName, "
+        "FileObject, AttachmentOwnerUUID, PrivateFlag, DeletedFlag) VALUES ('t', 'e', 'Theirs', "
+        "?, CAST('kept' AS BLOB), 'other', 0, 0), ('d', 'e', 'Dropped Image', "
+        "'ImageFiled.jpg', CAST('png' AS BLOB), ?, 0, 0)",
+        {theirs, me});
+    pane->refreshAttachments();
+    told.clear();
+    for (const QString& other : {QStringLiteral("t"), QStringLiteral("d")}) {
+        SCOPED_TRACE(other.toStdString());
+        sheet = pane->editAttachment(other, false, false);
+        ASSERT_TRUE(sheet);
+        sheet->tfDescription()->setText(QStringLiteral("Edited"));
+        sheet->save();
+        EXPECT_EQ(stored(other), QStringLiteral("Edited:") +
+                                     QLatin1String(other == QLatin1String("t") ? "kept" : "png"));
+    }
+    EXPECT_EQ(told, QStringList());
 
     QDir(folder.path()).mkpath(QStringLiteral("Folder"));
     const QString fifo = folder.filePath(QStringLiteral("pipe"));
@@ -256,7 +322,9 @@ TEST_F(NotesPane, AnEditReadsOnlyAFileTheUserChose) {
         sheet->tfFileName()->setText(chosen);
         sheet->save();
         EXPECT_EQ(stored(key), QStringLiteral("Plan C:one"));
-        EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment"), path);
+        EXPECT_EQ(
+            file.queryText("SELECT FileName FROM tblAttachment WHERE AttachmentUUID = ?", {key}),
+            path);
         EXPECT_EQ(told.size(), 1);
     }
     kestrin::setMaxAttachableFileSize(cap);
@@ -265,7 +333,30 @@ TEST_F(NotesPane, AnEditReadsOnlyAFileTheUserChose) {
     sheet->selectFile();
     sheet->save();
     EXPECT_EQ(stored(key), QStringLiteral("Plan C:two"));
-    EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment"), folder.filePath("two.txt"));
+    EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment WHERE AttachmentUUID = ?", {key}),
+              folder.filePath("two.txt"));
+}
+
+TEST_F(NotesPane, AnEditedAttachmentKeepsItsRowUntilTheListIsReadAgain) {
+    for (const char* name : {"A", "B"}) {
+        ASSERT_TRUE(kestrin::addAttachmentToEntityUUID(
+            file.production(), QStringLiteral("e"), QLatin1String(name),
+            overwriteFile(folder.filePath(QLatin1String(name)), "x"), false));
+    }
+    pane->setEntityUUID(QStringLiteral("e"));
+    ASSERT_EQ(paneRowTexts(pane->tvAttachments()), (QStringList{"A", "B"}));
+    AddAttachmentSheet* sheet = pane->editAttachment(pane->attachmentKeyAt(0), false, true);
+    ASSERT_TRUE(sheet);
+    sheet->tfDescription()->setText(QStringLiteral("C"));
+    sheet->save();
+    EXPECT_EQ(paneRowTexts(pane->tvAttachments()), (QStringList{"C", "B"}));
+    // A new one is placed by its description, the others sorted with it.
+    sheet = pane->addAttachment();
+    ASSERT_TRUE(sheet);
+    sheet->tfDescription()->setText(QStringLiteral("Aa"));
+    sheet->tfFileName()->setText(overwriteFile(folder.filePath("Aa"), "x"));
+    sheet->save();
+    EXPECT_EQ(paneRowTexts(pane->tvAttachments()), (QStringList{"Aa", "B", "C"}));
 }
 
 TEST_F(NotesPane, EditingContentStoresTheCopyOfThatAttachmentOnly) {

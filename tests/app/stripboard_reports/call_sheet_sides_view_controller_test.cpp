@@ -1,7 +1,7 @@
 // Tests of the call sheet's Sides tab on a real file: a non-manager sees the log with every control
-// disabled, one-off sides open one file and log it, the picker lists the day's cast and refuses a
-// choice of nobody, the chosen people's sides open and are logged, the "Print Sides" alert counts
-// them, and the Returned box is saved.
+// disabled, one-off sides open one file and log it, the picker lists the day's cast and crew under
+// their group rows in one list and refuses a choice of nobody, the chosen people's sides open and
+// are logged, the "Print Sides" alert counts them, and the Returned box is saved.
 
 #include "app/stripboard_reports/call_sheet_sides_view_controller.h"
 
@@ -15,7 +15,10 @@
 #include "app/stripboard_reports/sides_log_row_delegate.h"
 #include "app/stripboard_reports/sides_run.h"
 #include "kestrin/callsheet/sides_log_repository.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_actor.h"
 #include "sides_fixture.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/screenshot.h"
@@ -25,7 +28,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -116,9 +118,8 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
     SelectSidesViewController* picker = pane.picker();
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->isVisible());
-    EXPECT_EQ(shownRows(picker->castRows()).size(), 2);
-    EXPECT_FALSE(picker->castHeading()->isHidden());
-    EXPECT_TRUE(picker->crewHeading()->isHidden());  // no crew whose titles print sides
+    // No crew whose titles print sides: no "Crew" group row.
+    EXPECT_EQ(shownRows(picker->rows()), (QStringList{"Cast", "Emma #", "Olli #"}));
     test::saveScreenshot(picker, QStringLiteral("stripboard_reports/sides-picker"));
 
     QTest::mouseClick(picker->cmdUnselectAll(), Qt::LeftButton);
@@ -136,13 +137,63 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
     EXPECT_TRUE(refused);
 
     // Emma alone.
-    picker->castRows().setData(picker->castRows().index(0), Qt::Checked, Qt::CheckStateRole);
+    picker->rows().setData(picker->rows().index(1), Qt::Checked, Qt::CheckStateRole);
     QTest::mouseClick(picker->cmdProceed(), Qt::LeftButton);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_TRUE(m_opened.front().endsWith(QStringLiteral("Full Page Sides for Cast.pdf")));
     EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Actors", "Emma"}));
     EXPECT_EQ(pane.sidesLogs()->sidesLogAt(1)->receipientUUID(), emma);
     pane.cleanHouse();
+}
+
+// The picker is one list: the group row "Cast" over the cast, then "Crew" over the crew, each
+// group row 28 points high, without a box, and shown only over people.
+TEST_F(CallSheetSidesTest, ThePickersGroupRowsStandOverTheirPeopleInOneList) {
+    castActor(QStringLiteral("Emma"), 1);
+    m_file.execute(
+        "INSERT INTO tblParticipant (ParticipantUUID, FirstName, LastName, DeletedFlag) VALUES "
+        "('pat', 'Pat', 'Runner', 0)");
+    kestrin::RecordList<kestrin::ScheduledActor> cast{
+        kestrin::getRecordForUUID<kestrin::ScheduledActor>(
+            m_file.production(), m_file.queryText("SELECT ScheduledActorUUID FROM "
+                                                  "tblScheduledActor"))};
+    kestrin::RecordList<kestrin::Participant> crew{kestrin::getRecordForUUID<kestrin::Participant>(
+        m_file.production(), QStringLiteral("pat"))};
+    ASSERT_TRUE(cast.front() && crew.front());
+    const struct {
+        bool withCast;
+        bool withCrew;
+        QStringList rows;
+    } cases[] = {
+        {true, true, {"Cast", "Emma #", "Crew", "Pat Runner"}},
+        {false, true, {"Crew", "Pat Runner"}},
+        {true, false, {"Cast", "Emma #"}},
+        {false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SelectSidesViewController picker(m_file.production(), c.withCast ? cast : decltype(cast)(),
+                                         c.withCrew ? crew : decltype(crew)());
+        EXPECT_EQ(shownRows(picker.rows()), c.rows);
+        for (int row = 0; row < picker.rows().rowCount(); ++row) {
+            const QModelIndex index = picker.rows().index(row);
+            const bool group =
+                c.rows[row] == QStringLiteral("Cast") || c.rows[row] == QStringLiteral("Crew");
+            EXPECT_EQ(index.data(SelectSideRowsModel::IsGroupRole).toBool(), group) << row;
+            EXPECT_EQ(picker.tvSides()->sizeHintForIndex(index).height(), group ? 28 : 30) << row;
+            EXPECT_EQ(bool(index.flags() & Qt::ItemIsUserCheckable), !group) << row;
+        }
+    }
+
+    // Select None unticks both people; the group rows hold no box to tick.
+    SelectSidesViewController picker(m_file.production(), cast, crew);
+    picker.setAllSelected(true);
+    EXPECT_TRUE(cast.front()->selected() && crew.front()->selected());
+    picker.setAllSelected(false);
+    EXPECT_FALSE(cast.front()->selected() || crew.front()->selected());
+    EXPECT_FALSE(picker.anySelected());
+    EXPECT_FALSE(picker.rows().index(0).data(Qt::CheckStateRole).isValid());
+    picker.resize(420, 300);
+    test::saveScreenshot(&picker, QStringLiteral("stripboard_reports/sides-picker-groups"));
 }
 
 // After the chosen people's sides the modal "Print Sides" alert, with its one button "Ok", counts

@@ -230,6 +230,8 @@ TEST_F(ReportStripboardTest, ARangeFromDayOnePrintsTheHeadStripsTheDayItsStripsA
         << printed.text.toStdString();
 }
 
+// The board's window shows a day off's strips that all stand after its banner; leaving the day
+// out would drop those strips from the paper, so it prints with them under its banner.
 TEST_F(ReportStripboardTest, ADayOffWhoseStripsAllStandAfterItsBannerPrintsThem) {
     const QString off = day(1, 0);
     const QString stripUUID = f.addStrip(QStringLiteral("After"), 3)->stripUUID();

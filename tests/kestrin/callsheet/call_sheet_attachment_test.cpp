@@ -155,6 +155,8 @@ TEST(CallSheetAttachmentWrites, EachFileIsAttachedWithItsLinkAndARefusedOneIsNam
         folder.filePath("missing.txt"),
         folder.writeFile("map.png", "png"),
         folder.writeFile("call.txt", "c"),
+        // Only the exact "app" extension names a bundle.
+        folder.writeFile("Notes.APP", "N"),
     };
     const qint64 cap = maxAttachableFileSize();
     setMaxAttachableFileSize(8);
@@ -162,7 +164,7 @@ TEST(CallSheetAttachmentWrites, EachFileIsAttachedWithItsLinkAndARefusedOneIsNam
         addCallSheetAttachmentsFromFiles(production, day, paths, QStringLiteral("camera"));
     setMaxAttachableFileSize(cap);
     EXPECT_EQ(added.refused, QStringList({"Folder", "Too large.txt", "Tool.app", "missing.txt"}));
-    ASSERT_EQ(added.linkUUIDs.size(), 3);
+    ASSERT_EQ(added.linkUUIDs.size(), 4);
     auto& file = fixture.file();
     // Each link names its own attachment of the day, holding the file's bytes.
     EXPECT_EQ(file.queryText("SELECT group_concat(a.Description || '=' || CAST(a.FileObject AS "
@@ -170,8 +172,8 @@ TEST(CallSheetAttachmentWrites, EachFileIsAttachedWithItsLinkAndARefusedOneIsNam
                              "AS l JOIN tblAttachment AS a ON a.AttachmentUUID = l.AttachmentUUID "
                              "WHERE l.StripBoardDayUUID = ? AND a.EntityUUID = ?",
                              {day, day}),
-              QStringLiteral("notes=%PDF@camera,map=png@camera,call=c@camera"));
-    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment"), 3);
+              QStringLiteral("notes=%PDF@camera,map=png@camera,call=c@camera,Notes=N@camera"));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment"), 4);
     for (const QString& key : added.linkUUIDs) {
         EXPECT_TRUE(getRecordForUUID<CallSheetAttachment>(production, key));
     }
@@ -179,7 +181,8 @@ TEST(CallSheetAttachmentWrites, EachFileIsAttachedWithItsLinkAndARefusedOneIsNam
                    RecordList<CallSheetAttachment>{
                        getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[0]),
                        getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[1]),
-                       getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[2])},
+                       getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[2]),
+                       getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[3])},
                    false);
 }
 

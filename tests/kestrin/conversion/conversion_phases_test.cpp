@@ -32,7 +32,7 @@ protected:
         creator.lastName = QStringLiteral("Virtanen");
         creator.emailAddress = QStringLiteral("aino@example.com");
         const ConversionOutcome outcome =
-            convertProjectFile(m_project.path(), 1, masterData, creator, {});
+            convertProjectFile(m_project.path(), 1, masterData, creator);
         ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
     }
     // Texts in the standard library's form, so that a failure prints them.
@@ -41,6 +41,39 @@ protected:
     }
     std::string column(const char* sql, const QStringList& values = {}) const {
         return queryFileColumn(m_target, sql, values).toStdString();
+    }
+
+    struct OldShootDay {
+        int id;
+        int unit;
+        const char* date;
+        const char* title;
+    };
+    void insertShootDays(std::initializer_list<OldShootDay> days) {
+        for (const OldShootDay& d : days) {
+            m_project.insert("tblShootDay", {{"ShootDayID", d.id},
+                                             {"UnitID", d.unit},
+                                             {"ShootDate", QString::fromLatin1(d.date)},
+                                             {"Title", QString::fromLatin1(d.title)},
+                                             {"OnSetNotes", "Rain cover"}});
+        }
+    }
+    // A unit's days in board order: the key (a day off "-"), accounting number, report group and
+    // title.
+    std::string boardDays(const char* unitUUID) const {
+        return column(
+            "SELECT CASE WHEN d.AccountingDayNumber = 0 THEN '-' ELSE d.StripBoardDayUUID END || "
+            "':' || d.AccountingDayNumber || ':' || d.ReportGroup || ':' || d.Title FROM "
+            "tblStripBoardDay d JOIN tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID WHERE "
+            "b.UnitUUID=? ORDER BY d.PhaseDayNumber",
+            {QString::fromLatin1(unitUUID)});
+    }
+    // The board position of the day a shot names.
+    std::string shotDayNumber(const char* shotUUID) const {
+        return text(
+            "SELECT d.PhaseDayNumber FROM tblShot s JOIN tblStripBoardDay d ON "
+            "d.StripBoardDayUUID = s.StripBoardDayUUID WHERE s.ShotUUID=?",
+            {QString::fromLatin1(shotUUID)});
     }
 
     tarvo::test::TempFolder m_folder;
@@ -200,6 +233,7 @@ TEST_F(ConversionPhasesTest, CharactersShareTheActorTheirNameFindsOrMakes) {
 TEST_F(ConversionPhasesTest, RevisionsTakeTheirImportOrderFromTheirImportDates) {
     m_project.insert("tblScriptRevision", {{"ScriptRevisionID", 9},
                                            {"Description", "Pink's"},
+                                           {"RevisionDate", "2012-01-30 00:00:00"},
                                            {"ImportDate", "2012-02-03 10:00:00"}});
     m_project.insert(
         "tblScriptRevision",
@@ -209,6 +243,11 @@ TEST_F(ConversionPhasesTest, RevisionsTakeTheirImportOrderFromTheirImportDates) 
     EXPECT_EQ(column("SELECT ScriptRevisionUUID || ':' || Title || ':' || ImportOrder FROM "
                      "tblScriptRevision ORDER BY ImportOrder"),
               "4:Blue:1,9:Pink's:2");
+    // The old date texts are not in a revision's date form ("MM/dd/yyyy"): passed on unchanged,
+    // they would read as no date and be stored empty (the null date), the dates lost.
+    EXPECT_EQ(column("SELECT RevisionDate || '|' || ImportDate FROM tblScriptRevision ORDER BY "
+                     "ImportOrder"),
+              "0001-01-01 00:00:00|2012-02-01 00:00:00,2012-01-30 00:00:00|2012-02-03 00:00:00");
     EXPECT_EQ(text("SELECT count(*) FROM tblScriptRevision WHERE EpisodeUUID = (SELECT "
                    "EpisodeUUID FROM tblEpisode)"),
               "2");
@@ -477,12 +516,7 @@ TEST_F(ConversionPhasesTest, AnyNonzeroMasterFlagPutsTheDaysOnTheMainUnitsOneBoa
 TEST_F(ConversionPhasesTest, ShootDaysFillTheirBoardWithDaysOffBetweenAndTakeDaysOffOver) {
     m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});
     m_project.insert("tblUnit", {{"UnitID", 3}, {"Description", "Third Unit"}});
-    const struct {
-        int id;
-        int unit;
-        const char* date;
-        const char* title;
-    } days[] = {
+    insertShootDays({
         // A day three days after the last gives two days off between.
         {10, 2, "2012-03-05 00:00:00", "Day 1"},
         {11, 2, "2012-03-08 00:00:00", "Day 2"},
@@ -490,28 +524,13 @@ TEST_F(ConversionPhasesTest, ShootDaysFillTheirBoardWithDaysOffBetweenAndTakeDay
         {20, 3, "2012-03-05 00:00:00", "Day 1"},
         {21, 3, "2012-03-07 00:00:00", "Day 2"},
         {22, 3, "2012-03-06 00:00:00", "Tuesday"},
-    };
-    for (const auto& d : days) {
-        m_project.insert("tblShootDay", {{"ShootDayID", d.id},
-                                         {"UnitID", d.unit},
-                                         {"ShootDate", QString::fromLatin1(d.date)},
-                                         {"Title", QString::fromLatin1(d.title)}});
-    }
+    });
     m_project.insert("tblShot", {{"ShotID", 5}, {"ShootDayID", 22}});
     convert();
 
-    // In board order: the key (a day off "-"), accounting number, report group and title.
-    const char* daysOfUnit =
-        "SELECT CASE WHEN d.AccountingDayNumber = 0 THEN '-' ELSE d.StripBoardDayUUID END || ':' "
-        "|| d.AccountingDayNumber || ':' || d.ReportGroup || ':' || d.Title FROM tblStripBoardDay "
-        "d JOIN tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID WHERE b.UnitUUID=? ORDER "
-        "BY d.PhaseDayNumber";
-    EXPECT_EQ(column(daysOfUnit, {QStringLiteral("2")}), "10:1:1:Day 1,-:0:0:,-:0:0:,11:2:2:Day 2");
-    EXPECT_EQ(column(daysOfUnit, {QStringLiteral("3")}),
-              "20:1:1:Day 1,22:2:3:Tuesday,21:3:3:Day 3");
-    EXPECT_EQ(text("SELECT d.PhaseDayNumber FROM tblShot s JOIN tblStripBoardDay d ON "
-                   "d.StripBoardDayUUID = s.StripBoardDayUUID WHERE s.ShotUUID='5'"),
-              "2");
+    EXPECT_EQ(boardDays("2"), "10:1:1:Day 1,-:0:0:,-:0:0:,11:2:2:Day 2");
+    EXPECT_EQ(boardDays("3"), "20:1:1:Day 1,22:2:3:Tuesday,21:3:3:Day 3");
+    EXPECT_EQ(shotDayNumber("5"), "2");
 }
 
 // Report groups on a date that another unit's board holds: the days of units 2 and 3 by key and
@@ -566,6 +585,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnitReportGroups>& groups) {
         return std::string(groups.param.name);
     });
+
+// A shoot day without a date (the empty text, the old product's null date) follows its board's
+// last dated day; a calendar with no dated day keeps its dates empty.
+TEST_F(ConversionPhasesTest, ShootDaysWithoutADateFollowTheLastDayOfTheirBoard) {
+    m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});
+    m_project.insert("tblUnit", {{"UnitID", 3}, {"Description", "Third Unit"}});
+    insertShootDays({
+        {8, 2, "0001-01-01 00:00:00", "Day 1"},
+        // Undated first, then a day and one before it, then undated again.
+        {30, 3, "", "Day 1"},
+        {31, 3, "2012-03-07 00:00:00", "Day 2"},
+        {32, 3, "2012-03-05 00:00:00", "Day 3"},
+        {33, 3, "0001-01-01 00:00:00", "Day 4"},
+    });
+    m_project.insert("tblShot", {{"ShotID", 5}, {"ShootDayID", 30}});
+    convert();
+
+    EXPECT_EQ(boardDays("2"), "8:1:1:Day 1");
+    EXPECT_EQ(boardDays("3"), "32:1:2:Day 1,-:0:0:,31:2:1:Day 2,30:3:3:Day 1,33:4:4:Day 4");
+    const char* calendarOfUnit =
+        "SELECT p.StartDate || '|' || u.FromDate || '|' || u.ToDate FROM tblStripBoard b JOIN "
+        "tblCalendarPhase p ON p.CalendarUUID = b.CalendarUUID JOIN tblUnitCalendar u ON "
+        "u.CalendarPhaseUUID = p.CalendarPhaseUUID WHERE b.UnitUUID=?";
+    EXPECT_EQ(text(calendarOfUnit, {QStringLiteral("2")}),
+              "0001-01-01 00:00:00|0001-01-01 00:00:00|0001-01-01 00:00:00");
+    // The span from the first dated day, moved to the earlier day as ever.
+    EXPECT_EQ(text(calendarOfUnit, {QStringLiteral("3")}),
+              "2012-03-05 00:00:00|2012-03-05 00:00:00|2014-12-01 00:00:00");
+    EXPECT_EQ(shotDayNumber("5"), "4");
+    EXPECT_EQ(column("SELECT l.StripBoardDayUUID FROM tblStripBoardDayNote l JOIN tblNote n ON "
+                     "n.NoteUUID = l.NoteUUID WHERE n.Note='Rain cover' ORDER BY 1"),
+              "30,31,32,33,8");
+}
 
 TEST_F(ConversionPhasesTest, ADayBeforeTheFirstMovesTheCalendarAndRenumbersTheDays) {
     m_project.insert("tblUnit", {{"UnitID", 2}, {"Description", "Second Unit"}});

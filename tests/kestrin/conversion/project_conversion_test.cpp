@@ -32,8 +32,8 @@ CreatorIdentity converter() {
     return creator;
 }
 
-ConversionOutcome convert(const QString& path, const ReplaceTargetQuestion& mayReplace = {}) {
-    return convertProjectFile(path, 1, nullptr, converter(), mayReplace);
+ConversionOutcome convert(const QString& path) {
+    return convertProjectFile(path, 1, nullptr, converter());
 }
 
 QString queryText(const QString& path, const char* sql, const QString& value = QString()) {
@@ -219,7 +219,7 @@ TEST_F(ProjectConversionTest, ATargetNameThatLinksToTheProjectIsRefused) {
     ASSERT_TRUE(QFile::link(projectPath(), targetPath()));
     const QByteArray before = fileHash(projectPath());
 
-    const ConversionOutcome outcome = convert(projectPath(), [](const QString&) { return true; });
+    const ConversionOutcome outcome = convert(projectPath());
 
     EXPECT_EQ(outcome.result, ConversionResult::Failed);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("would be its own converted file")));
@@ -227,30 +227,24 @@ TEST_F(ProjectConversionTest, ATargetNameThatLinksToTheProjectIsRefused) {
     EXPECT_TRUE(QFileInfo(targetPath()).isSymLink());
 }
 
-TEST_F(ProjectConversionTest, AnExistingTargetIsReplacedOnlyWhenTheCallerSaysSo) {
-    { ProjectFile project(projectPath()); }
+TEST_F(ProjectConversionTest, AnExistingTargetIsLeftAsItWasAndTheConversionDeclined) {
+    {
+        ProjectFile project(projectPath());
+        project.insert("tblScene", {{"SceneID", 17}, {"SceneNumber", "17A"}});
+    }
     QFile existing(targetPath());
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("an earlier production");
     existing.close();
     const QByteArray before = fileHash(targetPath());
-    QString asked;
 
-    const ConversionOutcome declined = convert(projectPath(), [&](const QString& target) {
-        asked = target;
-        return false;
-    });
+    const ConversionOutcome declined = convert(projectPath());
 
     EXPECT_EQ(declined.result, ConversionResult::Declined);
-    EXPECT_EQ(asked, targetPath());
+    EXPECT_EQ(declined.outputPath, targetPath());
     EXPECT_EQ(fileHash(targetPath()), before);
-    EXPECT_EQ(folderEntries(m_folder.path()).size(), 2);
-
-    const ConversionOutcome replaced = convert(projectPath(), [](const QString&) { return true; });
-
-    EXPECT_EQ(replaced.result, ConversionResult::Converted) << replaced.message.toStdString();
-    EXPECT_EQ(queryText(targetPath(), "SELECT Title FROM tblProduction"), QStringLiteral("Night"));
-    EXPECT_EQ(folderEntries(m_folder.path()).size(), 2);
+    EXPECT_EQ(folderEntries(m_folder.path()),
+              QStringList({QStringLiteral("Night.db"), QStringLiteral("Night.tarvo")}));
 }
 
 TEST_F(ProjectConversionTest, APathHoldingHashAndQuestionMarkConverts) {
