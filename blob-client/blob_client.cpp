@@ -5,6 +5,7 @@
 #include "blob-client/blob_client.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -109,6 +110,32 @@ BlobReply judge(QNetworkReply& reply, const BlobRequest& request) {
     return judged;
 }
 
+// Reads a file-backed request's body; false when its file cannot be read.
+bool readBodyFile(BlobRequest& request) {
+    if (request.bodyFile.isEmpty()) {
+        return true;
+    }
+    QFile file(request.bodyFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    request.body = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// A file-backed request lets its body go once answered.
+void releaseBodyFile(BlobRequest& request) {
+    if (!request.bodyFile.isEmpty()) {
+        request.body = QByteArray();
+    }
+}
+
+BlobReply unreadableFile() {
+    BlobReply reply;
+    reply.error = QStringLiteral("a file to send could not be read");
+    return reply;
+}
+
 BlobReply refused() {
     BlobReply reply;
     reply.error = QStringLiteral("the storage address is not allowed");
@@ -122,6 +149,12 @@ BlobRequest BlobRequest::putBlob(const QUrl& url, QByteArray bytes) {
         "PUT", url, {{"x-ms-blob-type", "BlockBlob"}}, std::move(bytes), {kBlobStored}};
 }
 
+BlobRequest BlobRequest::putFile(const QUrl& url, QString path) {
+    BlobRequest request = putBlob(url, {});
+    request.bodyFile = std::move(path);
+    return request;
+}
+
 BlobRequest BlobRequest::getBlob(const QUrl& url) {
     return BlobRequest{"GET", url, {}, {}, {kBlobRead}};
 }
@@ -131,10 +164,12 @@ BlobClient::BlobClient(QObject* parent)
 
 BlobClient::~BlobClient() = default;
 
-void BlobClient::send(const BlobRequest& request, Completion completion, int timeoutMilliseconds) {
-    if (!endpointAllowed(request.url)) {
+void BlobClient::send(const BlobRequest& asked, Completion completion, int timeoutMilliseconds) {
+    BlobRequest request = asked;
+    if (!endpointAllowed(request.url) || !readBodyFile(request)) {
+        const BlobReply failed = endpointAllowed(request.url) ? unreadableFile() : refused();
         QMetaObject::invokeMethod(
-            this, [completion = std::move(completion)] { completion(refused()); },
+            this, [completion = std::move(completion), failed] { completion(failed); },
             Qt::QueuedConnection);
         return;
     }
@@ -163,7 +198,7 @@ struct BlobClient::PendingBatch {
 void BlobClient::startMore(const std::shared_ptr<PendingBatch>& batch) {
     while (batch->next < batch->requests.size() && batch->running < kConcurrentTransfers) {
         const size_t index = batch->next++;
-        const BlobRequest& request = batch->requests[index];
+        BlobRequest& request = batch->requests[index];
         if (batch->cancels != m_cancels) {
             batch->replies[index] = cancelledReply();
             continue;
@@ -172,15 +207,21 @@ void BlobClient::startMore(const std::shared_ptr<PendingBatch>& batch) {
             batch->replies[index] = refused();
             continue;
         }
+        if (!readBodyFile(request)) {
+            batch->replies[index] = unreadableFile();
+            continue;
+        }
         QNetworkReply* reply = start(*m_network, request, batch->timeoutMilliseconds);
         if (reply->isFinished()) {
             batch->replies[index] = judge(*reply, request);
+            releaseBodyFile(request);
             delete reply;
             continue;
         }
         ++batch->running;
         QObject::connect(reply, &QNetworkReply::finished, this, [this, batch, reply, index] {
             batch->replies[index] = judge(*reply, batch->requests[index]);
+            releaseBodyFile(batch->requests[index]);
             reply->deleteLater();
             --batch->running;
             startMore(batch);

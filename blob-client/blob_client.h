@@ -36,9 +36,14 @@ struct BlobRequest {
     // reply sent in chunks (a container's listing) shows its own end.
     bool lengthRequired = true;
     int deadlineMilliseconds = kDeadlineMilliseconds;
+    // When set, the body is this file, read as the request starts and let go once it is
+    // answered: a batch of files holds only the few under way in memory, however many it sends.
+    QString bodyFile = {};
 
     // "PUT" of a block blob holding `bytes`, its Content-Length their count; stored: 201.
     static BlobRequest putBlob(const QUrl& url, QByteArray bytes);
+    // putBlob of the file at `path`, read when the PUT starts.
+    static BlobRequest putFile(const QUrl& url, QString path);
     // "GET" of a blob; read: 200, with the length it announces.
     static BlobRequest getBlob(const QUrl& url);
 };

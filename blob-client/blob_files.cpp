@@ -13,7 +13,8 @@ namespace tarvo::blob {
 
 namespace {
 
-// One PUT per named file; none when a file cannot be read or addressed.
+// One PUT per named file, each reading its file as it starts; none when a file cannot be read
+// or addressed.
 std::optional<std::vector<BlobRequest>> putsOfFiles(const QUrl& storage, const QString& container,
                                                     const QString& query, const QString& folder,
                                                     const QStringList& names) {
@@ -26,7 +27,7 @@ std::optional<std::vector<BlobRequest>> putsOfFiles(const QUrl& storage, const Q
         if (url.isEmpty() || !file.open(QIODevice::ReadOnly)) {
             return std::nullopt;
         }
-        puts.push_back(BlobRequest::putBlob(url, file.readAll()));
+        puts.push_back(BlobRequest::putFile(url, file.fileName()));
     }
     return puts;
 }

@@ -119,6 +119,8 @@ std::optional<bool> ProductionRegistration::registerNewEpisode(const QString& pr
     const ServiceResult result = AccountClient::readSharingReply(
         m_transport.send(*request), SoapOperationId::registerFileCreator,
         configuration.scramblerKey);
+    // No reply, or one that cannot be read, tells nothing and changes nothing: the file registers
+    // at its first publish.
     if (result.outcome == ServiceOutcome::NoReply) {
         return std::nullopt;
     }

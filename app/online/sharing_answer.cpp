@@ -26,6 +26,11 @@ QString SharingAnswer::told() const {
     return text.isEmpty() ? online::Tr::tr("the service gave no answer") : text;
 }
 
+QString SharingAnswer::failureText() const {
+    const QLatin1String failure("Failure|");
+    return text.startsWith(failure) ? text.mid(failure.size()) : told();
+}
+
 SharingAnswer readSharingAnswer(const ServiceReply& reply, kestrin::SoapOperationId operation,
                                 QByteArrayView scramblerKey) {
     SharingAnswer answer;

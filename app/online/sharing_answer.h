@@ -25,6 +25,9 @@ struct SharingAnswer {
     // What a failure tells the user: the service's message with its code after it, or why no
     // reply could be read (the network's error).
     QString told() const;
+    // What the user is shown of a failure: the result from its ninth character on (after
+    // "Failure|"), or told() when the result is not a failure the service wrote.
+    QString failureText() const;
 };
 
 SharingAnswer readSharingAnswer(const ServiceReply& reply, kestrin::SoapOperationId operation,

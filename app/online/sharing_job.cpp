@@ -31,6 +31,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QThread>
 #include <utility>
@@ -44,6 +45,8 @@ using sharing_job::newUUID;
 using sharing_job::untilDone;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSharingJob, "tarvo.online.publish")
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -83,8 +86,8 @@ QString SharingJob::pleaseContactMessage(const QString& sentence) {
 
 QString SharingJob::failedStepMessage(const QString& sentence, const QString& step,
                                       const QString& told) {
-    return pleaseContactMessage(sentence) + QStringLiteral("\n\n") + step + QStringLiteral(": ") +
-           told;
+    qCWarning(lcSharingJob).noquote() << step + QStringLiteral(": ") + told;
+    return pleaseContactMessage(sentence);
 }
 
 bool SharingJob::publish(const SharingSignIn& signIn, bool uploadCopyAfterDownload) {
@@ -198,7 +201,7 @@ void SharingJob::firstPublishParsed(const Answer& parsed) {
     bool numbered = false;
     const qint64 batch = parsed.fields.value(1).toLongLong(&numbered);
     if (parsed.failed || !numbered) {
-        firstPublishFailed(parsed.told());
+        firstPublishFailed(parsed.failureText());
         return;
     }
     kestrin::UnitOfWork unit(m_production);
@@ -387,7 +390,8 @@ void SharingJob::updateParsed(const Answer& answer) {
     if (answer.failed || !numbered) {
         m_ui.modalAlert(Tr::tr("Parse Updates"),
                         failedStepMessage(Tr::tr("Server was unable to parse the updates."),
-                                          Tr::tr("Parse updates"), answer.told()));
+                                          Tr::tr("Parse updates"), answer.told()) +
+                            QStringLiteral("\n") + answer.fields.value(1));
         updatePublishFailed();
         return;
     }

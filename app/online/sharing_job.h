@@ -91,7 +91,7 @@ public:
     static QString supportAddress();
     // "<sentence> Please contact <support address>", the sentence alone when no address is set.
     static QString pleaseContactMessage(const QString& sentence);
-    // pleaseContactMessage, then the step that failed and what it was told.
+    // pleaseContactMessage; the step that failed and what it was told go to the log.
     static QString failedStepMessage(const QString& sentence, const QString& step,
                                      const QString& told);
 

@@ -80,7 +80,7 @@ void SharingJob::startDownload(qint64 lastUploadedBatch) {
 void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
                                  const QString& container, const QString& blobName) {
     if (answer.failed) {
-        downloadFailed(answer.told());
+        downloadFailed(answer.failureText());
         return;
     }
     const QStringList values = answer.values();

@@ -29,11 +29,18 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace tarvo {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPublishing, "tarvo.scenes.publishing")
+
+}  // namespace
 
 void ScenesWindow::checkForDataUpdates() {
     if (!m_production || m_production->publishedDate().isEmpty()) {
@@ -127,17 +134,13 @@ void ScenesWindow::checkForNewVersionThenPublish() {
                 return;
             }
             if (!result.succeeded()) {
-                // Publish never stops without a word: the service's own, or why none came.
-                window->m_services.showMessage(
-                    tr("Tarvo Updates"),
-                    tr("The check for a newer Tarvo before publishing failed, so nothing was "
-                       "published.\n\n%1")
-                        .arg(result.errorMessage.isEmpty()
-                                 ? (result.reachedService
-                                        ? tr("The Tarvo System gave an answer that could not be "
-                                             "read.")
-                                        : tr("The Tarvo System could not be reached."))
-                                 : result.errorMessage));
+                // Publish is enabled again and nothing is shown; only the log says why.
+                if (result.reachedService) {
+                    qCInfo(lcPublishing).noquote()
+                        << "The version check before publishing failed:" << result.errorMessage;
+                } else {
+                    qCInfo(lcPublishing).noquote() << "here";
+                }
                 window->m_cmdPublish->setEnabled(true);
                 return;
             }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
+#include <optional>
 #include <vector>
 
 #include "blob-client/blob_address.h"
@@ -185,6 +186,39 @@ TEST_F(BlobClientTest, AFoldersFilesPutTogetherAllStoredOrAFailure) {
     EXPECT_FALSE(putFilesAndWait(m_settings.endpoint, m_container, writable, folder.path(),
                                  {unsent, newUUID()}));
     EXPECT_FALSE(BlobClient::sendAndWait(BlobRequest::getBlob(address(unsent, "r"))).ok);
+}
+
+// A folder's files are read as their turn comes, not all before the first PUT: only the few
+// under way are held in memory. A file written over before its turn goes as it is then.
+TEST_F(BlobClientTest, AFoldersFilesAreReadAsTheirTurnComes) {
+    QTemporaryDir folder;
+    QStringList names;
+    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    for (int i = 0; i < 8; ++i) {
+        names.append(newUUID());
+        write(names.back(), QByteArray(64 * 1024, char('a' + i)));
+    }
+    const QString writable = access().containerSignature(
+        m_container, "cw", QDateTime::currentDateTimeUtc().addSecs(600));
+    BlobClient client;
+    QEventLoop loop;
+    std::optional<bool> stored;
+    putFiles(client, m_settings.endpoint, m_container, writable, folder.path(), names,
+             [&](bool all) {
+                 stored = all;
+                 loop.quit();
+             });
+    write(names.back(), "written over before its turn");
+    loop.exec();
+    ASSERT_EQ(stored, std::optional<bool>(true));
+    EXPECT_EQ(BlobClient::sendAndWait(BlobRequest::getBlob(address(names.back(), "r"))).body,
+              QByteArray("written over before its turn"));
+    EXPECT_EQ(BlobClient::sendAndWait(BlobRequest::getBlob(address(names.front(), "r"))).body,
+              QByteArray(64 * 1024, 'a'));
 }
 
 TEST_F(BlobClientTest, EachSignatureDoesItsOwnStepOnly) {

@@ -167,6 +167,42 @@ TEST_F(ProductionRegistrationTest, ANewEpisodeRegistersAtOnce) {
               QStringLiteral("Road North Ep"));
 }
 
+// The built-in service whose replies come back as `reply`.
+class AnsweringWith : public InProcessTransport {
+public:
+    explicit AnsweringWith(ServiceReply reply) : m_reply(std::move(reply)) {}
+    ServiceReply send(const kestrin::TarvSOAPRequest&) override { return m_reply; }
+
+private:
+    ServiceReply m_reply;
+};
+
+// A new episode's registration without a usable answer, unreadable or none at all, tells nothing
+// and leaves the file to register at its first publish.
+TEST_F(ProductionRegistrationTest, AnEpisodeRegistrationWithoutAUsableAnswerTellsNothing) {
+    struct Case {
+        const char* name;
+        ServiceReply reply;
+    };
+    const Case cases[] = {
+        {"unreadable", ServiceReply::success("<html>not a reply</html>")},
+        {"no reply", ServiceReply::failure(QStringLiteral("no connection"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnsweringWith answering(c.reply);
+        QString message;
+        const std::optional<bool> registered =
+            ProductionRegistration(answering, file.production())
+                .registerNewEpisode(
+                    QStringLiteral("6f1c2b4e-0000-4000-8000-00000000e003"),
+                    QStringLiteral("Road North Ep 2"),
+                    [&message](const QString&, const QString& text) { message = text; });
+        EXPECT_EQ(registered, std::nullopt);
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    }
+}
+
 TEST_F(ProductionRegistrationTest, TheLastScheduledDateReachesTheServiceAsTheCalendarDate) {
     ASSERT_TRUE(registerWith(true, false).first);
     file.execute(

@@ -7,9 +7,11 @@
 
 #include "app/online/sharing_job.h"
 
+#include "app/shell/application_defaults.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/note.h"
@@ -20,6 +22,7 @@
 #include "support/app/sharing_stand_in.h"
 #include "support/files/catalogue_files.h"
 #include "support/files/production_file.h"
+#include "support/log_capture.h"
 #include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
@@ -241,7 +244,9 @@ TEST_F(SharingJobTest, ARefusedUploadKeepsTheBatchAndTheNextPublishSendsItOnce) 
     EXPECT_TRUE(a.alerts.front().startsWith(
         QStringLiteral("Send File Updates: The updates could not be uploaded.")))
         << a.alerts.front().toStdString();
-    EXPECT_TRUE(a.alerts.front().contains(QStringLiteral("\n\nUpload to blob storage: ")));
+    EXPECT_EQ(a.alerts.front(), QStringLiteral("Send File Updates: The updates could not be "
+                                               "uploaded. They are sent again with the next "
+                                               "publish."));
     // In flight under one batch UUID until the service acknowledges it.
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = -1"), unsent);
     EXPECT_EQ(a.count("SELECT COUNT(DISTINCT BatchUUID) FROM tblDataChangeLog WHERE "
@@ -416,14 +421,11 @@ TEST_F(SharingJobTest, AFirstPublishReportsTheAcceptedAndMarksThemSharing) {
                   (QStringList{QStringLiteral("parsePublishedFile"),
                                QStringLiteral("updateAcceptedInvitations")}));
         EXPECT_EQ(creator.actorStatus(), refused ? 99 : 3);
-        // The step and the service's answer; no request to contact an address nobody set.
-        EXPECT_EQ(creator.alerts
-                      .filter(QStringLiteral("Post Updated Invitation Acceptances: "
-                                             "Server was unable to update accepted "
-                                             "invitations.\n\nReport accepted "
-                                             "invitations: "))
-                      .size(),
-                  refused ? 1 : 0)
+        // No request to contact an address nobody set.
+        EXPECT_EQ(creator.alerts.contains(QStringLiteral("Post Updated Invitation Acceptances: "
+                                                         "Server was unable to update accepted "
+                                                         "invitations.")),
+                  refused)
             << creator.alerts.join(u'\n').toStdString();
         EXPECT_TRUE(creator.alerts.filter(QStringLiteral("Please contact")).isEmpty());
         EXPECT_FALSE(creator.production().publishedDate().isEmpty());
@@ -464,6 +466,80 @@ TEST_F(SharingJobTest, ANewCopysEndIsAnnouncedWithTheAnswerAndAConfirmedCopyRepo
         EXPECT_EQ(service.answered().last() == QLatin1String("updateAcceptedInvitations"),
                   c.actorStatus == 3);
     }
+}
+
+// Every refusal shows its alert's own text: the support address after "Please contact", and of
+// the service's answer only what the alert names (the result after "Failure|", or its field 1).
+// The step that failed and the whole answer go to the log.
+TEST_F(SharingJobTest, EachRefusalShowsItsAlertsOwnText) {
+    struct Case {
+        const char* refused;
+        bool published;     // an update publish of A's note, else a first publish of a new copy
+        bool otherChanged;  // B sent a change first, for A to download
+        bool accepted;      // an accepted actor waits to be reported
+        QString alert;
+        bool logged;
+    };
+    const QString contact = QStringLiteral(" Please contact help@example.com");
+    const QString key = QString::fromLatin1(kSupportEmailAddressKey);
+    kestrin::UserDefaults::standard().setString(key, QStringLiteral("help@example.com"));
+    const Case cases[] = {
+        {"prepareToPublish", false, false, false,
+         "Publish File: Unable to prepare to upload the initial file." + contact, true},
+        {"parsePublishedFile", false, false, false,
+         QStringLiteral("Publish File: Unable to complete the publishing process due to: "
+                        "-60001|refused by the test"),
+         false},
+        {"updateAcceptedInvitations", false, false, true,
+         "Post Updated Invitation Acceptances: Server was unable to update accepted invitations." +
+             contact,
+         true},
+        {"prepareToSendUpdate", true, false, false,
+         "Send File Updates: Unable to prepare to upload the data updates." + contact, true},
+        {"parseUpdateFile", true, false, false,
+         "Parse Updates: Server was unable to parse the updates." + contact +
+             QStringLiteral("\n-60001"),
+         true},
+        {"requestUpdatesFast", true, false, false,
+         QStringLiteral("Download File: Unable to complete the downloading process due to: "
+                        "-60001|refused by the test"),
+         false},
+        {"doneDownloadingUpdates", true, true, false,
+         "Download Updates: Unable to finalize server cleanup but your file has been "
+         "successfully downloaded." +
+             contact,
+         true},
+    };
+    publishFirst();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        Copy creator(QStringLiteral("Creator"));
+        Copy* copy = &a;
+        if (!c.published) {
+            creator.production().setFileCreatorRegisteredFlag(1);
+            ASSERT_TRUE(creator.production().save());
+            if (c.accepted) {
+                creator.addAcceptedActor();
+            }
+            creator.makeJob(service);
+            copy = &creator;
+        } else if (c.otherChanged) {
+            addNote(*b, QStringLiteral("from B"));
+            b->publish();
+        } else if (QLatin1String(c.refused) != QLatin1String("requestUpdatesFast")) {
+            addNote(a, QStringLiteral("from A"));
+        }
+        service.failNext(QString::fromLatin1(c.refused),
+                         QStringLiteral("Failure|-60001|refused by the test"));
+        test::LogCapture log;
+        copy->publish();
+        EXPECT_TRUE(copy->alerts.contains(c.alert)) << copy->alerts.join(u'\n').toStdString();
+        EXPECT_TRUE(copy->alerts.filter(QStringLiteral("\n\n")).isEmpty())
+            << copy->alerts.join(u'\n').toStdString();
+        EXPECT_EQ(log.contains(QStringLiteral("refused by the test (-60001)")), c.logged)
+            << log.lines().join(u'\n').toStdString();
+    }
+    kestrin::UserDefaults::standard().removeObjectForKey(key);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/online/login_window.h"
 #include "app/online/sharing_job.h"
 #include "app/service_client/account_client.h"
+#include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
@@ -18,6 +19,8 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/online/soap_operation.h"
+#include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
@@ -29,6 +32,7 @@
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/file_hash.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -66,6 +70,39 @@ public:
 private:
     QTimer m_timer;
     int m_shown = 0;
+};
+
+// The built-in service whose version check never arrives (`reached` false) or is refused: it is
+// asked for a product it knows no version of.
+class VersionCheckUnanswered : public InProcessTransport {
+public:
+    explicit VersionCheckUnanswered(bool reached) : m_reached(reached) {}
+    void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
+                   Completion completion) override {
+        const char* check =
+            kestrin::soapOperation(kestrin::SoapOperationId::checkForAppUpdates).element;
+        if (!request.body().contains(check)) {
+            InProcessTransport::sendAsync(request, context, std::move(completion));
+            return;
+        }
+        if (!m_reached) {
+            QTimer::singleShot(0, context, [completion = std::move(completion)] {
+                completion(ServiceReply::failure(QStringLiteral("no connection")));
+            });
+            return;
+        }
+        const std::optional<kestrin::TarvSOAPRequest> refused =
+            kestrin::TRScheduleRequests(configuration())
+                .checkForAppUpdates(
+                    {{QString::fromLatin1(kestrin::OSKELARProduct),
+                      QStringLiteral("NO SUCH PRODUCT")},
+                     {QString::fromLatin1(kestrin::OSKELARPlatform), QStringLiteral("Linux")}});
+        ASSERT_TRUE(refused);
+        InProcessTransport::sendAsync(*refused, context, std::move(completion));
+    }
+
+private:
+    bool m_reached;
 };
 
 class ScenesPublishingTest : public ::testing::Test {
@@ -184,6 +221,29 @@ QStringList popoverMessages() {
     return messages;
 }
 
+// A version check that fails, unanswered or refused, shows nothing: Publish is enabled again, no
+// log-in is asked for, and only an unanswered check leaves its line in the log.
+TEST_F(ScenesPublishingTest, AFailedVersionCheckShowsNothingAndEnablesPublishAgain) {
+    for (const bool reached : {false, true}) {
+        SCOPED_TRACE(reached ? "refused" : "unanswered");
+        shellFixture->app().setTransport(std::make_unique<VersionCheckUnanswered>(reached));
+        LoginCanceller canceller;
+        test::LogCapture log;
+        {
+            test::ModalAlertDriver yes(1);
+            window->cmdPublish()->click();
+            ASSERT_TRUE(test::waitFor([&] { return window->cmdPublish()->isEnabled(); }, 10000));
+            QTest::qWait(200);
+            EXPECT_EQ(yes.messages(),
+                      QStringList{QStringLiteral("Are you sure you want to upload this project?")});
+        }
+        EXPECT_EQ(canceller.shown(), 0);
+        EXPECT_EQ(window->sharingJob(), nullptr);
+        EXPECT_EQ(log.contains(QStringLiteral("tarvo.scenes.publishing: here")), !reached)
+            << log.lines().join(u'\n').toStdString();
+    }
+}
+
 // A first publish the service cannot take (its storage is not set up here): the production is
 // registered, the publish goes on from its log-in (the question is not asked again), then the
 // alert beside the title says
@@ -201,9 +261,9 @@ TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUn
             test::saveScreenshot(widget, QStringLiteral("scenes/publish-refused-alert"));
         }
     }
-    // The step and the service's own answer; no request to contact an address nobody set.
-    EXPECT_TRUE(popoverMessages().front().startsWith(
-        QStringLiteral("Unable to prepare to upload the initial file.\n\nPrepare to publish: ")))
+    // No request to contact an address nobody set.
+    EXPECT_EQ(popoverMessages().front(),
+              QStringLiteral("Unable to prepare to upload the initial file."))
         << popoverMessages().join(u'\n').toStdString();
     EXPECT_EQ(yes.messages().size(), 1);  // asked once, before the registration
     EXPECT_EQ(window->production()->fileCreatorRegisteredFlag(), 1);

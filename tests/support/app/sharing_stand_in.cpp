@@ -83,7 +83,7 @@ QString SharingStandIn::answer(const QString& element, const QHash<QString, QStr
     }
     if (!m_failNext.isEmpty() && m_failNext == name) {
         m_failNext.clear();
-        return QStringLiteral("Failure|refused by the test");
+        return m_failure;
     }
     const QString container = value(values, kestrin::TRSOAPContainerName);
     if (name.startsWith(QLatin1String("prepare"))) {

@@ -42,8 +42,12 @@ public:
         m_projectFile = bytes;
         m_projectFileStored = stored;
     }
-    // Answers the next request of this element with "Failure|<reason>".
-    void failNext(const QString& element) { m_failNext = element; }
+    // Answers the next request of this element with `failure` ("Failure|<reason>").
+    void failNext(const QString& element,
+                  const QString& failure = QStringLiteral("Failure|refused by the test")) {
+        m_failNext = element;
+        m_failure = failure;
+    }
 
     struct Batch {
         qint64 number = 0;
@@ -70,6 +74,7 @@ private:
     bool m_readOnlyGrants = false;
     bool m_cutNextDownload = false;
     QString m_failNext;
+    QString m_failure;
     QByteArray m_projectFile;
     QByteArray m_lastNewCopy;
     bool m_projectFileStored = true;
