@@ -397,7 +397,7 @@ void shareWithReceiver(Shared& shared) {
                 {k(TRSOAPEmailAddress), QStringLiteral("receiver@example.com")},
                 {k(TRSOAPParticipantTitle), QStringLiteral("Gaffer")}},
                shared.publisher.device);
-    requireWritten(invited.value(0) == QStringLiteral("SUCCESS"));
+    requireWritten(invited.value(0) == QStringLiteral("Success"));
     requireWritten(shared.service->acceptInvitation(shared.productionUUID, participant,
                                                     shared.receiver.userUUID));
 }

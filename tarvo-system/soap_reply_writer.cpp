@@ -44,8 +44,23 @@ QString escapedForXml(const QString& text) {
 
 }  // namespace
 
-QByteArray soapResultReply(const kestrin::SoapOperation& operation, const QString& resultText,
+QString withServiceStatus(kestrin::SoapService service, const QString& answer) {
+    const qsizetype separator = answer.indexOf(u'|');
+    const qsizetype length = separator < 0 ? answer.size() : separator;
+    const QStringView status = QStringView(answer).left(length);
+    for (const QLatin1String word : {QLatin1String("Success"), QLatin1String("Failure")}) {
+        if (status.compare(word, Qt::CaseInsensitive) == 0) {
+            const QString written =
+                service == kestrin::SoapService::Account ? QString(word).toUpper() : QString(word);
+            return written + answer.mid(length);
+        }
+    }
+    return answer;
+}
+
+QByteArray soapResultReply(const kestrin::SoapOperation& operation, const QString& answer,
                            QByteArrayView scramblerKey) {
+    const QString resultText = withServiceStatus(operation.service, answer);
     const QString element = QLatin1String(operation.element);
     const QString result = kestrin::soapResultElement(operation.id);
     const QString value = operation.scrambled

@@ -1,6 +1,8 @@
 // The stand-in service's request handling: path to service, envelope to operation, operation to
-// handler, handler result to the scrambled "|" reply. Every refusal is a reply whose first field
-// is "Failure" (which reads as FAILURE once upper-cased), then an error code and a short text.
+// handler, handler result to the scrambled "|" reply, its status written in the service's form
+// (withServiceStatus: "SUCCESS" / "FAILURE" from the account service, "Success" / "Failure" from
+// the others). Every refusal is a reply whose first field is that failure, then an error code and
+// a short text.
 //
 // Who may ask about a production. Every request without a password names its caller by the
 // device secret in its header (kCallerDeviceHeader); a user UUID in its values must be that
@@ -227,7 +229,8 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body,
     m_clientAddress = clientAddress;
     noteDeviceTimes();
     const PasswordWork::Use use(done);
-    const QString result = answer(*reading.operation, reading.values, caller);
+    const QString result = withServiceStatus(reading.operation->service,
+                                             answer(*reading.operation, reading.values, caller));
     m_clientAddress = QStringLiteral("local");
     const QString outcome = result.section(QLatin1Char(kSeparator), 0, 0);
     return {200, soapResultReply(*reading.operation, result, key),

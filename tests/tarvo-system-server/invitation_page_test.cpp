@@ -97,7 +97,7 @@ protected:
                  {key(kestrin::TRSOAPParticipantUUID), participant},
                  {key(kestrin::TRSOAPEmailAddress), QStringLiteral("pia@example.com")}}),
             owner.second);
-        EXPECT_EQ(invited.value(0), QStringLiteral("SUCCESS")) << invited.join(u'|').toStdString();
+        EXPECT_EQ(invited.value(0), QStringLiteral("Success")) << invited.join(u'|').toStdString();
         const QDir outbox(MailOutbox::folderFor(database()));
         QString links;
         for (const QString& name : outbox.entryList({QStringLiteral("*.eml")}, QDir::Files)) {

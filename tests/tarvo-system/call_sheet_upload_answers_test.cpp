@@ -108,7 +108,7 @@ TEST_F(CallSheetUploadAnswersTest, TheGrantWritesBlobsIntoItsOwnContainer) {
     const QString container = newUUID();
     const QStringList grant = prepare(container);
     ASSERT_EQ(grant.size(), 3) << grant.join(u'|').toStdString();
-    EXPECT_EQ(grant[0], QStringLiteral("SUCCESS"));
+    EXPECT_EQ(grant[0], QStringLiteral("Success"));
     EXPECT_EQ(grant[2], QString());
     const std::optional<QString> query = blob::accessQueryFromReply(grant[1]);
     ASSERT_TRUE(query);
@@ -140,7 +140,7 @@ TEST_F(CallSheetUploadAnswersTest, TheGrantWritesBlobsIntoItsOwnContainer) {
     EXPECT_EQ(blob::BlobClient::sendAndWait(blob::BlobRequest::getBlob(written)).httpStatus, 403);
     // Nor does it serve another container, granted as well.
     const QString other = newUUID();
-    ASSERT_EQ(prepare(other).value(0), QStringLiteral("SUCCESS"));
+    ASSERT_EQ(prepare(other).value(0), QStringLiteral("Success"));
     EXPECT_EQ(blob::BlobClient::sendAndWait(
                   blob::BlobRequest::putBlob(
                       blob::blobUrl(m_settings.endpoint, other, "file-1", *query), "other"))
@@ -150,10 +150,10 @@ TEST_F(CallSheetUploadAnswersTest, TheGrantWritesBlobsIntoItsOwnContainer) {
 
 TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {
     const QString first = newUUID();
-    ASSERT_EQ(prepare(first).value(0), QStringLiteral("SUCCESS"));
+    ASSERT_EQ(prepare(first).value(0), QStringLiteral("Success"));
     const QString a = newUUID();
     const QString b = newUUID();
-    EXPECT_EQ(uploaded(first, a + u'^' + b), QStringList{QStringLiteral("SUCCESS")});
+    EXPECT_EQ(uploaded(first, a + u'^' + b), QStringList{QStringLiteral("Success")});
     // Recorded once only.
     EXPECT_EQ(uploaded(first, a).value(0), QStringLiteral("Failure"));
 
@@ -166,7 +166,7 @@ TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {
 // and is refused, with nothing granted.
 TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
     const QString first = newUUID();
-    ASSERT_EQ(prepare(first).value(0), QStringLiteral("SUCCESS"));
+    ASSERT_EQ(prepare(first).value(0), QStringLiteral("Success"));
     const QStringList eino = addAccount(QStringLiteral("eino"));
     const QString other = newUUID();
     EXPECT_EQ(prepare(other, QStringLiteral("secret-1"), QStringLiteral("eino")),
@@ -181,7 +181,7 @@ TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
     }
     EXPECT_EQ(uploaded(first, QString(), QStringLiteral("forged-secret")).value(1),
               kErrorUnknownDevice);
-    EXPECT_EQ(uploaded(first, QString()), QStringList{QStringLiteral("SUCCESS")});
+    EXPECT_EQ(uploaded(first, QString()), QStringList{QStringLiteral("Success")});
 }
 
 // A grant serves no account that left the production: the follow-up of a participant removed
@@ -195,19 +195,19 @@ TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused
     invitation.insert(keyText(kestrin::TRSOAPParticipantUUID), participant);
     invitation.insert(keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("eino@example.com"));
     ASSERT_EQ(post(SoapOperationId::inviteParticipant, invitation, m_aino.value(2)),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     const QStringList eino = addAccount(QStringLiteral("eino"));
     ASSERT_TRUE(m_service->acceptInvitation(m_production, participant, eino.value(1)));
     const QString container = newUUID();
     ASSERT_EQ(prepare(container, QStringLiteral("secret-1"), QStringLiteral("eino")).value(0),
-              QStringLiteral("SUCCESS"));
+              QStringLiteral("Success"));
 
     ASSERT_EQ(post(SoapOperationId::removeParticipantFromDataSharing,
                    {{keyText(kestrin::TRSOAPParticipantUUID), participant},
                     {keyText(kestrin::TRSOAPRemoveDataSharingOption), QStringLiteral("6")},
                     {keyText(kestrin::TRSOAPProductionUUID), m_production}},
                    m_aino.value(2)),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     const QString attachment = newUUID();
     EXPECT_EQ(uploaded(container, attachment, eino.value(2)),
               (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
@@ -246,7 +246,7 @@ TEST_F(CallSheetUploadAnswersTest, AConfigurationOthersMayReadGrantsNothing) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->accountKey, m_settings.accountKey);
     EXPECT_EQ(read->endpoint, m_settings.endpoint);
-    EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("SUCCESS"));
+    EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("Success"));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(ServerRequestsTest, ARequestFollowedByAHalfCloseIsAnswered) {
     const test::RawAnswer& answer = traffic.answers().at(request);
     EXPECT_TRUE(answer.answered);
     EXPECT_EQ(answer.status, 200);
-    EXPECT_EQ(updatesCheckFields(answer).value(0), "SUCCESS");
+    EXPECT_EQ(updatesCheckFields(answer).value(0), "Success");
 }
 
 // HTTP lets a recipient take a bare LF for a line's end: such a head is read as soon as it is in,
@@ -75,7 +75,7 @@ TEST_F(ServerRequestsTest, AHeadOfBareLineFeedsIsReadAtOnce) {
     const int refused = traffic.send("POST /AccountService.asmx\nContent-Length: 0\n\n");
     ASSERT_TRUE(traffic.waitForAll(30'000));
     EXPECT_EQ(traffic.answers().at(read).status, 200);
-    EXPECT_EQ(updatesCheckFields(traffic.answers().at(read)).value(0), "SUCCESS");
+    EXPECT_EQ(updatesCheckFields(traffic.answers().at(read)).value(0), "Success");
     EXPECT_EQ(traffic.answers().at(refused).status, 400);
     // Well before the head's 10 seconds.
     EXPECT_LT(traffic.answers().at(read).milliseconds, 5000);
@@ -114,14 +114,14 @@ TEST_F(ServerRequestsTest, AnInvitationGoesToOneAddressOnly) {
         SCOPED_TRACE(several.toStdString());
         const QStringList refused =
             invite(QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"), several);
-        EXPECT_EQ(refused.value(0).toUpper(), "FAILURE");
+        EXPECT_EQ(refused.value(0), "Failure");
         EXPECT_EQ(refused.value(1), kErrorMissingEmailAddress);
     }
     EXPECT_TRUE(mails().isEmpty()) << mails().join(u' ').toStdString();
 
     const QStringList invited =
         invite(QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"), QStringLiteral("a@x.org"));
-    EXPECT_EQ(invited.value(0).toUpper(), "SUCCESS") << invited.join(u'|').toStdString();
+    EXPECT_EQ(invited.value(0), "Success") << invited.join(u'|').toStdString();
     ASSERT_EQ(mails().size(), 1);
     QFile mail(QDir(outbox).filePath(mails().constFirst()));
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
@@ -153,7 +153,7 @@ TEST_F(ServerRequestsTest, TheProductionsRemovalIsAnsweredInItsOwnElement) {
                               QStringLiteral("1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d")},
                              {soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("a@x.org")}}),
         created.value(2));
-    ASSERT_EQ(invited.value(0).toUpper(), "SUCCESS") << invited.join(u'|').toStdString();
+    ASSERT_EQ(invited.value(0), "Success") << invited.join(u'|').toStdString();
 
     test::RawTraffic traffic(port());
     const int removal = traffic.send(test::httpRequestBytes(
@@ -167,7 +167,7 @@ TEST_F(ServerRequestsTest, TheProductionsRemovalIsAnsweredInItsOwnElement) {
     EXPECT_EQ(answer.status, 200);
     EXPECT_TRUE(answer.body.contains("<h2LkKK1FYfafia>")) << answer.body.toStdString();
     EXPECT_EQ(test::replyFields(answer.body, SoapOperationId::removeProjectFromDataSharing),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ QByteArray updatesCheck(const Account& account) {
 // Whether the answer to the application's update check says success.
 bool succeeded(const test::RawAnswer& answer) {
     return test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0) ==
-           QLatin1String("SUCCESS");
+           QLatin1String("Success");
 }
 
 // The head of a request that a slow client never finishes.
@@ -233,7 +233,7 @@ TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     int failed = 0;
     for (qsizetype i = 0; i < 100; ++i) {
         const QStringList fields = logInFields(traffic.answers().at(i));
-        ASSERT_EQ(fields.value(0).toUpper(), "FAILURE") << fields.join(u'|').toStdString();
+        ASSERT_EQ(fields.value(0), "FAILURE") << fields.join(u'|').toStdString();
         if (fields.value(1) == QLatin1String(kErrorServiceBusy)) {
             ++busy;
         } else {
@@ -304,7 +304,7 @@ TEST_P(ServerThrottleTest, SlowsTheGuessersAddressNotTheUser) {
     int checked = 0;
     for (const test::RawAnswer& answer : guesses.answers()) {
         const QStringList fields = logInFields(answer);
-        ASSERT_EQ(fields.value(0).toUpper(), "FAILURE") << fields.join(u'|').toStdString();
+        ASSERT_EQ(fields.value(0), "FAILURE") << fields.join(u'|').toStdString();
         checked += fields.value(1) == QLatin1String(kErrorLoginFailed) ? 1 : 0;
     }
     record("guesses_checked", checked);
@@ -384,8 +384,7 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
             .send(test::logInRequest(owner.login, QStringLiteral("arvaus-%1").arg(n)), from,
                   [&](const test::RawAnswer& answer) {
                       const QStringList fields = logInFields(answer);
-                      EXPECT_EQ(fields.value(0).toUpper(), "FAILURE")
-                          << fields.join(u'|').toStdString();
+                      EXPECT_EQ(fields.value(0), "FAILURE") << fields.join(u'|').toStdString();
                       checked += fields.value(1) == QLatin1String(kErrorLoginFailed) ? 1 : 0;
                       refused += fields.value(1) == QLatin1String(kErrorLoginClosed) ? 1 : 0;
                       guess();

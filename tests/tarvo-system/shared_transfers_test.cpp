@@ -144,7 +144,7 @@ protected:
                         {k(kestrin::TRSOAPParticipantTitle), "Gaffer"}},
                        m_owner.deviceID)
                       .value(0),
-                  QStringLiteral("SUCCESS"));
+                  QStringLiteral("Success"));
         ASSERT_TRUE(
             m_service->acceptInvitation(m_production, m_member.participantUUID, m_member.userUUID));
     }

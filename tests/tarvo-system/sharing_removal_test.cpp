@@ -66,7 +66,7 @@ protected:
                         {k(kestrin::TRSOAPParticipantUUID), participant},
                         {k(kestrin::TRSOAPEmailAddress), QStringLiteral("pia@example.com")}},
                        m_owner.deviceID),
-                  QStringList{QStringLiteral("SUCCESS")});
+                  QStringList{QStringLiteral("Success")});
         if (account) {
             ASSERT_TRUE(m_service->acceptInvitation(production, participant, account->userUUID));
         }
@@ -134,8 +134,8 @@ TEST_P(SharingRemovalTest, EachOptionGivesTheStatusTheParticipantsCheckThenAnswe
         share(production, participant, account);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(remove(production, participant.toUpper(), QString::fromLatin1(option)),
-                  QStringList{QStringLiteral("SUCCESS")});
-        const QStringList answered{QStringLiteral("SUCCESS"), QString::fromLatin1(expected)};
+                  QStringList{QStringLiteral("Success")});
+        const QStringList answered{QStringLiteral("Success"), QString::fromLatin1(expected)};
         EXPECT_EQ(status(production, participant), answered);
         if (account) {
             EXPECT_EQ(status(production, participant, account), answered);
@@ -150,7 +150,7 @@ TEST_P(SharingRemovalTest, AnUnknownOptionIsRefusedAndChangesNothing) {
     const Account guest = signUp(QStringLiteral("guest"));
     share(production, participant, guest);
     ASSERT_FALSE(HasFatalFailure());
-    const QStringList sharing{QStringLiteral("SUCCESS"), QStringLiteral("3")};
+    const QStringList sharing{QStringLiteral("Success"), QStringLiteral("3")};
     ASSERT_EQ(status(production, participant, guest), sharing);
     for (const char* option : {"2", "4", "5", " 6", "07", "seven"}) {
         SCOPED_TRACE(option);
@@ -189,21 +189,21 @@ TEST_P(SharingRemovalTest, CancellingLeavesEachParticipantAtTheOwnersChoice) {
         share(production, failed, unlucky);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(remove(production, removedBefore, QStringLiteral("6")).value(0),
-                  QStringLiteral("SUCCESS"));
+                  QStringLiteral("Success"));
 
         for (const QString& participant : {sharing, invited}) {
             ASSERT_EQ(remove(production, participant, QString::fromLatin1(option)).value(0),
-                      QStringLiteral("SUCCESS"));
+                      QStringLiteral("Success"));
         }
         ASSERT_EQ(call(SoapOperationId::removeProjectFromDataSharing,
                        {{k(kestrin::TRSOAPLogin), m_owner.login},
                         {k(kestrin::TRSOAPPassword), m_owner.password},
                         {k(kestrin::TRSOAPProductionUUID), production},
                         {k(kestrin::TRSOAPParticipantUUID), invited}}),
-                  QStringList{QStringLiteral("SUCCESS")});
+                  QStringList{QStringLiteral("Success")});
 
         const auto answer = [](const char* status) {
-            return QStringList{QStringLiteral("SUCCESS"), QString::fromLatin1(status)};
+            return QStringList{QStringLiteral("Success"), QString::fromLatin1(status)};
         };
         EXPECT_EQ(status(production, removedBefore, earlier), answer("6"));
         EXPECT_EQ(status(production, sharing, member), answer(option));
@@ -225,8 +225,8 @@ TEST_P(SharingRemovalTest, TheProductionsRemovalAnswersInItsOwnElement) {
         const char* name;
         QString password;
         const char* answer;
-    } cases[] = {{"the removal", m_owner.password, "SUCCESS"},
-                 {"the same again", m_owner.password, "SUCCESS"},
+    } cases[] = {{"the removal", m_owner.password, "Success"},
+                 {"the same again", m_owner.password, "Success"},
                  {"a wrong password", QStringLiteral("wrong"), "Failure"}};
     for (const auto& [name, password, expected] : cases) {
         SCOPED_TRACE(name);

@@ -253,7 +253,7 @@ TEST_F(SystemServiceTest, CreatedAccountLogsInWithItsPasswordOnly) {
           std::pair{"nobody", "correct horse"}}) {
         passTheLongestDelay();
         const QStringList refused = logIn(login, password);
-        EXPECT_EQ(refused.value(0).toUpper(), "FAILURE") << login << " / " << password;
+        EXPECT_EQ(refused.value(0), "FAILURE") << login << " / " << password;
         EXPECT_EQ(refused.value(1), kErrorLoginFailed);
     }
 }
@@ -265,7 +265,7 @@ TEST_F(SystemServiceTest, DuplicateLoginAndEmailAreRefusedWithTheirCodes) {
               "SUCCESS");
     const QStringList sameLogin = call(SoapOperationId::addTarvoSystemAccount,
                                        newAccount("Aino", "secret2", "other@example.com"));
-    EXPECT_EQ(sameLogin.value(0).toUpper(), "FAILURE");
+    EXPECT_EQ(sameLogin.value(0), "FAILURE");
     EXPECT_EQ(sameLogin.value(1), "-60024");
     const QStringList sameEmail = call(SoapOperationId::addTarvoSystemAccount,
                                        newAccount("eino", "secret2", "AINO@example.com"));
@@ -415,7 +415,7 @@ TEST_F(SystemServiceTest, UpdateCheckOffersTheConfiguredVersion) {
     // Unconfigured: this build's own version, which the application of the same build takes as
     // current.
     EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values),
-              (QStringList{"SUCCESS", QString::fromLatin1(kestrin::kTarvoVersion)}));
+              (QStringList{"Success", QString::fromLatin1(kestrin::kTarvoVersion)}));
 
     // The configuration's line, read at each check.
     const QString configuration = serviceConfigurationPath(databasePath());
@@ -425,15 +425,43 @@ TEST_F(SystemServiceTest, UpdateCheckOffersTheConfiguredVersion) {
         ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         file.write("# the version users must have\ncurrentApplicationVersion = 3.0.2\n");
     }
-    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "3.0.2"}));
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"Success", "3.0.2"}));
     ASSERT_TRUE(QFile::remove(configuration));
 
     open({.databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = "2.4.1"});
-    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "2.4.1"}));
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"Success", "2.4.1"}));
     EXPECT_EQ(call(SoapOperationId::checkForAppUpdates,
                    {{k(kestrin::OSKELARProduct), "OTHER"}, {k(kestrin::OSKELARPlatform), "2"}})
                   .value(0),
               "Failure");
+}
+
+// Each service writes the status in its own form: the account service "SUCCESS" and "FAILURE",
+// the production and company services "Success" and "Failure".
+TEST_F(SystemServiceTest, EachServiceWritesTheStatusInItsOwnForm) {
+    const Account aino = signUp("aino");
+    const RequestDictionary tarvo{{k(kestrin::OSKELARProduct), "TARVO"},
+                                  {k(kestrin::OSKELARPlatform), "2"}};
+    const RequestDictionary other{{k(kestrin::OSKELARProduct), "OTHER"},
+                                  {k(kestrin::OSKELARPlatform), "2"}};
+    const struct {
+        const char* what;
+        QStringList answer;
+        QString status;
+    } cases[] = {
+        {"a log-in", logIn("aino", aino.password), "SUCCESS"},
+        {"a refused log-in", logIn("aino", "wrong"), "FAILURE"},
+        {"an update check", call(SoapOperationId::checkForAppUpdates, tarvo), "Success"},
+        {"a refused update check", call(SoapOperationId::checkForAppUpdates, other), "Failure"},
+        {"the projects list",
+         call(SoapOperationId::getProjectsList,
+              {{k(kestrin::TRSOAPTarvoSystemUserUUID), aino.userUUID}}, aino.deviceID),
+         "Success"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.answer.value(0), c.status)
+            << c.what << ": " << c.answer.join(u'|').toStdString();
+    }
 }
 
 // The status goes to the production's participants only (it went to anyone before), from the
@@ -444,7 +472,7 @@ TEST_F(SystemServiceTest, SharingStatusIsReportedOnlyForKnownParticipants) {
                    invitation(owner, "AAAAAAAA-0000-0000-0000-000000000001",
                               "cccccccc-0000-0000-0000-000000000003"),
                    owner.deviceID),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     const RequestDictionary values{
         {k(kestrin::TRSOAPProductionUUID), "AAAAAAAA-0000-0000-0000-000000000001"},
         {k(kestrin::TRSOAPParticipantUUID), "bbbbbbbb-0000-0000-0000-000000000002"}};
@@ -456,7 +484,7 @@ TEST_F(SystemServiceTest, SharingStatusIsReportedOnlyForKnownParticipants) {
     ASSERT_TRUE(m_service->setSharingStatus("aaaaaaaa-0000-0000-0000-000000000001",
                                             "BBBBBBBB-0000-0000-0000-000000000002", 7));
     EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, values, owner.deviceID),
-              (QStringList{"SUCCESS", "7"}));
+              (QStringList{"Success", "7"}));
     // Without a logged-in device the status is not given.
     EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, values),
               (QStringList{"Failure", kErrorUnknownDevice, "This device is not logged in."}));
@@ -466,7 +494,7 @@ TEST_F(SystemServiceTest, OperationsNotOfferedAnswerAClearFailure) {
     const QStringList reply = call(SoapOperationId::getCurrentProjectsList,
                                    {{k(kestrin::TRSOAPTarvoSystemUserUUID), "someone"},
                                     {k(kestrin::TRSOAPCurrentCallSheets), ""}});
-    EXPECT_EQ(reply.value(0).toUpper(), "FAILURE");
+    EXPECT_EQ(reply.value(0), "Failure");
     EXPECT_EQ(reply.value(1), kErrorUnsupportedOperation);
     EXPECT_FALSE(reply.value(2).isEmpty());
 }
@@ -481,15 +509,15 @@ TEST_F(SystemServiceTest, AnotherScramblerKeyIsRefusedAndTheOwnKeyAnswered) {
               kErrorMalformedRequest);
     const SystemReply own = post(SoapOperationId::checkForAppUpdates, values, key);
     EXPECT_EQ(fields(own, SoapOperationId::checkForAppUpdates, key),
-              (QStringList{"SUCCESS", "1.0"}));
+              (QStringList{"Success", "1.0"}));
 }
 
 // What a run of tries at once gets: one password check, then refusals that check nothing, the
 // right password among them, until the login's delay has passed.
 TEST_F(SystemServiceTest, WrongPasswordsInARowCloseTheLoginEvenToTheRightOne) {
     const Account aino = signUp("aino");
-    const QStringList failed{"Failure", kErrorLoginFailed, "Log in failed."};
-    const QStringList closed{"Failure", kErrorLoginClosed,
+    const QStringList failed{"FAILURE", kErrorLoginFailed, "Log in failed."};
+    const QStringList closed{"FAILURE", kErrorLoginClosed,
                              "Too many failed log-ins for this login. Try again in 1 second."};
     EXPECT_EQ(logIn("aino", "wrong-guess"), failed);
     for (int attempt = 1; attempt < 30; ++attempt) {
@@ -512,13 +540,13 @@ TEST_F(SystemServiceTest, EachFailureClosesTheLoginLongerUntilTheRightPasswordAf
     for (const char* wait : told) {
         SCOPED_TRACE(wait);
         EXPECT_EQ(logIn("aino", "wrong-guess"),
-                  (QStringList{"Failure", kErrorLoginFailed, "Log in failed."}));
+                  (QStringList{"FAILURE", kErrorLoginFailed, "Log in failed."}));
         const QString refusal = QStringLiteral(
                                     "Too many failed log-ins for this login. Try again "
                                     "in %1.")
                                     .arg(QLatin1String(wait));
         EXPECT_EQ(logIn("aino", aino.password),
-                  (QStringList{"Failure", kErrorLoginClosed, refusal}));
+                  (QStringList{"FAILURE", kErrorLoginClosed, refusal}));
         // Any request with the password is closed alike, whatever the case and spaces of the
         // login; another login is not.
         EXPECT_EQ(call(SoapOperationId::getTarvoSystemAccountInfo,
@@ -679,10 +707,10 @@ protected:
         stranger = signUp("stranger");
         ASSERT_EQ(call(SoapOperationId::inviteParticipant,
                        invitation(owner, kProduction, kMemberParticipant), owner.deviceID),
-                  QStringList{"SUCCESS"});
+                  QStringList{"Success"});
         ASSERT_EQ(call(SoapOperationId::inviteParticipant,
                        invitation(owner, kProduction, kPendingParticipant), owner.deviceID),
-                  QStringList{"SUCCESS"});
+                  QStringList{"Success"});
         ASSERT_TRUE(m_service->acceptInvitation(kProduction, kMemberParticipant, member.userUUID));
     }
 
@@ -776,7 +804,7 @@ TEST_F(ProductionAccessTest, AStrangerIsRefusedEveryProductionRequestAndChangesN
                     {k(kestrin::TRSOAPStripBoardDayUUID), "ffffffff-0000-0000-0000-000000000006"}}),
               notSharing);
     // Nor do the members' contact data reach the stranger after all these requests.
-    EXPECT_EQ(ownerInformation(stranger).mid(0, 2), (QStringList{"Failure", kErrorLoginFailed}));
+    EXPECT_EQ(ownerInformation(stranger).mid(0, 2), (QStringList{"FAILURE", kErrorLoginFailed}));
     EXPECT_EQ(sharingContents(), before);
 }
 
@@ -798,8 +826,6 @@ TEST_F(ProductionAccessTest, RequestsNamingNoLoggedInDeviceAreRefused) {
 // a request whose header lacks it, or holds it altered, is refused, log-out included.
 TEST_F(ProductionAccessTest, AWrongDeviceSecretInTheHeaderIsRefused) {
     const QStringList before = sharingContents();
-    const QStringList unknownDevice{"Failure", kErrorUnknownDevice,
-                                    "This device is not logged in."};
     QString altered = owner.deviceID;
     altered[0] = altered[0] == u'A' ? u'B' : u'A';
     std::vector<Request> all = requests();
@@ -819,18 +845,23 @@ TEST_F(ProductionAccessTest, AWrongDeviceSecretInTheHeaderIsRefused) {
             if (header == member.deviceID && !namesUser) {
                 continue;
             }
-            EXPECT_EQ(call(request.operation, request.values(owner), header), unknownDevice);
+            // The log-out is the account service's, which writes its status in capitals.
+            const QString status = request.operation == SoapOperationId::logout
+                                       ? QStringLiteral("FAILURE")
+                                       : QStringLiteral("Failure");
+            EXPECT_EQ(call(request.operation, request.values(owner), header),
+                      (QStringList{status, kErrorUnknownDevice, "This device is not logged in."}));
         }
     }
     EXPECT_EQ(sharingContents(), before);
     // The owner's device is still logged in.
-    EXPECT_EQ(ask(requests()[1], owner).value(0), "SUCCESS");
+    EXPECT_EQ(ask(requests()[1], owner).value(0), "Success");
 }
 
 TEST_F(ProductionAccessTest, TheOwnerIsAnsweredEveryProductionRequest) {
     for (const Request& request : requests()) {
         SCOPED_TRACE(request.name);
-        EXPECT_EQ(ask(request, owner).value(0), "SUCCESS");
+        EXPECT_EQ(ask(request, owner).value(0), "Success");
     }
     EXPECT_EQ(ownerInformation(member).value(0), "SUCCESS");
 }
@@ -850,7 +881,7 @@ TEST_F(ProductionAccessTest, AnActorIsInvitedAndAcceptedAsAParticipantAndNoAddre
     RequestDictionary actorInvitation = invitation(owner, kProduction, actor);
     actorInvitation.insert(k(kestrin::TRSOAPParticipantTitle), QStringLiteral("Anna, Ville"));
     ASSERT_EQ(call(SoapOperationId::inviteParticipant, actorInvitation, owner.deviceID),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     const Account player = signUp("player");
     ASSERT_TRUE(m_service->acceptInvitation(kProduction, actor, player.userUUID));
     const QStringList accepted = call(
@@ -860,7 +891,7 @@ TEST_F(ProductionAccessTest, AnActorIsInvitedAndAcceptedAsAParticipantAndNoAddre
          {k(kestrin::TRSOAPProductionUUID), kProduction},
          {k(kestrin::TRSOAPLastAcceptedInvitationsUTCDate), QStringLiteral("1959-01-09 03:40:00")}},
         owner.deviceID);
-    ASSERT_EQ(accepted.value(0), "SUCCESS");
+    ASSERT_EQ(accepted.value(0), "Success");
     const qsizetype at = accepted.indexOf(actor);
     ASSERT_GT(at, 0) << accepted.join(u'|').toStdString();
     EXPECT_EQ(accepted.value(at + 1).toLower(), player.userUUID.toLower());
@@ -873,7 +904,7 @@ TEST_F(ProductionAccessTest, AnActorIsInvitedAndAcceptedAsAParticipantAndNoAddre
                      QStringLiteral("1959-01-09 03:40:00")}},
                    player.deviceID)
                   .value(0),
-              "SUCCESS");
+              "Success");
 }
 
 // The participant's own account may rename itself and learn its removal; it may not manage others.
@@ -884,7 +915,7 @@ TEST_F(ProductionAccessTest, AMemberManagesOnlyItsOwnParticipant) {
                                 {k(kestrin::TRSOAPLastName), "Member"},
                                 {k(kestrin::TRSOAPEmailAddress), "member@example.com"}};
     EXPECT_EQ(call(SoapOperationId::updateDataSharingParticipantName, own, member.deviceID),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     const QStringList notSharing{"Failure", kErrorNotSharing, "You do not share this production."};
     for (const Request& request : requests()) {
         SCOPED_TRACE(request.name);
@@ -896,7 +927,7 @@ TEST_F(ProductionAccessTest, AMemberManagesOnlyItsOwnParticipant) {
         if (managesOthers) {
             EXPECT_EQ(reply, notSharing);
         } else {
-            EXPECT_EQ(reply.value(0), "SUCCESS");
+            EXPECT_EQ(reply.value(0), "Success");
         }
     }
 
@@ -905,11 +936,11 @@ TEST_F(ProductionAccessTest, AMemberManagesOnlyItsOwnParticipant) {
                                     {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant},
                                     {k(kestrin::TRSOAPRemoveDataSharingOption), "6"}};
     ASSERT_EQ(call(SoapOperationId::removeParticipantFromDataSharing, removal, owner.deviceID),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     const RequestDictionary status{{k(kestrin::TRSOAPProductionUUID), kProduction},
                                    {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant}};
     EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, status, member.deviceID),
-              (QStringList{"SUCCESS", "6"}));
+              (QStringList{"Success", "6"}));
     EXPECT_EQ(ask(requests()[1], member), notSharing);
     EXPECT_EQ(ownerInformation(member).value(1), kErrorLoginFailed);
 }
@@ -934,13 +965,13 @@ TEST_F(ProductionAccessTest, OnlyTheCreatorCancelsTheDataSharing) {
     EXPECT_EQ(sharingContents(), before);
 
     passTheLongestDelay();
-    EXPECT_EQ(cancel(owner), QStringList{"SUCCESS"});
+    EXPECT_EQ(cancel(owner), QStringList{"Success"});
     EXPECT_EQ(ask(requests()[1], member), notSharing);
     const RequestDictionary status{{k(kestrin::TRSOAPProductionUUID), kProduction},
                                    {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant}};
     // The member was never removed: told that the sharing ended, never to delete the copy.
     EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, status, member.deviceID),
-              (QStringList{"SUCCESS", "6"}));
+              (QStringList{"Success", "6"}));
     // Nobody else can take the cancelled production over.
     EXPECT_EQ(ask(requests()[0], stranger), notSharing);
 }
@@ -1017,7 +1048,7 @@ TEST_F(SystemServiceTest, MalformedRequestsAreRefused) {
             EXPECT_TRUE(reply.body.contains("soap:Sender"));
         } else {
             const QStringList f = fields(reply, SoapOperationId::validateLogin);
-            EXPECT_EQ(f.value(0).toUpper(), "FAILURE");
+            EXPECT_EQ(f.value(0), "FAILURE");
             EXPECT_EQ(f.value(1), kErrorMalformedRequest);
         }
     }
@@ -1114,7 +1145,7 @@ TEST_F(AccountRecoveryTest, TheRightAnswerMailsATemporaryPasswordThatLogsInUntil
     };
     const Try tries[] = {{0, kPassword, "SUCCESS"},
                          {59, "", "SUCCESS"},
-                         {60, "", "Failure"},
+                         {60, "", "FAILURE"},
                          {60, kPassword, "SUCCESS"}};
     const QDateTime mailed = m_wallClock;
     for (const Try& t : tries) {
@@ -1128,10 +1159,10 @@ TEST_F(AccountRecoveryTest, TheRightAnswerMailsATemporaryPasswordThatLogsInUntil
 
 TEST_F(AccountRecoveryTest, WrongAnswersCloseTheLoginToAnswersAndPasswordsAlike) {
     // A wrong answer and an unknown login get the same answer, and no mail.
-    EXPECT_EQ(answer("Musti").mid(0, 2), (QStringList{"Failure", kErrorWrongSecretAnswer}));
+    EXPECT_EQ(answer("Musti").mid(0, 2), (QStringList{"FAILURE", kErrorWrongSecretAnswer}));
     passTheLongestDelay();
     EXPECT_EQ(answer(kAnswer, "nobody").mid(0, 2),
-              (QStringList{"Failure", kErrorWrongSecretAnswer}));
+              (QStringList{"FAILURE", kErrorWrongSecretAnswer}));
     EXPECT_EQ(answer("Musti").value(1), kErrorWrongSecretAnswer);
     EXPECT_TRUE(mails().isEmpty());
 
@@ -1151,7 +1182,7 @@ TEST_F(AccountRecoveryTest, WrongAnswersCloseTheLoginToAnswersAndPasswordsAlike)
     EXPECT_EQ(call(SoapOperationId::getTarvoSystemUserHint,
                    {{k(kestrin::TRTarvoSystemUserName), "nobody"}})
                   .value(0),
-              "Failure");
+              "FAILURE");
 }
 
 TEST_F(AccountRecoveryTest, AnUpdateChangesItsOwnAccountAndANewPasswordEndsTheTemporaryOne) {
@@ -1200,7 +1231,7 @@ TEST_F(AccountRecoveryTest, AnUpdateChangesItsOwnAccountAndANewPasswordEndsTheTe
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(update(r.password, r.user, r.changes).mid(0, 2),
-                  (QStringList{"Failure", r.code}));
+                  (QStringList{"FAILURE", r.code}));
     }
 
     EXPECT_EQ(answer(kAnswer), QStringList{"SUCCESS"});
@@ -1231,22 +1262,22 @@ TEST_F(ProductionAccessTest, TheProjectsListNamesTheLiveProductionsOfTheDevicesO
                                           "dddddddd-0000-0000-0000-000000000004");
     second.insert(k(kestrin::TRSOAPProductionName), "Kesä | Syksy");
     ASSERT_EQ(call(SoapOperationId::inviteParticipant, second, owner.deviceID),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     const auto list = [this](const Account& of, const QString& device) {
         QStringList reply = call(SoapOperationId::getProjectsList,
                                  {{k(kestrin::TRSOAPTarvoSystemUserUUID), of.userUUID}}, device);
         // The titles travel scrambled within the reply.
-        for (qsizetype i = 2; reply.value(0) == "SUCCESS" && i < reply.size(); i += 2) {
+        for (qsizetype i = 2; reply.value(0) == "Success" && i < reply.size(); i += 2) {
             reply[i] = kestrin::stringWithDecryption(reply.at(i));
         }
         return reply;
     };
     EXPECT_EQ(list(owner, owner.deviceID),
-              (QStringList{"SUCCESS", QString::fromLatin1(kProduction).toLower(), "Talvi",
+              (QStringList{"Success", QString::fromLatin1(kProduction).toLower(), "Talvi",
                            "aaaaaaaa-0000-0000-0000-0000000000a2", "Kesä | Syksy"}));
     EXPECT_EQ(list(member, member.deviceID),
-              (QStringList{"SUCCESS", QString::fromLatin1(kProduction).toLower(), "Talvi"}));
-    EXPECT_EQ(list(stranger, stranger.deviceID), (QStringList{"SUCCESS", "No Projects"}));
+              (QStringList{"Success", QString::fromLatin1(kProduction).toLower(), "Talvi"}));
+    EXPECT_EQ(list(stranger, stranger.deviceID), (QStringList{"Success", "No Projects"}));
     // Another account's device does not ask for the owner's list.
     EXPECT_EQ(list(owner, stranger.deviceID).value(1), kErrorUnknownDevice);
     EXPECT_EQ(list(owner, QString()).value(1), kErrorUnknownDevice);
@@ -1257,8 +1288,8 @@ TEST_F(ProductionAccessTest, TheProjectsListNamesTheLiveProductionsOfTheDevicesO
                     {k(kestrin::TRSOAPRemoveDataSharingOption), "0"}},
                    owner.deviceID)
                   .value(0),
-              "SUCCESS");
-    EXPECT_EQ(list(member, member.deviceID), (QStringList{"SUCCESS", "No Projects"}));
+              "Success");
+    EXPECT_EQ(list(member, member.deviceID), (QStringList{"Success", "No Projects"}));
 }
 
 // The messages of the service's outbox, oldest first.
@@ -1295,7 +1326,7 @@ TEST_F(SystemServiceTest, AnInvitationsCodeAcceptsOnceForTheAccountThatLogsIn) {
     const auto invite = [&](const QString& participant) {
         EXPECT_EQ(call(SoapOperationId::inviteParticipant,
                        invitation(owner, production, participant), owner.deviceID),
-                  QStringList{"SUCCESS"});
+                  QStringList{"Success"});
         const QStringList all = outboxMessages(databasePath());
         for (const QString& mail : all) {
             if (!mails.contains(mail)) {
@@ -1346,7 +1377,7 @@ TEST_F(SystemServiceTest, AnInvitationsCodeAcceptsOnceForTheAccountThatLogsIn) {
                         {k(kestrin::TRSOAPTarvoSystemUserUUID), owner.userUUID},
                         {k(kestrin::TRSOAPLastAcceptedInvitationsUTCDate), "2000-01-01 00:00:00"}}),
                    owner.deviceID),
-              (QStringList{"SUCCESS", participants[0], invitee.userUUID}));
+              (QStringList{"Success", participants[0], invitee.userUUID}));
 
     // Lapsed: past its days; by a new invitation of the same participant; by a removal.
     m_service->setClock([] { return QDateTime::currentDateTimeUtc().addDays(15); });
@@ -1363,7 +1394,7 @@ TEST_F(SystemServiceTest, AnInvitationsCodeAcceptsOnceForTheAccountThatLogsIn) {
                     {k(kestrin::TRSOAPParticipantUUID), participants[2]},
                     {k(kestrin::TRSOAPRemoveDataSharingOption), "6"}},
                    owner.deviceID),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     EXPECT_EQ(m_service->acceptForLogin(third, invitee.login).outcome,
               InvitationAcceptance::Outcome::NotOpen);
 
@@ -1395,7 +1426,7 @@ TEST_F(SystemServiceTest, AMailCommandTakesTheInvitationOnItsStandardInput) {
                    invitation(owner, QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001"),
                               QStringLiteral("cccccccc-0000-0000-0000-000000000001")),
                    owner.deviceID),
-              QStringList{"SUCCESS"});
+              QStringList{"Success"});
     QFile mail(sent);
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(mail.readAll());
