@@ -28,7 +28,7 @@ TEST(CallSheetUploadPlan, GrantFromTheReply) {
 
 TEST(CallSheetUploadPlan, ASixParameterGrantIsKeptWhole) {
     const auto grant = CallSheetUploadPlan::grantFromReply(
-        "SUCCESS|http://127.0.0.1:1/a/c?sv=v&amp;sr=c&amp;sp=cw&amp;st=s&amp;se=e&amp;sig=g|");
+        "Success|http://127.0.0.1:1/a/c?sv=v&amp;sr=c&amp;sp=cw&amp;st=s&amp;se=e&amp;sig=g|");
     ASSERT_TRUE(grant);
     EXPECT_EQ(grant->query, "sv=v&sr=c&sp=cw&st=s&se=e&sig=g");
     EXPECT_TRUE(grant->heldAttachmentUUIDs.isEmpty());

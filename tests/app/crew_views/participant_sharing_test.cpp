@@ -86,7 +86,7 @@ private:
     ServiceTransport& m_configured;
 };
 
-// A service whose every answer is read but says neither SUCCESS nor FAILURE, or says `answer`.
+// A service whose every answer is read but says neither Success nor Failure, or says `answer`.
 class UnclearTransport : public ServiceTransport {
 public:
     explicit UnclearTransport(ServiceTransport& configured,
@@ -456,9 +456,9 @@ TEST_F(ParticipantSharingTest, AFailedCheckAdvancesNoCheckTime) {
     const QString production = a.production().productionUUID();
     struct Case {
         const char* name;
-        bool unreachable;  // else the service answers FAILURE (a device it never saw)
+        bool unreachable;  // else the service answers "Failure" (a device it never saw)
     };
-    for (const Case& c : {Case{"no reply", true}, Case{"a FAILURE reply", false}}) {
+    for (const Case& c : {Case{"no reply", true}, Case{"a Failure reply", false}}) {
         SCOPED_TRACE(c.name);
         ui.messages.clear();
         ui.anchors.clear();
@@ -1077,13 +1077,13 @@ TEST_F(ParticipantSharingTest, AReadableAnswerWithoutFailureCountsAsRemoved) {
 // The production's removal is answered in the element of its own name.
 TEST_F(ParticipantSharingTest, TheProductionsRemovalIsReadFromItsOwnElement) {
     const QByteArray key = transport.configuration().scramblerKey;
-    const QString text = kestrin::stringWithEncryption(QStringLiteral("SUCCESS"), key);
+    const QString text = kestrin::stringWithEncryption(QStringLiteral("Success"), key);
     const CrewServiceReply read = CrewServiceClient::readReply(
         ServiceReply::success(
             QStringLiteral("<h2LkKK1FYfafia>%1</h2LkKK1FYfafia>").arg(text).toUtf8()),
         kestrin::SoapOperationId::removeProjectFromDataSharing, key);
     EXPECT_TRUE(read.hasText) << read.problem.toStdString();
-    EXPECT_EQ(read.text, QStringLiteral("SUCCESS"));
+    EXPECT_EQ(read.text, QStringLiteral("Success"));
 }
 
 // The production's invitation commands: participants and the actors of the cast.
@@ -1332,7 +1332,7 @@ TEST_F(ProductionInvitationsTest, TheContactRefreshCopiesAnActorsAccount) {
 
 // The production's commands title the service's refusal of an address by the person refused.
 TEST_F(ProductionInvitationsTest, ARefusedAddressIsTitledByThePerson) {
-    UnclearTransport refusing(transport, QStringLiteral("FAILURE|-60020"));
+    UnclearTransport refusing(transport, QStringLiteral("Failure|-60020"));
     ParticipantSharingFlows flows(refusing, &a.production(), nullptr, ui, both);
     const QString person =
         addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
@@ -1356,7 +1356,7 @@ TEST_F(ProductionInvitationsTest, ARefusedAddressIsTitledByThePerson) {
 // say "sent" only when the list's last invitee was invited.
 TEST_F(ProductionInvitationsTest, EachRefusedInviteeIsToldAndSentFollowsTheLastInvitation) {
     {
-        UnclearTransport refusing(transport, QStringLiteral("FAILURE|-60020"));
+        UnclearTransport refusing(transport, QStringLiteral("Failure|-60020"));
         ParticipantSharingFlows flows(refusing, &a.production(), nullptr, ui, both);
         const QString pia =
             addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);

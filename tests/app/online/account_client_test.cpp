@@ -270,7 +270,9 @@ TEST(AccountClientReplies, StatusWordsAndShortRepliesAreReadSafely) {
         ServiceOutcome outcome;
         const char* value;
     };
-    const CheckCase checks[] = {{"SUCCESS|2.0.1", ServiceOutcome::Success, "2.0.1"},
+    // The company and production services write "Success"; either form reads alike.
+    const CheckCase checks[] = {{"Success|2.0.1", ServiceOutcome::Success, "2.0.1"},
+                                {"SUCCESS|2.0.1", ServiceOutcome::Success, "2.0.1"},
                                 {"Failure", ServiceOutcome::Failure, ""},
                                 {"SUCCESS|Failure", ServiceOutcome::Failure, ""},
                                 {"FAILURE|-60050", ServiceOutcome::Failure, ""},
