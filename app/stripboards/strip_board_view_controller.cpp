@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -142,14 +144,26 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
     takeTypedTitles(m_cmbCalendar, UnknownTitle::KeepsTheChoice);
     m_cmdViewCalendar = new QPushButton(tr("View Calendar"), this);
 
-    auto* top = new QHBoxLayout;
+    // The heading, 26 points high, stands at the centre of the view between two side columns as
+    // wide as each other: the selector's on the left, the copy button's on the right, 40 points
+    // after the heading and 5 points lower.
+    m_lblHeading->setFixedHeight(26);
+    auto* top = new QGridLayout;
     top->setContentsMargins(10, 8, 10, 0);
-    top->addWidget(m_cmbSelectedStripboard);
-    top->addStretch();
-    top->addWidget(m_lblHeading);
-    top->addSpacing(40);
-    top->addWidget(m_cmdCopyStripboard);
-    top->addStretch();
+    top->setHorizontalSpacing(0);
+    top->addWidget(m_cmbSelectedStripboard, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    top->addWidget(m_lblHeading, 0, 1, Qt::AlignTop);
+    auto* copy = new QHBoxLayout;
+    copy->setContentsMargins(40, 5, 0, 0);
+    copy->addWidget(m_cmdCopyStripboard);
+    copy->addStretch();
+    top->addLayout(copy, 0, 2, Qt::AlignTop);
+    const int side = std::max(m_cmbSelectedStripboard->minimumSizeHint().width(),
+                              40 + m_cmdCopyStripboard->sizeHint().width());
+    for (const int column : {0, 2}) {
+        top->setColumnStretch(column, 1);
+        top->setColumnMinimumWidth(column, side);
+    }
     auto* fields = new QHBoxLayout;
     fields->setContentsMargins(10, 0, 10, 4);
     fields->addWidget(new QLabel(tr("Title:"), this));

@@ -30,6 +30,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <cstdlib>
 
 namespace tarvo {
 namespace {
@@ -125,6 +127,25 @@ TEST_F(StripBoardHeaderTest, TheWindowIsTitledByFileAndBoardAndFollowsARename) {
         window.titleEditingEnded();
         EXPECT_EQ(window.lblHeading()->text(), heading);
         EXPECT_EQ(window.windowTitle(), "Film - Stripboard - " + title);
+    }
+}
+
+// The heading stands at the centre of the window's view, whatever the selector's and the copy
+// button's widths; the copy button 40 points after it and 5 points lower.
+TEST_F(StripBoardHeaderTest, TheHeadingIsCentredInTheViewWithTheCopyButtonAfterIt) {
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    window.show();
+    for (const int width : {1189, 1600}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 700);
+        QApplication::processEvents();
+        const QRect heading = window.lblHeading()->geometry();
+        EXPECT_LE(std::abs(heading.center().x() * 2 - window.width()), 2);
+        EXPECT_EQ(heading.height(), 26);
+        const QRect copy = window.cmdCopyStripboard()->geometry();
+        EXPECT_EQ(copy.left() - heading.right() - 1, 40);
+        EXPECT_EQ(copy.top(), heading.top() + 5);
     }
 }
 
