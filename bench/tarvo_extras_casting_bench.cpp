@@ -63,8 +63,9 @@ void ExtrasCastPainting(benchmark::State& state) {
     }
 }
 
-// The cast rows read bare: the days by number; per day its crew, its types with their strips in
-// day order and the bookings with their actors by name; the SAG totals of the day.
+// The cast rows read bare: the days by number; per day its crew, its types with their strips (each
+// with the title and colours its line shows) in day order and the bookings with their actors by
+// name; the SAG totals of the day.
 void readCastBare(sqlite3* database, const QByteArray& dayUUID) {
     readBare(database,
              "SELECT d.StripBoardDayUUID, d.Title, d.PhaseDayNumber, d.AccountingDayNumber, "
@@ -75,7 +76,11 @@ void readCastBare(sqlite3* database, const QByteArray& dayUUID) {
              "= ?) ORDER BY d.PhaseDayNumber",
              {dayUUID, dayUUID});
     readBare(database,
-             "SELECT p.StripBoardDayUUID, p.SortOrder, s.StripUUID, s.Title, e.ExtraTypeUUID, "
+             "SELECT p.StripBoardDayUUID, p.SortOrder, s.StripUUID, s.Title, s.StripType, "
+             "s.IntExtUUID, s.DayNightUUID, s.UsingDefaultColorsFlag, s.StripColorRed, "
+             "s.StripColorGreen, s.StripColorBlue, s.StripColorAlpha, s.BorderColorRed, "
+             "s.BorderColorGreen, s.BorderColorBlue, s.BorderColorAlpha, s.TextColorRed, "
+             "s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, e.ExtraTypeUUID, "
              "e.QuantityRequired, t.Title FROM tblStripBoardDayStrip p JOIN tblStrip s ON "
              "s.StripUUID = p.StripUUID JOIN tblStripExtra e ON e.StripUUID = s.StripUUID AND "
              "e.DeletedFlag = 0 JOIN tblExtraType t ON t.ExtraTypeUUID = e.ExtraTypeUUID WHERE "

@@ -115,16 +115,45 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
 // the kind's defaults for a strip that follows them, else its own. A banner that follows the
 // defaults takes the banner defaults, as the board draws it, not the other non-scene strips'.
 // The shared strip is not changed.
-ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
-    if (strip.stripType() == kestrin::kSceneStrip) {
-        return ScheduleColors::sceneStripScheme(production, strip);
+ColorScheme rowColors(kestrin::Production& production, const kestrin::ExtrasCastStrip& strip) {
+    if (strip.stripType == kestrin::kSceneStrip) {
+        return ScheduleColors::sceneStripScheme(production, strip.intExtUUID, strip.dayNightUUID);
     }
-    if (strip.usingDefaultColorsFlag() == 1) {
-        return ScheduleColors::settingScheme(production, strip.stripType() == kestrin::kBannerStrip
+    if (strip.usingDefaultColorsFlag == 1) {
+        return ScheduleColors::settingScheme(production, strip.stripType == kestrin::kBannerStrip
                                                              ? ScheduleColors::Set::Banner
                                                              : ScheduleColors::Set::NonScene);
     }
-    return ScheduleColors::stripScheme(strip);
+    return ScheduleColors::componentsScheme(strip.fill, strip.border, strip.text);
+}
+
+// What rowColors reads of a strip record.
+kestrin::ExtrasCastStrip colorsOf(const kestrin::Strip& strip) {
+    kestrin::ExtrasCastStrip read;
+    read.stripType = strip.stripType();
+    read.intExtUUID = strip.intExtUUID();
+    read.dayNightUUID = strip.dayNightUUID();
+    read.usingDefaultColorsFlag = strip.usingDefaultColorsFlag();
+    read.fill = {strip.stripColorRed(), strip.stripColorGreen(), strip.stripColorBlue(),
+                 strip.stripColorAlpha()};
+    read.border = {strip.borderColorRed(), strip.borderColorGreen(), strip.borderColorBlue(),
+                   strip.borderColorAlpha()};
+    read.text = {strip.textColorRed(), strip.textColorGreen(), strip.textColorBlue(),
+                 strip.textColorAlpha()};
+    return read;
+}
+
+ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
+    return rowColors(production, colorsOf(strip));
+}
+
+CastingStripLine lineOf(const QString& title, const ColorScheme& scheme) {
+    CastingStripLine line;
+    line.title = title;
+    line.fill = scheme.fill;
+    line.border = scheme.border;
+    line.text = scheme.text;
+    return line;
 }
 
 CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBoard& board,
@@ -331,17 +360,18 @@ CastingRow CastingRows::availabilityRow(const kestrin::EntityAvailabilityDate& w
 
 CastingStripLine CastingRows::stripLine(kestrin::Production& production,
                                         const kestrin::StripBoardDayStrip& placement) {
-    CastingStripLine line;
-    line.title =
-        CharacterStripRowText::forPlacement(production, placement, QString(), QString()).title;
-    if (const auto strip =
-            kestrin::getRecordForUUID<kestrin::Strip>(production, placement.stripUUID())) {
-        const ColorScheme scheme = rowColors(production, *strip);
-        line.fill = scheme.fill;
-        line.border = scheme.border;
-        line.text = scheme.text;
-    }
-    return line;
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, placement.stripUUID());
+    return strip ? lineOf(CharacterStripRowText::stripTitle(production, *strip),
+                          rowColors(production, *strip))
+                 : CastingStripLine();
+}
+
+CastingStripLine CastingRows::stripLine(kestrin::Production& production,
+                                        const kestrin::ExtrasCastStrip& strip) {
+    const QString title = strip.sceneStrip
+                              ? CharacterStripRowText::stripTitle(production, *strip.sceneStrip)
+                              : strip.title;
+    return lineOf(title, rowColors(production, strip));
 }
 
 CastingRow CastingRows::extraTypeRow(kestrin::Production& production,

@@ -10,6 +10,7 @@
 #include "app/actors/extra_type_casting_row.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/daily_schedule/extras_cast_list.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/entity_availability_date.h"
@@ -57,6 +58,9 @@ public:
     // strip's colours.
     static CastingStripLine stripLine(kestrin::Production& production,
                                       const kestrin::StripBoardDayStrip& placement);
+    // The line of a strip of an extras casting day, from what the cast list read of it.
+    static CastingStripLine stripLine(kestrin::Production& production,
+                                      const kestrin::ExtrasCastStrip& strip);
     // The extra type's row as `source` holds it (a day's casting list or a board's needs list).
     static CastingRow extraTypeRow(kestrin::Production& production,
                                    const ExtraTypeCastingRow& source, bool forDay);

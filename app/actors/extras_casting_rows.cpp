@@ -17,6 +17,7 @@
 #include "kestrin/cast/extra_type_actor_ordering.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/daily_schedule/extras_cast_list.h"
 #include "kestrin/records/additional_crew.h"
@@ -24,7 +25,6 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
-#include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
@@ -92,10 +92,7 @@ Entry typeRow(kestrin::Production& production, const QString& dayUUID,
                             ExtrasCastingRows::extraTypeHeight(strips));
     for (const kestrin::ExtrasCastStrip& strip : castType.strips) {
         // A scene strip's line carries its scene heading; each is in its strip's colours.
-        const auto placement = kestrin::getRecordForUUID<kestrin::StripBoardDayStrip>(
-            production, strip.stripBoardDayStripUUID);
-        entry.row.stripLines.append(placement ? CastingRows::stripLine(production, *placement)
-                                              : CastingStripLine{strip.title, {}, {}, {}});
+        entry.row.stripLines.append(CastingRows::stripLine(production, strip));
         entry.stripUUIDs.append(strip.stripUUID);
         entry.stripTypes.append(strip.stripType);
     }
@@ -223,8 +220,12 @@ std::vector<ExtrasCastingEntry> ExtrasCastingRows::castRows(
         }
     }
     rows.reserve(count);
-    for (const kestrin::ExtrasCastDay& castDay : list->days()) {
-        appendDay(production, board, castDay, facts, schemeOf, rows);
+    {
+        // The rows' own reads (day dates, crew titles, actors' facts) under one lock of the file.
+        const kestrin::ReadSnapshot reading(production.database());
+        for (const kestrin::ExtrasCastDay& castDay : list->days()) {
+            appendDay(production, board, castDay, facts, schemeOf, rows);
+        }
     }
     held = std::move(list);
     return rows;

@@ -61,6 +61,27 @@ CharacterStripRowText CharacterStripRowText::forStrip(kestrin::Production& produ
     return text;
 }
 
+QString CharacterStripRowText::stripTitle(kestrin::Production& production,
+                                          const kestrin::Strip& strip) {
+    if (strip.stripType() != kestrin::kSceneStrip) {
+        return strip.title();
+    }
+    kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
+    kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
+    const QString heading = kestrin::stripSceneHeadingShort(production, strip);
+    const bool withEpisode =
+        production.productionType() == 2 && !scenes.empty() &&
+        kestrin::settingValueForKey(production,
+                                    QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries)) ==
+            QLatin1String("Y");
+    return withEpisode ? QStringLiteral("%1 (%2) - %3")
+                             .arg(strip.title(),
+                                  kestrin::episodeNumberForSceneUUID(production,
+                                                                     scenes.front()->sceneUUID()),
+                                  heading)
+                       : QStringLiteral("%1 - %2").arg(strip.title(), heading);
+}
+
 CharacterStripRowText CharacterStripRowText::forPlacement(
     kestrin::Production& production, const kestrin::StripBoardDayStrip& placement,
     const QString& stripBoardUUID, const QString& characterUUID) {
@@ -69,23 +90,7 @@ CharacterStripRowText CharacterStripRowText::forPlacement(
     if (!strip) {
         return text;
     }
-    text.title = strip->title();
-    if (strip->stripType() == kestrin::kSceneStrip) {
-        kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
-        kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip->stripUUID());
-        const QString heading = kestrin::stripSceneHeadingShort(production, *strip);
-        const bool withEpisode =
-            production.productionType() == 2 && !scenes.empty() &&
-            kestrin::settingValueForKey(
-                production, QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries)) ==
-                QLatin1String("Y");
-        text.title = withEpisode ? QStringLiteral("%1 (%2) - %3")
-                                       .arg(strip->title(),
-                                            kestrin::episodeNumberForSceneUUID(
-                                                production, scenes.front()->sceneUUID()),
-                                            heading)
-                                 : QStringLiteral("%1 - %2").arg(strip->title(), heading);
-    }
+    text.title = stripTitle(production, *strip);
     if (!characterUUID.isEmpty()) {
         text.scheduledDate = dateText(kestrin::scheduledDateForStripUUIDInStripBoardUUID(
             production, strip->stripUUID(), stripBoardUUID));

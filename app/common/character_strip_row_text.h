@@ -23,6 +23,9 @@ struct CharacterStripRowText {
                                               const kestrin::StripBoardDayStrip& placement,
                                               const QString& stripBoardUUID,
                                               const QString& characterUUID);
+    // The title of a strip's row: a scene strip's with its short scene heading (and, in a series
+    // that asks for it, the episode of its first scene).
+    static QString stripTitle(kestrin::Production& production, const kestrin::Strip& strip);
     // A strip by itself: its title, and its date over the approved boards; no notes.
     static CharacterStripRowText forStrip(kestrin::Production& production,
                                           const kestrin::Strip& strip);

@@ -15,6 +15,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QHash>
 #include <QSet>
@@ -31,7 +32,12 @@ namespace {
 // days, or on one of them.
 const FinderText kPlacementsOfBoard(
     "SELECT p.StripBoardDayUUID, e.ExtraTypeUUID, p.StripBoardDayStripUUID, p.StripUUID, "
-    "p.SortOrder, IFNULL(s.StripType, 0), IFNULL(s.Title, ''), e.QuantityRequired FROM "
+    "p.SortOrder, IFNULL(s.StripType, 0), IFNULL(s.Title, ''), e.QuantityRequired, "
+    "IFNULL(s.IntExtUUID, ''), IFNULL(s.DayNightUUID, ''), IFNULL(s.UsingDefaultColorsFlag, 0), "
+    "IFNULL(s.StripColorRed, 0), IFNULL(s.StripColorGreen, 0), IFNULL(s.StripColorBlue, 0), "
+    "IFNULL(s.StripColorAlpha, 0), IFNULL(s.BorderColorRed, 0), IFNULL(s.BorderColorGreen, 0), "
+    "IFNULL(s.BorderColorBlue, 0), IFNULL(s.BorderColorAlpha, 0), IFNULL(s.TextColorRed, 0), "
+    "IFNULL(s.TextColorGreen, 0), IFNULL(s.TextColorBlue, 0), IFNULL(s.TextColorAlpha, 0) FROM "
     "tblStripBoardDayStrip p JOIN tblStripExtra e ON e.StripUUID = p.StripUUID LEFT JOIN tblStrip "
     "s ON s.StripUUID = p.StripUUID JOIN tblStripBoardDay d ON d.StripBoardDayUUID = "
     "p.StripBoardDayUUID WHERE p.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.DeletedFlag = 0 AND "
@@ -131,6 +137,14 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
         placement.strip.stripType = row.columnInteger(5);
         placement.strip.title = row.columnText(6);
         placement.quantity = row.columnInteger(7);
+        placement.strip.intExtUUID = row.columnText(8);
+        placement.strip.dayNightUUID = row.columnText(9);
+        placement.strip.usingDefaultColorsFlag = row.columnInteger(10);
+        for (int component = 0; component < 4; ++component) {
+            placement.strip.fill[component] = row.columnInteger(11 + component);
+            placement.strip.border[component] = row.columnInteger(15 + component);
+            placement.strip.text[component] = row.columnInteger(19 + component);
+        }
         typesOfDays[day].insert(placement.extraTypeUUID);
         placementsOfDays[day].push_back(std::move(placement));
     };
@@ -151,6 +165,30 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     QHash<QString, ExtraTypePtr> typesByKey;
     for (const auto& type : m_heldTypes) {
         typesByKey.insert(type->extraTypeUUID(), type);
+    }
+    // The placed scene strips, read in one query, for the headings of their lines.
+    QStringList sceneStrips;
+    QSet<QString> seenStrips;
+    for (const auto& placements : std::as_const(placementsOfDays)) {
+        for (const Placement& placement : placements) {
+            if (placement.strip.stripType == kSceneStrip &&
+                !seenStrips.contains(placement.strip.stripUUID)) {
+                seenStrips.insert(placement.strip.stripUUID);
+                sceneStrips.append(placement.strip.stripUUID);
+            }
+        }
+    }
+    retainRecordsForFoundKeys(production, m_heldSceneStrips, sceneStrips);
+    if (!m_heldSceneStrips.empty()) {
+        QHash<QString, StripPtr> stripsByKey;
+        for (const auto& strip : m_heldSceneStrips) {
+            stripsByKey.insert(strip->stripUUID(), strip);
+        }
+        for (auto& placements : placementsOfDays) {
+            for (Placement& placement : placements) {
+                placement.strip.sceneStrip = stripsByKey.value(placement.strip.stripUUID);
+            }
+        }
     }
 
     QHash<QString, RecordList<StripBoardDaySharedExtraType>> linksOfDays;
@@ -295,6 +333,7 @@ ExtrasCastList::~ExtrasCastList() {
     releaseRecords(m_production, m_heldTypes, false);
     releaseRecords(m_production, m_heldCrew, false);
     releaseRecords(m_production, m_heldActors, false);
+    releaseRecords(m_production, m_heldSceneStrips, false);
 }
 
 }  // namespace kestrin

@@ -12,21 +12,31 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/additional_crew.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_shared_extra_type.h"
+#include "kestrin/strips/color_components.h"
 
 #include <QString>
 #include <vector>
 
 namespace kestrin {
 
-// A strip of a day that carries a type.
+// A strip of a day that carries a type, with what its line shows: its title and colours, and
+// for a scene strip its record (null when missing), whose scenes give the line its heading.
 struct ExtrasCastStrip {
     QString stripBoardDayStripUUID;
     QString stripUUID;
     qint64 sortOrder = 0;
     qint64 stripType = 0;
     QString title;
+    QString intExtUUID;
+    QString dayNightUUID;
+    qint64 usingDefaultColorsFlag = 0;
+    ColorComponents fill{};
+    ColorComponents border{};
+    ColorComponents text{};
+    StripPtr sceneStrip;
 };
 
 // A booking of the type on the day, with its actor (none when missing or deleted).
@@ -53,8 +63,8 @@ struct ExtrasCastDay {
     std::vector<ExtrasCastType> types;
 };
 
-// Main thread only. Holds one use of every record it lists (and of the booked actors) until it
-// goes; the production outlives it.
+// Main thread only. Holds one use of every record it lists (and of the booked actors and the
+// placed scene strips) until it goes; the production outlives it.
 class ExtrasCastList {
 public:
     // `stripBoardDayUUID` empty reads every day of the board.
@@ -72,6 +82,7 @@ private:
     RecordList<ExtraType> m_heldTypes;
     RecordList<AdditionalCrew> m_heldCrew;
     RecordList<Actor> m_heldActors;
+    RecordList<Strip> m_heldSceneStrips;
     std::vector<ExtrasCastDay> m_days;
 };
 

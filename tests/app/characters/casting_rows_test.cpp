@@ -7,18 +7,21 @@
 #include "app/actors/casting_rows.h"
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/casting_rows_model.h"
+#include "app/actors/extras_casting_rows.h"
 #include "app/common/schedule_colors.h"
 #include "app/notes_views/row_buttons.h"
 #include "characters_test_file.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/master_actor.h"
+#include "kestrin/records/strip_board.h"
 #include "support/app/model_checking.h"
 #include "support/files/master_file.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QListView>
+#include <algorithm>
 
 namespace tarvo::test {
 namespace {
@@ -326,6 +329,67 @@ TEST_F(CastingRowsFile, AnExtraTypesStripsAreDrawnInTheirColours) {
     EXPECT_EQ(
         view.viewport()->grab().toImage().pixelColor(drawn.right() - 20, drawn.top() + 48 + 4 + 10),
         QColor(200, 100, 50));
+}
+
+// The extras casting window's cast list draws a type's strips as the needs rows do, from what
+// its list read of them: a scene strip with its heading in its pair's colours, a non-scene strip
+// in its own.
+TEST_F(CastingRowsFile, TheCastListDrawsATypesStripsAsTheNeedsRowsDo) {
+    kestrin::Production& production = test.production();
+    test.file.execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 200, 100, 50, 255, 0)");
+    test.file.execute(
+        "INSERT INTO tblStrip (StripUUID, Title, StripType, IntExtUUID, DayNightUUID, "
+        "DeletedFlag) VALUES ('s7', 'Market', 1, 'int', 'day', 0)");
+    test.file.execute(
+        "INSERT INTO tblStrip (StripUUID, Title, StripType, UsingDefaultColorsFlag, "
+        "StripColorRed, StripColorGreen, StripColorBlue, StripColorAlpha, TextColorRed, "
+        "TextColorGreen, TextColorBlue, TextColorAlpha, DeletedFlag) VALUES ('s8', 'Lunch', 3, 0, "
+        "10, 20, 30, 255, 250, 240, 230, 255, 0)");
+    test.file.execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title, DeletedFlag) VALUES ('x', 'Diners', 0)");
+    int order = 2;
+    for (const char* key : {"s7", "s8"}) {
+        const QString strip = QString::fromLatin1(key);
+        test.file.execute(
+            "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+            "StripUUID, SortOrder, DeletedFlag) VALUES (?, 'd3', ?, ?, 0)",
+            {QStringLiteral("p-") + strip, strip, QString::number(order++)});
+        test.file.execute(
+            "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, "
+            "QuantityRequired, DeletedFlag) VALUES (?, ?, 'x', 5, 0)",
+            {QStringLiteral("e-") + strip, strip});
+    }
+    ExtraTypeCastingRow extras(production);
+    extras.setExtraTypeForDay(kestrin::getRecordForUUID<kestrin::ExtraType>(production, "x"),
+                              QStringLiteral("d3"));
+    const CastingRow needs = CastingRows::extraTypeRow(production, extras, true);
+    ASSERT_EQ(needs.stripLines.size(), 2);
+
+    const auto stripBoard = kestrin::getRecordForUUID<kestrin::StripBoard>(production, "b");
+    ASSERT_TRUE(stripBoard);
+    std::unique_ptr<kestrin::ExtrasCastList> held;
+    const std::vector<ExtrasCastingEntry> cast =
+        ExtrasCastingRows::castRows(production, *stripBoard, QStringLiteral("d3"), held);
+    const auto type = std::find_if(cast.begin(), cast.end(), [](const ExtrasCastingEntry& entry) {
+        return entry.kind == ExtrasCastingEntry::Kind::ExtraType && entry.extraTypeUUID == "x";
+    });
+    ASSERT_NE(type, cast.end());
+    const QList<CastingStripLine>& lines = type->row.stripLines;
+    ASSERT_EQ(lines.size(), needs.stripLines.size());
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(lines[at].title, needs.stripLines[at].title);
+        EXPECT_EQ(lines[at].fill, needs.stripLines[at].fill);
+        EXPECT_EQ(lines[at].border, needs.stripLines[at].border);
+        EXPECT_EQ(lines[at].text, needs.stripLines[at].text);
+    }
+    EXPECT_TRUE(lines[0].title.startsWith(QStringLiteral("Market - ")));
+    EXPECT_EQ(lines[0].fill, QColor(200, 100, 50));
+    EXPECT_EQ(lines[1].title, QStringLiteral("Lunch"));
+    EXPECT_EQ(lines[1].fill, QColor(10, 20, 30));
+    EXPECT_EQ(lines[1].text, QColor(250, 240, 230));
 }
 
 }  // namespace
