@@ -166,8 +166,9 @@ BlobClient::~BlobClient() = default;
 
 void BlobClient::send(const BlobRequest& asked, Completion completion, int timeoutMilliseconds) {
     BlobRequest request = asked;
-    if (!endpointAllowed(request.url) || !readBodyFile(request)) {
-        const BlobReply failed = endpointAllowed(request.url) ? unreadableFile() : refused();
+    const bool allowed = endpointAllowed(request.url);
+    if (!allowed || !readBodyFile(request)) {
+        const BlobReply failed = allowed ? unreadableFile() : refused();
         QMetaObject::invokeMethod(
             this, [completion = std::move(completion), failed] { completion(failed); },
             Qt::QueuedConnection);

@@ -16,6 +16,7 @@
 #include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
@@ -103,7 +104,7 @@ ReportActorInFront reportActorInFront(const Document* document) {
     if (auto* list = document->windowInFront<ActorsViewController>()) {
         const QRect row = list->tvActors()->visualRect(list->tvActors()->currentIndex());
         return {list->selectedProductionActor(), list->tvActors()->viewport(),
-                QRect(row.left(), row.center().y(), row.width(), 1)};
+                stripThroughRowMiddle(row)};
     }
     if (auto* editor = document->windowInFront<ActorViewController>()) {
         return {editor->actor(), editor, QRect()};

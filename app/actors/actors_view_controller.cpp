@@ -392,9 +392,8 @@ void ActorsViewController::deleteSelected() {
         }
         refreshView();
     }));
-    QRect rect = m_tvActors->visualRect(m_model.index(row));
-    rect = QRect(rect.left(), rect.center().y(), rect.width(), 1);
-    m_popover = alert->showInPopoverRelativeToRect(rect, m_tvActors->viewport());
+    m_popover = alert->showInPopoverRelativeToRect(
+        stripThroughRowMiddle(m_tvActors->visualRect(m_model.index(row))), m_tvActors->viewport());
 }
 
 kestrin::ActorPtr ActorsViewController::selectedProductionActor() const {

@@ -49,8 +49,7 @@ void showEditorAlertAtRow(QPointer<Popover>& popover, QWidget* owner, QListView*
     const QRect cell = list->visualRect(list->model()->index(row, 0));
     popover =
         newEditorAlert(popover, owner, name, title, message, button1, button2, std::move(answered))
-            ->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
-                                          list->viewport());
+            ->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), list->viewport());
 }
 
 }  // namespace tarvo

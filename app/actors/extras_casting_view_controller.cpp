@@ -406,9 +406,8 @@ void ExtrasCastingViewController::showQuestion(int row, const QString& name, con
             }
             answered(button);
         }));
-    QRect rect = m_tvCast->visualRect(m_castModel->index(row));
-    rect = QRect(rect.left(), rect.center().y(), rect.width(), 1);
-    m_popover = alert->showInPopoverRelativeToRect(rect, m_tvCast->viewport());
+    m_popover = alert->showInPopoverRelativeToRect(
+        stripThroughRowMiddle(m_tvCast->visualRect(m_castModel->index(row))), m_tvCast->viewport());
 }
 
 void ExtrasCastingViewController::askAboutType(int row, const QString& name, const QString& title,

@@ -442,9 +442,7 @@ void ElementsWindow::askAtRow(const QString& name, const QString& title, const Q
         alert->showInPopover(view ? static_cast<QWidget*>(view) : this);
         return;
     }
-    // A line through the middle of the row, as wide as the row.
-    alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
-                                       view->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), view->viewport());
 }
 
 void ElementsWindow::addElement() {

@@ -445,8 +445,7 @@ void StripBreakdownPaneWidget::confirmRemoval(int row, const QString& name, cons
     });
     m_shownAlert.replace(alert);
     const QRect rect = m_view->visualRect(m_model->index(row));
-    alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
-                                       m_view->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(rect), m_view->viewport());
 }
 
 void StripBreakdownPaneWidget::removeRow(StripBreakdownRow::Kind kind, const QString& key) {

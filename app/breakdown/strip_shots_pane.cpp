@@ -174,8 +174,7 @@ void StripShotsPaneWidget::deleteShot() {
     });
     m_shownAlert.replace(alert);
     const QRect rect = m_view->visualRect(selected.first());
-    alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
-                                       m_view->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(rect), m_view->viewport());
 }
 
 void StripShotsPaneWidget::deleteShotAt(int row) {

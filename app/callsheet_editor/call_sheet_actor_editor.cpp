@@ -125,10 +125,10 @@ void CallSheetActorEditor::deleteBump() {
                 }
             }
         });
-    // Beside the selected row: a strip one point high across it at its middle.
+    // Beside the selected row.
     const QRect cell = m_tvBumps->visualItemRect(m_tvBumps->item(row));
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvBumps->viewport());
+    m_popover =
+        alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_tvBumps->viewport());
 }
 
 void CallSheetActorEditor::callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) {

@@ -792,8 +792,8 @@ void CallSheetViewController::deleteVersion() {
         deleteVersionConfirmed(callSheetUUID);
     }));
     const QRect cell = m_tvVersions->visualRect(m_versionsModel->index(row));
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvVersions->viewport());
+    m_popover =
+        alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_tvVersions->viewport());
 }
 
 void CallSheetViewController::deleteVersionConfirmed(const QString& callSheetUUID) {

@@ -9,6 +9,7 @@
 #include "app/callsheet_panels/extras_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
 #include "kestrin/notes/note_repository.h"
@@ -240,9 +241,9 @@ void CallSheetExtrasViewController::ask(const QString& name, const QString& titl
         answer(button);
     });
     const QRect shown = m_tvExtras->visualRect(m_model->index(row, 0));
-    const int y = middle ? shown.center().y() : shown.bottom();
-    alert->showInPopoverRelativeToRect(QRect(shown.left(), y, shown.width(), 1),
-                                       m_tvExtras->viewport());
+    const QRect anchor = middle ? stripThroughRowMiddle(shown)
+                                : QRect(shown.left(), shown.bottom(), shown.width(), 1);
+    alert->showInPopoverRelativeToRect(anchor, m_tvExtras->viewport());
     m_alert.replace(alert);
 }
 

@@ -5,6 +5,7 @@
 #include "app/characters/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/document.h"
 
 #include <QAbstractItemView>
@@ -57,8 +58,7 @@ void askAtRow(const QString& name, const QString& title, const QString& message,
         }
     });
     const QRect rect = view->visualRect(row);
-    alert->showInPopoverRelativeToRect(QRect(rect.left(), rect.center().y(), rect.width(), 1),
-                                       view->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(rect), view->viewport());
 }
 
 bool deleteOnYes(AlertAnswer button, QString& pendingKey, Document* document,

@@ -395,12 +395,11 @@ void ParticipantsWindow::deleteParticipant() {
     if (m_popover) {
         m_popover->close();
     }
-    // Beside the row it is about: the right-hand end of a one-point strip across its middle.
+    // Beside the row it is about.
     const QModelIndex index = m_model->index(selectedRow(), 0);
     m_view->scrollTo(index);
     const QRect row = m_view->visualRect(index);
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(row.left(), row.center().y(), row.width(), 1), m_view->viewport());
+    m_popover = alert->showInPopoverRelativeToRect(stripThroughRowMiddle(row), m_view->viewport());
 }
 
 AlertViewController::Answer ParticipantsWindow::answerTo(

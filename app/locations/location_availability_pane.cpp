@@ -174,8 +174,7 @@ void LocationAvailabilityPane::askToDeleteDate() {
         deleteAnswered(window, button);
     });
     const QRect cell = m_list->visualItemRect(m_list->item(row));
-    alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
-                                       m_list->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_list->viewport());
     m_shownAlert.replace(alert);
 }
 

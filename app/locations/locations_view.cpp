@@ -432,8 +432,7 @@ void LocationsView::askToDelete() {
         deleteAnswered(record, button);
     });
     const QRect cell = m_tvLocations->visualRect(m_model.index(row));
-    alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
-                                       m_tvLocations->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_tvLocations->viewport());
     m_shownAlert.replace(alert);
 }
 

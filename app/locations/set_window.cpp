@@ -341,8 +341,7 @@ void SetWindow::askToDeleteElement() {
         deleteElementAnswered(rowUUID, button);
     });
     const QRect cell = m_elements->visualItemRect(selected.front());
-    alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
-                                       m_elements->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_elements->viewport());
     m_shownAlert.replace(alert);
 }
 

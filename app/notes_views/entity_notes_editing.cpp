@@ -737,9 +737,8 @@ void EntityNotesEditing::ask(const QString& name, const QString& title, const QS
             onYes();
         }
     }));
-    QRect rect = list->visualRect(list->model()->index(row, 0));
-    rect = QRect(rect.left(), rect.center().y(), rect.width(), 1);
-    m_popover = alert->showInPopoverRelativeToRect(rect, list->viewport());
+    m_popover = alert->showInPopoverRelativeToRect(
+        stripThroughRowMiddle(list->visualRect(list->model()->index(row, 0))), list->viewport());
 }
 
 void EntityNotesEditing::deleteNote() {

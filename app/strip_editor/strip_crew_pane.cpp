@@ -5,6 +5,7 @@
 #include "app/crew_views/strip_participant_texts.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_crew_notifications.h"
 #include "kestrin/core/read_snapshot.h"
@@ -391,7 +392,7 @@ void StripCrewPane::deleteParticipants() {
             answerQuestion(button);
         }));
     const QRect row = m_tvParticipants->visualRect(m_model->index(rows.front()));
-    m_question->showInPopoverRelativeToRect(QRect(row.left(), row.center().y(), row.width(), 1),
+    m_question->showInPopoverRelativeToRect(stripThroughRowMiddle(row),
                                             m_tvParticipants->viewport());
 }
 

@@ -7,6 +7,7 @@
 #include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/read_only_bar.h"
@@ -837,8 +838,7 @@ void StripBoardScheduleViewController::showMessageAtRow(const QString& title,
     connect(m_alert, &AlertViewController::didClickButton, m_alert,
             [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
     const QRect cell = row >= 0 ? m_table->visualRect(m_model->index(row)) : QRect();
-    m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
-                                         m_table->viewport());
+    m_alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_table->viewport());
 }
 
 void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
@@ -869,8 +869,7 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
     const int row = m_schedule->entities().firstDayRow(stripBoardDayUUID);
     if (row >= 0) {
         const QRect cell = m_table->visualRect(m_model->index(row));
-        m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
-                                             m_table->viewport());
+        m_alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_table->viewport());
     }
 }
 

@@ -240,8 +240,8 @@ void StripBoardsViewController::deleteStripBoard() {
         answerDelete(button, board);
     }));
     const QRect cell = m_tvStripBoards->visualRect(m_model->index(row, 0));
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvStripBoards->viewport());
+    m_popover = alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell),
+                                                   m_tvStripBoards->viewport());
 }
 
 void StripBoardsViewController::answerDelete(AlertAnswer button, const StripBoardPtr& board) {

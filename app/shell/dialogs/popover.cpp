@@ -192,4 +192,8 @@ void Popover::paintEvent(QPaintEvent*) {
     painter.drawPath(path);
 }
 
+QRect stripThroughRowMiddle(const QRect& row) {
+    return {row.left(), row.center().y(), row.width(), 1};
+}
+
 }  // namespace tarvo

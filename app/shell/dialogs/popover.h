@@ -63,4 +63,8 @@ private:
     bool m_closedEmitted = false;
 };
 
+// The strip one point high across the middle of `row` (at QRect::center()'s height), as wide as
+// the row: what a popover about that row opens beside, in the coordinates `row` is given in.
+QRect stripThroughRowMiddle(const QRect& row);
+
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboards/styles/banner_list_model.h"
@@ -231,8 +232,7 @@ void BannersViewController::deleteBanner() {
     }));
     m_alert = alert;
     const QRect rowRect = m_table->visualRect(selected.front());
-    alert->showInPopoverRelativeToRect(
-        QRect(rowRect.left(), rowRect.center().y(), rowRect.width(), 1), m_table->viewport());
+    alert->showInPopoverRelativeToRect(stripThroughRowMiddle(rowRect), m_table->viewport());
 }
 
 void BannersViewController::answerDelete(AlertAnswer button, const QString& bannerUUID) {

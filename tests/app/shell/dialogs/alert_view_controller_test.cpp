@@ -399,5 +399,29 @@ TEST(PopoverTest, PlacesItselfOnTheChosenSideOfItsAnchor) {
     EXPECT_EQ(Popover::positionBeside(anchor, size, Popover::Edge::MinY), QPoint(85, 54));
 }
 
+TEST(PopoverTest, TheStripThroughARowsMiddleSpansItAtItsCentre) {
+    struct Case {
+        const char* what;
+        QRect row;
+        QRect strip;
+    };
+    const Case cases[] = {
+        {"an even height: the upper of its two middle lines", QRect(0, 20, 100, 20),
+         QRect(0, 29, 100, 1)},
+        {"an odd height: its middle line", QRect(5, 10, 50, 15), QRect(5, 17, 50, 1)},
+        {"no row shown", QRect(), QRect(0, 0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stripThroughRowMiddle(c.row), c.strip) << c.what;
+    }
+    // A popover opened beside it stands centred on the row.
+    const QRect row(0, 20, 100, 20);
+    const QSize size(80, 41);
+    const QRect beside(
+        Popover::positionBeside(stripThroughRowMiddle(row), size, Popover::Edge::MaxX), size);
+    EXPECT_EQ(beside.center().y(), row.center().y());
+    EXPECT_GT(beside.left(), row.right());
+}
+
 }  // namespace
 }  // namespace tarvo
