@@ -627,13 +627,11 @@ void TarvoSystemUserAccountWindow::sendUpdate() {
     const ServiceResult result = m_services.accountClient().updateAccount(
         m_editingTarvoSystemUserUUID, details, newPassword);
     if (!result.succeeded()) {
+        // The service's own words go to the log only.
         logServiceProblem("account update", result);
-        // The service's own words follow where it gives them.
-        const QString message =
-            result.outcome == ServiceOutcome::Failure
-                ? (tr("Unable to update your account at this time.") +
-                   (result.errorMessage.isEmpty() ? QString() : u' ' + result.errorMessage))
-                : serviceProblemText(result);
+        const QString message = result.outcome == ServiceOutcome::Failure
+                                    ? tr("Unable to update your account at this time.")
+                                    : serviceProblemText(result);
         showAlert(QStringLiteral("failedUpdate"), tr("Update Tarvo System Account"), message,
                   m_cmdSave);
         return;

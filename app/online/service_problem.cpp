@@ -42,7 +42,9 @@ void logServiceProblem(const char* operation, const ServiceResult& result) {
     if (result.outcome == ServiceOutcome::Failure) {
         qCWarning(lcTarvo).noquote()
             << operation << "refused by the Tarvo System, code"
-            << (result.errorCode.isEmpty() ? QStringLiteral("(none)") : result.errorCode);
+            << (result.errorCode.isEmpty() ? QStringLiteral("(none)") : result.errorCode) +
+                   (result.errorMessage.isEmpty() ? QString()
+                                                  : QStringLiteral(": ") + result.errorMessage);
         return;
     }
     qCWarning(lcTarvo).noquote() << operation

@@ -658,14 +658,14 @@ TEST_F(AccountWindowsTest, AnAccountUpdateIsSentAndARefusalKeepsTheWindowInUpdat
     ASSERT_EQ(window.mode(), AccountWindowInterface::kModeUpdate);
     EXPECT_EQ(window.field(QStringLiteral("tfFirstName"))->text(), account.firstName);
 
-    // Another account's e-mail address is refused in the service's words.
+    // Another account's e-mail address is refused with the window's own words; the service's go
+    // to the log.
     window.field(QStringLiteral("tfEmail"))->setText(QStringLiteral("EINO@example.com"));
     window.cmdSave()->click();
     ASSERT_NE(window.currentAlert(), nullptr);
     EXPECT_EQ(window.currentAlert()->alertName(), QStringLiteral("failedUpdate"));
     EXPECT_EQ(window.currentAlert()->message(),
-              QStringLiteral("Unable to update your account at this time. An account with that "
-                             "email address already exists."));
+              QStringLiteral("Unable to update your account at this time."));
     window.currentAlert()->alertPanelButtonClicked(1);
     EXPECT_EQ(window.mode(), AccountWindowInterface::kModeUpdate);
 
