@@ -72,6 +72,16 @@ protected:
         ASSERT_TRUE(board);
     }
 
+    // Scene strip s7, "Market", whose INT/EXT and DAY/NIGHT pair is drawn in (200, 100, 50).
+    void addMarketSceneStrip() {
+        test.file.execute(
+            "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+            "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 200, 100, 50, 255, 0)");
+        test.file.execute(
+            "INSERT INTO tblStrip (StripUUID, Title, StripType, IntExtUUID, DayNightUUID, "
+            "DeletedFlag) VALUES ('s7', 'Market', 1, 'int', 'day', 0)");
+    }
+
     CharactersTestFile test;
     kestrin::StripBoardPtr board;
 };
@@ -295,12 +305,7 @@ namespace {
 // in those of its INT/EXT and DAY/NIGHT pair.
 TEST_F(CastingRowsFile, AnExtraTypesStripsAreDrawnInTheirColours) {
     kestrin::Production& production = test.production();
-    test.file.execute(
-        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
-        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 200, 100, 50, 255, 0)");
-    test.file.execute(
-        "INSERT INTO tblStrip (StripUUID, Title, StripType, IntExtUUID, DayNightUUID, "
-        "DeletedFlag) VALUES ('s7', 'Market', 1, 'int', 'day', 0)");
+    addMarketSceneStrip();
     test.file.execute(
         "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
         "StripUUID, SortOrder, DeletedFlag) VALUES ('p-s7', 'd3', 's7', 2, 0)");
@@ -336,12 +341,7 @@ TEST_F(CastingRowsFile, AnExtraTypesStripsAreDrawnInTheirColours) {
 // in its own.
 TEST_F(CastingRowsFile, TheCastListDrawsATypesStripsAsTheNeedsRowsDo) {
     kestrin::Production& production = test.production();
-    test.file.execute(
-        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
-        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 200, 100, 50, 255, 0)");
-    test.file.execute(
-        "INSERT INTO tblStrip (StripUUID, Title, StripType, IntExtUUID, DayNightUUID, "
-        "DeletedFlag) VALUES ('s7', 'Market', 1, 'int', 'day', 0)");
+    addMarketSceneStrip();
     test.file.execute(
         "INSERT INTO tblStrip (StripUUID, Title, StripType, UsingDefaultColorsFlag, "
         "StripColorRed, StripColorGreen, StripColorBlue, StripColorAlpha, TextColorRed, "
@@ -367,11 +367,9 @@ TEST_F(CastingRowsFile, TheCastListDrawsATypesStripsAsTheNeedsRowsDo) {
     const CastingRow needs = CastingRows::extraTypeRow(production, extras, true);
     ASSERT_EQ(needs.stripLines.size(), 2);
 
-    const auto stripBoard = kestrin::getRecordForUUID<kestrin::StripBoard>(production, "b");
-    ASSERT_TRUE(stripBoard);
     std::unique_ptr<kestrin::ExtrasCastList> held;
     const std::vector<ExtrasCastingEntry> cast =
-        ExtrasCastingRows::castRows(production, *stripBoard, QStringLiteral("d3"), held);
+        ExtrasCastingRows::castRows(production, *board, QStringLiteral("d3"), held);
     const auto type = std::find_if(cast.begin(), cast.end(), [](const ExtrasCastingEntry& entry) {
         return entry.kind == ExtrasCastingEntry::Kind::ExtraType && entry.extraTypeUUID == "x";
     });
