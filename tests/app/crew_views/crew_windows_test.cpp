@@ -346,10 +346,13 @@ TEST_F(CrewWindowsTest, TheDepartmentFilterTakesATypedTitleAndANewUnitResetsIt) 
         int item;  // -1 for none
         int rows;  // department rows and crew rows listed
     };
+    // Departments of one sort order are offered in no set order among themselves.
+    const int cameraItem = filter->findText(QStringLiteral("Camera Crew"));
     const int lightingItem = filter->findText(QStringLiteral("Lighting"));
+    ASSERT_GT(cameraItem, 0);
     ASSERT_GT(lightingItem, 1);
     for (const Case& c :
-         {Case{"Camera Crew", 1, 4}, Case{"lighting", -1, everyDepartment},
+         {Case{"Camera Crew", cameraItem, 4}, Case{"lighting", -1, everyDepartment},
           Case{"Lighting", lightingItem, 2}, Case{"All Departments", 0, everyDepartment}}) {
         SCOPED_TRACE(c.typed);
         filter->lineEdit()->selectAll();
