@@ -245,17 +245,29 @@ void BareDayMoveWrites(benchmark::State& state, int strips) {
 
 // The drags take place on the shown board: the moved strip reaches day 90, the moved day becomes
 // day 100, and both go back.
+// The number the board's rows show for the day of this key (a moved day's rows are read again).
+qint64 shownNumberOfDay(const QString& stripBoardDayUUID) {
+    const auto& rows = schedule().entities();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.isDay(r) && rows.dayAt(r)->stripBoardDayUUID() == stripBoardDayUUID) {
+            return rows.dayAt(r)->phaseDayNumber();
+        }
+    }
+    return -1;
+}
+
 bool dragsTakePlace() {
     const QString moved = schedule().entities().stripAt(firstStripRowOfDay(3))->title();
     drag(firstStripRowOfDay(3), firstStripRowOfDay(90) + 1);
     const bool stripMoved =
         schedule().entities().stripAt(firstStripRowOfDay(90) + 1)->title() == moved;
     drag(firstStripRowOfDay(90) + 1, firstStripRowOfDay(3));
-    const auto day5 = schedule().entities().dayAt(firstStripRowOfDay(5) - 1);
+    const QString day5 =
+        schedule().entities().dayAt(firstStripRowOfDay(5) - 1)->stripBoardDayUUID();
     drag(firstStripRowOfDay(5) - 1, firstStripRowOfDay(101) - 1);
-    const bool dayMoved = day5->phaseDayNumber() == 100;
+    const bool dayMoved = shownNumberOfDay(day5) == 100;
     drag(firstStripRowOfDay(100) - 1, firstStripRowOfDay(5) - 1);
-    return stripMoved && dayMoved && day5->phaseDayNumber() == 5;
+    return stripMoved && dayMoved && shownNumberOfDay(day5) == 5;
 }
 
 void closeBoards() {
