@@ -54,6 +54,23 @@ struct Placement {
     qint64 quantity = 0;
 };
 
+// Keys in the order first met, each once, the empty one passed over: what a list reads of
+// another table in one query.
+class KeysInOrder {
+public:
+    void add(const QString& key) {
+        if (!key.isEmpty() && !m_seen.contains(key)) {
+            m_seen.insert(key);
+            m_keys.append(key);
+        }
+    }
+    const QStringList& keys() const { return m_keys; }
+
+private:
+    QStringList m_keys;
+    QSet<QString> m_seen;
+};
+
 // A day's and a type's key, joined.
 QString dayTypeKey(const QString& dayUUID, const QString& extraTypeUUID) {
     return dayUUID + QLatin1Char('\n') + extraTypeUUID;
@@ -127,6 +144,9 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     // The day's strips carrying each type, a strip once per type.
     QHash<QString, std::vector<Placement>> placementsOfDays;
     QHash<QString, QSet<QString>> typesOfDays;
+    // The live types the placements carry, and the placed scene strips, each read in one query.
+    KeysInOrder placedTypes;
+    KeysInOrder sceneStrips;
     const auto readPlacement = [&](const Statement& row) {
         const QString day = row.columnText(0);
         Placement placement;
@@ -146,39 +166,21 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
             placement.strip.text[component] = row.columnInteger(19 + component);
         }
         typesOfDays[day].insert(placement.extraTypeUUID);
+        placedTypes.add(placement.extraTypeUUID);
+        if (placement.strip.stripType == kSceneStrip) {
+            sceneStrips.add(placement.strip.stripUUID);
+        }
         placementsOfDays[day].push_back(std::move(placement));
     };
     const QVariantList boardAndDay{stripBoardUUID, stripBoardDayUUID, stripBoardDayUUID};
     forEachRowOfQuery(production, kPlacementsOfBoard, boardAndDay, readPlacement);
-    // The live types the placements carry, read in one query.
-    QStringList placedTypes;
-    QSet<QString> seenTypes;
-    for (const auto& placements : std::as_const(placementsOfDays)) {
-        for (const Placement& placement : placements) {
-            if (!seenTypes.contains(placement.extraTypeUUID)) {
-                seenTypes.insert(placement.extraTypeUUID);
-                placedTypes.append(placement.extraTypeUUID);
-            }
-        }
-    }
-    retainRecordsForFoundKeys(production, m_heldTypes, placedTypes);
+    retainRecordsForFoundKeys(production, m_heldTypes, placedTypes.keys());
     QHash<QString, ExtraTypePtr> typesByKey;
     for (const auto& type : m_heldTypes) {
         typesByKey.insert(type->extraTypeUUID(), type);
     }
-    // The placed scene strips, read in one query, for the headings of their lines.
-    QStringList sceneStrips;
-    QSet<QString> seenStrips;
-    for (const auto& placements : std::as_const(placementsOfDays)) {
-        for (const Placement& placement : placements) {
-            if (placement.strip.stripType == kSceneStrip &&
-                !seenStrips.contains(placement.strip.stripUUID)) {
-                seenStrips.insert(placement.strip.stripUUID);
-                sceneStrips.append(placement.strip.stripUUID);
-            }
-        }
-    }
-    retainRecordsForFoundKeys(production, m_heldSceneStrips, sceneStrips);
+    // The scene strips' records give their lines the scene headings.
+    retainRecordsForFoundKeys(production, m_heldSceneStrips, sceneStrips.keys());
     if (!m_heldSceneStrips.empty()) {
         QHash<QString, StripPtr> stripsByKey;
         for (const auto& strip : m_heldSceneStrips) {
@@ -227,19 +229,15 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
         ExtrasCastBooking booking;
     };
     std::vector<BookingRow> bookingRows;
-    QStringList bookedActors;
-    QSet<QString> seenActors;
+    KeysInOrder bookedActors;
     forEachRowOfQuery(production, kBookingsOfBoard, boardAndDay, [&](const Statement& row) {
         BookingRow read{
             row.columnText(1), row.columnText(2), {row.columnText(0), row.columnText(3), nullptr}};
-        if (!seenActors.contains(read.booking.actorUUID)) {
-            seenActors.insert(read.booking.actorUUID);
-            bookedActors.append(read.booking.actorUUID);
-        }
+        bookedActors.add(read.booking.actorUUID);
         bookingRows.push_back(std::move(read));
     });
     // The booked actors, read in one query, stay in the cache while the list is read and sorted.
-    retainRecordsForFoundKeys(production, m_heldActors, bookedActors);
+    retainRecordsForFoundKeys(production, m_heldActors, bookedActors.keys());
     QHash<QString, ActorPtr> actorsByKey;
     for (const auto& actor : m_heldActors) {
         actorsByKey.insert(actor->actorUUID(), actor);
