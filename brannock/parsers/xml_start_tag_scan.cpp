@@ -4,6 +4,8 @@
 
 #include "brannock/parsers/xml_start_tag_scan.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace brannock {
@@ -13,28 +15,14 @@ namespace {
 // Screenplay files declare no parameter entities; a few are let through.
 constexpr int kMaxParameterEntityReferences = 8;
 
-// The document as code units of one width and byte order.
+// The document as code units of `Width` bytes each, in its byte order.
+template <int Width>
 class CodeUnits {
 public:
-    explicit CodeUnits(const QByteArray& data)
-        : m_bytes(reinterpret_cast<const unsigned char*>(data.constData())) {
-        const auto starts = [&data](std::string_view prefix) {
-            return data.startsWith(QByteArrayView(prefix.data(), qsizetype(prefix.size())));
-        };
-        using namespace std::string_view_literals;
-        if (starts("\x00\x00\xFE\xFF"sv) || starts("\x00\x00\x00<"sv)) {
-            m_width = 4;
-        } else if (starts("\xFF\xFE\x00\x00"sv) || starts("<\x00\x00\x00"sv)) {
-            m_width = 4;
-            m_littleEndian = true;
-        } else if (starts("\xFE\xFF"sv) || starts("\x00<"sv)) {
-            m_width = 2;
-        } else if (starts("\xFF\xFE"sv) || starts("<\x00"sv)) {
-            m_width = 2;
-            m_littleEndian = true;
-        }
-        m_count = data.size() / m_width;
-    }
+    CodeUnits(const QByteArray& data, bool littleEndian)
+        : m_bytes(reinterpret_cast<const unsigned char*>(data.constData())),
+          m_count(data.size() / Width),
+          m_littleEndian(littleEndian) {}
 
     qsizetype count() const { return m_count; }
 
@@ -43,16 +31,17 @@ public:
         if (index >= m_count) {
             return 0;
         }
-        if (m_width == 1) {
+        if constexpr (Width == 1) {
             return m_bytes[index];
+        } else {
+            const unsigned char* unit = m_bytes + index * Width;
+            char32_t value = 0;
+            for (int i = 0; i < Width; ++i) {
+                const int byte = m_littleEndian ? Width - 1 - i : i;
+                value = (value << 8) | unit[byte];
+            }
+            return value;
         }
-        const unsigned char* unit = m_bytes + index * m_width;
-        char32_t value = 0;
-        for (int i = 0; i < m_width; ++i) {
-            const int byte = m_littleEndian ? m_width - 1 - i : i;
-            value = (value << 8) | unit[byte];
-        }
-        return value;
     }
 
     bool matches(qsizetype index, std::string_view text) const {
@@ -74,10 +63,26 @@ public:
         return m_count;
     }
 
+    // The index of the next `unit` from `index`; count() when there is none. Single bytes are
+    // found by the C library's search, many at a time.
+    qsizetype find(qsizetype index, char unit) const {
+        if (index >= m_count) {
+            return m_count;
+        }
+        if constexpr (Width == 1) {
+            const void* found = std::memchr(m_bytes + index, unit, std::size_t(m_count - index));
+            return found ? static_cast<const unsigned char*>(found) - m_bytes : m_count;
+        } else {
+            while (index < m_count && at(index) != char32_t(unit)) {
+                ++index;
+            }
+            return index;
+        }
+    }
+
 private:
     const unsigned char* m_bytes;
     qsizetype m_count = 0;
-    int m_width = 1;
     bool m_littleEndian = false;
 };
 
@@ -93,7 +98,8 @@ struct Markup {
     qint64 quotedValues = 0;
 };
 
-Markup scanMarkup(const CodeUnits& units, qsizetype index) {
+template <int Width>
+Markup scanMarkup(const CodeUnits<Width>& units, qsizetype index) {
     Markup markup;
     char32_t quote = 0;
     for (; index < units.count(); ++index) {
@@ -113,23 +119,35 @@ Markup scanMarkup(const CodeUnits& units, qsizetype index) {
     return markup;
 }
 
-}  // namespace
-
-bool startTagsWithinAttributeCap(const QByteArray& data, int maxAttributes) {
-    const CodeUnits units(data);
+template <int Width>
+bool withinAttributeCap(const CodeUnits<Width>& units, int maxAttributes) {
     // Default values that attribute-list declarations give, wherever they stand (an entity's
     // value included): every element they name gets them on top of its own.
     qint64 defaults = 0;
-    qsizetype index = 0;
     int references = 0;
+    // Only a `<` or a `%` starts anything counted; the text between is passed in one step. The
+    // next of each is kept until the scan passes it, so no stretch is searched twice.
+    qsizetype nextAngle = -1;
+    qsizetype nextPercent = -1;
+    qsizetype index = 0;
     while (index < units.count()) {
-        if (units.at(index) == '%' && startsName(units.at(index + 1))) {
-            // A parameter entity's text may declare attributes in a form the scan never sees.
-            if (++references > kMaxParameterEntityReferences) {
-                return false;
+        if (nextAngle < index) {
+            nextAngle = units.find(index, '<');
+        }
+        if (nextPercent < index) {
+            nextPercent = units.find(index, '%');
+        }
+        index = std::min(nextAngle, nextPercent);
+        if (index >= units.count()) {
+            break;
+        }
+        if (units.at(index) == '%') {
+            if (startsName(units.at(index + 1))) {
+                // A parameter entity's text may declare attributes in a form the scan never sees.
+                if (++references > kMaxParameterEntityReferences) {
+                    return false;
+                }
             }
-            ++index;
-        } else if (units.at(index) != '<') {
             ++index;
         } else if (units.matches(index, "<!ATTLIST")) {
             const Markup declaration = scanMarkup(units, index + 9);
@@ -155,6 +173,29 @@ bool startTagsWithinAttributeCap(const QByteArray& data, int maxAttributes) {
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool startTagsWithinAttributeCap(const QByteArray& data, int maxAttributes) {
+    // The width and byte order the first bytes show.
+    const auto starts = [&data](std::string_view prefix) {
+        return data.startsWith(QByteArrayView(prefix.data(), qsizetype(prefix.size())));
+    };
+    using namespace std::string_view_literals;
+    if (starts("\x00\x00\xFE\xFF"sv) || starts("\x00\x00\x00<"sv)) {
+        return withinAttributeCap(CodeUnits<4>(data, false), maxAttributes);
+    }
+    if (starts("\xFF\xFE\x00\x00"sv) || starts("<\x00\x00\x00"sv)) {
+        return withinAttributeCap(CodeUnits<4>(data, true), maxAttributes);
+    }
+    if (starts("\xFE\xFF"sv) || starts("\x00<"sv)) {
+        return withinAttributeCap(CodeUnits<2>(data, false), maxAttributes);
+    }
+    if (starts("\xFF\xFE"sv) || starts("<\x00"sv)) {
+        return withinAttributeCap(CodeUnits<2>(data, true), maxAttributes);
+    }
+    return withinAttributeCap(CodeUnits<1>(data, false), maxAttributes);
 }
 
 }  // namespace brannock

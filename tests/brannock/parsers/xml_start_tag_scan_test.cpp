@@ -41,6 +41,8 @@ TEST(XMLStartTagScan, CountsEachStartTagsAttributesInEveryEncoding) {
         {"nine parameter entities",
          "<!DOCTYPE r [<!ENTITY % e ''>%e;%e;%e;%e;%e;%e;%e;%e;%e;]><r/>", false},
         {"percent in text", "<r>50% off, 100%, 7 %of</r>", true},
+        {"references in values", "<r a=\"%e;%e;%e;%e;%e;%e;%e;%e;%e;\">%e;</r>", true},
+        {"nine references after a value", "<r a=\"%e;\">%e;%e;%e;%e;%e;%e;%e;%e;%e;</r>", false},
     };
     const struct {
         const char* name;
