@@ -15,6 +15,64 @@ namespace brannock {
 
 namespace {
 
+// An element name, read once per start and end so that the handlers compare small numbers.
+enum class Element {
+    Other,
+    Paragraph,
+    Text,
+    Character,
+    Characters,
+    DualDialogue,
+    ElementSettings,
+    FinalDraft,
+    HeaderAndFooter,
+    Location,
+    Locations,
+    LockedPage,
+    LockedPages,
+    OmittedScene,
+    ParagraphSpec,
+    Picture,
+    SceneIntro,
+    SceneIntros,
+    SceneProperties,
+    ScriptNote,
+    Shot,
+    TimeOfDay,
+    TimesOfDay,
+    TitlePage,
+    Watermarking,
+};
+
+// The elements the reader acts on, the commonest first.
+constexpr struct {
+    QStringView name;
+    Element element;
+} kElements[] = {
+    {u"Paragraph", Element::Paragraph},       {u"Text", Element::Text},
+    {u"Character", Element::Character},       {u"Characters", Element::Characters},
+    {u"DualDialogue", Element::DualDialogue}, {u"ElementSettings", Element::ElementSettings},
+    {u"FinalDraft", Element::FinalDraft},     {u"HeaderAndFooter", Element::HeaderAndFooter},
+    {u"Location", Element::Location},         {u"Locations", Element::Locations},
+    {u"LockedPage", Element::LockedPage},     {u"LockedPages", Element::LockedPages},
+    {u"OmittedScene", Element::OmittedScene}, {u"ParagraphSpec", Element::ParagraphSpec},
+    {u"Picture", Element::Picture},           {u"SceneIntro", Element::SceneIntro},
+    {u"SceneIntros", Element::SceneIntros},   {u"SceneProperties", Element::SceneProperties},
+    {u"ScriptNote", Element::ScriptNote},     {u"Shot", Element::Shot},
+    {u"TimeOfDay", Element::TimeOfDay},       {u"TimesOfDay", Element::TimesOfDay},
+    {u"TitlePage", Element::TitlePage},       {u"Watermarking", Element::Watermarking},
+};
+
+// The element of a name, compared exactly; Other for any the reader does not act on.
+Element elementOf(QStringView name) {
+    for (const auto& known : kElements) {
+        if (known.name == name) {
+            return known.element;
+        }
+    }
+    return Element::Other;
+}
+
 bool has(const QXmlStreamAttributes& attributes, QLatin1StringView name) {
     return attributes.hasAttribute(name);
 }
@@ -87,20 +145,21 @@ void XMLParsedScript::setCurrentToLastStarted() {
 }
 
 void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes& attributes) {
+    const Element element = elementOf(name);
     if (m_isOmitted || m_inScriptNote) {
         return;
     }
-    if (name == u"TitlePage") {
+    if (element == Element::TitlePage) {
         m_ignoreTitlePage = true;
     }
-    if (name == u"HeaderAndFooter" || name == u"Watermarking") {
+    if (element == Element::HeaderAndFooter || element == Element::Watermarking) {
         m_inPageDecoration = true;
     }
-    if (name == u"ScriptNote") {
+    if (element == Element::ScriptNote) {
         m_inScriptNote = true;
         return;
     }
-    if (name == u"FinalDraft") {
+    if (element == Element::FinalDraft) {
         m_isFinalDraft = true;
         if (attributes.value(QLatin1StringView("DocumentType")) == u"Script") {
             m_isScript = true;
@@ -110,12 +169,13 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         }
         return;
     }
-    if (name == u"Character" || name == u"Location" || name == u"SceneIntro" ||
-        name == u"TimeOfDay" || name == u"Shot") {
+    if (element == Element::Character || element == Element::Location ||
+        element == Element::SceneIntro || element == Element::TimeOfDay ||
+        element == Element::Shot) {
         m_okToGetCharacters = true;
         return;
     }
-    const bool paragraph = name == u"Paragraph";
+    const bool paragraph = element == Element::Paragraph;
     if (paragraph) {
         ++m_paragraphCounter;
     }
@@ -163,18 +223,18 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         return;
     }
     if (m_current) {
-        if (name == u"Text") {
+        if (element == Element::Text) {
             m_currentElementIsText = true;
             m_okToGetCharacters = true;
             return;
         }
-        if (name == u"Picture") {
+        if (element == Element::Picture) {
             appendCollected(QStringLiteral("??"));
             return;
         }
     }
     m_okToGetCharacters = false;
-    if (name == u"SceneProperties") {
+    if (element == Element::SceneProperties) {
         if (m_current && has(attributes, QLatin1StringView("Title"))) {
             m_current->slug = value(attributes, QLatin1StringView("Title"));
         }
@@ -184,7 +244,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         m_inSceneProperties = true;
         return;
     }
-    if (name == u"OmittedScene") {
+    if (element == Element::OmittedScene) {
         if (m_current) {
             m_current->omitted = true;
             ++m_current->numberOfOmittedScenes;
@@ -192,13 +252,13 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         m_isOmitted = true;
         return;
     }
-    if (name == u"LockedPages") {
+    if (element == Element::LockedPages) {
         if (!m_pageOffsets) {
             m_pageOffsets.emplace();
         }
         return;
     }
-    if (name == u"LockedPage") {
+    if (element == Element::LockedPage) {
         m_currentPageOffset.emplace();
         if (has(attributes, QLatin1StringView("PageNumber"))) {
             m_currentPageOffset->pageNumber = value(attributes, QLatin1StringView("PageNumber"));
@@ -210,7 +270,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         }
         return;
     }
-    if (name == u"SceneIntros") {
+    if (element == Element::SceneIntros) {
         if (!m_intExts) {
             m_intExts.emplace();
         }
@@ -219,7 +279,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
                                     : QString();
         return;
     }
-    if (name == u"TimesOfDay") {
+    if (element == Element::TimesOfDay) {
         if (!m_timesOfDay) {
             m_timesOfDay.emplace();
         }
@@ -228,7 +288,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
                                     : QString();
         return;
     }
-    if (name == u"ElementSettings") {
+    if (element == Element::ElementSettings) {
         if (!m_scriptElements) {
             m_scriptElements.emplace();
         }
@@ -238,7 +298,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         }
         return;
     }
-    if (name == u"ParagraphSpec") {
+    if (element == Element::ParagraphSpec) {
         if (m_currentElement) {
             if (has(attributes, QLatin1StringView("LeftIndent"))) {
                 m_currentElement->setLeftIndent(
@@ -258,18 +318,18 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         }
         return;
     }
-    if (name == u"Characters") {
+    if (element == Element::Characters) {
         if (!m_characters) {
             m_characters.emplace();
         }
         return;
     }
-    if (name == u"Locations") {
+    if (element == Element::Locations) {
         if (!m_locations) {
             m_locations.emplace();
         }
     }
-    if (name == u"DualDialogue") {
+    if (element == Element::DualDialogue) {
         m_isDualDialog = true;
         m_dual = std::make_unique<XMLScriptParagraph>();
         m_dual->paragraphType = QStringLiteral("DualDialogue");
@@ -326,22 +386,23 @@ void XMLParsedScript::foundCharacters(QStringView text) {
 }
 
 void XMLParsedScript::endElement(QStringView name) {
-    if (m_isOmitted && name != u"OmittedScene") {
+    const Element element = elementOf(name);
+    if (m_isOmitted && element != Element::OmittedScene) {
         return;
     }
-    if (name == u"OmittedScene") {
+    if (element == Element::OmittedScene) {
         m_isOmitted = false;
         return;
     }
-    if (name == u"TitlePage") {
+    if (element == Element::TitlePage) {
         m_ignoreTitlePage = false;
         return;
     }
-    if (name == u"HeaderAndFooter" || name == u"Watermarking") {
+    if (element == Element::HeaderAndFooter || element == Element::Watermarking) {
         m_inPageDecoration = false;
         return;
     }
-    if (name == u"ScriptNote") {
+    if (element == Element::ScriptNote) {
         if (m_paragraphs) {
             XMLScriptParagraph note;
             note.paragraphType = QStringLiteral("ScriptNote");
@@ -353,7 +414,7 @@ void XMLParsedScript::endElement(QStringView name) {
     if (m_inScriptNote) {
         return;
     }
-    if (name == u"LockedPage") {
+    if (element == Element::LockedPage) {
         if (m_pageOffsets && m_currentPageOffset) {
             m_pageOffsets->push_back(*m_currentPageOffset);
         }
@@ -365,39 +426,39 @@ void XMLParsedScript::endElement(QStringView name) {
             list->append(entry);
         }
     };
-    if (name == u"SceneIntro") {
+    if (element == Element::SceneIntro) {
         addEntry(m_intExts);
         return;
     }
-    if (name == u"TimeOfDay") {
+    if (element == Element::TimeOfDay) {
         addEntry(m_timesOfDay);
         return;
     }
-    if (name == u"ParagraphSpec") {
+    if (element == Element::ParagraphSpec) {
         if (m_scriptElements && m_currentElement) {
             m_scriptElements->push_back(*m_currentElement);
         }
         return;
     }
-    if (name == u"Character") {
+    if (element == Element::Character) {
         addEntry(m_characters);
         return;
     }
-    if (name == u"Location") {
+    if (element == Element::Location) {
         addEntry(m_locations);
         return;
     }
-    if (name == u"SceneProperties") {
+    if (element == Element::SceneProperties) {
         m_inSceneProperties = false;
     }
-    if (name == u"Paragraph" && !m_inSceneProperties && !skippingParagraphs()) {
+    if (element == Element::Paragraph && !m_inSceneProperties && !skippingParagraphs()) {
         endParagraph();
         return;
     }
-    if (name == u"Text") {
+    if (element == Element::Text) {
         m_currentElementIsText = false;
     }
-    if (name == u"DualDialogue") {
+    if (element == Element::DualDialogue) {
         endDualDialogue();
     }
 }
