@@ -141,7 +141,7 @@ QString XMLParsedScript::sharedParagraphType(QStringView type) {
 }
 
 void XMLParsedScript::setCurrentToLastStarted() {
-    m_current = m_started.empty() ? nullptr : m_started.back().get();
+    m_current = m_started.empty() ? nullptr : &m_started.back();
 }
 
 void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes& attributes) {
@@ -185,8 +185,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
             m_paragraphs->reserve(static_cast<std::size_t>(scriptData().size() / 100));
         }
         m_collected.reset();
-        m_started.push_back(std::make_unique<XMLScriptParagraph>());
-        m_current = m_started.back().get();
+        m_current = &m_started.emplace_back();
         if (has(attributes, QLatin1StringView("Type"))) {
             m_current->paragraphType =
                 sharedParagraphType(attributes.value(QLatin1StringView("Type")));
@@ -489,7 +488,7 @@ void XMLParsedScript::endParagraph() {
     ended->includesParagraphBreak = true;
     m_collected.reset();
     const auto it = std::find_if(m_started.begin(), m_started.end(),
-                                 [ended](const auto& started) { return started.get() == ended; });
+                                 [ended](const auto& started) { return &started == ended; });
     if (it != m_started.end()) {
         // The started paragraph goes: its values move into the list.
         if (m_paragraphs) {

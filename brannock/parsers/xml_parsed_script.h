@@ -75,8 +75,10 @@ private:
     qint64 m_finalDraftVersion = 0;
     std::optional<std::vector<XMLScriptPageOffset>> m_pageOffsets;
 
-    // Reading state. m_current points at the top of m_started, at m_dual, or at nothing.
-    std::vector<std::unique_ptr<XMLScriptParagraph>> m_started;
+    // Reading state. m_current points at the top of m_started, at m_dual, or at nothing; it is
+    // set again whenever m_started grows or shrinks. The started paragraphs are held in place, so
+    // that a script's thousands of paragraphs reuse one slot rather than allocate one each.
+    std::vector<XMLScriptParagraph> m_started;
     std::unique_ptr<XMLScriptParagraph> m_dual;
     XMLScriptParagraph* m_current = nullptr;
     std::optional<QString> m_collected;
