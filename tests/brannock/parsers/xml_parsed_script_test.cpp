@@ -127,6 +127,25 @@ TEST(XMLParsedScript, ANumberHoldingContInAnyCaseNumbersNoParagraph) {
     EXPECT_EQ(numbers, QStringList({"12", "", "", "13"}));
 }
 
+TEST(XMLParsedScript, ANestedParagraphEndsFirstAndItsOuterOnesKeepTheirOwnValues) {
+    // Three levels, so that the started paragraphs are moved as their list grows.
+    const XMLRun r = run(withLockedPages(
+        "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
+        "<Paragraph Type=\"Action\" Number=\"1\"><Text>one</Text>"
+        "<Paragraph Type=\"Transition\"><Text>two</Text>"
+        "<Paragraph Type=\"Scene Heading\" Number=\"3\"><Text>int. hall</Text></Paragraph>"
+        "<Text>two after</Text></Paragraph>"
+        "<Text>one after</Text></Paragraph></Content></FinalDraft>",
+        "<LockedPage PageNumber=\"1\" Position=\"0\"/>"));
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    QStringList read;
+    for (const XMLScriptParagraph& paragraph : r.operation->paragraphs()) {
+        read.append(paragraph.paragraphType + u'|' + paragraph.sceneNumber + u'|' + paragraph.text);
+    }
+    EXPECT_EQ(read, QStringList({"Scene Heading|3|INT. HALL", "Transition||TWO AFTER",
+                                 "Action|1|one after"}));
+}
+
 TEST(XMLParsedScript, ScrambledFeatureBuildsWithoutSceneNumbers) {
     const QByteArray data = scriptFixtureData("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
     const XMLRun strict = run(data);
