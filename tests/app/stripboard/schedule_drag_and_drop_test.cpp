@@ -4,6 +4,7 @@
 
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_reorder.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/received_strip_observer.h"
 #include "kestrin/calendar/strip_board_repository.h"
@@ -254,6 +255,33 @@ TEST_F(ScheduleDragAndDropTest, DayMoveUnderTheFutureFilterNumbersHiddenDaysToo)
     EXPECT_EQ(f.phaseDayNumber(d4), 3);
     EXPECT_EQ(f.phaseDayNumber(d3), 4);
     EXPECT_EQ(f.accountingDayNumber(d4), 3);
+}
+
+TEST_F(ScheduleDragAndDropTest, ADayHiddenByItsNewDateLeavesTheRowsOfAMovedDay) {
+    // Monday to Friday with Wednesday 03/05 blocked, non-working days hidden: the blocked day 3
+    // shows for its strip; day 4 (Thursday) holds none. Day 2 moved above day 5 puts day 4 on
+    // the blocked date, a day off without strips that the rows no longer show.
+    const QString period = f.unitCalendar("03/03/2025", "03/31/2025", 8.0f);
+    f.block(period, "03/05/2025");
+    const QString d1 = f.day(f.boardA, 1, 1);
+    const QString d2 = f.day(f.boardA, 2, 2);
+    const QString d3 = f.day(f.boardA, 3, 0);
+    const QString d4 = f.day(f.boardA, 4, 3);
+    const QString d5 = f.day(f.boardA, 5, 4);
+    f.place(f.strip("P"), d1, 1);
+    f.place(f.strip("Q"), d2, 1);
+    f.place(f.strip("R"), d3, 1);
+    f.place(f.strip("S"), d5, 1);
+    const auto schedule = f.open(f.boardA);
+    ASSERT_GE(schedule->entities().firstDayRow(d4), 0);
+    const int from = schedule->entities().firstDayRow(d2);
+    ASSERT_TRUE(ScheduleReorder(*schedule).performDragReorder(
+        {StripboardPasteboard::scheduledDay(f.boardA, d2, from)},
+        schedule->entities().firstDayRow(d5)));
+    ASSERT_EQ(f.phaseDayNumber(d4), 3);
+    ASSERT_EQ(f.accountingDayNumber(d4), 0);
+    EXPECT_EQ(schedule->entities().firstDayRow(d4), -1);
+    EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(f.boardA));
 }
 
 TEST_F(ScheduleDragAndDropTest, DayMoveCountsNonShootingDaysOut) {
