@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QRandomGenerator>
+#include <initializer_list>
+#include <utility>
 
 namespace tarvo {
 namespace {
@@ -69,6 +71,19 @@ protected:
             session.end();
         }
         return moves;
+    }
+
+    // Days 1, 2, 3 ... on board A with these working-day numbers, each with a strip of this title
+    // (none for an empty one).
+    QStringList daysOnBoardA(std::initializer_list<std::pair<qint64, const char*>> days) {
+        QStringList keys;
+        for (const auto& [accountingDayNumber, strip] : days) {
+            keys.append(f.day(f.boardA, keys.size() + 1, accountingDayNumber));
+            if (*strip != 0) {
+                f.place(f.strip(strip), keys.back(), 1);
+            }
+        }
+        return keys;
     }
 
     QString scheduled(const kestrin::StripPtr& strip, int row) {
@@ -232,14 +247,8 @@ TEST_F(ScheduleDragAndDropTest, OnlyOneDayMovesPerDrag) {
 TEST_F(ScheduleDragAndDropTest, DayMoveUnderTheFutureFilterNumbersHiddenDaysToo) {
     // Days 1 and 2 (03/03, 03/04) are hidden under the filter on 03/05; days 3 and 4 are shown.
     f.unitCalendar("03/03/2025", "03/31/2025", 8.0f);
-    const QString d1 = f.day(f.boardA, 1, 1);
-    const QString d2 = f.day(f.boardA, 2, 2);
-    const QString d3 = f.day(f.boardA, 3, 3);
-    const QString d4 = f.day(f.boardA, 4, 4);
-    f.place(f.strip("P"), d1, 1);
-    f.place(f.strip("Q"), d2, 1);
-    f.place(f.strip("R"), d3, 1);
-    f.place(f.strip("S"), d4, 1);
+    const QStringList days = daysOnBoardA({{1, "P"}, {2, "Q"}, {3, "R"}, {4, "S"}});
+    const QString &d1 = days[0], &d2 = days[1], &d3 = days[2], &d4 = days[3];
     const auto schedule = f.open(f.boardA);
     schedule->setToday(QDate(2025, 3, 5));
     schedule->setShowingFutureDays(true);
@@ -263,15 +272,8 @@ TEST_F(ScheduleDragAndDropTest, ADayHiddenByItsNewDateLeavesTheRowsOfAMovedDay) 
     // the blocked date, a day off without strips that the rows no longer show.
     const QString period = f.unitCalendar("03/03/2025", "03/31/2025", 8.0f);
     f.block(period, "03/05/2025");
-    const QString d1 = f.day(f.boardA, 1, 1);
-    const QString d2 = f.day(f.boardA, 2, 2);
-    const QString d3 = f.day(f.boardA, 3, 0);
-    const QString d4 = f.day(f.boardA, 4, 3);
-    const QString d5 = f.day(f.boardA, 5, 4);
-    f.place(f.strip("P"), d1, 1);
-    f.place(f.strip("Q"), d2, 1);
-    f.place(f.strip("R"), d3, 1);
-    f.place(f.strip("S"), d5, 1);
+    const QStringList days = daysOnBoardA({{1, "P"}, {2, "Q"}, {0, "R"}, {3, ""}, {4, "S"}});
+    const QString &d2 = days[1], &d4 = days[3], &d5 = days[4];
     const auto schedule = f.open(f.boardA);
     ASSERT_GE(schedule->entities().firstDayRow(d4), 0);
     const int from = schedule->entities().firstDayRow(d2);
