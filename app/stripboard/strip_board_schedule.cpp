@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <vector>
 
 namespace tarvo {
 
