@@ -116,13 +116,15 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
                 ++landing;
             }
             const StripBoardDayPtr before = rows.dayAt(landing);
-            // The move renumbers and redates every later day, and the count may stretch the
-            // unit's calendar or append days: the rows are read again from the file once the
-            // move commits rather than patched here.
+            // The block's rows follow the day; the move renumbers and redates the days between
+            // and the count may append days, which the rows show once the move commits.
             dayMoved = kestrin::moveDay(
                 production, m_schedule.stripBoardUUID(), dayUUID,
                 before ? before->stripBoardDayUUID() : QString(),
                 [this](const StripBoardDay& day) { return m_schedule.dayIsShown(day); }, write);
+            if (dayMoved) {
+                shown.moveRows(first, count, first < landing ? landing - count : landing);
+            }
             trim = true;
         }
     }
@@ -133,7 +135,7 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
     const bool kept = write.commit();
     m_schedule.setRowsFollow(false);
     if (kept && dayMoved) {
-        m_schedule.refreshScheduledItems();
+        m_schedule.showMovedDays();
     }
     if (kept && !changedDays.empty() && host) {
         host->refreshDayBreaksLater(changedDays, 500);

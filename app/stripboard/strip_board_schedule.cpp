@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <vector>
 
 namespace tarvo {
 
@@ -396,11 +397,57 @@ void StripBoardSchedule::appendCountedDays() {
             !dayIsShown(*day)) {
             continue;
         }
-        m_entities.insert(m_entities.size(), ScheduledEntity::forDay(day));
-        if (endOfDayRowsOn()) {
-            m_entities.insert(m_entities.size(), ScheduledEntity::forEndOfDay(
-                                                     std::make_shared<EndOfStripBoardDay>(day)));
+        appendEmptyDayRows(day);
+    }
+}
+
+void StripBoardSchedule::appendEmptyDayRows(const StripBoardDayPtr& day) {
+    m_entities.insert(m_entities.size(), ScheduledEntity::forDay(day));
+    if (endOfDayRowsOn()) {
+        m_entities.insert(m_entities.size(),
+                          ScheduledEntity::forEndOfDay(std::make_shared<EndOfStripBoardDay>(day)));
+    }
+}
+
+bool StripBoardSchedule::listShownDaysInFileOrder() {
+    std::vector<const StripBoardDay*> listed;
+    for (const ScheduledEntity& entity : m_entities.rows()) {
+        if (entity.isDay()) {
+            listed.push_back(entity.day().get());
         }
+    }
+    kestrin::RetainedRecords<StripBoardDay> days(m_production);
+    kestrin::retainStripBoardDaysForStripBoardUUID(m_production, days.list(), stripBoardUUID());
+    kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
+    size_t next = 0;
+    for (const StripBoardDayPtr& day : days) {
+        if (!dayIsShown(*day)) {
+            continue;
+        }
+        // The rows show the file's own records: another object would show other numbers.
+        if (next < listed.size()) {
+            if (listed[next++] != day.get()) {
+                return false;
+            }
+        } else if (!m_links.linksOnDay(day->stripBoardDayUUID()).empty()) {
+            return false;
+        } else {
+            appendEmptyDayRows(day);
+        }
+    }
+    return next == listed.size();
+}
+
+void StripBoardSchedule::showMovedDays() {
+    if (!m_board || m_sortLevels.isOn()) {
+        refreshScheduledItems();
+        return;
+    }
+    m_entities.beginReset();
+    const bool listed = listShownDaysInFileOrder();
+    m_entities.endReset();
+    if (!listed) {
+        refreshScheduledItems();
     }
 }
 

@@ -124,6 +124,12 @@ public:
     bool recountAccountingDays(kestrin::UnitOfWork& write);
     // Adds the rows of the shown days past the last listed one (days the count appended).
     void appendCountedDays();
+    // Once a day move the rows followed has committed: the rows are shown again as one reset, so
+    // every view works out the looks of the renumbered and redated days (and of their strips)
+    // anew, with the shown days the count appended at the end. When the rows no longer list the
+    // board's shown days in the file's order (a day shown or hidden by its new date or count) or
+    // the board is sorted, they are rebuilt from the file instead.
+    void showMovedDays();
     // While on, the moves this schedule makes bring no rebuild: its command moves the rows
     // itself, as the file will list them.
     void setRowsFollow(bool on) { m_rowsFollow = on; }
@@ -139,6 +145,11 @@ private:
     void appendDayPart(const kestrin::StripBoardDayPtr& day, bool afterEndOfDay, bool sortedOrder,
                        bool endOfDayRows, QList<kestrin::DayStrips>* sortedParts);
     bool storeSortedOrder(const QList<kestrin::DayStrips>& parts);
+    // Appends the row of a day without strips, with its end-of-day row.
+    void appendEmptyDayRows(const kestrin::StripBoardDayPtr& day);
+    // Whether the day rows are, in order, the shown days of the file (read again); the shown
+    // days without strips past the last listed one join the end.
+    bool listShownDaysInFileOrder();
 
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;

@@ -4,6 +4,7 @@
 
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_reorder.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/received_strip_observer.h"
 #include "kestrin/calendar/strip_board_repository.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QRandomGenerator>
+#include <initializer_list>
+#include <utility>
 
 namespace tarvo {
 namespace {
@@ -68,6 +71,19 @@ protected:
             session.end();
         }
         return moves;
+    }
+
+    // Days 1, 2, 3 ... on board A with these working-day numbers, each with a strip of this title
+    // (none for an empty one).
+    QStringList daysOnBoardA(std::initializer_list<std::pair<qint64, const char*>> days) {
+        QStringList keys;
+        for (const auto& [accountingDayNumber, strip] : days) {
+            keys.append(f.day(f.boardA, keys.size() + 1, accountingDayNumber));
+            if (*strip != 0) {
+                f.place(f.strip(strip), keys.back(), 1);
+            }
+        }
+        return keys;
     }
 
     QString scheduled(const kestrin::StripPtr& strip, int row) {
@@ -231,14 +247,8 @@ TEST_F(ScheduleDragAndDropTest, OnlyOneDayMovesPerDrag) {
 TEST_F(ScheduleDragAndDropTest, DayMoveUnderTheFutureFilterNumbersHiddenDaysToo) {
     // Days 1 and 2 (03/03, 03/04) are hidden under the filter on 03/05; days 3 and 4 are shown.
     f.unitCalendar("03/03/2025", "03/31/2025", 8.0f);
-    const QString d1 = f.day(f.boardA, 1, 1);
-    const QString d2 = f.day(f.boardA, 2, 2);
-    const QString d3 = f.day(f.boardA, 3, 3);
-    const QString d4 = f.day(f.boardA, 4, 4);
-    f.place(f.strip("P"), d1, 1);
-    f.place(f.strip("Q"), d2, 1);
-    f.place(f.strip("R"), d3, 1);
-    f.place(f.strip("S"), d4, 1);
+    const QStringList days = daysOnBoardA({{1, "P"}, {2, "Q"}, {3, "R"}, {4, "S"}});
+    const QString &d1 = days[0], &d2 = days[1], &d3 = days[2], &d4 = days[3];
     const auto schedule = f.open(f.boardA);
     schedule->setToday(QDate(2025, 3, 5));
     schedule->setShowingFutureDays(true);
@@ -254,6 +264,26 @@ TEST_F(ScheduleDragAndDropTest, DayMoveUnderTheFutureFilterNumbersHiddenDaysToo)
     EXPECT_EQ(f.phaseDayNumber(d4), 3);
     EXPECT_EQ(f.phaseDayNumber(d3), 4);
     EXPECT_EQ(f.accountingDayNumber(d4), 3);
+}
+
+TEST_F(ScheduleDragAndDropTest, ADayHiddenByItsNewDateLeavesTheRowsOfAMovedDay) {
+    // Monday to Friday with Wednesday 03/05 blocked, non-working days hidden: the blocked day 3
+    // shows for its strip; day 4 (Thursday) holds none. Day 2 moved above day 5 puts day 4 on
+    // the blocked date, a day off without strips that the rows no longer show.
+    const QString period = f.unitCalendar("03/03/2025", "03/31/2025", 8.0f);
+    f.block(period, "03/05/2025");
+    const QStringList days = daysOnBoardA({{1, "P"}, {2, "Q"}, {0, "R"}, {3, ""}, {4, "S"}});
+    const QString &d2 = days[1], &d4 = days[3], &d5 = days[4];
+    const auto schedule = f.open(f.boardA);
+    ASSERT_GE(schedule->entities().firstDayRow(d4), 0);
+    const int from = schedule->entities().firstDayRow(d2);
+    ASSERT_TRUE(ScheduleReorder(*schedule).performDragReorder(
+        {StripboardPasteboard::scheduledDay(f.boardA, d2, from)},
+        schedule->entities().firstDayRow(d5)));
+    ASSERT_EQ(f.phaseDayNumber(d4), 3);
+    ASSERT_EQ(f.accountingDayNumber(d4), 0);
+    EXPECT_EQ(schedule->entities().firstDayRow(d4), -1);
+    EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(f.boardA));
 }
 
 TEST_F(ScheduleDragAndDropTest, DayMoveCountsNonShootingDaysOut) {

@@ -56,6 +56,7 @@
 #include <initializer_list>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -996,6 +997,48 @@ TEST_F(ScheduleViewTest, AMovedDayAndTheDaysAfterItShowTheirNewNumbersAndDates) 
     const QStringList expected = dayLooks(*fresh);
     EXPECT_NE(expected, before);
     EXPECT_EQ(dayLooks(*view).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+// Monday 03/03 to Friday 03/07 with Tuesday 03/04 blocked and shown; a strip on each day and one
+// after the third day's end-of-day row. After each move, down or up, every row (days, end-of-day
+// rows and strips) is drawn as a window opened on the file draws it.
+TEST_F(ScheduleViewTest, EveryRowAfterADayMoveDownOrUpLooksAsTheFileShowsIt) {
+    boardKey = f.boardA;
+    QStringList days;
+    for (qint64 n = 1; n <= 5; ++n) {
+        days.append(f.day(boardKey, n, n == 1 ? 1 : n == 2 ? 0 : n - 1));
+        f.place(f.strip(QStringLiteral("S%1").arg(n)), days.back(), 1);
+    }
+    f.place(f.strip("After 3"), days[2], 1, 1);
+    const auto open = [&] {
+        auto view = openView();
+        view->schedule().setShowingNonWorkingDays(true);
+        view->schedule().refreshScheduledItems();
+        return view;
+    };
+    const auto looks = [](const StripBoardScheduleViewController& shown) {
+        QStringList texts = ScheduleFixture::listing(shown.schedule());
+        for (int row = 0; row < shown.schedule().entities().size(); ++row) {
+            texts[row] += u'|' + shown.rowLook(row).title + u'|' + shown.rowLook(row).detail;
+        }
+        return texts.join(u'\n').toStdString();
+    };
+    const auto view = open();
+    const ScheduledEntities& rows = view->schedule().entities();
+    // The day dragged (by its first number) and the day it lands above (-1: past the last).
+    const std::pair<int, int> moves[] = {{0, 4}, {4, 1}, {1, -1}, {3, 4}};
+    for (const auto& [day, above] : moves) {
+        SCOPED_TRACE(testing::Message() << "day " << day << " above " << above);
+        const std::string before = looks(*view);
+        const int to = above < 0 ? rows.size() : rows.firstDayRow(days[above]);
+        ScheduleDragSession& session = view->dragSession();
+        ASSERT_TRUE(
+            session.acceptDrop(session.begin({rows.firstDayRow(days[day])}).strings, to, true));
+        session.end();
+        const std::string expected = looks(*open());
+        EXPECT_NE(expected, before);
+        EXPECT_EQ(looks(*view), expected);
+    }
 }
 
 TEST_F(ScheduleViewTest, ASceneStripOnAnotherUnitsBoardIsMarked) {
