@@ -316,18 +316,25 @@ void CalendarDayPane::refreshView() {
             visible = result.departmentUUID == user->permissionsDepartmentUUID() ||
                       result.stripOwnerUUID == user->participantUUID();
         } else if (user) {
-            if (!scheduleOwnerOfUnit.contains(result.unitUUID)) {
-                scheduleOwnerOfUnit.insert(
-                    result.unitUUID, participantUUIDIsScheduleOwnerForUnitUUID(
-                                         m_production, user->participantUUID(), result.unitUUID));
-            }
-            if (!dayHasCallSheet.contains(result.stripBoardDayUUID)) {
-                dayHasCallSheet.insert(
-                    result.stripBoardDayUUID,
-                    anyCallSheetsForStripBoardDayUUID(m_production, result.stripBoardDayUUID));
-            }
-            visible = user->fileOwnerFlag() == 1 || scheduleOwnerOfUnit.value(result.unitUUID) ||
-                      dayHasCallSheet.value(result.stripBoardDayUUID);
+            // Each asked only when what comes before it does not already show the strip.
+            const auto isScheduleOwner = [&] {
+                if (!scheduleOwnerOfUnit.contains(result.unitUUID)) {
+                    scheduleOwnerOfUnit.insert(
+                        result.unitUUID,
+                        participantUUIDIsScheduleOwnerForUnitUUID(
+                            m_production, user->participantUUID(), result.unitUUID));
+                }
+                return scheduleOwnerOfUnit.value(result.unitUUID);
+            };
+            const auto hasCallSheet = [&] {
+                if (!dayHasCallSheet.contains(result.stripBoardDayUUID)) {
+                    dayHasCallSheet.insert(
+                        result.stripBoardDayUUID,
+                        anyCallSheetsForStripBoardDayUUID(m_production, result.stripBoardDayUUID));
+                }
+                return dayHasCallSheet.value(result.stripBoardDayUUID);
+            };
+            visible = user->fileOwnerFlag() == 1 || isScheduleOwner() || hasCallSheet();
         }
         if (!visible) {
             continue;

@@ -58,6 +58,12 @@ void CalendarDayPaneModel::detach() {
     endResetModel();
 }
 
+QModelIndex CalendarDayPaneModel::index(int row, int column, const QModelIndex& parent) const {
+    const int count = m_detached ? 0 : m_pane->rowCount();
+    return !parent.isValid() && column == 0 && row >= 0 && row < count ? createIndex(row, column)
+                                                                       : QModelIndex();
+}
+
 int CalendarDayPaneModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;

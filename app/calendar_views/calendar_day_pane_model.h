@@ -29,6 +29,10 @@ public:
     void detach();
     bool isDetached() const { return m_detached; }
 
+    // A row's index, checked against the pane's rows: the list asks for the row count (which is
+    // logged) when it wants the count, not at every index it makes while it lays out and paints.
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -102,6 +102,20 @@ TEST_F(CalendarDayPaneTest, AnotherUserSeesTheDaysButNotTheMainStrips) {
     EXPECT_EQ(pane.stripboardDayUUIDs().size(), 2);
 }
 
+// A call sheet of the day shows its main strips to every user; the days without one keep them.
+TEST_F(CalendarDayPaneTest, AnotherUserSeesTheMainStripsOfADayWithACallSheet) {
+    f.file().execute(
+        "INSERT INTO tblCallSheet (CallSheetUUID, StripBoardDayUUID, Version, VersionDateTime, "
+        "CallSheetStatus, AttachmentUUID, VersionNotes, VersionColor, DeletedFlag) VALUES "
+        "('call-sheet-1', ?, '1', NULL, 0, '', '', '', 0)",
+        {dayB});
+    f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));
+    CalendarDayPane pane(f.production(), nullptr, monday);
+    EXPECT_EQ(kinds(pane),
+              (QList<PaneKind>{PaneKind::Unit, PaneKind::Day, PaneKind::Day, PaneKind::Placement}));
+    EXPECT_EQ(pane.items().back().placement->stripBoardDayStripUUID(), harbour);
+}
+
 TEST_F(CalendarDayPaneTest, OnlyPlacementsTheUserMayMoveCanBeDragged) {
     const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
     const QString someoneElse = f.addParticipant(QStringLiteral("Mika"), QStringLiteral("Salo"));
