@@ -229,11 +229,12 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
         return paperHeight() * qreal(index) + topMargin() + qreal(totalHeaderHeight()) + 5.0;
     };
     qreal y = pageTop(page);
-    const QHash<QString, QString> episodes = kestrin::episodeNumbersOfScenes(file);
+    // Each line's scene is live: its episode is that of its revision.
+    const QHash<QString, QString> episodes = kestrin::episodeNumbersOfScriptRevisions(file);
     DayTexts dayTexts;
     QString previousEpisode;
     for (const kestrin::CurrentSceneColumns& scene : m_lines) {
-        const QString episode = episodes.value(scene.sceneUUID);
+        const QString episode = episodes.value(scene.scriptRevisionUUID);
         const bool newEpisode = !previousEpisode.isEmpty() && previousEpisode != episode;
         previousEpisode = episode;
         if (newEpisode || remaining < kRowHeight) {
