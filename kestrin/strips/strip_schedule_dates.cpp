@@ -31,6 +31,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
