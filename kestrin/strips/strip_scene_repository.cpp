@@ -26,6 +26,11 @@ const FinderText kStripScenesForSceneForDepartment(
 const FinderText kLiveStripsOfDepartment(
     "SELECT StripUUID FROM tblStrip WHERE DepartmentUUID = ? AND DeletedFlag = 0 AND StripUUID IS "
     "NOT NULL");
+// The main strips (of no department), most of the file's, in the table's order: through the
+// department's index each would be fetched from the table.
+const FinderText kLiveMainStrips(
+    "SELECT StripUUID FROM tblStrip NOT INDEXED WHERE DepartmentUUID = '' AND DeletedFlag = 0 AND "
+    "StripUUID IS NOT NULL");
 const FinderText kLiveStripScenesInFileOrder(
     "SELECT SceneUUID, StripUUID FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IS NOT "
     "NULL ORDER BY rowid");
@@ -148,8 +153,10 @@ QHash<QString, QStringList> stripUUIDsOfScenesForDepartmentUUID(Production& prod
         logSqliteError(production.database());
         return QHash<QString, QStringList>();
     };
+    const bool main = departmentUUID.isEmpty();
     if (!forEachRowOfQuery(
-            production, kLiveStripsOfDepartment, {departmentUUID}, [&](const Statement& row) {
+            production, main ? kLiveMainStrips : kLiveStripsOfDepartment,
+            main ? QVariantList() : QVariantList{departmentUUID}, [&](const Statement& row) {
                 textOfStrip.insert(keyBytes.keep(row.columnUtf8(0)), row.columnText(0));
             })) {
         return failed();
