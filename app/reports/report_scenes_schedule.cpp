@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace tarvo {
@@ -156,14 +157,18 @@ QString ReportScenesSchedule::scheduleTextForScene(const QString& sceneUUID, Day
         strips += known.departmentStripsOfScene.value(sceneUUID);
     }
     // A day that holds several of the scene's strips (its parts, or a department's strip beside
-    // the main one) is named once.
+    // the main one) is named once: a scene has a few days, looked through for the one met.
     kestrin::RecordList<kestrin::StripBoardDay> days;
-    QSet<QString> collected;
     for (const QString& strip : std::as_const(strips)) {
-        for (const QString& key : known.daysOfStrip.value(strip)) {
+        const auto daysOfStrip = known.daysOfStrip.constFind(strip);
+        if (daysOfStrip == known.daysOfStrip.cend()) {
+            continue;
+        }
+        for (const QString& key : *daysOfStrip) {
             const kestrin::StripBoardDayPtr day = known.dayOfKey.value(key);
-            if (day && !collected.contains(key)) {
-                collected.insert(key);
+            if (day && std::none_of(days.begin(), days.end(), [&key](const auto& collected) {
+                    return collected->key() == key;
+                })) {
                 days.push_back(day);
             }
         }
@@ -229,11 +234,12 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
         return paperHeight() * qreal(index) + topMargin() + qreal(totalHeaderHeight()) + 5.0;
     };
     qreal y = pageTop(page);
-    const QHash<QString, QString> episodes = kestrin::episodeNumbersOfScenes(file);
+    // Each line's scene is live: its episode is that of its revision.
+    const QHash<QString, QString> episodes = kestrin::episodeNumbersOfScriptRevisions(file);
     DayTexts dayTexts;
     QString previousEpisode;
     for (const kestrin::CurrentSceneColumns& scene : m_lines) {
-        const QString episode = episodes.value(scene.sceneUUID);
+        const QString episode = episodes.value(scene.scriptRevisionUUID);
         const bool newEpisode = !previousEpisode.isEmpty() && previousEpisode != episode;
         previousEpisode = episode;
         if (newEpisode || remaining < kRowHeight) {

@@ -5,6 +5,7 @@
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_key.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
@@ -93,11 +94,17 @@ const FinderText kActiveDaysOfStrip(
 // The retain of one strip's days reads them through the list of their keys, in key order; every
 // strip's are put in that order, once each, in memory (a strip has few, and SQLite's DISTINCT and
 // sorter over every placement of the file took half of the read).
-const FinderText kActiveDaysOfStrips(
-    "SELECT ds.StripUUID, d.StripBoardDayUUID FROM tblStripBoardDay d "
+// The live days of the active boards, then every live placement in the file's order, joined in
+// memory by the day's key as stored: a placement looked up through its day's index is fetched
+// from the table at about twice the cost of reading the table whole.
+const FinderText kLiveDaysOfActiveBoards(
+    "SELECT d.StripBoardDayUUID FROM tblStripBoardDay d "
     "JOIN tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID "
-    "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
-    "WHERE b.ActiveFlag = 1 AND d.DeletedFlag = 0 AND b.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+    "WHERE b.ActiveFlag = 1 AND d.DeletedFlag = 0 AND b.DeletedFlag = 0 AND d.StripBoardDayUUID "
+    "IS NOT NULL");
+const FinderText kLivePlacementsInFileOrder(
+    "SELECT StripUUID, StripBoardDayUUID FROM tblStripBoardDayStrip NOT INDEXED WHERE "
+    "DeletedFlag = 0 AND StripBoardDayUUID IS NOT NULL");
 const FinderText kDaysOfStripOnBoard(
     "SELECT DISTINCT d.StripBoardDayUUID FROM tblStripBoardDayStrip ds "
     "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = ds.StripBoardDayUUID "
@@ -241,9 +248,21 @@ void retainActiveStripBoardDaysForStripUUID(Production& production, RecordList<S
 
 QHash<QString, QStringList> activeStripBoardDayUUIDsOfStrips(Production& production) {
     QHash<QString, QStringList> days;
-    if (!forEachRowOfQuery(production, kActiveDaysOfStrips, {}, [&days](const Statement& row) {
-            days[row.columnText(0)].append(row.columnText(1));
-        })) {
+    StoredKeyBytes keyBytes;
+    QHash<StoredKey, QString> textOfDay;  // one text each
+    const bool read =
+        forEachRowOfQuery(production, kLiveDaysOfActiveBoards, {},
+                          [&](const Statement& row) {
+                              textOfDay.insert(keyBytes.keep(row.columnUtf8(0)), row.columnText(0));
+                          }) &&
+        (textOfDay.isEmpty() ||
+         forEachRowOfQuery(production, kLivePlacementsInFileOrder, {}, [&](const Statement& row) {
+             const auto day = textOfDay.constFind(StoredKey::viewOf(row.columnUtf8(1)));
+             if (day != textOfDay.cend()) {
+                 days[row.columnText(0)].append(*day);
+             }
+         }));
+    if (!read) {
         logDaysError(production);
         days.clear();
     }

@@ -24,6 +24,18 @@ const FinderText kPlacedStripsOfBoard(
     "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, d.rowid, ds.rowid, ds.SortOrder "
     "FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
     "d.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+// For a board holding a good share of the file's days (at least one in kShareOfDays), its live
+// days with their rows, and every live placement in the file's order, joined in memory by the
+// day's key as stored: fetching each placement through its day's index takes about twice as
+// long as reading the table whole.
+constexpr qint64 kShareOfDays = 4;
+const FinderText kLiveDaysOfBoardWithRows(
+    "SELECT StripBoardDayUUID, PhaseDayNumber, rowid FROM tblStripBoardDay WHERE StripBoardUUID = "
+    "? AND DeletedFlag = 0 AND StripBoardDayUUID IS NOT NULL");
+const FinderText kDayCount("SELECT count(*) FROM tblStripBoardDay");
+const FinderText kLivePlacementsInFileOrder(
+    "SELECT StripUUID, StripBoardDayUUID, rowid, SortOrder FROM tblStripBoardDayStrip NOT INDEXED "
+    "WHERE DeletedFlag = 0");
 // Every live strip scene row, every live scene's revision and every live revision with its
 // episode (the episode's DeletedFlag and SortOrder, NULL without a row), each read whole and
 // joined in memory: the scenes' rows are wide, so reading them in file order takes a fraction of
@@ -160,17 +172,50 @@ bool CastStripReads::readPlacements(Production& production, const QString& strip
     };
     std::vector<CastBoardPlacementRow> found;
     std::vector<Sorted> order;
-    const bool done = forEachRowOfQuery(
-        production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
-            const qsizetype strip = stripOfKey(row.columnUtf8(0));
-            if (strip < 0) {
-                return;
-            }
-            order.push_back({row.columnInteger(2), row.columnInteger(5), row.columnInteger(3),
-                             row.columnInteger(4), found.size()});
-            found.push_back({strip, row.columnText(1), row.columnInteger(2), row.columnInteger(3),
-                             row.columnInteger(4)});
+    struct Day {
+        QString key;
+        qint64 phaseDayNumber;
+        qint64 rowid;
+    };
+    StoredKeyBytes dayKeys;
+    QHash<StoredKey, Day> days;
+    const bool daysRead = forEachRowOfQuery(
+        production, kLiveDaysOfBoardWithRows, {stripBoardUUID}, [&](const Statement& row) {
+            days.insert(dayKeys.keep(row.columnUtf8(0)),
+                        {row.columnText(0), row.columnInteger(1), row.columnInteger(2)});
         });
+    const std::optional<qint64> allDays = integerForQuery(production, kDayCount);
+    const bool inFileOrder = daysRead && allDays && qint64(days.size()) * kShareOfDays >= *allDays;
+    bool done = daysRead && allDays;
+    if (done && inFileOrder && !days.isEmpty()) {
+        done = forEachRowOfQuery(
+            production, kLivePlacementsInFileOrder, {}, [&](const Statement& row) {
+                const auto day = days.constFind(StoredKey::viewOf(row.columnUtf8(1)));
+                if (day == days.cend()) {
+                    return;
+                }
+                const qsizetype strip = stripOfKey(row.columnUtf8(0));
+                if (strip < 0) {
+                    return;
+                }
+                order.push_back({day->phaseDayNumber, row.columnInteger(3), day->rowid,
+                                 row.columnInteger(2), found.size()});
+                found.push_back(
+                    {strip, day->key, day->phaseDayNumber, day->rowid, row.columnInteger(2)});
+            });
+    } else if (done && !inFileOrder) {
+        done = forEachRowOfQuery(
+            production, kPlacedStripsOfBoard, {stripBoardUUID}, [&](const Statement& row) {
+                const qsizetype strip = stripOfKey(row.columnUtf8(0));
+                if (strip < 0) {
+                    return;
+                }
+                order.push_back({row.columnInteger(2), row.columnInteger(5), row.columnInteger(3),
+                                 row.columnInteger(4), found.size()});
+                found.push_back({strip, row.columnText(1), row.columnInteger(2),
+                                 row.columnInteger(3), row.columnInteger(4)});
+            });
+    }
     rows.clear();
     if (!done) {
         logSqliteError(production.database());

@@ -114,11 +114,10 @@ const FinderText kEpisodeNumberOfScene(
     "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID JOIN tblEpisode ON "
     "tblEpisode.EpisodeUUID = tblScriptRevision.EpisodeUUID WHERE tblScene.SceneUUID = ? "
     "AND " LIVE_SCENE_AND_REVISION "AND tblEpisode.DeletedFlag = 0");
-const FinderText kEpisodeNumbersOfScenes(
-    "SELECT tblScene.SceneUUID, tblEpisode.EpisodeNumber FROM tblScene JOIN tblScriptRevision ON "
-    "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID JOIN tblEpisode ON "
-    "tblEpisode.EpisodeUUID = tblScriptRevision.EpisodeUUID WHERE " LIVE_SCENE_AND_REVISION
-    "AND tblEpisode.DeletedFlag = 0");
+const FinderText kEpisodeNumbersOfRevisions(
+    "SELECT tblScriptRevision.ScriptRevisionUUID, tblEpisode.EpisodeNumber FROM tblScriptRevision "
+    "JOIN tblEpisode ON tblEpisode.EpisodeUUID = tblScriptRevision.EpisodeUUID WHERE "
+    "tblScriptRevision.DeletedFlag = 0 AND tblEpisode.DeletedFlag = 0");
 const FinderText kMaxSceneSortOrder(
     "SELECT MAX(SortOrder) FROM tblScene WHERE CurrentVersionFlag = 1 AND DeletedFlag = 0");
 const FinderText kMaxSceneSortOrderForEpisode(
@@ -370,13 +369,13 @@ QString episodeNumberForSceneUUID(Production& production, const QString& sceneUU
     return textForQuery(production, kEpisodeNumberOfScene, {sceneUUID}).value_or(QString());
 }
 
-QHash<QString, QString> episodeNumbersOfScenes(Production& production) {
+QHash<QString, QString> episodeNumbersOfScriptRevisions(Production& production) {
     QHash<QString, QString> numbers;
-    forEachRowOfQuery(production, kEpisodeNumbersOfScenes, {}, [&numbers](const Statement& row) {
-        // The first row of a scene, as its own query gives it.
-        const QString scene = row.columnText(0);
-        if (!numbers.contains(scene)) {
-            numbers.insert(scene, row.columnText(1));
+    forEachRowOfQuery(production, kEpisodeNumbersOfRevisions, {}, [&numbers](const Statement& row) {
+        // The first row of a revision, as a scene's own query gives it.
+        const QString revision = row.columnText(0);
+        if (!numbers.contains(revision)) {
+            numbers.insert(revision, row.columnText(1));
         }
     });
     return numbers;

@@ -103,8 +103,9 @@ void retainCoverSetScenesForStripBoardDayUUID(Production& production, RecordList
 QString episodeUUIDForSceneUUID(Production& production, const QString& sceneUUID);
 // The number of that episode, live; "" when not found.
 QString episodeNumberForSceneUUID(Production& production, const QString& sceneUUID);
-// The same of every scene at once, by SceneUUID, in one query; a scene without one has no entry.
-QHash<QString, QString> episodeNumbersOfScenes(Production& production);
+// The same of every live revision at once, by ScriptRevisionUUID, in one query (a live scene of
+// the revision has that number); a revision without a live episode has no entry.
+QHash<QString, QString> episodeNumbersOfScriptRevisions(Production& production);
 // The scene's character numbers by number, joined with ","; "" without characters.
 QString characterNumbersInSceneUUID(Production& production, const QString& sceneUUID);
 // The scene's characters as "number - name", joined with ", ".

@@ -2,6 +2,7 @@
 
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_key.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_script_part_repository.h"
@@ -20,12 +21,19 @@ const FinderText kStripScenesForSceneForDepartment(
     "SELECT tblStripScene.StripSceneUUID FROM tblStripScene INNER JOIN tblStrip ON "
     "tblStripScene.StripUUID = tblStrip.StripUUID WHERE tblStripScene.SceneUUID = ? AND "
     "tblStrip.DepartmentUUID = ? AND tblStrip.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0");
-const FinderText kStripsOfScenesForDepartment(
-    "SELECT tblStripScene.SceneUUID, tblStripScene.StripUUID FROM tblStripScene INNER JOIN "
-    "tblStrip "
-    "ON tblStripScene.StripUUID = tblStrip.StripUUID WHERE tblStrip.DepartmentUUID = ? AND "
-    "tblStrip.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0 ORDER BY tblStripScene.SceneUUID, "
-    "tblStripScene.rowid");
+// The live strips of a department, then every live strip scene row in the file's order, joined
+// in memory by the strip's key as stored: joined and sorted by SQLite they took twice as long.
+const FinderText kLiveStripsOfDepartment(
+    "SELECT StripUUID FROM tblStrip WHERE DepartmentUUID = ? AND DeletedFlag = 0 AND StripUUID IS "
+    "NOT NULL");
+// The main strips (of no department), most of the file's, in the table's order: through the
+// department's index each would be fetched from the table.
+const FinderText kLiveMainStrips(
+    "SELECT StripUUID FROM tblStrip NOT INDEXED WHERE DepartmentUUID = '' AND DeletedFlag = 0 AND "
+    "StripUUID IS NOT NULL");
+const FinderText kLiveStripScenesInFileOrder(
+    "SELECT SceneUUID, StripUUID FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IS NOT "
+    "NULL ORDER BY rowid");
 const FinderText kStripScenesOfStripsOfDay(
     "SELECT tblStripScene.StripSceneUUID FROM tblStripBoardDayStrip INNER JOIN tblStripScene ON "
     "tblStripScene.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
@@ -139,12 +147,30 @@ void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
 QHash<QString, QStringList> stripUUIDsOfScenesForDepartmentUUID(Production& production,
                                                                 const QString& departmentUUID) {
     QHash<QString, QStringList> strips;
-    if (!forEachRowOfQuery(production, kStripsOfScenesForDepartment, {departmentUUID},
-                           [&strips](const Statement& row) {
-                               strips[row.columnText(0)].append(row.columnText(1));
-                           })) {
+    StoredKeyBytes keyBytes;
+    QHash<StoredKey, QString> textOfStrip;  // the department's strips, one text each
+    const auto failed = [&] {
         logSqliteError(production.database());
-        strips.clear();
+        return QHash<QString, QStringList>();
+    };
+    const bool main = departmentUUID.isEmpty();
+    if (!forEachRowOfQuery(
+            production, main ? kLiveMainStrips : kLiveStripsOfDepartment,
+            main ? QVariantList() : QVariantList{departmentUUID}, [&](const Statement& row) {
+                textOfStrip.insert(keyBytes.keep(row.columnUtf8(0)), row.columnText(0));
+            })) {
+        return failed();
+    }
+    if (textOfStrip.isEmpty()) {
+        return strips;
+    }
+    if (!forEachRowOfQuery(production, kLiveStripScenesInFileOrder, {}, [&](const Statement& row) {
+            const auto strip = textOfStrip.constFind(StoredKey::viewOf(row.columnUtf8(1)));
+            if (strip != textOfStrip.cend()) {
+                strips[row.columnText(0)].append(*strip);
+            }
+        })) {
+        return failed();
     }
     return strips;
 }

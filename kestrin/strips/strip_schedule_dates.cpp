@@ -31,6 +31,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -461,10 +462,29 @@ namespace {
 const FinderText kSectionsOfNamedStrips(
     "SELECT rowid, StripUUID, StripDepartmentUUID, DepartmentUUID FROM tblStripDepartment WHERE "
     "DeletedFlag = 0 AND StripUUID IN (SELECT value FROM json_each(?))");
-// The live crew on the board with their rows (likewise).
+// Every live section, in the table's order, for many strips: a strip's sections found through
+// the index cost as much as stepping over about ten rows of the table, each fetched from it.
+const FinderText kLiveSections(
+    "SELECT rowid, StripUUID, StripDepartmentUUID, DepartmentUUID FROM tblStripDepartment NOT "
+    "INDEXED WHERE DeletedFlag = 0");
+constexpr qint64 kSectionRowsPerStripLookup = 10;
+// About as many rows as the table holds.
+const FinderText kLastSectionRow("SELECT max(rowid) FROM tblStripDepartment");
+// The live crew on the board with their rows (likewise): through the index, or for a board
+// holding a good share of the table's rows, the table read in its order (the index holds no
+// person, so each of its rows is fetched from the table, at about four times the cost).
 const FinderText kCrewOnBoard(
     "SELECT rowid, StripDepartmentUUID, ParticipantUUID FROM "
     "tblStripBoardStripDepartmentParticipant WHERE StripBoardUUID = ? AND DeletedFlag = 0");
+const FinderText kCrewOnBoardInTableOrder(
+    "SELECT rowid, StripDepartmentUUID, ParticipantUUID FROM "
+    "tblStripBoardStripDepartmentParticipant NOT INDEXED WHERE StripBoardUUID = ? AND "
+    "DeletedFlag = 0");
+constexpr qint64 kCrewRowsPerBoardRow = 4;
+// The board's live bookings counted through the index, and the table's last row.
+const FinderText kCrewRowsOfBoard(
+    "SELECT (SELECT count(*) FROM tblStripBoardStripDepartmentParticipant WHERE StripBoardUUID = "
+    "? AND DeletedFlag = 0), (SELECT max(rowid) FROM tblStripBoardStripDepartmentParticipant)");
 
 }  // namespace
 
@@ -514,16 +534,41 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
     std::vector<Booking> bookings;
     QHash<QByteArray, qsizetype> firstBookingOf;  // by section
     // The rows of a strip come together: its sections are found once per run of rows.
-    QString stripOfRows;
+    QByteArray stripOfRowsBytes;
     std::vector<StoredSection>* sectionsOfRows = nullptr;
+    std::vector<StoredSection> passedOver;  // the run of rows of a strip not named
+    // Read whole, the table's rows of other strips are passed over.
+    const std::optional<qint64> lastSection = integerForQuery(m_production, kLastSectionRow, {});
+    const bool wholeSections =
+        lastSection && qint64(stripUUIDs.size()) * kSectionRowsPerStripLookup >= *lastSection;
+    const QSet<QString> namedSet =
+        wholeSections ? QSet<QString>(stripUUIDs.begin(), stripUUIDs.end()) : QSet<QString>();
+    bool crewInTableOrder = false;
+    if (!m_departmentsOnly) {
+        forEachRowOfQuery(
+            m_production, kCrewRowsOfBoard, {m_stripBoardUUID}, [&](const Statement& row) {
+                crewInTableOrder =
+                    !row.columnIsNull(1) &&
+                    row.columnInteger(0) * kCrewRowsPerBoardRow >= row.columnInteger(1);
+            });
+    }
     const bool read =
         forEachRowOfQuery(
-            m_production, kSectionsOfNamedStrips, {named},
+            m_production, wholeSections ? kLiveSections : kSectionsOfNamedStrips,
+            wholeSections ? QVariantList() : QVariantList{named},
             [&](const Statement& row) {
-                const QString stripUUID = row.columnText(1);
-                if (!sectionsOfRows || stripUUID != stripOfRows) {
-                    stripOfRows = stripUUID;
-                    sectionsOfRows = &sections[stripUUID];
+                const QByteArrayView stored = row.columnUtf8(1);
+                if (!sectionsOfRows || stored != QByteArrayView(stripOfRowsBytes)) {
+                    const QString stripUUID = row.columnText(1);
+                    stripOfRowsBytes = stored.toByteArray();
+                    if (wholeSections && !namedSet.contains(stripUUID)) {
+                        sectionsOfRows = &passedOver;
+                    } else {
+                        sectionsOfRows = &sections[stripUUID];
+                    }
+                }
+                if (sectionsOfRows == &passedOver) {
+                    return;
                 }
                 sectionsOfRows->push_back(
                     {row.columnInteger(0), row.columnUtf8(2).toByteArray(),
@@ -532,7 +577,8 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
             }) &&
         (m_departmentsOnly ||
          forEachRowOfQuery(
-             m_production, kCrewOnBoard, {m_stripBoardUUID}, [&](const Statement& row) {
+             m_production, crewInTableOrder ? kCrewOnBoardInTableOrder : kCrewOnBoard,
+             {m_stripBoardUUID}, [&](const Statement& row) {
                  const qsizetype index = qsizetype(bookings.size());
                  qsizetype next = -1;
                  const QByteArrayView section = row.columnUtf8(1);

@@ -267,10 +267,9 @@ TEST(StripScheduleDatesTest, SummaryTexts) {
               QStringLiteral("CAM, SFX, WAR, Makeup"));
 }
 
-// Strips whose sections and crew are read together give each strip the text of its own reads:
-// departments in their order, each section's crew in the order booked, deleted sections and
-// bookings and other boards' crew left out, a strip without sections empty.
-TEST(StripScheduleDatesTest, CrewReadTogetherIsEachStripsOwnCrew) {
+// The crew of three strips read together against each strip's own reads, beside `otherStrips`
+// strips with a section booked on the other board.
+void expectCrewReadTogetherIsEachStripsOwnCrew(int otherStrips) {
     StripsFixture f;
     Production& production = f.production();
     auto department = [&](const QString& title, qint64 order) {
@@ -306,6 +305,11 @@ TEST(StripScheduleDatesTest, CrewReadTogetherIsEachStripsOwnCrew) {
         {dropped});
     f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
                      {secondGone});
+    const QString elsewhere = person("Else", "Where");
+    for (int other = 0; other < otherStrips; ++other) {
+        const QString strip = f.addStrip(QString::number(100 + other))->key();
+        f.addCrew(f.boardB, f.addStripDepartment(strip, camera), elsewhere);
+    }
 
     for (const char* departmentsOnly : {"N", "Y"}) {
         SCOPED_TRACE(departmentsOnly);
@@ -325,6 +329,18 @@ TEST(StripScheduleDatesTest, CrewReadTogetherIsEachStripsOwnCrew) {
             EXPECT_EQ(together.forStripUUID(first), QStringLiteral("Camera, Effects"));
         }
         EXPECT_EQ(together.forStripUUID(bare), QString());
+    }
+}
+
+// Strips whose sections and crew are read together give each strip the text of its own reads:
+// departments in their order, each section's crew in the order booked, deleted sections and
+// bookings and other boards' crew left out, a strip without sections empty. So they do whether
+// the strips and the board hold most of the sections and bookings (the tables are read whole) or
+// a few among many of other strips and another board (they are read through the indexes).
+TEST(StripScheduleDatesTest, CrewReadTogetherIsEachStripsOwnCrew) {
+    for (const int otherStrips : {0, 40}) {
+        SCOPED_TRACE(otherStrips);
+        expectCrewReadTogetherIsEachStripsOwnCrew(otherStrips);
     }
 }
 
