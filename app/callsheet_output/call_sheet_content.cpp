@@ -15,6 +15,7 @@
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/cast/character_repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
@@ -159,6 +160,15 @@ void CallSheetContent::readStripsAndLocations() {
     kestrin::retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements.list(),
                                                            m_day->stripBoardDayUUID());
     kestrin::sortStripBoardDayStripListBySortOrder(placements.list());
+    // Held while the placements and the strips look them up, each table read once.
+    kestrin::RetainedRecords<kestrin::Strip> placed(m_production);
+    kestrin::retainRecordsForKeys(
+        m_production, placed.list(),
+        kestrin::distinctKeysOf(placements.list(), &kestrin::StripBoardDayStrip::stripUUID));
+    kestrin::RetainedRecords<kestrin::Location> located(m_production);
+    kestrin::retainRecordsForKeys(
+        m_production, located.list(),
+        kestrin::distinctKeysOf(placed.list(), &kestrin::Strip::locationUUID));
     for (const auto& placement : placements) {
         const auto strip =
             kestrin::getRecordForUUID<kestrin::Strip>(m_production, placement->stripUUID());

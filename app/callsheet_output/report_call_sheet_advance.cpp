@@ -21,6 +21,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/point_device.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/participant_record.h"
@@ -131,6 +132,11 @@ void ReportCallSheet::addAdvanceSchedule(Pass& pass) const {
         kestrin::retainStripBoardDayStripsForStripBoardDayUUID(owner, placements.list(),
                                                                next->stripBoardDayUUID());
         kestrin::sortStripBoardDayStripListBySortOrder(placements.list());
+        // Held while the placements look them up.
+        kestrin::RetainedRecords<kestrin::Strip> placed(owner);
+        kestrin::retainRecordsForKeys(
+            owner, placed.list(),
+            kestrin::distinctKeysOf(placements.list(), &kestrin::StripBoardDayStrip::stripUUID));
         kestrin::RecordList<kestrin::Strip> strips;
         for (const auto& placement : placements) {
             if (const auto strip =

@@ -2,6 +2,7 @@
 
 #include "kestrin/breakdown/element_record.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
@@ -59,17 +60,18 @@ const FinderText kElementsOnDay(
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripDepartmentElement.DeletedFlag = 0 AND "
     "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
     "tblElement.DeletedFlag = 0");
+// Read with their rows (retainRecordsFromRows): each element's row once, looked up by key from
+// the board's bookings, rather than once per booking in the join and again by key after it.
 const FinderText kOnBoardForDepartment(
-    "SELECT DISTINCT tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER "
-    "JOIN tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
+    "SELECT ElementUUID FROM tblElement WHERE DeletedFlag = 0 AND ElementUUID IN (SELECT "
+    "tblStripDepartmentElement.ElementUUID FROM tblStripDepartmentElement INNER JOIN "
+    "tblStripDepartment ON tblStripDepartment.StripDepartmentUUID = "
     "tblStripDepartmentElement.StripDepartmentUUID INNER JOIN tblStripBoardDayStrip ON "
     "tblStripBoardDayStrip.StripUUID = tblStripDepartment.StripUUID INNER JOIN tblStripBoardDay ON "
-    "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID INNER JOIN "
-    "tblElement ON tblElement.ElementUUID = tblStripDepartmentElement.ElementUUID WHERE "
+    "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID WHERE "
     "tblStripBoardDay.StripBoardUUID = ? AND tblStripDepartment.DepartmentUUID = ? AND "
     "tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
-    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0 AND "
-    "tblElement.DeletedFlag = 0");
+    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0)");
 // The joins run from the scene's strip scenes: no index leads from an element's bookings to a
 // scene, so SQLite must not start from the bookings (CROSS JOIN keeps the order).
 const FinderText kStripSceneForScene(
@@ -227,7 +229,8 @@ void retainDistinctElementsForStripBoardUUIDForDepartmentUUID(Production& produc
                                                               RecordList<Element>& list,
                                                               const QString& stripBoardUUID,
                                                               const QString& departmentUUID) {
-    retainRecords(production, list, Query(kOnBoardForDepartment, {stripBoardUUID, departmentUUID}));
+    retainRecordsFromRows(production, list, kOnBoardForDepartment,
+                          {stripBoardUUID, departmentUUID});
 }
 
 void retainElementsForSceneUUID(Production& production, RecordList<Element>& list,

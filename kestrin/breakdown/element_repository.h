@@ -55,7 +55,8 @@ void retainDistinctElementsForDepartmentUUIDForStripBoardDayUUID(Production& pro
 // Elements booked in any section of the strips placed on the shoot day.
 void retainDistinctElementsForStripBoardDayUUID(Production& production, RecordList<Element>& list,
                                                 const QString& stripBoardDayUUID);
-// Elements booked in sections of the department of the strips placed on the stripboard's days.
+// Elements booked in sections of the department of the strips placed on the stripboard's days,
+// each once, in no set order.
 void retainDistinctElementsForStripBoardUUIDForDepartmentUUID(Production& production,
                                                               RecordList<Element>& list,
                                                               const QString& stripBoardUUID,

@@ -1,5 +1,6 @@
 #include "kestrin/cast/character_repository.h"
 
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/text_trimming.h"
 #include "kestrin/records/script_revision.h"
 
@@ -174,7 +175,7 @@ void retainCharactersForEpisodeUUID(Production& production, RecordList<Character
 
 void retainCharactersForActorUUID(Production& production, RecordList<Character>& list,
                                   const QString& actorUUID) {
-    retainRecords(production, list, Query(kForActor, {actorUUID}));
+    retainRecordsFromRows(production, list, kForActor, {actorUUID});
 }
 
 void retainUnCastCharacters(Production& production, RecordList<Character>& list) {

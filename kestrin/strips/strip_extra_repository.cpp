@@ -79,7 +79,7 @@ void retainStripExtrasForStripBoardDayUUID(Production& production, RecordList<St
 void retainStripExtrasForStripBoardDayUUIDInTableOrder(Production& production,
                                                        RecordList<StripExtra>& list,
                                                        const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kStripExtrasOfDayInTableOrder, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kStripExtrasOfDayInTableOrder, {stripBoardDayUUID});
 }
 
 void retainDeletedStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,

@@ -69,9 +69,8 @@ void retainStripScenesForStripUUIDs(Production& production, RecordList<StripScen
     if (stripUUIDs.isEmpty()) {
         return;
     }
-    retainRecords(
-        production, list,
-        Query(kStripScenesOfNamedStrips, {repository_detail::jsonArrayOfTexts(stripUUIDs)}));
+    retainRecordsFromRows(production, list, kStripScenesOfNamedStrips,
+                          {repository_detail::jsonArrayOfTexts(stripUUIDs)});
 }
 
 namespace {

@@ -228,6 +228,67 @@ TEST(ElementCostTest, TheBoardTotalCountsEachLivePlacedBookingOfNonKitElements) 
     EXPECT_FLOAT_EQ(totalCostOfElementsForStripBoardUUID(f.production(), f.boardA), 42.0f);
 }
 
+// Every path by which a booking leaves the board's elements of a department: the element, the
+// booking, its section, the placement or the day deleted; another department; another board.
+TEST(ElementFindersTest, ABoardsDepartmentElementsAreTheLiveBookingsOfItsLivePlacementsOnce) {
+    BreakdownFixture f;
+    const QString day = f.addDay(f.boardA, 1);
+    const QString goneDay = f.addDay(f.boardA, 2);
+    const QString otherBoardDay = f.addDay(f.boardB, 1);
+    const auto placedStrip = [&](const QString& title, const QString& onDay) {
+        const QString strip = f.addStrip(title)->key();
+        return std::pair(strip, f.place(strip, onDay, 1));
+    };
+    const auto [first, firstPlacement] = placedStrip(QStringLiteral("1"), day);
+    const auto [second, secondPlacement] = placedStrip(QStringLiteral("2"), day);
+    const auto [unplaced, unplacedPlacement] = placedStrip(QStringLiteral("3"), day);
+    const auto [onGoneDay, goneDayPlacement] = placedStrip(QStringLiteral("4"), goneDay);
+    const auto [elsewhere, elsewherePlacement] = placedStrip(QStringLiteral("5"), otherBoardDay);
+    const auto [sectionGone, sectionGonePlacement] = placedStrip(QStringLiteral("6"), day);
+
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const QString desk = f.addElement(QStringLiteral("Desk"));
+    f.book(first, f.props, lamp);
+    f.book(second, f.props, lamp);
+    f.book(second, f.props, desk);
+    const QString gone = f.addElement(QStringLiteral("Gone"));
+    f.book(first, f.props, gone);
+    f.file().execute("UPDATE tblElement SET DeletedFlag = 1 WHERE ElementUUID = ?", {gone});
+    const QString unbooked = f.addElement(QStringLiteral("Unbooked"));
+    f.file().execute(
+        "UPDATE tblStripDepartmentElement SET DeletedFlag = 1 WHERE "
+        "StripDepartmentElementUUID = ?",
+        {f.book(first, f.props, unbooked)});
+    const QString coat = f.addElement(QStringLiteral("Coat"));
+    f.book(first, f.wardrobe, coat);
+    const QString vase = f.addElement(QStringLiteral("Vase"));
+    f.book(unplaced, f.props, vase);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {unplacedPlacement});
+    const QString rug = f.addElement(QStringLiteral("Rug"));
+    f.book(onGoneDay, f.props, rug);
+    f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                     {goneDay});
+    const QString chair = f.addElement(QStringLiteral("Chair"));
+    f.book(elsewhere, f.props, chair);
+    const QString sofa = f.addElement(QStringLiteral("Sofa"));
+    f.book(sectionGone, f.props, sofa);
+    f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
+                     {f.sectionFor(sectionGone, f.props)});
+
+    RetainedRecords<Element> props(f.production());
+    retainDistinctElementsForStripBoardUUIDForDepartmentUUID(f.production(), props.list(), f.boardA,
+                                                             f.props);
+    QStringList live{lamp, desk};
+    live.sort();
+    EXPECT_EQ(sortedKeysOf(props), live);
+    RetainedRecords<Element> onB(f.production());
+    retainDistinctElementsForStripBoardUUIDForDepartmentUUID(f.production(), onB.list(), f.boardB,
+                                                             f.props);
+    EXPECT_EQ(keysOf(onB), QStringList{chair});
+}
+
 TEST(ElementFindersTest, NotLinkedElementsInByteOrderWithoutTheElementOrItsLiveLinks) {
     BreakdownFixture f;
     const QString desk = f.addElement(QStringLiteral("Desk"));
