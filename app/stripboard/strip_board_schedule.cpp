@@ -409,7 +409,7 @@ void StripBoardSchedule::appendEmptyDayRows(const StripBoardDayPtr& day) {
     }
 }
 
-bool StripBoardSchedule::listShownDaysInFileOrder() {
+bool StripBoardSchedule::listShownDaysInFileOrder(std::vector<StripBoardDayPtr>& appended) {
     std::vector<const StripBoardDay*> listed;
     for (const ScheduledEntity& entity : m_entities.rows()) {
         if (entity.isDay()) {
@@ -432,7 +432,7 @@ bool StripBoardSchedule::listShownDaysInFileOrder() {
         } else if (!m_links.linksOnDay(day->stripBoardDayUUID()).empty()) {
             return false;
         } else {
-            appendEmptyDayRows(day);
+            appended.push_back(day);
         }
     }
     return next == listed.size();
@@ -443,12 +443,17 @@ void StripBoardSchedule::showMovedDays() {
         refreshScheduledItems();
         return;
     }
-    m_entities.beginReset();
-    const bool listed = listShownDaysInFileOrder();
-    m_entities.endReset();
-    if (!listed) {
+    // Decided before the views hear of it, so that a fallback resets them once.
+    std::vector<StripBoardDayPtr> appended;
+    if (!listShownDaysInFileOrder(appended)) {
         refreshScheduledItems();
+        return;
     }
+    m_entities.beginReset();
+    for (const StripBoardDayPtr& day : appended) {
+        appendEmptyDayRows(day);
+    }
+    m_entities.endReset();
 }
 
 bool StripBoardSchedule::renumberPhaseDays(kestrin::UnitOfWork& write) {

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tarvo {
 
@@ -148,8 +149,8 @@ private:
     // Appends the row of a day without strips, with its end-of-day row.
     void appendEmptyDayRows(const kestrin::StripBoardDayPtr& day);
     // Whether the day rows are, in order, the shown days of the file (read again); the shown
-    // days without strips past the last listed one join the end.
-    bool listShownDaysInFileOrder();
+    // days without strips past the last listed one go into `appended`, to join the end.
+    bool listShownDaysInFileOrder(std::vector<kestrin::StripBoardDayPtr>& appended);
 
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
