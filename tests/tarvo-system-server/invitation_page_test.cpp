@@ -26,10 +26,6 @@ namespace {
 
 using kestrin::SoapOperationId;
 
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 struct Page {
     int status = 0;
     QString text;
@@ -75,11 +71,11 @@ protected:
             server.address(), SoapOperationId::addTarvoSystemAccount,
             test::filledRequest(
                 SoapOperationId::addTarvoSystemAccount,
-                {{key(kestrin::TRSOAPLogin), login},
-                 {key(kestrin::TRSOAPPassword), QStringLiteral("secret-") + login},
-                 {key(kestrin::TRSOAPFirstName), QStringLiteral("Olli")},
-                 {key(kestrin::TRSOAPLastName), QStringLiteral("<Owner>")},
-                 {key(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.fi")}}));
+                {{test::soapKey(kestrin::TRSOAPLogin), login},
+                 {test::soapKey(kestrin::TRSOAPPassword), QStringLiteral("secret-") + login},
+                 {test::soapKey(kestrin::TRSOAPFirstName), QStringLiteral("Olli")},
+                 {test::soapKey(kestrin::TRSOAPLastName), QStringLiteral("<Owner>")},
+                 {test::soapKey(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.fi")}}));
         EXPECT_EQ(created.value(0), QStringLiteral("SUCCESS")) << created.join(u'|').toStdString();
         return {created.value(1), created.value(2)};
     }
@@ -90,12 +86,13 @@ protected:
             server.address(), SoapOperationId::inviteParticipant,
             test::filledRequest(
                 SoapOperationId::inviteParticipant,
-                {{key(kestrin::TRSOAPTarvoSystemUserUUID), owner.first},
-                 {key(kestrin::TRSOAPProductionUUID),
+                {{test::soapKey(kestrin::TRSOAPTarvoSystemUserUUID), owner.first},
+                 {test::soapKey(kestrin::TRSOAPProductionUUID),
                   QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001")},
-                 {key(kestrin::TRSOAPProductionName), QStringLiteral("<b>Talvi</b> & Co")},
-                 {key(kestrin::TRSOAPParticipantUUID), participant},
-                 {key(kestrin::TRSOAPEmailAddress), QStringLiteral("pia@example.com")}}),
+                 {test::soapKey(kestrin::TRSOAPProductionName),
+                  QStringLiteral("<b>Talvi</b> & Co")},
+                 {test::soapKey(kestrin::TRSOAPParticipantUUID), participant},
+                 {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("pia@example.com")}}),
             owner.second);
         EXPECT_EQ(invited.value(0), QStringLiteral("Success")) << invited.join(u'|').toStdString();
         const QDir outbox(MailOutbox::folderFor(database()));

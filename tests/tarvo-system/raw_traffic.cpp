@@ -2,10 +2,7 @@
 
 #include <sys/socket.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
@@ -13,6 +10,7 @@
 
 #include "kestrin/online/soap_keys.h"
 #include "service_calls.h"
+#include "support/event_waiting.h"
 
 namespace tarvo::test {
 
@@ -150,11 +148,7 @@ void RawTraffic::pass(int milliseconds) {
 }
 
 bool RawTraffic::passUntil(const std::function<bool()>& done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return done();
+    return waitFor(done, milliseconds);
 }
 
 int RawTraffic::heldClosed() const {

@@ -24,10 +24,6 @@ namespace {
 
 using kestrin::SoapOperationId;
 
-QString soapKey(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 class ServerRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,11 +81,12 @@ TEST_F(ServerRequestsTest, AHeadOfBareLineFeedsIsReadAtOnce) {
 TEST_F(ServerRequestsTest, AnInvitationGoesToOneAddressOnly) {
     const QStringList created = test::answerFieldsFrom(
         m_server.address(), SoapOperationId::addTarvoSystemAccount,
-        test::filledRequest(SoapOperationId::addTarvoSystemAccount,
-                            {{soapKey(kestrin::TRSOAPLogin), QStringLiteral("aamu")},
-                             {soapKey(kestrin::TRSOAPPassword), QStringLiteral("sarastus-881")},
-                             {soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("aamu@x.org")},
-                             {soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
+        test::filledRequest(
+            SoapOperationId::addTarvoSystemAccount,
+            {{test::soapKey(kestrin::TRSOAPLogin), QStringLiteral("aamu")},
+             {test::soapKey(kestrin::TRSOAPPassword), QStringLiteral("sarastus-881")},
+             {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("aamu@x.org")},
+             {test::soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
     ASSERT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
     const QString user = created.value(1);
     const QString device = created.value(2);
@@ -97,12 +94,12 @@ TEST_F(ServerRequestsTest, AnInvitationGoesToOneAddressOnly) {
         return test::answerFieldsFrom(
             m_server.address(), SoapOperationId::inviteParticipant,
             test::filledRequest(SoapOperationId::inviteParticipant,
-                                {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID), user},
-                                 {soapKey(kestrin::TRSOAPDeviceID), device},
-                                 {soapKey(kestrin::TRSOAPProductionUUID),
+                                {{test::soapKey(kestrin::TRSOAPTarvoSystemUserUUID), user},
+                                 {test::soapKey(kestrin::TRSOAPDeviceID), device},
+                                 {test::soapKey(kestrin::TRSOAPProductionUUID),
                                   QStringLiteral("5b0c2d7e-1a3f-4c6b-9e8d-7f6a5b4c3d2e")},
-                                 {soapKey(kestrin::TRSOAPParticipantUUID), participant},
-                                 {soapKey(kestrin::TRSOAPEmailAddress), address}}),
+                                 {test::soapKey(kestrin::TRSOAPParticipantUUID), participant},
+                                 {test::soapKey(kestrin::TRSOAPEmailAddress), address}}),
             device);
     };
     const QString outbox = MailOutbox::folderFor(database());
@@ -135,33 +132,35 @@ TEST_F(ServerRequestsTest, TheProductionsRemovalIsAnsweredInItsOwnElement) {
     const QString password = QStringLiteral("hamara-552");
     const QStringList created = test::answerFieldsFrom(
         m_server.address(), SoapOperationId::addTarvoSystemAccount,
-        test::filledRequest(SoapOperationId::addTarvoSystemAccount,
-                            {{soapKey(kestrin::TRSOAPLogin), login},
-                             {soapKey(kestrin::TRSOAPPassword), password},
-                             {soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("ilta@x.org")},
-                             {soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
+        test::filledRequest(
+            SoapOperationId::addTarvoSystemAccount,
+            {{test::soapKey(kestrin::TRSOAPLogin), login},
+             {test::soapKey(kestrin::TRSOAPPassword), password},
+             {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("ilta@x.org")},
+             {test::soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
     ASSERT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
     const QString production = QStringLiteral("6c1d3e8f-2b4a-4d7c-8f9e-8a7b6c5d4e3f");
     // The invitation makes the production the account's own.
     const QStringList invited = test::answerFieldsFrom(
         m_server.address(), SoapOperationId::inviteParticipant,
-        test::filledRequest(SoapOperationId::inviteParticipant,
-                            {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID), created.value(1)},
-                             {soapKey(kestrin::TRSOAPDeviceID), created.value(2)},
-                             {soapKey(kestrin::TRSOAPProductionUUID), production},
-                             {soapKey(kestrin::TRSOAPParticipantUUID),
-                              QStringLiteral("1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d")},
-                             {soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("a@x.org")}}),
+        test::filledRequest(
+            SoapOperationId::inviteParticipant,
+            {{test::soapKey(kestrin::TRSOAPTarvoSystemUserUUID), created.value(1)},
+             {test::soapKey(kestrin::TRSOAPDeviceID), created.value(2)},
+             {test::soapKey(kestrin::TRSOAPProductionUUID), production},
+             {test::soapKey(kestrin::TRSOAPParticipantUUID),
+              QStringLiteral("1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d")},
+             {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("a@x.org")}}),
         created.value(2));
     ASSERT_EQ(invited.value(0), "Success") << invited.join(u'|').toStdString();
 
     test::RawTraffic traffic(port());
     const int removal = traffic.send(test::httpRequestBytes(
         SoapOperationId::removeProjectFromDataSharing,
-        {{soapKey(kestrin::TRSOAPLogin), login},
-         {soapKey(kestrin::TRSOAPPassword), password},
-         {soapKey(kestrin::TRSOAPProductionUUID), production},
-         {soapKey(kestrin::TRSOAPParticipantUUID), QStringLiteral("SpaceHolder")}}));
+        {{test::soapKey(kestrin::TRSOAPLogin), login},
+         {test::soapKey(kestrin::TRSOAPPassword), password},
+         {test::soapKey(kestrin::TRSOAPProductionUUID), production},
+         {test::soapKey(kestrin::TRSOAPParticipantUUID), QStringLiteral("SpaceHolder")}}));
     ASSERT_TRUE(traffic.waitForAll(30'000));
     const test::RawAnswer& answer = traffic.answers().at(removal);
     EXPECT_EQ(answer.status, 200);

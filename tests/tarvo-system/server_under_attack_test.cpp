@@ -40,10 +40,6 @@ namespace {
 
 using kestrin::SoapOperationId;
 
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 // Writes the service's configuration beside `database` (owner-only, as the service demands).
 bool writeConfiguration(const QString& database, const QStringList& lines) {
     QFile file(serviceConfigurationPath(database));
@@ -96,11 +92,12 @@ struct Account {
 Account createAccount(const QString& address, const QString& login, const QString& password) {
     const QStringList created = test::answerFieldsFrom(
         address, SoapOperationId::addTarvoSystemAccount,
-        test::filledRequest(SoapOperationId::addTarvoSystemAccount,
-                            {{key(kestrin::TRSOAPLogin), login},
-                             {key(kestrin::TRSOAPPassword), password},
-                             {key(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.org")},
-                             {key(kestrin::TRSOAPSecretHintResponse), QString()}}));
+        test::filledRequest(
+            SoapOperationId::addTarvoSystemAccount,
+            {{test::soapKey(kestrin::TRSOAPLogin), login},
+             {test::soapKey(kestrin::TRSOAPPassword), password},
+             {test::soapKey(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.org")},
+             {test::soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
     EXPECT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
     return {login, password, created.value(1), created.value(2)};
 }
@@ -112,12 +109,13 @@ QStringList logInFields(const test::RawAnswer& answer) {
 
 // What the application's data-updates check of a production sends, with the device's secret.
 QByteArray updatesCheck(const Account& account) {
-    return test::httpRequestBytes(SoapOperationId::checkForDataUpdates,
-                                  {{key(kestrin::TRSOAPProductionUUID),
-                                    QStringLiteral("0d9c3a1e-5b0e-4a51-8d84-7b6b83e2a001")},
-                                   {key(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
-                                   {key(kestrin::TRTarvoSystemUserUUID), account.userUUID}},
-                                  account.deviceSecret);
+    return test::httpRequestBytes(
+        SoapOperationId::checkForDataUpdates,
+        {{test::soapKey(kestrin::TRSOAPProductionUUID),
+          QStringLiteral("0d9c3a1e-5b0e-4a51-8d84-7b6b83e2a001")},
+         {test::soapKey(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
+         {test::soapKey(kestrin::TRTarvoSystemUserUUID), account.userUUID}},
+        account.deviceSecret);
 }
 
 // Whether the answer to the application's update check says success.

@@ -38,9 +38,9 @@ namespace {
 
 // The in-process service, with the removal options of the requests it was sent; `reachable`
 // false answers every request as a lost connection.
-class RecordingTransport : public test::ForwardingTransport {
+class RemovalOptionsTransport : public test::ForwardingTransport {
 public:
-    explicit RecordingTransport(InProcessTransport& service) : ForwardingTransport(service) {}
+    explicit RemovalOptionsTransport(InProcessTransport& service) : ForwardingTransport(service) {}
     void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
                    Completion completion) override {
         const system::SoapRequestReading reading =
@@ -121,7 +121,7 @@ protected:
     test::TemporaryHome home;
     InProcessTransport service;
     AccountClient client;
-    RecordingTransport transport;
+    RemovalOptionsTransport transport;
     test::CrewFile crew;
     test::RecordingSharingUi ui;
     QObject replies;

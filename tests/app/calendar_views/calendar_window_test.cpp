@@ -26,6 +26,7 @@
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/records/unit_calendar.h"
+#include "support/event_waiting.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
@@ -254,11 +254,7 @@ TEST_F(CalendarWindowTest, TheSheetsHandBackWhatTheEditorWrites) {
     ASSERT_TRUE(phase);
     phase->dpStartDate()->setDate(QDate(2025, 3, 10));
     EXPECT_TRUE(phase->recalculation().isActive());
-    QElapsedTimer waited;
-    waited.start();
-    while (phase->recalculation().isActive() && waited.elapsed() < 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    test::waitFor([phase] { return !phase->recalculation().isActive(); });
     EXPECT_EQ(phase->form().startDate(), QDate(2025, 3, 10));
     EXPECT_EQ(phase->form().duration(), 20);
     EXPECT_GE(phase->form().totalDays(), 20);

@@ -173,8 +173,8 @@ TEST_F(DepartmentSheetsTest, TitleCodesAndFlags) {
               QStringLiteral("10|0|2|1"));
 }
 
-class RecordingDelegate : public AddEditDepartmentViewDelegate,
-                          public AddEditDepartmentTitleViewDelegate {
+class DepartmentSheetsDelegate : public AddEditDepartmentViewDelegate,
+                                 public AddEditDepartmentTitleViewDelegate {
 public:
     void addEditDepartmentViewWantsToCancel(AddEditDepartmentViewController*) override {
         ++cancelled;
@@ -200,7 +200,7 @@ TEST_F(DepartmentSheetsTest, SheetsOffscreen) {
         "UPDATE tblDepartment SET CallSheetTimeType = 2, CallSheetTimePlusMinus = -15, "
         "BackOfCallSheetColumn = 3 WHERE DepartmentUUID = ?",
         {camera});
-    RecordingDelegate delegate;
+    DepartmentSheetsDelegate delegate;
     AddEditDepartmentViewController sheet(
         DepartmentEditorForm(&crew.production(), department(camera), nullptr, nullptr));
     sheet.setDelegate(&delegate);

@@ -34,7 +34,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -477,11 +476,7 @@ TEST_F(UnitsWindowReportTest, CrewListPrintsTheSelectedUnitAndIsACommandOfTheApp
     EXPECT_TRUE(window->crewListReport().isEmpty());
     EXPECT_EQ(panelFiles.size(), 2);
     // The printed file opens a moment later, through this test's opener.
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 250) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    test::runEventsFor(250);
     EXPECT_EQ(opened, QStringList{path});
 }
 

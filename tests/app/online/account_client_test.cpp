@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <chrono>
 
 #include "app/service_client/https_transport.h"
@@ -17,6 +15,7 @@
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
+#include "support/event_waiting.h"
 #include "support/temp_folder.h"
 
 namespace tarvo {
@@ -41,19 +40,6 @@ AccountDetails sampleAccount() {
     account.signatureFontName = QStringLiteral("SnellRoundhand");
     account.signatureFontSize = QStringLiteral("24");
     return account;
-}
-
-// Runs the event loop until `done` holds or two seconds pass.
-template <typename Predicate>
-void processEventsUntil(Predicate done) {
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timeout.start(2000);
-    while (!done() && timeout.isActive()) {
-        loop.processEvents(QEventLoop::AllEvents, 50);
-    }
 }
 
 class AccountClientTest : public ::testing::Test {
@@ -179,7 +165,7 @@ TEST_F(AccountClientTest, BackgroundChecksAnswerLaterOnTheContextOnly) {
                                 [&](const SharingStatusResult& result) { sharing = result; });
     EXPECT_FALSE(update.has_value());  // never inside the call
     EXPECT_FALSE(sharing.has_value());
-    processEventsUntil([&] { return update.has_value() && sharing.has_value(); });
+    test::waitFor([&] { return update.has_value() && sharing.has_value(); }, 2000);
     ASSERT_TRUE(update.has_value());
     EXPECT_EQ(update->latestVersion, "3.1.0");
     ASSERT_TRUE(sharing.has_value());

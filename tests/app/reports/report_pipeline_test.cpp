@@ -19,11 +19,11 @@
 #include "report_test_support.h"
 #include "support/app/named_pages_report.h"
 #include "support/app/shell_fixture.h"
+#include "support/event_waiting.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         // A written report opens after a delay: it opens here, never in a later test's opener.
-        wait(ReportPipeline::kOpenDelayMilliseconds * 2);
+        test::runEventsFor(ReportPipeline::kOpenDelayMilliseconds * 2);
         ReportPipeline::setOpener({});
         ReportPageSettings::setPageLayoutRunner({});
         ReportPageSettings::restoreSharedPrintInfo(m_saved);
@@ -52,14 +52,6 @@ protected:
                 m_panelFile = printer.outputFileName();
                 return confirm;
             });
-    }
-    // Runs the event loop for `milliseconds`.
-    static void wait(int milliseconds) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
     }
 
     test::FixedReportDate m_date;
@@ -83,7 +75,7 @@ TEST_F(ReportPipelineTest, ConfirmedReportIsWrittenPrivatelyAndOpenedLater) {
               QFile::Permissions());
     // Opened only after the delay.
     EXPECT_TRUE(m_opened.isEmpty());
-    wait(250);
+    test::runEventsFor(250);
     EXPECT_EQ(m_opened, QStringList{path});
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -93,7 +85,7 @@ TEST_F(ReportPipelineTest, ConfirmedReportIsWrittenPrivatelyAndOpenedLater) {
 TEST_F(ReportPipelineTest, CancelledPageSetupWritesAndOpensNothing) {
     answerPanel(false);
     EXPECT_TRUE(ReportActions::printCastList(m_shell.app(), m_board.production()).isEmpty());
-    wait(250);
+    test::runEventsFor(250);
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_FALSE(QFile::exists(m_panelFile));
 }

@@ -2,9 +2,8 @@
 // (also one cancelled before it ran), and a job that ends cancelling what waits behind it.
 
 #include "brannock/operations/pending_operations.h"
+#include "support/event_waiting.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -34,16 +33,6 @@ private:
     bool m_block;
 };
 
-template <class Condition>
-bool processEventsUntil(Condition condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return condition();
-}
-
 TEST(PendingOperations, QueueIsMadeOnceAndSerialUntilReplaced) {
     PendingOperations holder;
     kestrin::OperationQueue& queue = holder.operationQueue();
@@ -69,11 +58,11 @@ TEST(PendingOperations, SameJobIsNotStartedTwiceAndItsNameGoesWhenItEnds) {
     EXPECT_FALSE(holder.startOperation(second));
     EXPECT_TRUE(holder.isInProgress("ParsePDF"));
     first->release = true;
-    ASSERT_TRUE(processEventsUntil([&] { return !holder.isInProgress("ParsePDF"); }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return !holder.isInProgress("ParsePDF"); }));
     EXPECT_TRUE(first->ran);
     EXPECT_FALSE(second->started);
     EXPECT_TRUE(holder.startOperation(second));
-    ASSERT_TRUE(processEventsUntil([&] { return !holder.isInProgress("ParsePDF"); }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return !holder.isInProgress("ParsePDF"); }));
     EXPECT_TRUE(second->ran);
 }
 
@@ -84,11 +73,11 @@ TEST(PendingOperations, FinishedJobCancelsWaitingJobWhoseNameThenGoes) {
     bool importRan = true;
     ASSERT_TRUE(holder.startOperation(parse));
     ASSERT_TRUE(holder.startOperation(import, [&](bool ran) { importRan = ran; }));
-    ASSERT_TRUE(processEventsUntil([&] { return parse->started.load(); }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return parse->started.load(); }));
 
     holder.finishOperation("ParseFinalDraftXML");
     EXPECT_FALSE(holder.isInProgress("ParseFinalDraftXML"));
-    ASSERT_TRUE(processEventsUntil([&] { return holder.operationsInProgress().isEmpty(); }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return holder.operationsInProgress().isEmpty(); }));
     EXPECT_FALSE(import->started);
     EXPECT_FALSE(importRan);
     EXPECT_EQ(holder.operationQueue().operationCount(), 0);
@@ -105,9 +94,9 @@ TEST(PendingOperations, AJobThatRunsToItsEndCancelsTheJobWaitingBehindIt) {
         parse, [&](bool ran) { reports.emplace_back(QStringLiteral("ParsePDF"), ran); }));
     ASSERT_TRUE(holder.startOperation(
         other, [&](bool ran) { reports.emplace_back(QStringLiteral("ParseFinalDraftXML"), ran); }));
-    ASSERT_TRUE(processEventsUntil([&] { return parse->started.load(); }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return parse->started.load(); }));
     parse->release = true;
-    ASSERT_TRUE(processEventsUntil([&] { return reports.size() == 2; }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return reports.size() == 2; }));
     EXPECT_EQ(reports, (std::vector<std::pair<QString, bool>>{{"ParsePDF", true},
                                                               {"ParseFinalDraftXML", false}}));
     EXPECT_FALSE(other->started);
@@ -116,7 +105,7 @@ TEST(PendingOperations, AJobThatRunsToItsEndCancelsTheJobWaitingBehindIt) {
     // Its name went with it: the same kind of job starts and runs afterwards.
     auto again = std::make_shared<Job>("ParseFinalDraftXML");
     ASSERT_TRUE(holder.startOperation(again));
-    ASSERT_TRUE(processEventsUntil([&] { return !holder.isInProgress("ParseFinalDraftXML"); }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return !holder.isInProgress("ParseFinalDraftXML"); }));
     EXPECT_TRUE(again->ran);
 }
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -204,7 +205,7 @@ TEST(DatabaseFileCheck, TheFullCheckReportsItsProgressAndStopsWhenAsked) {
     BackgroundFileCheck check;
     check.start(path);
     while (!check.isFinished()) {
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(check.state(), DatabaseFileState::Sound);
     EXPECT_EQ(check.fraction(), 1.0);

@@ -2,9 +2,9 @@
 // during a run, reports on the owner thread, and a destruction that waits for the running job.
 
 #include "kestrin/platform/operation_queue.h"
+#include "support/event_waiting.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -62,16 +62,6 @@ public:
     std::atomic<bool> finished{false};
 };
 
-template <class Condition>
-bool processEventsUntil(Condition condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return condition();
-}
-
 }  // namespace
 
 TEST(OperationQueue, RunsOperationsOneAtATimeInOrder) {
@@ -98,7 +88,7 @@ TEST(OperationQueue, RunsOperationsOneAtATimeInOrder) {
     EXPECT_EQ(queue.operationCount(), 0);
     EXPECT_EQ(log, (std::vector<QString>{"one", "two", "three", "four"}));
     EXPECT_EQ(maxRunning.load(), 1);
-    ASSERT_TRUE(processEventsUntil([&] { return reported.size() == 4; }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return reported.size() == 4; }));
     EXPECT_EQ(reported, log);
 }
 
@@ -109,14 +99,14 @@ TEST(OperationQueue, CancelledWaitingOperationNeverRunsButIsReported) {
     std::vector<std::pair<QString, bool>> reports;
     queue.addOperation(blocker, [&](bool ran) { reports.emplace_back("blocker", ran); });
     queue.addOperation(waiting, [&](bool ran) { reports.emplace_back("waiting", ran); });
-    ASSERT_TRUE(processEventsUntil([&] { return blocker->started.load(); }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return blocker->started.load(); }));
     EXPECT_EQ(queue.operationCount(), 2);
 
     queue.cancelAllOperations();
     queue.waitUntilAllOperationsAreFinished();
     EXPECT_TRUE(blocker->finished.load());
     EXPECT_FALSE(waiting->started.load());
-    ASSERT_TRUE(processEventsUntil([&] { return reports.size() == 2; }));
+    ASSERT_TRUE(tarvo::test::waitFor([&] { return reports.size() == 2; }));
     EXPECT_EQ(reports[0], std::make_pair(QString("blocker"), true));
     EXPECT_EQ(reports[1], std::make_pair(QString("waiting"), false));
 }
@@ -130,7 +120,7 @@ TEST(OperationQueue, DestructionCancelsAndWaitsForTheRunningOperation) {
         queue.addOperation(blocker, [&](bool) { called = true; });
         queue.addOperation(waiting, [&](bool) { called = true; });
         // The running operation ends only when cancelled: the destructor must cancel it too.
-        ASSERT_TRUE(processEventsUntil([&] { return blocker->started.load(); }));
+        ASSERT_TRUE(tarvo::test::waitFor([&] { return blocker->started.load(); }));
     }
     EXPECT_TRUE(blocker->finished.load());
     EXPECT_FALSE(waiting->started.load());
@@ -181,7 +171,7 @@ TEST(OperationQueue, AnOperationThatRanCancelsTheRestOnlyWhenAskedTo) {
         }
         ahead->open = true;
         queue.waitUntilAllOperationsAreFinished();
-        ASSERT_TRUE(processEventsUntil([&] { return reports.size() == 2; }));
+        ASSERT_TRUE(tarvo::test::waitFor([&] { return reports.size() == 2; }));
         EXPECT_EQ(reports[0], std::make_pair(QString("job"), !entry.cancelledBeforeItRan));
         EXPECT_EQ(reports[1], std::make_pair(QString("rest"), entry.restRuns));
         EXPECT_EQ(rest->ran.load(), entry.restRuns);

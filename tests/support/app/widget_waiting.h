@@ -2,14 +2,12 @@
 
 #pragma once
 
-#include <functional>
+#include "support/event_waiting.h"
 
 class QWidget;
 
 namespace tarvo::test {
 
-// Runs events until `condition` holds or `timeoutMs` passed; answers whether it held.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Makes `window` the active window, as a click on it does; whether it became active.
 bool bringInFront(QWidget* window);
 
