@@ -20,6 +20,8 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // What the turn posted (a deferred call, a second refresh) runs before the next check.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
