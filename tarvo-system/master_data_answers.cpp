@@ -30,9 +30,6 @@ QList<QByteArray> masterDataTables(ServiceDatabase::Kind kind) {
     };
 }
 
-// The code of a request whose copy has nothing to fetch.
-constexpr char kNothingToFetch[] = "-60063";
-
 QString storageUnavailable() {
     return failureAnswer(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
 }

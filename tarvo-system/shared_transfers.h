@@ -39,9 +39,6 @@ class SharedBatches;
 class SharingStore;
 struct SharedCopy;
 
-// The code of a reply with nothing to fetch.
-inline constexpr char kNothingToFetch[] = "-60063";
-
 class SharedTransfers {
 public:
     using Values = QHash<QString, QString>;

@@ -23,8 +23,6 @@
 
 namespace tarvo {
 
-using Time = CallSheetActorTimes::Time;
-
 CallSheetCastActorViewController::CallSheetCastActorViewController(
     kestrin::Production& production, const kestrin::ScheduledActorPtr& scheduledActor,
     QWidget* parent)
@@ -174,8 +172,8 @@ void CallSheetCastActorViewController::fill() {
     // a stand-in has no stand-in box.
     if (m_times->castAsExtra()) {
         m_cmbActorPU->setEnabled(false);
-        hideRow(m_timeFields[size_t(Time::HairMakeup)]);
-        hideRow(m_timeFields[size_t(Time::Ready)]);
+        hideRow(m_timeFields[size_t(CallSheetActorTimes::Time::HairMakeup)]);
+        hideRow(m_timeFields[size_t(CallSheetActorTimes::Time::Ready)]);
     }
     if (m_times->castAsExtra() || !m_times->hasStandIn()) {
         hideRow(m_cmbStandInPU);
@@ -297,7 +295,7 @@ void CallSheetCastActorViewController::selectTime(QLineEdit* field) {
     closePopover();
     const QLineEdit* previous = nullptr;
     for (int index = 0; index < CallSheetActorTimes::kTimeCount; ++index) {
-        const int before = CallSheetActorTimes::pickerPredecessor(Time(index));
+        const int before = CallSheetActorTimes::pickerPredecessor(CallSheetActorTimes::Time(index));
         if (m_timeFields[size_t(index)] == field && before >= 0) {
             previous = m_timeFields[size_t(before)];
         }

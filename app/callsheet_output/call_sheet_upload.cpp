@@ -31,10 +31,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcCallSheetUpload, "tarvo.callsheetupload")
 
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 // The descrambled result of a reply, or nothing for a reply without one.
 std::optional<QString> resultOf(const QByteArray& body, const char* element) {
     const QString tag = QLatin1String(element) + QStringLiteral("Result");
@@ -77,11 +73,11 @@ bool CallSheetUpload::start(kestrin::Production& production, ServiceTransport& t
                                 std::make_move_iterator(blobs.end()));
 
     const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPLogin), request.login},
-        {key(kestrin::TRSOAPPassword), request.password},
-        {key(kestrin::TRSOAPProductionUUID), upload->m_productionUUID},
-        {key(kestrin::TRSOAPContainerName), upload->m_container},
-        {key(kestrin::TRSOAPStripBoardDayUUID), request.stripBoardDayUUID}};
+        {kestrin::keyText(kestrin::TRSOAPLogin), request.login},
+        {kestrin::keyText(kestrin::TRSOAPPassword), request.password},
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), upload->m_productionUUID},
+        {kestrin::keyText(kestrin::TRSOAPContainerName), upload->m_container},
+        {kestrin::keyText(kestrin::TRSOAPStripBoardDayUUID), request.stripBoardDayUUID}};
     const std::optional<kestrin::TarvSOAPRequest> prepare =
         kestrin::TRScheduleRequests(transport.configuration()).prepareToUploadCallSheet(values);
     if (!prepare) {
@@ -168,12 +164,13 @@ void CallSheetUpload::stored(bool ok, const QString& error) {
         return;
     }
     const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPProductionUUID), m_productionUUID},
-        {key(kestrin::TRSOAPContainerName), m_container},
-        {key(kestrin::TRSOAPFileName), m_fileName},
-        {key(kestrin::TRSOAPStripBoardDayUUID), m_stripBoardDayUUID},
-        {key(kestrin::TRSOAPAttachmentsList), CallSheetUploadPlan::attachmentsList(m_sent)},
-        {key(kestrin::TRSOAPCallSheetDate), m_callSheetDate}};
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), m_productionUUID},
+        {kestrin::keyText(kestrin::TRSOAPContainerName), m_container},
+        {kestrin::keyText(kestrin::TRSOAPFileName), m_fileName},
+        {kestrin::keyText(kestrin::TRSOAPStripBoardDayUUID), m_stripBoardDayUUID},
+        {kestrin::keyText(kestrin::TRSOAPAttachmentsList),
+         CallSheetUploadPlan::attachmentsList(m_sent)},
+        {kestrin::keyText(kestrin::TRSOAPCallSheetDate), m_callSheetDate}};
     std::optional<kestrin::TarvSOAPRequest> uploaded =
         kestrin::TRScheduleRequests(m_transport.configuration()).callSheetUploaded(values);
     if (!uploaded) {

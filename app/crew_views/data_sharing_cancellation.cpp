@@ -17,10 +17,6 @@ namespace {
 
 using kestrin::SoapOperationId;
 
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 }  // namespace
 
 DataSharingCancellation::DataSharingCancellation(ServiceTransport& transport,
@@ -43,7 +39,7 @@ bool DataSharingCancellation::cancel(const QString& option, const QString& login
     m_waiting = static_cast<int>(participants.list().size());
     if (participants.list().empty()) {
         m_lastParticipantUUID.clear();
-        removeProduction(key(kNoParticipant), kLoneRemovalTimeoutSeconds);
+        removeProduction(QString::fromLatin1(kNoParticipant), kLoneRemovalTimeoutSeconds);
         return true;
     }
     m_lastParticipantUUID = participants.list().back()->participantUUID();
@@ -52,9 +48,9 @@ bool DataSharingCancellation::cancel(const QString& option, const QString& login
         const QString name = kestrin::fullName(*participant);
         const bool sent = m_client.send(
             SoapOperationId::removeParticipantFromDataSharing,
-            {{key(kestrin::TRSOAPParticipantUUID), uuid},
-             {key(kestrin::TRSOAPRemoveDataSharingOption), option},
-             {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()}},
+            {{kestrin::keyText(kestrin::TRSOAPParticipantUUID), uuid},
+             {kestrin::keyText(kestrin::TRSOAPRemoveDataSharingOption), option},
+             {kestrin::keyText(kestrin::TRSOAPProductionUUID), m_production.productionUUID()}},
             this,
             [this, uuid, name](const CrewServiceReply& reply) {
                 participantAnswered(uuid, name, reply);
@@ -94,10 +90,10 @@ void DataSharingCancellation::removeProduction(const QString& participantUUID, i
     m_productionSent = true;
     const bool sent = m_client.send(
         SoapOperationId::removeProjectFromDataSharing,
-        {{key(kestrin::TRSOAPLogin), m_login},
-         {key(kestrin::TRSOAPPassword), m_password},
-         {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
-         {key(kestrin::TRSOAPParticipantUUID), participantUUID}},
+        {{kestrin::keyText(kestrin::TRSOAPLogin), m_login},
+         {kestrin::keyText(kestrin::TRSOAPPassword), m_password},
+         {kestrin::keyText(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
+         {kestrin::keyText(kestrin::TRSOAPParticipantUUID), participantUUID}},
         this, [this](const CrewServiceReply& reply) { productionAnswered(reply); },
         DeviceSecret::current(), timeoutSeconds);
     m_login.clear();

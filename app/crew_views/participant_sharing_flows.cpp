@@ -20,6 +20,7 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/person_sharing_writes.h"
 #include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
@@ -51,10 +52,6 @@ constexpr qsizetype kAccountInformationFields = 21;
 constexpr char kNeverCheckedUTC[] = "1959-01-09 03:40:00";
 
 using crew_views::Tr;
-
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
 
 QString nowUTC() {
     return kestrin::stringWithUTCDateTimeFromDate(QDateTime::currentDateTimeUtc());
@@ -384,21 +381,21 @@ void ParticipantSharingFlows::inviteParticipants() {
         const bool last = &candidate == &candidates.back();
         m_ui.updateSharingProgress(QStringLiteral("Inviting %1...").arg(candidate.name()));
         kestrin::RequestDictionary values{
-            {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
-            {key(kestrin::TRSOAPFileOwnerFirstName), user->firstName()},
-            {key(kestrin::TRSOAPFileOwnerLastName), user->lastName()},
-            {key(kestrin::TRSOAPFileOwnerTitle), owner},
-            {key(kestrin::TRSOAPFileOwnerEmailAddress), user->emailAddress()},
-            {key(kestrin::TRSOAPProductionUUID), production.productionUUID()},
-            {key(kestrin::TRSOAPProductionName), production.title()},
-            {key(kestrin::TRSOAPParticipantUUID), candidate.uuid()},
-            {key(kestrin::TRSOAPFirstName), candidate.firstName()},
-            {key(kestrin::TRSOAPLastName), candidate.lastName()},
-            {key(kestrin::TRSOAPEmailAddress), candidate.emailAddress()},
-            {key(kestrin::TRSOAPParticipantTitle), candidate.title(production)}};
+            {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
+            {kestrin::keyText(kestrin::TRSOAPFileOwnerFirstName), user->firstName()},
+            {kestrin::keyText(kestrin::TRSOAPFileOwnerLastName), user->lastName()},
+            {kestrin::keyText(kestrin::TRSOAPFileOwnerTitle), owner},
+            {kestrin::keyText(kestrin::TRSOAPFileOwnerEmailAddress), user->emailAddress()},
+            {kestrin::keyText(kestrin::TRSOAPProductionUUID), production.productionUUID()},
+            {kestrin::keyText(kestrin::TRSOAPProductionName), production.title()},
+            {kestrin::keyText(kestrin::TRSOAPParticipantUUID), candidate.uuid()},
+            {kestrin::keyText(kestrin::TRSOAPFirstName), candidate.firstName()},
+            {kestrin::keyText(kestrin::TRSOAPLastName), candidate.lastName()},
+            {kestrin::keyText(kestrin::TRSOAPEmailAddress), candidate.emailAddress()},
+            {kestrin::keyText(kestrin::TRSOAPParticipantTitle), candidate.title(production)}};
         // Without a device of a log-in the request can't name its sender: it is not built.
         if (!device.isEmpty()) {
-            values.insert(key(kestrin::TRSOAPDeviceID), device);
+            values.insert(kestrin::keyText(kestrin::TRSOAPDeviceID), device);
         }
         sendInvitation(candidate, std::move(values), sentDate, last);
     }
@@ -461,13 +458,14 @@ void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
 // --- accepted invitations ---------------------------------------------------------------------
 
 QString ParticipantSharingFlows::lastAcceptedInvitationsCheckKey(const QString& productionUUID) {
-    return key(TRLastAcceptedInvitationsUTCUpdate) + QLatin1Char('.') + productionUUID.toLower();
+    return kestrin::keyText(TRLastAcceptedInvitationsUTCUpdate) + QLatin1Char('.') +
+           productionUUID.toLower();
 }
 
 QString ParticipantSharingFlows::lastAcceptedInvitationsCheck(const QString& productionUUID) {
     const QString stored = kestrin::UserDefaults::standard().stringForKey(
         lastAcceptedInvitationsCheckKey(productionUUID));
-    return stored.isEmpty() ? key(kNeverCheckedUTC) : stored;
+    return stored.isEmpty() ? QString::fromLatin1(kNeverCheckedUTC) : stored;
 }
 
 void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
@@ -529,12 +527,12 @@ void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
         m_ui.askUpdateContactInfo(QStringLiteral("Invitations Accepted"), message);
     });
     kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
-        {key(kestrin::TRSOAPProductionUUID), productionUUID},
-        {key(kestrin::TRSOAPLastAcceptedInvitationsUTCDate),
+        {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), productionUUID},
+        {kestrin::keyText(kestrin::TRSOAPLastAcceptedInvitationsUTCDate),
          lastAcceptedInvitationsCheck(productionUUID)}};
     if (const QString device = deviceID(); !device.isEmpty()) {
-        values.insert(key(kestrin::TRSOAPDeviceID), device);
+        values.insert(kestrin::keyText(kestrin::TRSOAPDeviceID), device);
     }
     sendInRun(SoapOperationId::checkForAcceptedInvitations, values,
               [this](const CrewServiceReply& reply, Run& run) { applyAcceptances(reply, run); });
@@ -642,9 +640,9 @@ bool ParticipantSharingFlows::applyAccountInformation(kestrin::Actor& actor,
 
 kestrin::RequestDictionary ParticipantSharingFlows::accountInformationValues(
     const QString& accountUUID) const {
-    return {{key(kestrin::TRSOAPLogin), m_login},
-            {key(kestrin::TRSOAPPassword), m_password},
-            {key(kestrin::TRSOAPTarvoSystemUserUUID), accountUUID}};
+    return {{kestrin::keyText(kestrin::TRSOAPLogin), m_login},
+            {kestrin::keyText(kestrin::TRSOAPPassword), m_password},
+            {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), accountUUID}};
 }
 
 void ParticipantSharingFlows::updateParticipantContactInfo(
@@ -713,8 +711,9 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
                                     Tr::tr("Error: %1").arg(run.failures.front()));
             return;
         }
-        kestrin::setSettingValueForKey(*m_production, updateTime,
-                                       key(kestrin::TRLastParticipantContactInfoUTCUpdate));
+        kestrin::setSettingValueForKey(
+            *m_production, updateTime,
+            kestrin::keyText(kestrin::TRLastParticipantContactInfoUTCUpdate));
         m_ui.refreshParticipantList();
         if (*named <= 0) {
             m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Check Participant Contact Info"),
@@ -732,13 +731,13 @@ void ParticipantSharingFlows::updateProductionContactInfo() {
         m_ui.updateSharingProgress(QStringLiteral("Requesting list of updated contacts..."));
     }
     kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
-        {key(kestrin::TRSOAPProductionUUID), production.productionUUID()},
-        {key(kestrin::TRSOAPLastContactInfoUpdateUTCDate),
-         kestrin::settingValueForKey(production,
-                                     key(kestrin::TRLastParticipantContactInfoUTCUpdate))}};
+        {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), production.productionUUID()},
+        {kestrin::keyText(kestrin::TRSOAPLastContactInfoUpdateUTCDate),
+         kestrin::settingValueForKey(
+             production, kestrin::keyText(kestrin::TRLastParticipantContactInfoUTCUpdate))}};
     if (const QString device = deviceID(); !device.isEmpty()) {
-        values.insert(key(kestrin::TRSOAPDeviceID), device);
+        values.insert(kestrin::keyText(kestrin::TRSOAPDeviceID), device);
     }
     sendInRun(
         SoapOperationId::checkForUpdatedContactInfo, values,
@@ -840,9 +839,9 @@ void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUU
         return;
     }
     const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPParticipantUUID), participantUUID},
-        {key(kestrin::TRSOAPRemoveDataSharingOption), option},
-        {key(kestrin::TRSOAPProductionUUID), m_production->productionUUID()}};
+        {kestrin::keyText(kestrin::TRSOAPParticipantUUID), participantUUID},
+        {kestrin::keyText(kestrin::TRSOAPRemoveDataSharingOption), option},
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), m_production->productionUUID()}};
     // The removal names no caller in its values: the logged-in device goes with it. Its own client,
     // as every exchange.
     CrewServiceClient(m_transport)
@@ -874,11 +873,11 @@ void ParticipantSharingFlows::updateDataSharingParticipantName(
         return;
     }
     const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPProductionUUID), m_production->productionUUID()},
-        {key(kestrin::TRSOAPParticipantUUID), participant.participantUUID()},
-        {key(kestrin::TRSOAPFirstName), participant.firstName()},
-        {key(kestrin::TRSOAPLastName), participant.lastName()},
-        {key(kestrin::TRSOAPEmailAddress), participant.emailAddress()}};
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), m_production->productionUUID()},
+        {kestrin::keyText(kestrin::TRSOAPParticipantUUID), participant.participantUUID()},
+        {kestrin::keyText(kestrin::TRSOAPFirstName), participant.firstName()},
+        {kestrin::keyText(kestrin::TRSOAPLastName), participant.lastName()},
+        {kestrin::keyText(kestrin::TRSOAPEmailAddress), participant.emailAddress()}};
     // As the removal, it names its caller through the logged-in device.
     CrewServiceClient(m_transport)
         .send(

@@ -34,7 +34,7 @@ QString SceneStripDelegate::buttonAt(const QRect& row, const QPoint& point) {
 namespace {
 
 // The room the texts have inside the strip's box, left of the two buttons.
-QRect textsRect(const QRect& row) {
+QRect stripTextsRect(const QRect& row) {
     return row.adjusted(2, 2, -3, -2).adjusted(6, 3, -2 * (44 + 4) - 6, -3);
 }
 
@@ -103,7 +103,7 @@ void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->drawRect(box);
 
     painter->setPen(text);
-    const QRect texts = textsRect(option.rect);
+    const QRect texts = stripTextsRect(option.rect);
     int top = texts.top();
     for (const StripBlock& block : blocksOf(index, option.font, texts.width())) {
         const int height = heightOf(block, option.font, texts.width());
@@ -122,7 +122,8 @@ QSize SceneStripDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width =
-        textsRect(QRect(0, 0, view ? view->viewport()->width() : option.rect.width(), kRowHeight))
+        stripTextsRect(
+            QRect(0, 0, view ? view->viewport()->width() : option.rect.width(), kRowHeight))
             .width();
     if (option.font != m_font) {
         m_sizes.clear();
@@ -147,7 +148,7 @@ QSize SceneStripDelegate::sizeHint(const QStyleOptionViewItem& option,
 
 QSize SceneStripDelegate::measuredSize(const QStyleOptionViewItem& option, const QModelIndex& index,
                                        int width) const {
-    int height = kRowHeight - textsRect(QRect(0, 0, 100, kRowHeight)).height();
+    int height = kRowHeight - stripTextsRect(QRect(0, 0, 100, kRowHeight)).height();
     for (const StripBlock& block : blocksOf(index, option.font, width)) {
         height += heightOf(block, option.font, width);
     }

@@ -128,10 +128,6 @@ Result readUserAndDevice(const ServiceReply& reply, SoapOperationId id, QByteArr
     return result;
 }
 
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 template <typename Result>
 void deliverLater(QObject* context, std::function<void(const Result&)> completion, Result result) {
     if (context == nullptr || !completion) {
@@ -178,25 +174,25 @@ void exchangeLater(ServiceTransport& transport,
 // The request values of the account form, shared by creation and update.
 kestrin::RequestDictionary accountValues(const AccountDetails& account) {
     return {
-        {key(kestrin::TRSOAPLogin), account.login},
-        {key(kestrin::TRSOAPPassword), account.password},
-        {key(kestrin::TRSOAPFirstName), account.firstName},
-        {key(kestrin::TRSOAPLastName), account.lastName},
-        {key(kestrin::TRSOAPPhone), account.phone},
-        {key(kestrin::TRSOAPEmailAddress), account.email},
-        {key(kestrin::TRSOAPAddress1), account.address1},
-        {key(kestrin::TRSOAPAddress2), account.address2},
-        {key(kestrin::TRSOAPAddress3), account.address3},
-        {key(kestrin::TRSOAPCity), account.city},
-        {key(kestrin::TRSOAPState), account.state},
-        {key(kestrin::TRSOAPPostalCode), account.postalCode},
-        {key(kestrin::TRSOAPMasterCountryUUID), account.masterCountryUUID},
-        {key(kestrin::TRSOAPDataMethod), account.dataMethod},
-        {key(kestrin::TRSOAPSecretHint), account.secretHint},
-        {key(kestrin::TRSOAPSecretHintResponse), account.secretAnswer},
-        {key(kestrin::TRSOAPNameForSignature), account.nameForSignature},
-        {key(kestrin::TRSOAPSignatureFontName), account.signatureFontName},
-        {key(kestrin::TRSOAPSignatureFontSize), account.signatureFontSize},
+        {kestrin::keyText(kestrin::TRSOAPLogin), account.login},
+        {kestrin::keyText(kestrin::TRSOAPPassword), account.password},
+        {kestrin::keyText(kestrin::TRSOAPFirstName), account.firstName},
+        {kestrin::keyText(kestrin::TRSOAPLastName), account.lastName},
+        {kestrin::keyText(kestrin::TRSOAPPhone), account.phone},
+        {kestrin::keyText(kestrin::TRSOAPEmailAddress), account.email},
+        {kestrin::keyText(kestrin::TRSOAPAddress1), account.address1},
+        {kestrin::keyText(kestrin::TRSOAPAddress2), account.address2},
+        {kestrin::keyText(kestrin::TRSOAPAddress3), account.address3},
+        {kestrin::keyText(kestrin::TRSOAPCity), account.city},
+        {kestrin::keyText(kestrin::TRSOAPState), account.state},
+        {kestrin::keyText(kestrin::TRSOAPPostalCode), account.postalCode},
+        {kestrin::keyText(kestrin::TRSOAPMasterCountryUUID), account.masterCountryUUID},
+        {kestrin::keyText(kestrin::TRSOAPDataMethod), account.dataMethod},
+        {kestrin::keyText(kestrin::TRSOAPSecretHint), account.secretHint},
+        {kestrin::keyText(kestrin::TRSOAPSecretHintResponse), account.secretAnswer},
+        {kestrin::keyText(kestrin::TRSOAPNameForSignature), account.nameForSignature},
+        {kestrin::keyText(kestrin::TRSOAPSignatureFontName), account.signatureFontName},
+        {kestrin::keyText(kestrin::TRSOAPSignatureFontSize), account.signatureFontSize},
     };
 }
 
@@ -207,12 +203,12 @@ AccountClient::AccountClient(ServiceTransport& transport) : m_transport(transpor
 LoginResult AccountClient::logIn(const QString& login, const QString& password,
                                  const QString& storedUserUUID, const QString& storedDeviceID) {
     const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPLogin), login},
-        {key(kestrin::TRSOAPPassword), password},
-        {key(kestrin::TRSOAPTarvoSystemUserUUID), storedUserUUID},
-        {key(kestrin::TRSOAPDeviceID), storedDeviceID},
-        {key(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
-        {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
+        {kestrin::keyText(kestrin::TRSOAPLogin), login},
+        {kestrin::keyText(kestrin::TRSOAPPassword), password},
+        {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), storedUserUUID},
+        {kestrin::keyText(kestrin::TRSOAPDeviceID), storedDeviceID},
+        {kestrin::keyText(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+        {kestrin::keyText(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
     };
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
     return exchange<LoginResult>(m_transport, builder.validateLogin(values),
@@ -229,9 +225,9 @@ CreateAccountResult AccountClient::createAccount(const AccountDetails& account) 
 AccountInfoResult AccountClient::accountInformation(const QString& login, const QString& password,
                                                     const QString& userUUID) {
     const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPLogin), login},
-        {key(kestrin::TRSOAPPassword), password},
-        {key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID},
+        {kestrin::keyText(kestrin::TRSOAPLogin), login},
+        {kestrin::keyText(kestrin::TRSOAPPassword), password},
+        {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), userUUID},
     };
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
     return exchange<AccountInfoResult>(m_transport, builder.getTarvoSystemAccountInfo(values),
@@ -241,10 +237,10 @@ AccountInfoResult AccountClient::accountInformation(const QString& login, const 
 
 ServiceResult AccountClient::logOut(const QString& userUUID, const QString& deviceID) {
     const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID},
-        {key(kestrin::TRSOAPDeviceID), deviceID},
-        {key(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
-        {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
+        {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), userUUID},
+        {kestrin::keyText(kestrin::TRSOAPDeviceID), deviceID},
+        {kestrin::keyText(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+        {kestrin::keyText(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
     };
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(m_transport.configuration()).logout(values);
@@ -260,8 +256,8 @@ namespace {
 std::optional<kestrin::TarvSOAPRequest> updateCheckRequest(const kestrin::ServiceConfiguration& c,
                                                            const QString& product,
                                                            const QString& platform) {
-    const kestrin::RequestDictionary values{{key(kestrin::OSKELARProduct), product},
-                                            {key(kestrin::OSKELARPlatform), platform}};
+    const kestrin::RequestDictionary values{{kestrin::keyText(kestrin::OSKELARProduct), product},
+                                            {kestrin::keyText(kestrin::OSKELARPlatform), platform}};
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(c).checkForAppUpdates(values);
     if (request) {
@@ -274,8 +270,9 @@ std::optional<kestrin::TarvSOAPRequest> sharingStatusRequest(const kestrin::Serv
                                                              const QString& productionUUID,
                                                              const QString& participantUUID,
                                                              const QString& deviceID) {
-    const kestrin::RequestDictionary values{{key(kestrin::TRSOAPProductionUUID), productionUUID},
-                                            {key(kestrin::TRSOAPParticipantUUID), participantUUID}};
+    const kestrin::RequestDictionary values{
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), productionUUID},
+        {kestrin::keyText(kestrin::TRSOAPParticipantUUID), participantUUID}};
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(c).checkParticipantDataSharingStatus(values);
     if (request) {
@@ -396,8 +393,8 @@ SharingStatusResult AccountClient::readSharingStatusReply(const ServiceReply& re
 ServiceResult AccountClient::updateAccount(const QString& userUUID, const AccountDetails& account,
                                            const QString& newPassword) {
     kestrin::RequestDictionary values = accountValues(account);
-    values.insert(key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID);
-    values.insert(key(kestrin::TRSOAPNewPassword), newPassword);
+    values.insert(kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), userUUID);
+    values.insert(kestrin::keyText(kestrin::TRSOAPNewPassword), newPassword);
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
     return exchange<ServiceResult>(m_transport, builder.updateTarvoSystemAccountInfo(values),
                                    "the account update cannot be sent",
@@ -405,7 +402,8 @@ ServiceResult AccountClient::updateAccount(const QString& userUUID, const Accoun
 }
 
 SecretQuestionResult AccountClient::secretQuestion(const QString& userName) {
-    const kestrin::RequestDictionary values{{key(kestrin::TRTarvoSystemUserName), userName}};
+    const kestrin::RequestDictionary values{
+        {kestrin::keyText(kestrin::TRTarvoSystemUserName), userName}};
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
     return exchange<SecretQuestionResult>(m_transport, builder.getTarvoSystemUserHint(values),
                                           "the secret-question request cannot be sent",
@@ -413,8 +411,9 @@ SecretQuestionResult AccountClient::secretQuestion(const QString& userName) {
 }
 
 ServiceResult AccountClient::forgotPassword(const QString& userName, const QString& answer) {
-    const kestrin::RequestDictionary values{{key(kestrin::TRTarvoSystemUserName), userName},
-                                            {key(kestrin::TRTarvoSystemSecretAnswer), answer}};
+    const kestrin::RequestDictionary values{
+        {kestrin::keyText(kestrin::TRTarvoSystemUserName), userName},
+        {kestrin::keyText(kestrin::TRTarvoSystemSecretAnswer), answer}};
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
     return exchange<ServiceResult>(m_transport, builder.userForgotPassword(values),
                                    "the forgotten-password request cannot be sent",
@@ -422,7 +421,8 @@ ServiceResult AccountClient::forgotPassword(const QString& userName, const QStri
 }
 
 ProjectsListResult AccountClient::projectsList(const QString& userUUID, const QString& deviceID) {
-    const kestrin::RequestDictionary values{{key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID}};
+    const kestrin::RequestDictionary values{
+        {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), userUUID}};
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(m_transport.configuration()).getProjectsList(values);
     if (request) {

@@ -35,7 +35,7 @@ float numberOf(QPDFObjectHandle value, float fallback) {
                                                                    : fallback;
 }
 
-bool isWhiteSpace(const QString& text) {
+bool isAllWhiteSpace(const QString& text) {
     for (const QChar c : text) {
         if (!c.isSpace()) {
             return false;
@@ -298,7 +298,7 @@ QString PDFFont::programTextForCode(quint32 code) const {
 void PDFFont::setUpSimpleWidths(QPDFObjectHandle font) {
     for (int code = 0; code < 256; ++code) {
         const auto index = static_cast<std::size_t>(code);
-        m_byteSpace[index] = m_byteKnown.test(index) && isWhiteSpace(m_byteText[index]);
+        m_byteSpace[index] = m_byteKnown.test(index) && isAllWhiteSpace(m_byteText[index]);
     }
     QPDFObjectHandle widths = font.getKey("/Widths");
     if (!widths.isArray()) {
@@ -476,7 +476,7 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
         // Most codes map to one character: appended and tested as one.
         const bool single = mapped->size() == 1;
         const bool space =
-            single ? mapped->front().isSpace() : !mapped->isNull() && isWhiteSpace(*mapped);
+            single ? mapped->front().isSpace() : !mapped->isNull() && isAllWhiteSpace(*mapped);
         tally.add(compositeWidth(code), space, length == 1 && code == 32);
         if (single) {
             text += mapped->front();

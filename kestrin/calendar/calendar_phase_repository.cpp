@@ -34,11 +34,6 @@ CalendarPhasePtr firstOfQuery(Production& production, const Query& query) {
     return found.empty() ? nullptr : found.front();
 }
 
-qint64 phaseSortOrder(Production& production, const QString& phaseUUID) {
-    const PhasePtr phase = getPhaseForUUID(production, phaseUUID);
-    return phase ? phase->sortOrder() : 0;
-}
-
 }  // namespace
 
 void retainCalendarPhasesForCalendarUUID(Production& production, RecordList<CalendarPhase>& list,
@@ -152,8 +147,8 @@ bool calendarPhaseInUseForCalendarPhaseUUID(Production& production,
 }
 
 int sortByPhase(Production& production, const CalendarPhase& receiver, const CalendarPhase& other) {
-    return phaseSortOrder(production, receiver.phaseUUID()) <
-                   phaseSortOrder(production, other.phaseUUID())
+    return sortOrderForPhaseUUID(production, receiver.phaseUUID()) <
+                   sortOrderForPhaseUUID(production, other.phaseUUID())
                ? -1
                : 1;
 }

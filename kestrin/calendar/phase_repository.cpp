@@ -56,6 +56,11 @@ PhasePtr getPhaseForUUID(Production& production, const QString& phaseUUID) {
     return getRecordForUUID<Phase>(production, phaseUUID);
 }
 
+qint64 sortOrderForPhaseUUID(Production& production, const QString& phaseUUID) {
+    const PhasePtr phase = getPhaseForUUID(production, phaseUUID);
+    return phase ? phase->sortOrder() : 0;
+}
+
 int sortBySortOrder(const Phase& receiver, const Phase& other) {
     return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
 }

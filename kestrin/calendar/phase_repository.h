@@ -21,6 +21,8 @@ QString phaseUUIDForPostProductionPhase(Production& production);
 
 // The cached phase, else the live row's, not held for the caller; none when absent or deleted.
 PhasePtr getPhaseForUUID(Production& production, const QString& phaseUUID);
+// That phase's SortOrder; 0 when absent or deleted.
+qint64 sortOrderForPhaseUUID(Production& production, const QString& phaseUUID);
 
 // -1 when the receiver's SortOrder is smaller, else +1 (never "same").
 int sortBySortOrder(const Phase& receiver, const Phase& other);

@@ -1,13 +1,13 @@
 #include "kestrin/calendar/strip_board_repository.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/records/phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
@@ -74,11 +74,6 @@ void retain(Production& production, RecordList<StripBoard>& list, const FinderTe
 qint64 unitSortOrder(Production& production, const QString& unitUUID) {
     const auto unit = getRecordForUUID<Unit>(production, unitUUID);
     return unit ? unit->sortOrder() : 0;
-}
-
-qint64 phaseSortOrder(Production& production, const QString& phaseUUID) {
-    const auto phase = getRecordForUUID<Phase>(production, phaseUUID);
-    return phase ? phase->sortOrder() : 0;
 }
 
 }  // namespace
@@ -200,8 +195,8 @@ int sortByUnitThenPhase(Production& production, const StripBoard& receiver,
     if (receiverUnit != otherUnit) {
         return receiverUnit < otherUnit ? -1 : 1;
     }
-    const qint64 receiverPhase = phaseSortOrder(production, receiver.phaseUUID());
-    const qint64 otherPhase = phaseSortOrder(production, other.phaseUUID());
+    const qint64 receiverPhase = sortOrderForPhaseUUID(production, receiver.phaseUUID());
+    const qint64 otherPhase = sortOrderForPhaseUUID(production, other.phaseUUID());
     if (receiverPhase != otherPhase) {
         return receiverPhase < otherPhase ? -1 : 1;
     }

@@ -13,7 +13,9 @@ int sortByActorName(Production& production, const StripBoardDayExtraTypeActor& r
                     const StripBoardDayExtraTypeActor& other) {
     return compareFound(getRecordForUUID<Actor>(production, receiver.actorUUID()),
                         getRecordForUUID<Actor>(production, other.actorUUID()),
-                        &sortByLastNameFirstName);
+                        [](const Actor& first, const Actor& second) {
+                            return sortByLastNameFirstName(first, second);
+                        });
 }
 
 int sortByExtraTypeTitle(Production& production, const StripBoardDayExtraTypeActor& receiver,

@@ -12,6 +12,11 @@ namespace kestrin {
 // Values of an online request: key text to value text. Numbers, flags and dates go in as text.
 using RequestDictionary = QHash<QString, QString>;
 
+// The text of a key (a request's, a setting's) named by one of these constants.
+inline QString keyText(const char* name) {
+    return QString::fromLatin1(name);
+}
+
 inline constexpr char TRSOAPLogin[] = "tarvoSOAPLogin";
 inline constexpr char TRSOAPPassword[] = "tarvoSOAPPassword";
 inline constexpr char TRSOAPNewPassword[] = "tarvoSOAPNewPassword";

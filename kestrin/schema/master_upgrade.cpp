@@ -39,11 +39,6 @@ using master_schema::masterTable;
 
 constexpr char kVersionSettingUUID[] = "5f489ad8-8407-4097-a484-a4bfc4051019";
 
-void logError(sqlite3* database) {
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
-}
-
 // The column look-up of the running ladder, prepared once for all its steps (preparing it costs
 // more than running it); finalized when the ladder ends, before the connection can close.
 thread_local Statement* t_columnProbe = nullptr;
@@ -75,7 +70,7 @@ bool addColumn(sqlite3* database, const char* table, const char* column, const c
         return true;
     }
     if (report == Report::Error) {
-        logError(database);
+        logSqliteError(database);
     }
     return false;
 }
@@ -91,7 +86,7 @@ bool insertBuiltIn(Statement& insert, Report report) {
     }
     sqlite3* database = sqlite3_db_handle(insert.handle());
     if (report == Report::Error) {
-        logError(database);
+        logSqliteError(database);
     }
     return (result & 0xff) == SQLITE_CONSTRAINT;
 }
@@ -150,7 +145,7 @@ bool stepB(MasterData& masterData) {
                         "INSERT INTO tblMasterCharacterType (MasterCharacterTypeUUID,"
                         "TarvoSystemUserUUID,Title,FirstNumber,Suffix,SortOrder,DeletedFlag) "
                         "VALUES (?,?,?,?,?,?,0)")) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     for (const master_data::BuiltInCharacterType& row : master_data::characterTypes()) {
@@ -217,7 +212,7 @@ bool stepG(MasterData& masterData) {
                             "INSERT INTO tblMasterDepartment (MasterDepartmentUUID,"
                             "TarvoSystemUserUUID,Title,SystemLockedFlag,SortOrder,"
                             "SpecialDepartmentType) VALUES (?,?,?,1,?,?)")) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     for (const master_data::BuiltInSpecialDepartment& row : master_data::specialDepartments()) {
@@ -235,7 +230,7 @@ bool stepG(MasterData& masterData) {
                       "INSERT INTO tblMasterDepartmentGroupDepartment ("
                       "MasterDepartmentGroupDepartmentUUID,MasterDepartmentGroupUUID,"
                       "MasterDepartmentUUID,SortOrder) VALUES (?,?,?,?)")) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     for (const master_data::BuiltInKeyedLink& row : master_data::specialDepartmentLinks()) {
@@ -380,7 +375,7 @@ bool storeVersion(MasterData& masterData, qint64 version) {
     if (updateVersionRow(database, version)) {
         return true;
     }
-    logError(database);
+    logSqliteError(database);
     return false;
 }
 

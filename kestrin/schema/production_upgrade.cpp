@@ -32,21 +32,16 @@ using upgrade::UpgradeOp;
 
 constexpr const char* kNullDateText = "0001-01-01 00:00:00";
 
-void logError(sqlite3* database) {
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
-}
-
 bool runPerKey(sqlite3* database, const char* sql, std::span<const char* const> keys) {
     Statement statement;
     if (!statement.prepare(database, sql)) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     for (const char* key : keys) {
         statement.bindText(1, QString::fromLatin1(key));
         if (statement.step() != SQLITE_DONE) {
-            logError(database);
+            logSqliteError(database);
             return false;
         }
         statement.reset();
@@ -172,7 +167,7 @@ bool fillUnitCalendarDates(sqlite3* database) {
     if (!update.prepare(database,
                         "UPDATE tblUnitCalendar SET FromDate = ?,ToDate = ? WHERE "
                         "CalendarPhaseUUID = ?")) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     int result;
@@ -191,7 +186,7 @@ bool fillUnitCalendarDates(sqlite3* database) {
         update.bindText(2, toDate);
         update.bindText(3, phases.columnText(0));
         if (update.step() != SQLITE_DONE) {
-            logError(database);
+            logSqliteError(database);
             return false;
         }
         update.reset();
@@ -216,12 +211,12 @@ bool verifyReportDepartmentsSetting(sqlite3* database) {
     if (!insert.prepare(database,
                         "INSERT INTO tblSetting (SettingUUID,SettingKey,SettingValue) "
                         "VALUES (?,'tarvoReportDepartmentsOnly','N')")) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     insert.bindText(1, stringWithUUID());
     if (insert.step() != SQLITE_DONE) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     return true;
@@ -375,12 +370,12 @@ bool writeVersion(sqlite3* database, qint64 version) {
     if (!statement.prepareKept(database,
                                "UPDATE tblSetting SET SettingValue = ? WHERE SettingKey = "
                                "'tarvoProductionDatabaseVersion'")) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     statement.bindText(1, QString::number(version));
     if (statement.step() != SQLITE_DONE) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     return true;
@@ -391,12 +386,12 @@ bool insertVersionRow(sqlite3* database) {
     if (!statement.prepare(database,
                            "INSERT INTO tblSetting (SettingUUID,SettingKey,SettingValue) "
                            "VALUES (?,'tarvoProductionDatabaseVersion','0')")) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     statement.bindText(1, stringWithUUID());
     if (statement.step() != SQLITE_DONE) {
-        logError(database);
+        logSqliteError(database);
         return false;
     }
     return true;

@@ -4,7 +4,6 @@
 #include "kestrin/settings/master_report_settings.h"
 
 #include "kestrin/core/statement.h"
-#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -19,11 +18,6 @@ const FinderText kSelectForReportName(
     "DeletedFlag=0",
     DatabaseKind::Master);
 
-void logError(sqlite3* database) {
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
-}
-
 }  // namespace
 
 MasterReportSettingPtr newMasterReportSetting() {
@@ -37,7 +31,7 @@ std::optional<QByteArray> getPrinterSettings(const MasterReportSetting& setting)
     sqlite3* database = setting.owner()->database();
     Statement statement;
     if (!statement.prepare(database, kSelectPrinterSettings)) {
-        logError(database);
+        logSqliteError(database);
         return std::nullopt;
     }
     statement.bindText(1, setting.key());

@@ -2,6 +2,7 @@
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/episode.h"
 
@@ -10,10 +11,6 @@
 namespace kestrin {
 
 namespace {
-
-int compareIntegers(qint64 first, qint64 second) {
-    return first < second ? -1 : (first > second ? 1 : 0);
-}
 
 // The text without the characters `trimmed` accepts at either end.
 template <class Trimmed>

@@ -1,5 +1,6 @@
 #include "kestrin/strips/strip_character_repository.h"
 
+#include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -7,7 +8,6 @@
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/records/character.h"
-#include "kestrin/records/phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/found_order.h"
@@ -46,11 +46,6 @@ int compareNames(const Character& first, const Character& second) {
 
 int compareNumbers(const Character& first, const Character& second) {
     return sortByCharacterNumber(first, second);
-}
-
-qint64 phaseSortOrderOfStrip(Production& production, const StripPtr& strip) {
-    const auto phase = strip ? getRecordForUUID<Phase>(production, strip->phaseUUID()) : nullptr;
-    return phase ? phase->sortOrder() : 0;
 }
 
 }  // namespace
@@ -115,8 +110,10 @@ int sortByPhaseSchedule(Production& production, const StripCharacter& receiver,
                         const StripCharacter& other) {
     const auto receiverStrip = getRecordForUUID<Strip>(production, receiver.stripUUID());
     const auto otherStrip = getRecordForUUID<Strip>(production, other.stripUUID());
-    const qint64 receiverPhase = phaseSortOrderOfStrip(production, receiverStrip);
-    const qint64 otherPhase = phaseSortOrderOfStrip(production, otherStrip);
+    const qint64 receiverPhase =
+        receiverStrip ? sortOrderForPhaseUUID(production, receiverStrip->phaseUUID()) : 0;
+    const qint64 otherPhase =
+        otherStrip ? sortOrderForPhaseUUID(production, otherStrip->phaseUUID()) : 0;
     if (receiverPhase != otherPhase) {
         return receiverPhase > otherPhase ? 1 : -1;
     }

@@ -1,5 +1,6 @@
 #include "kestrin/strips/strip_ordering.h"
 
+#include "kestrin/calendar/phase_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
@@ -8,7 +9,6 @@
 #include "kestrin/records/episode.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/location.h"
-#include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/script_revision.h"
@@ -81,15 +81,6 @@ StripScenes stripScenesOf(Production& production, const QString& stripUUID, bool
 
 StripScenes stripScenesOf(Production& production, const Strip& strip, bool byLinkOrder) {
     return stripScenesOf(production, strip.stripUUID(), byLinkOrder);
-}
-
-qint64 phaseSortOrder(Production& production, const QString& phaseUUID) {
-    const auto phase = getRecordForUUID<Phase>(production, phaseUUID);
-    return phase ? phase->sortOrder() : 0;
-}
-
-qint64 phaseSortOrder(Production& production, const Strip& strip) {
-    return phaseSortOrder(production, strip.phaseUUID());
 }
 
 // A title equal to the decimal text of its own integer value (12, not 012, 12A or "").
@@ -252,8 +243,8 @@ int sortByStripTitle(const Strip& receiver, const Strip& other) {
 }
 
 int sortByPhaseCompletedTitle(Production& production, const Strip& receiver, const Strip& other) {
-    const qint64 firstPhase = phaseSortOrder(production, receiver);
-    const qint64 secondPhase = phaseSortOrder(production, other);
+    const qint64 firstPhase = sortOrderForPhaseUUID(production, receiver.phaseUUID());
+    const qint64 secondPhase = sortOrderForPhaseUUID(production, other.phaseUUID());
     if (firstPhase != secondPhase) {
         return lowerFirst(firstPhase, secondPhase);
     }
@@ -284,7 +275,7 @@ StripScheduleKey stripScheduleKey(Production& production, const QString& stripUU
                                   const ApprovedSchedule& schedule) {
     StripScheduleKey key;
     key.title = title;
-    key.phaseSortOrder = phaseSortOrder(production, phaseUUID);
+    key.phaseSortOrder = sortOrderForPhaseUUID(production, phaseUUID);
     key.scheduledDate = schedule.latestDate;
     if (key.scheduledDate) {
         key.daySortOrder = schedule.firstSortOrder;
