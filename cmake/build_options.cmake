@@ -43,8 +43,9 @@ endif()
 
 # A batch of sources reads the headers they share once: a cold build takes a fraction of the
 # time, while an edit recompiles its whole batch, so working builds leave it off. Most of a
-# source's compile is the headers and templates it shares with its batch-mates: batches of 32
-# took a sixth off the test run's compiles against 16.
+# source's compile is the headers and templates it shares with its batch-mates: against batches
+# of 16, batches of 32 took a third off the compiles of the libraries and a sixth off those of
+# the test executables (the test run's build).
 if(TARVO_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)

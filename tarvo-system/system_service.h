@@ -53,7 +53,7 @@ inline constexpr char kErrorInvalidValue[] = "-60091";
 inline constexpr char kErrorServiceBusy[] = "-60097";
 inline constexpr char kErrorServiceFailure[] = "-60098";
 inline constexpr char kErrorUnsupportedOperation[] = "-60099";
-// The code of a transfer's SUCCESS reply when there is nothing to fetch.
+// The code of a Success reply that has nothing to fetch.
 inline constexpr char kNothingToFetch[] = "-60063";
 
 // Shortest login and password an account may have.

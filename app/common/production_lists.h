@@ -8,6 +8,7 @@
 #include "kestrin/core/repository.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvo {
 
@@ -32,6 +33,16 @@ int indexOfKey(const kestrin::RecordList<R>& list, const QString& key) {
         }
     }
     return -1;
+}
+
+// The records' titles in the list's order: the texts of a combo box indexed by position in it.
+template <class Records>
+QStringList recordTitles(const Records& records) {
+    QStringList titles;
+    for (const auto& record : records) {
+        titles.append(record->title());
+    }
+    return titles;
 }
 
 }  // namespace tarvo

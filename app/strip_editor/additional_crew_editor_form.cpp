@@ -25,15 +25,6 @@ namespace {
 
 using strip_editor::Tr;
 
-template <class R>
-QStringList titlesOf(const kestrin::RecordList<R>& list) {
-    QStringList titles;
-    for (const auto& record : list) {
-        titles.append(record->title());
-    }
-    return titles;
-}
-
 }  // namespace
 
 AdditionalCrewEditorForm::AdditionalCrewEditorForm(kestrin::Production& production, Records records)
@@ -151,11 +142,11 @@ bool AdditionalCrewEditorForm::isExisting() const {
 }
 
 QStringList AdditionalCrewEditorForm::firstListTitles() const {
-    return isEquipment() ? titlesOf(m_specialEquipment) : titlesOf(m_departments);
+    return isEquipment() ? recordTitles(m_specialEquipment) : recordTitles(m_departments);
 }
 
 QStringList AdditionalCrewEditorForm::titleListTitles() const {
-    return titlesOf(m_titles);
+    return recordTitles(m_titles);
 }
 
 void AdditionalCrewEditorForm::selectDepartment(int index) {

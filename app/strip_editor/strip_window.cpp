@@ -136,15 +136,6 @@ void selectComboItem(QComboBox* combo, int index, bool clearWhenNone) {
     }
 }
 
-template <class Records>
-QStringList titlesOf(const Records& records) {
-    QStringList list;
-    for (const auto& record : records) {
-        list.append(record->title());
-    }
-    return list;
-}
-
 // The pane shown in a tab whose pane is not built into this application yet.
 QWidget* placeholderPane(QWidget* parent) {
     auto* label = new QLabel(strip_editor::Tr::tr("Not Available Yet"), parent);
@@ -500,7 +491,7 @@ void StripWindow::observe() {
                               const bool skipping = m_skipIt;
                               m_skipIt = true;
                               const auto dayNights = keptList<kestrin::DayNight>(m_production);
-                              fillCombo(m_cmbDayNight, titlesOf(dayNights));
+                              fillCombo(m_cmbDayNight, recordTitles(dayNights));
                               if (m_strip) {
                                   selectComboItem(m_cmbDayNight,
                                                   indexOfKey(dayNights, m_strip->dayNightUUID()),
@@ -689,12 +680,13 @@ void StripWindow::fillCombos() {
     const QString& intExt = m_strip ? m_strip->intExtUUID() : none;
     const QString& set = m_strip ? m_strip->sceneLocationUUID() : none;
     const QString& dayNight = m_strip ? m_strip->dayNightUUID() : none;
-    fillCombo(m_cmbPhase, titlesOf(phases), shown(phases, phase, false));
-    fillCombo(m_cmbDepartmentGroup, titlesOf(m_departmentGroups),
+    fillCombo(m_cmbPhase, recordTitles(phases), shown(phases, phase, false));
+    fillCombo(m_cmbDepartmentGroup, recordTitles(m_departmentGroups),
               shown(m_departmentGroups, group, false));
-    fillCombo(m_cmbIntExt, titlesOf(intExts), shown(intExts, intExt, intExt.isEmpty()));
-    fillCombo(m_cmbSet, titlesOf(sets), shown(sets, set, set.isEmpty()));
-    fillCombo(m_cmbDayNight, titlesOf(dayNights), shown(dayNights, dayNight, dayNight.isEmpty()));
+    fillCombo(m_cmbIntExt, recordTitles(intExts), shown(intExts, intExt, intExt.isEmpty()));
+    fillCombo(m_cmbSet, recordTitles(sets), shown(sets, set, set.isEmpty()));
+    fillCombo(m_cmbDayNight, recordTitles(dayNights),
+              shown(dayNights, dayNight, dayNight.isEmpty()));
 }
 
 void StripWindow::selectStripValues() {
@@ -734,7 +726,7 @@ void StripWindow::selectStripType() {
 
 void StripWindow::refreshStripTypes() {
     loadStripTypes();
-    fillCombo(m_cmbDepartmentGroup, titlesOf(m_departmentGroups));
+    fillCombo(m_cmbDepartmentGroup, recordTitles(m_departmentGroups));
     selectStripType();
 }
 

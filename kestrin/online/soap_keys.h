@@ -12,7 +12,7 @@ namespace kestrin {
 // Values of an online request: key text to value text. Numbers, flags and dates go in as text.
 using RequestDictionary = QHash<QString, QString>;
 
-// The text of a key (a request's, a setting's) named by one of these constants.
+// The text of a key (a request's, a setting's) named by a key constant.
 inline QString keyText(const char* name) {
     return QString::fromLatin1(name);
 }
