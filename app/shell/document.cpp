@@ -118,6 +118,7 @@ Document::Document(ApplicationServices& services, bool startingNewFile, QObject*
 
 Document::~Document() {
     m_closed = true;  // nothing is announced to the windows going below
+    m_quickCheckTimer.stop();
     m_fullCheckTimer.stop();
     m_quickCheck.reset();
     m_fullCheck.reset();
@@ -207,9 +208,9 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         candidates << temporaryUser;
     }
     // A file too large to be checked in full at once is checked before its first write; its quick
-    // check runs beside the reading of the file and the building of its main window, which shows
-    // only once it has passed (awaitQuickCheck). Until then nothing writes to the file: it opens
-    // read-only, or with every write refused until its full check has passed.
+    // check runs beside the reading of the file and the building and showing of its main window
+    // (followQuickCheck), which closes should it fail. Nothing writes to the file before then: it
+    // opens read-only, or with every write refused until its full check has passed.
     kestrin::ProductionFileAccess access = kestrin::inspectProductionFile(
         m_canonicalPath, candidates, kestrin::FullCheck::QuickBeside);
     m_quickCheck = std::move(access.quickCheck);
@@ -342,13 +343,18 @@ Document::ReadResult Document::awaitQuickCheck() {
     const kestrin::DatabaseFileState state =
         kestrin::awaitQuickCheck(*m_quickCheck, m_canonicalPath);
     m_quickCheck.reset();
+    std::vector<std::function<void()>> passed;
+    passed.swap(m_afterQuickCheck);
     if (state == kestrin::DatabaseFileState::Sound) {
         if (m_fullCheck) {
             m_fullCheck->start(m_canonicalPath);
         }
+        for (const std::function<void()>& then : passed) {
+            then();
+        }
         return ReadResult::Opened;
     }
-    // Nothing was written to it, and no window of it was shown: what was opened goes unseen.
+    // Nothing was written to it: its windows go, and the file stays as it was.
     close();
     return refuseFile(state, false);
 }
@@ -771,13 +777,33 @@ bool Document::makeWindowControllers() {
     } else if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
         production->setProduction(m_production.get());
     }
-    if (awaitQuickCheck() != ReadResult::Opened) {
-        return false;
-    }
+    // A large file's quick check may still run: the window shows meanwhile, read-only until the
+    // full check has passed, and closes should the quick check fail.
     placeWindow(window);
     window->show();
     refitShownWindow(*window);
-    return true;
+    followQuickCheck();
+    return !m_closed;
+}
+
+void Document::whenQuickChecked(std::function<void()> then) {
+    if (m_quickCheck) {
+        m_afterQuickCheck.push_back(std::move(then));
+    } else if (!m_closed) {
+        then();
+    }
+}
+
+void Document::followQuickCheck() {
+    if (m_quickCheck && !m_quickCheck->isFinished()) {
+        m_quickCheckTimer.setInterval(5);
+        connect(&m_quickCheckTimer, &QTimer::timeout, this, &Document::followQuickCheck,
+                Qt::UniqueConnection);
+        m_quickCheckTimer.start();
+        return;
+    }
+    m_quickCheckTimer.stop();
+    awaitQuickCheck();
 }
 
 QString startNewFileTitle() {
@@ -933,8 +959,10 @@ void Document::close() {
         return;
     }
     m_closed = true;
+    m_quickCheckTimer.stop();
     m_fullCheckTimer.stop();
     m_quickCheck.reset();
+    m_afterQuickCheck.clear();
     m_fullCheck.reset();
     closeCurrentProductionDatabase();
     m_lock.reset();

@@ -16,7 +16,9 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QEvent;
@@ -82,6 +84,9 @@ public:
     ReadResult readFromPath(const QString& path, const QString& typeName);
     // Checks the user and builds the main window. False when the document has closed itself.
     bool makeWindowControllers();
+    // Runs `then` once the file has passed the quick check run beside its open (at once when none
+    // runs); never for a file that fails it.
+    void whenQuickChecked(std::function<void()> then);
     // Shows the main window and the save panel as its sheet, for a new production.
     void getFileNameForNewFile();
     // Creates the production file at `path` (the panel's answer). An existing file is replaced
@@ -220,9 +225,11 @@ private:
     // message of its state.
     ReadResult refuseFile(kestrin::DatabaseFileState state, bool holdsForeignSchema);
     // Waits for the quick check run beside the open, if one runs; once it has passed, the full
-    // check may start. A file that failed it is closed, unwritten and its windows never shown,
-    // and refused with its message: answers its ReadResult then, else Opened.
+    // check may start. A file that failed it is closed, unwritten, its windows gone, and refused
+    // with its message: answers its ReadResult then, else Opened.
     ReadResult awaitQuickCheck();
+    // Answers the quick check once it has finished, the main window shown meanwhile.
+    void followQuickCheck();
     // Takes the file's lock into m_lock. False (with who holds it in `holderText`) when another
     // process has the file open.
     bool takeFileLock(const QString& path, QString* holderText);
@@ -292,9 +299,12 @@ private:
     QString m_withdrawnStatus;  // a withdrawal waiting for the file to be writable
     bool m_readOnly = false;    // the file can't be written, or it is open elsewhere
     QString m_openElsewhereNote;
-    // The quick check of a large file, run beside the reading of the file and the building of its
-    // main window, which shows only once it has passed.
+    // The quick check of a large file, run beside the reading of the file, the building of its
+    // main window and its showing; nothing writes to the file before its full check, which starts
+    // once this one has passed.
     std::unique_ptr<kestrin::BackgroundFileCheck> m_quickCheck;
+    QTimer m_quickCheckTimer;
+    std::vector<std::function<void()>> m_afterQuickCheck;
     // The full check running before the first write; writes are refused on the connection
     // (m_checkRefusal) and the windows are read-only until it has passed.
     std::unique_ptr<kestrin::BackgroundFileCheck> m_fullCheck;

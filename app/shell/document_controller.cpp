@@ -92,7 +92,8 @@ Document* DocumentController::openDocumentWithPath(const QString& path) {
     if (!document->makeWindowControllers()) {
         return nullptr;
     }
-    noteNewRecentDocumentPath(absolute);
+    // A file that fails the quick check still running beside its open never joins them.
+    document->whenQuickChecked([this, absolute] { noteNewRecentDocumentPath(absolute); });
     return document;
 }
 

@@ -42,9 +42,10 @@ enum class FullCheck {
     Now,               // here, before the answer
     BeforeFirstWrite,  // by the caller, before anything writes to the file (fullCheckPending)
     // As BeforeFirstWrite, and the quick check of a larger file runs beside the look and the
-    // caller's reading of the file (quickCheck): the caller awaits it before anything shows the
-    // file or writes to it. A file with a journal or log beside it is checked first, as SQLite's
-    // rollback of a cut-off write must come before anything reads it.
+    // caller's reading of the file (quickCheck): the caller awaits it before anything writes to
+    // the file, and takes back what it showed of a file that fails it. A file with a journal or log
+    // beside it is checked first, as SQLite's rollback of a cut-off write must come before anything
+    // reads it.
     QuickBeside,
 };
 

@@ -767,15 +767,17 @@ TEST_F(DocumentTest, ALargeFileIsCheckedInFullBeforeItsFirstWriteAndADamagedOneS
         EXPECT_EQ(document->readOnlyReason(), Document::ReadOnlyReason::None);
         EXPECT_FALSE(window->tfTitle()->isReadOnly());
         EXPECT_TRUE(ReadOnlyBar::of(window)->isHidden());
+        EXPECT_TRUE(documents().recentDocumentPaths().contains(path));
         document->close();
         ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
     }
 }
 
-// The quick check of a large file runs while the file is read and its main window built: a file
-// that fails it is refused with the message of a damaged file once the window was built, before
-// it shows, and nothing of it stays open or was written; through the controller too.
-TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckWhileItsWindowIsBuiltNeverShows) {
+// The quick check of a large file runs while the file is read and its main window built and
+// shown, read-only: a file that fails it is refused with the message of a damaged file, its window
+// goes, and nothing of it stays open, was written or joins the recent files; through the
+// controller too.
+TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) {
     const QString path = m_shell.makeProductionFile(QStringLiteral("Torn.tarvo"));
     ASSERT_FALSE(path.isEmpty());
     ASSERT_NO_FATAL_FAILURE(growPastTheSizeLimit(path));
@@ -800,18 +802,23 @@ TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckWhileItsWindowIsBuiltNeverS
                   Document::ReadResult::Opened);
         EXPECT_NE(document.currentProduction(), nullptr);
         EXPECT_TRUE(driver.messages().isEmpty());
-        EXPECT_FALSE(document.makeWindowControllers());
+        // The check may end before the window shows, or after.
+        if (document.makeWindowControllers()) {
+            EXPECT_TRUE(document.mainWindow()->isVisible());
+            EXPECT_TRUE(document.isReadOnly());
+        }
+        ASSERT_TRUE(test::waitFor([&] { return document.isClosed(); }));
         EXPECT_EQ(driver.messages(), damaged);
-        EXPECT_TRUE(document.isClosed());
         EXPECT_EQ(document.currentProduction(), nullptr);
         EXPECT_EQ(document.mainWindow(), nullptr);
         EXPECT_TRUE(noScenesWindow());
         EXPECT_EQ(test::fileHash(path), before);
     }
     test::ModalAlertDriver driver;
-    EXPECT_EQ(documents().openDocumentWithPath(path), nullptr);
+    documents().openDocumentWithPath(path);
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
     EXPECT_EQ(driver.messages(), damaged);
-    EXPECT_FALSE(documents().hasOpenDocuments());
+    EXPECT_FALSE(documents().recentDocumentPaths().contains(path));
     EXPECT_TRUE(noScenesWindow());
     EXPECT_EQ(test::fileHash(path), before);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
