@@ -17,6 +17,7 @@
 #include "blob-client/blob_client.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/sharing/master_change_apply.h"
@@ -34,13 +35,6 @@ using online::Tr;
 
 Q_LOGGING_CATEGORY(lcMasterDataSync, "tarvo.online.masterdata")
 
-// The code of a request for updates that finds nothing to fetch.
-constexpr char kNothingToFetch[] = "-60063";
-
-QString soapKey(const char* key) {
-    return QString::fromLatin1(key);
-}
-
 // What a refusal gives as its reason: the text behind "Failure|".
 QString refusalReason(const ServiceResult& result) {
     return result.fields.mid(1).join(u'|');
@@ -50,7 +44,7 @@ QString refusalReason(const ServiceResult& result) {
 QUrl masterStorage(ServiceTransport& transport) {
     const QUrl own = transport.configuration().blobStorageURL;
     return own.isEmpty() ? QUrl(kestrin::UserDefaults::standard().stringForKey(
-                               soapKey(TRMasterDataStorageSetting)))
+                               kestrin::keyText(TRMasterDataStorageSetting)))
                          : own;
 }
 
@@ -81,8 +75,8 @@ void MasterDataSync::anyMasterDataUpdates() {
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(configuration)
             .checkForMasterDataUpdates(
-                {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID), user},
-                 {soapKey(kestrin::TRSOAPLastDownloadedBatchID),
+                {{kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), user},
+                 {kestrin::keyText(kestrin::TRSOAPLastDownloadedBatchID),
                   QString::number(master->lastDataSharingBatchIDDownloaded())}});
     if (!request) {
         return;
@@ -138,13 +132,13 @@ void MasterDataSync::downloadMasterDataUpdates() {
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(configuration)
             .requestMasterUpdates(
-                {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID),
+                {{kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID),
                   m_services.currentUserTarvoSystemUserUUID()},
-                 {soapKey(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
-                 {soapKey(kestrin::TRSOAPLastDownloadedBatchID),
+                 {kestrin::keyText(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
+                 {kestrin::keyText(kestrin::TRSOAPLastDownloadedBatchID),
                   QString::number(master->lastDataSharingBatchIDDownloaded())},
-                 {soapKey(kestrin::TRSOAPContainerName), m_download.containerName},
-                 {soapKey(kestrin::TRSOAPBlobName), m_download.fileName}});
+                 {kestrin::keyText(kestrin::TRSOAPContainerName), m_download.containerName},
+                 {kestrin::keyText(kestrin::TRSOAPBlobName), m_download.fileName}});
     if (!request) {
         end();
         return;
@@ -284,7 +278,7 @@ std::optional<kestrin::TarvSOAPRequest> MasterDataSync::doneDownloadingRequest()
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(transport().configuration())
             .doneDownloadingUpdates(
-                {{soapKey(kestrin::TRSOAPContainerName), m_download.containerName}});
+                {{kestrin::keyText(kestrin::TRSOAPContainerName), m_download.containerName}});
     if (request) {
         request->setTimeoutSeconds(kRequestTimeoutSeconds);
         request->setCallerDevice(DeviceSecret::current());

@@ -11,6 +11,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/online/file_creator_registration.h"
 #include "kestrin/online/last_scheduled_date.h"
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/records/participant.h"
 
@@ -25,10 +26,6 @@ using kestrin::SoapOperationId;
 using online::Tr;
 
 Q_LOGGING_CATEGORY(lcRegistration, "tarvo.online.registration")
-
-QString text(const char* key) {
-    return QString::fromLatin1(key);
-}
 
 }  // namespace
 
@@ -53,12 +50,14 @@ kestrin::RequestDictionary ProductionRegistration::creatorValues(const QString& 
                                                                  const QString& title) const {
     const std::shared_ptr<kestrin::Participant> user = m_production.currentUser();
     return {
-        {text(kestrin::TRSOAPProductionUUID), productionUUID},
-        {text(kestrin::TRSOAPProductionName), title},
-        {text(kestrin::TRSOAPTarvoSystemUserUUID), storedDefault(TRTarvoSystemUserUUID)},
-        {text(kestrin::TRSOAPParticipantUUID), user ? user->participantUUID() : QString()},
-        {text(kestrin::TRSOAPFileOwnerFirstName), user ? user->firstName() : QString()},
-        {text(kestrin::TRSOAPFileOwnerLastName), user ? user->lastName() : QString()},
+        {kestrin::keyText(kestrin::TRSOAPProductionUUID), productionUUID},
+        {kestrin::keyText(kestrin::TRSOAPProductionName), title},
+        {kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID),
+         storedDefault(TRTarvoSystemUserUUID)},
+        {kestrin::keyText(kestrin::TRSOAPParticipantUUID),
+         user ? user->participantUUID() : QString()},
+        {kestrin::keyText(kestrin::TRSOAPFileOwnerFirstName), user ? user->firstName() : QString()},
+        {kestrin::keyText(kestrin::TRSOAPFileOwnerLastName), user ? user->lastName() : QString()},
     };
 }
 
@@ -126,7 +125,7 @@ std::optional<bool> ProductionRegistration::registerNewEpisode(const QString& pr
     }
     const bool registered = result.outcome == ServiceOutcome::Success;
     if (tell) {
-        tell(text(kRegisterNewProjectAlert),
+        tell(kestrin::keyText(kRegisterNewProjectAlert),
              registered
                  ? Tr::tr("The new project has been registered for personal data syncing.\nYou may "
                           "now publish the project and download it to other apps and devices for "
@@ -149,8 +148,8 @@ void ProductionRegistration::postLastScheduledDate(QObject* context) {
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(configuration)
             .updateProjectLastScheduledDate({
-                {text(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
-                {text(kestrin::TRSOAPProductionLastScheduledDate),
+                {kestrin::keyText(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
+                {kestrin::keyText(kestrin::TRSOAPProductionLastScheduledDate),
                  date->toString(QStringLiteral("MM/dd/yyyy"))},
             });
     if (!request) {

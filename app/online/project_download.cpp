@@ -23,8 +23,6 @@ using namespace sharing_job;
 
 namespace {
 
-constexpr char kNoFile[] = "-60063";
-
 // Whether the downloaded file is a sound database whose schema holds SQL of its own, which must
 // never take the target's place; a file that is no sound database is placed as it came, and its
 // open refuses it.
@@ -81,10 +79,10 @@ bool ProjectDownload::start(const QString& productionUUID, const QString& target
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(m_transport.configuration())
             .requestProjectFile({
-                {key(kestrin::TRSOAPLogin), login},
-                {key(kestrin::TRSOAPPassword), password},
-                {key(kestrin::TRSOAPProductionUUID), productionUUID},
-                {key(kestrin::TRSOAPContainerName), m_container},
+                {kestrin::keyText(kestrin::TRSOAPLogin), login},
+                {kestrin::keyText(kestrin::TRSOAPPassword), password},
+                {kestrin::keyText(kestrin::TRSOAPProductionUUID), productionUUID},
+                {kestrin::keyText(kestrin::TRSOAPContainerName), m_container},
             });
     if (!request) {
         fail(Tr::tr("Unknown Error"));
@@ -109,7 +107,7 @@ void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
     const QStringList values = answer.values();
     const QString address = values.value(0);
     const QString blobName = values.value(1);
-    if (address == QLatin1String(kNoFile) || blobName.isEmpty()) {
+    if (address == QLatin1String(kNothingToFetch) || blobName.isEmpty()) {
         // Nothing to fetch: the target stays as it was and nothing is opened.
         fail(Tr::tr("the Tarvo System holds no file for this production."));
         return;
@@ -161,7 +159,8 @@ void ProjectDownload::finishDownload() {
     m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(m_transport.configuration())
-            .doneDownloadingUpdates({{key(kestrin::TRSOAPContainerName), m_container}});
+            .doneDownloadingUpdates(
+                {{kestrin::keyText(kestrin::TRSOAPContainerName), m_container}});
     const auto closed = [this](bool cleanedUp) {
         m_ui.dismissProgress();
         const QString partial = partialPath(m_target);

@@ -18,6 +18,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
@@ -38,9 +39,9 @@
 
 namespace tarvo {
 
+using kestrin::keyText;
 using kestrin::SoapOperationId;
 using online::Tr;
-using sharing_job::key;
 using sharing_job::newUUID;
 using sharing_job::untilDone;
 
@@ -76,7 +77,7 @@ SharingJob::~SharingJob() {
 }
 
 QString SharingJob::supportAddress() {
-    return kestrin::UserDefaults::standard().stringForKey(key(kSupportEmailAddressKey));
+    return kestrin::UserDefaults::standard().stringForKey(keyText(kSupportEmailAddressKey));
 }
 
 QString SharingJob::pleaseContactMessage(const QString& sentence) {
@@ -142,8 +143,8 @@ void SharingJob::startFirstPublish() {
     m_ui.setProgressMessage(untilDone("Server creating private, encrypted database..."));
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .prepareToPublish(signedValues({
-                 {key(kestrin::TRSOAPContainerName), m_container},
-                 {key(kestrin::TRSOAPUsingPrivateDatabase), QStringLiteral("Y")},
+                 {keyText(kestrin::TRSOAPContainerName), m_container},
+                 {keyText(kestrin::TRSOAPUsingPrivateDatabase), QStringLiteral("Y")},
              })),
          SoapOperationId::prepareToPublish, 120,
          [this](const Answer& answer) { firstPublishPrepared(answer); });
@@ -175,13 +176,13 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
         const auto user = m_production.currentUser();
         send(kestrin::TRScheduleRequests(m_transport.configuration())
                  .parsePublishedFile({
-                     {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
-                     {key(kestrin::TRSOAPBatchUUID), m_firstBatchUUID},
-                     {key(kestrin::TRSOAPParticipantUUID),
+                     {keyText(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
+                     {keyText(kestrin::TRSOAPBatchUUID), m_firstBatchUUID},
+                     {keyText(kestrin::TRSOAPParticipantUUID),
                       user ? user->participantUUID() : QString()},
-                     {key(kestrin::TRSOAPContainerName), m_container},
-                     {key(kestrin::TRSOAPBlobName), m_blobName},
-                     {key(kestrin::TRSOAPNumberOfFileParts), QStringLiteral("1")},
+                     {keyText(kestrin::TRSOAPContainerName), m_container},
+                     {keyText(kestrin::TRSOAPBlobName), m_blobName},
+                     {keyText(kestrin::TRSOAPNumberOfFileParts), QStringLiteral("1")},
                  }),
              SoapOperationId::parsePublishedFile, 600,
              [this](const Answer& parsed) { firstPublishParsed(parsed); });
@@ -312,48 +313,51 @@ void SharingJob::startUpdatePublish() {
     for (const kestrin::ChangeFileBlob& blob : changes.blobs) {
         names.append(blob.name);
     }
-    send(kestrin::TRScheduleRequests(m_transport.configuration())
-             .prepareToSendUpdate(signedValues({{key(kestrin::TRSOAPContainerName), m_container}})),
-         SoapOperationId::prepareToSendUpdate, 200, [this, names](const Answer& answer) {
-             const std::optional<QString> query =
-                 answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
-             if (!query) {
-                 Answer unnamed = answer;
-                 if (!answer.failed) {
-                     unnamed.reason = Tr::tr("the reply names no container");
-                 }
-                 updatePublishPrepared(Tr::tr("Prepare to send updates"), unnamed);
-                 return;
-             }
-             m_ui.setProgressMessage(untilDone("Uploading encrypted file to server."));
-             putFiles(answer, m_container, *query, names, [this](bool uploaded) {
-                 if (!uploaded) {
-                     m_ui.modalAlert(
-                         Tr::tr("Send File Updates"),
-                         failedStepMessage(
-                             Tr::tr("The updates could not be uploaded. They are sent again with "
-                                    "the next publish."),
-                             Tr::tr("Upload to blob storage"),
-                             Tr::tr("the transfer was cut or refused")));
-                     updatePublishFailed();
-                     return;
-                 }
-                 m_ui.setProgressMessage(
-                     untilDone("Notifying server to process uploaded data file."));
-                 const auto user = m_production.currentUser();
-                 send(kestrin::TRScheduleRequests(m_transport.configuration())
-                          .parseUpdateFile({
-                              {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
-                              {key(kestrin::TRSOAPBatchUUID), m_batchUUID},
-                              {key(kestrin::TRSOAPParticipantUUID),
-                               user ? user->participantUUID() : QString()},
-                              {key(kestrin::TRSOAPContainerName), m_container},
-                              {key(kestrin::TRSOAPBlobName), m_blobName},
-                          }),
-                      SoapOperationId::parseUpdateFile, 600,
-                      [this](const Answer& parsed) { updateParsed(parsed); });
-             });
-         });
+    send(
+        kestrin::TRScheduleRequests(m_transport.configuration())
+            .prepareToSendUpdate(
+                signedValues({{keyText(kestrin::TRSOAPContainerName), m_container}})),
+        SoapOperationId::prepareToSendUpdate, 200, [this, names](const Answer& answer) {
+            const std::optional<QString> query =
+                answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
+            if (!query) {
+                Answer unnamed = answer;
+                if (!answer.failed) {
+                    unnamed.reason = Tr::tr("the reply names no container");
+                }
+                updatePublishPrepared(Tr::tr("Prepare to send updates"), unnamed);
+                return;
+            }
+            m_ui.setProgressMessage(untilDone("Uploading encrypted file to server."));
+            putFiles(answer, m_container, *query, names, [this](bool uploaded) {
+                if (!uploaded) {
+                    m_ui.modalAlert(
+                        Tr::tr("Send File Updates"),
+                        failedStepMessage(
+                            Tr::tr("The updates could not be uploaded. They are sent again with "
+                                   "the next publish."),
+                            Tr::tr("Upload to blob storage"),
+                            Tr::tr("the transfer was cut or refused")));
+                    updatePublishFailed();
+                    return;
+                }
+                m_ui.setProgressMessage(
+                    untilDone("Notifying server to process uploaded data file."));
+                const auto user = m_production.currentUser();
+                send(
+                    kestrin::TRScheduleRequests(m_transport.configuration())
+                        .parseUpdateFile({
+                            {keyText(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
+                            {keyText(kestrin::TRSOAPBatchUUID), m_batchUUID},
+                            {keyText(kestrin::TRSOAPParticipantUUID),
+                             user ? user->participantUUID() : QString()},
+                            {keyText(kestrin::TRSOAPContainerName), m_container},
+                            {keyText(kestrin::TRSOAPBlobName), m_blobName},
+                        }),
+                    SoapOperationId::parseUpdateFile, 600,
+                    [this](const Answer& parsed) { updateParsed(parsed); });
+            });
+        });
 }
 
 void SharingJob::updatePublishPrepared(const QString& step, const Answer& answer) {
@@ -422,9 +426,9 @@ void SharingJob::updateParsed(const Answer& answer) {
 // --- shared steps ------------------------------------------------------------------------------
 
 kestrin::RequestDictionary SharingJob::signedValues(kestrin::RequestDictionary values) const {
-    values.insert(key(kestrin::TRSOAPLogin), m_signIn.login);
-    values.insert(key(kestrin::TRSOAPPassword), m_signIn.password);
-    values.insert(key(kestrin::TRSOAPProductionUUID), m_production.productionUUID());
+    values.insert(keyText(kestrin::TRSOAPLogin), m_signIn.login);
+    values.insert(keyText(kestrin::TRSOAPPassword), m_signIn.password);
+    values.insert(keyText(kestrin::TRSOAPProductionUUID), m_production.productionUUID());
     return values;
 }
 

@@ -10,6 +10,7 @@
 #include "blob-client/blob_client.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/sharing/change_apply.h"
 #include "kestrin/sharing/change_file.h"
@@ -28,9 +29,6 @@ using online::Tr;
 using namespace sharing_job;
 
 namespace {
-
-// The service's answer when it holds no batch newer than the copy's.
-constexpr char kNothingToDownload[] = "-60063";
 
 // The address of another blob of the container `fileUrl` names, with the same access query.
 QUrl siblingBlob(const QUrl& fileUrl, const QString& name) {
@@ -65,11 +63,12 @@ void SharingJob::startDownload(qint64 lastUploadedBatch) {
     const QString blobName = newUUID();
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .requestUpdatesFast(signedValues({
-                 {key(kestrin::TRSOAPLastUploadedBatchID), QString::number(lastUploadedBatch)},
-                 {key(kestrin::TRSOAPLastDownloadedBatchID),
+                 {kestrin::keyText(kestrin::TRSOAPLastUploadedBatchID),
+                  QString::number(lastUploadedBatch)},
+                 {kestrin::keyText(kestrin::TRSOAPLastDownloadedBatchID),
                   QString::number(m_production.lastDataSharingBatchIDDownloaded())},
-                 {key(kestrin::TRSOAPContainerName), container},
-                 {key(kestrin::TRSOAPBlobName), blobName},
+                 {kestrin::keyText(kestrin::TRSOAPContainerName), container},
+                 {kestrin::keyText(kestrin::TRSOAPBlobName), blobName},
              })),
          kestrin::SoapOperationId::requestUpdatesFast, 240,
          [this, lastUploadedBatch, container, blobName](const Answer& answer) {
@@ -84,7 +83,7 @@ void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
         return;
     }
     const QStringList values = answer.values();
-    if (values.value(0) == QLatin1String(kNothingToDownload)) {
+    if (values.value(0) == QLatin1String(kNothingToFetch)) {
         if (lastUploadedBatch > m_production.lastDataSharingBatchIDDownloaded()) {
             kestrin::UnitOfWork unit(m_production);
             if (!kestrin::storeLastDownloadedBatch(m_production, unit, lastUploadedBatch) ||
@@ -199,7 +198,7 @@ void SharingJob::downloadApplied(const kestrin::ChangeApplyResult& result, const
     m_production.setLastDataSharingBatchIDDownloaded(batchNumber);
     m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
     send(kestrin::TRScheduleRequests(m_transport.configuration())
-             .doneDownloadingUpdates({{key(kestrin::TRSOAPContainerName), container}}),
+             .doneDownloadingUpdates({{kestrin::keyText(kestrin::TRSOAPContainerName), container}}),
          kestrin::SoapOperationId::doneDownloadingUpdates, 240,
          [this, recordsRead](const Answer& answer) {
              m_ui.dismissProgress();
@@ -243,7 +242,7 @@ void SharingJob::startCopyUpload() {
     }
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .prepareToUploadNewCopyOfFile(
-                 signedValues({{key(kestrin::TRSOAPContainerName), m_container}})),
+                 signedValues({{kestrin::keyText(kestrin::TRSOAPContainerName), m_container}})),
          kestrin::SoapOperationId::prepareToUploadNewCopyOfFile, 120, [this](const Answer& answer) {
              const std::optional<QString> query =
                  answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
@@ -259,9 +258,10 @@ void SharingJob::startCopyUpload() {
                  }
                  send(kestrin::TRScheduleRequests(m_transport.configuration())
                           .newCopyOfFileUploaded(signedValues({
-                              {key(kestrin::TRSOAPContainerName), m_container},
-                              {key(kestrin::TRSOAPBlobName), m_blobName},
-                              {key(kestrin::TRSOAPNumberOfFileParts), QStringLiteral("1")},
+                              {kestrin::keyText(kestrin::TRSOAPContainerName), m_container},
+                              {kestrin::keyText(kestrin::TRSOAPBlobName), m_blobName},
+                              {kestrin::keyText(kestrin::TRSOAPNumberOfFileParts),
+                               QStringLiteral("1")},
                           })),
                       kestrin::SoapOperationId::newCopyOfFileUploaded, 600,
                       [this](const Answer& uploaded) {

@@ -8,13 +8,14 @@
 #include "app/service_client/service_transport.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/sharing/accepted_participants_report.h"
 
 namespace tarvo {
 
+using kestrin::keyText;
 using online::Tr;
-using sharing_job::key;
 
 void SharingJob::reportAcceptedParticipants(std::function<void()> then) {
     const QString reported = kestrin::acceptedUUIDsToReport(m_production);
@@ -25,9 +26,9 @@ void SharingJob::reportAcceptedParticipants(std::function<void()> then) {
     m_ui.setProgressMessage(Tr::tr("Notifying invited participants..."));
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .updateAcceptedInvitations({
-                 {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
-                 {key(kestrin::TRSOAPParticipantUUID), reported},
-                 {key(kestrin::TRTarvoSystemUserUUID), m_signIn.tarvoSystemUserUUID},
+                 {keyText(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
+                 {keyText(kestrin::TRSOAPParticipantUUID), reported},
+                 {keyText(kestrin::TRTarvoSystemUserUUID), m_signIn.tarvoSystemUserUUID},
              }),
          kestrin::SoapOperationId::updateAcceptedInvitations, 200,
          [this, reported, then = std::move(then)](const Answer& answer) {

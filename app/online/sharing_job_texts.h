@@ -9,10 +9,6 @@
 
 namespace tarvo::sharing_job {
 
-inline QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 // A container, blob or batch name: a new lower-case UUID.
 inline QString newUUID() {
     return kestrin::stringWithUUID().toLower();

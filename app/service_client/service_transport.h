@@ -39,6 +39,9 @@ inline constexpr char kLocalServiceHost[] = "local";
 // in-process service names its own account's address.
 inline constexpr char TRBlobStorageSetting[] = "tarvoBlobStorageAddress";
 
+// The code of a Success reply that has nothing to fetch: no updates, no file, nothing to download.
+inline constexpr char kNothingToFetch[] = "-60063";
+
 // What came back for one request.
 struct ServiceReply {
     bool ok = false;       // a reply body arrived with a success status

@@ -71,11 +71,12 @@ protected:
             server.address(), SoapOperationId::addTarvoSystemAccount,
             test::filledRequest(
                 SoapOperationId::addTarvoSystemAccount,
-                {{test::soapKey(kestrin::TRSOAPLogin), login},
-                 {test::soapKey(kestrin::TRSOAPPassword), QStringLiteral("secret-") + login},
-                 {test::soapKey(kestrin::TRSOAPFirstName), QStringLiteral("Olli")},
-                 {test::soapKey(kestrin::TRSOAPLastName), QStringLiteral("<Owner>")},
-                 {test::soapKey(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.fi")}}));
+                {{kestrin::keyText(kestrin::TRSOAPLogin), login},
+                 {kestrin::keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-") + login},
+                 {kestrin::keyText(kestrin::TRSOAPFirstName), QStringLiteral("Olli")},
+                 {kestrin::keyText(kestrin::TRSOAPLastName), QStringLiteral("<Owner>")},
+                 {kestrin::keyText(kestrin::TRSOAPEmailAddress),
+                  login + QStringLiteral("@x.fi")}}));
         EXPECT_EQ(created.value(0), QStringLiteral("SUCCESS")) << created.join(u'|').toStdString();
         return {created.value(1), created.value(2)};
     }
@@ -86,13 +87,14 @@ protected:
             server.address(), SoapOperationId::inviteParticipant,
             test::filledRequest(
                 SoapOperationId::inviteParticipant,
-                {{test::soapKey(kestrin::TRSOAPTarvoSystemUserUUID), owner.first},
-                 {test::soapKey(kestrin::TRSOAPProductionUUID),
+                {{kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), owner.first},
+                 {kestrin::keyText(kestrin::TRSOAPProductionUUID),
                   QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001")},
-                 {test::soapKey(kestrin::TRSOAPProductionName),
+                 {kestrin::keyText(kestrin::TRSOAPProductionName),
                   QStringLiteral("<b>Talvi</b> & Co")},
-                 {test::soapKey(kestrin::TRSOAPParticipantUUID), participant},
-                 {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("pia@example.com")}}),
+                 {kestrin::keyText(kestrin::TRSOAPParticipantUUID), participant},
+                 {kestrin::keyText(kestrin::TRSOAPEmailAddress),
+                  QStringLiteral("pia@example.com")}}),
             owner.second);
         EXPECT_EQ(invited.value(0), QStringLiteral("Success")) << invited.join(u'|').toStdString();
         const QDir outbox(MailOutbox::folderFor(database()));

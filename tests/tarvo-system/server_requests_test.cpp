@@ -83,10 +83,10 @@ TEST_F(ServerRequestsTest, AnInvitationGoesToOneAddressOnly) {
         m_server.address(), SoapOperationId::addTarvoSystemAccount,
         test::filledRequest(
             SoapOperationId::addTarvoSystemAccount,
-            {{test::soapKey(kestrin::TRSOAPLogin), QStringLiteral("aamu")},
-             {test::soapKey(kestrin::TRSOAPPassword), QStringLiteral("sarastus-881")},
-             {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("aamu@x.org")},
-             {test::soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
+            {{kestrin::keyText(kestrin::TRSOAPLogin), QStringLiteral("aamu")},
+             {kestrin::keyText(kestrin::TRSOAPPassword), QStringLiteral("sarastus-881")},
+             {kestrin::keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("aamu@x.org")},
+             {kestrin::keyText(kestrin::TRSOAPSecretHintResponse), QString()}}));
     ASSERT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
     const QString user = created.value(1);
     const QString device = created.value(2);
@@ -94,12 +94,12 @@ TEST_F(ServerRequestsTest, AnInvitationGoesToOneAddressOnly) {
         return test::answerFieldsFrom(
             m_server.address(), SoapOperationId::inviteParticipant,
             test::filledRequest(SoapOperationId::inviteParticipant,
-                                {{test::soapKey(kestrin::TRSOAPTarvoSystemUserUUID), user},
-                                 {test::soapKey(kestrin::TRSOAPDeviceID), device},
-                                 {test::soapKey(kestrin::TRSOAPProductionUUID),
+                                {{kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), user},
+                                 {kestrin::keyText(kestrin::TRSOAPDeviceID), device},
+                                 {kestrin::keyText(kestrin::TRSOAPProductionUUID),
                                   QStringLiteral("5b0c2d7e-1a3f-4c6b-9e8d-7f6a5b4c3d2e")},
-                                 {test::soapKey(kestrin::TRSOAPParticipantUUID), participant},
-                                 {test::soapKey(kestrin::TRSOAPEmailAddress), address}}),
+                                 {kestrin::keyText(kestrin::TRSOAPParticipantUUID), participant},
+                                 {kestrin::keyText(kestrin::TRSOAPEmailAddress), address}}),
             device);
     };
     const QString outbox = MailOutbox::folderFor(database());
@@ -134,10 +134,10 @@ TEST_F(ServerRequestsTest, TheProductionsRemovalIsAnsweredInItsOwnElement) {
         m_server.address(), SoapOperationId::addTarvoSystemAccount,
         test::filledRequest(
             SoapOperationId::addTarvoSystemAccount,
-            {{test::soapKey(kestrin::TRSOAPLogin), login},
-             {test::soapKey(kestrin::TRSOAPPassword), password},
-             {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("ilta@x.org")},
-             {test::soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
+            {{kestrin::keyText(kestrin::TRSOAPLogin), login},
+             {kestrin::keyText(kestrin::TRSOAPPassword), password},
+             {kestrin::keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("ilta@x.org")},
+             {kestrin::keyText(kestrin::TRSOAPSecretHintResponse), QString()}}));
     ASSERT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
     const QString production = QStringLiteral("6c1d3e8f-2b4a-4d7c-8f9e-8a7b6c5d4e3f");
     // The invitation makes the production the account's own.
@@ -145,22 +145,22 @@ TEST_F(ServerRequestsTest, TheProductionsRemovalIsAnsweredInItsOwnElement) {
         m_server.address(), SoapOperationId::inviteParticipant,
         test::filledRequest(
             SoapOperationId::inviteParticipant,
-            {{test::soapKey(kestrin::TRSOAPTarvoSystemUserUUID), created.value(1)},
-             {test::soapKey(kestrin::TRSOAPDeviceID), created.value(2)},
-             {test::soapKey(kestrin::TRSOAPProductionUUID), production},
-             {test::soapKey(kestrin::TRSOAPParticipantUUID),
+            {{kestrin::keyText(kestrin::TRSOAPTarvoSystemUserUUID), created.value(1)},
+             {kestrin::keyText(kestrin::TRSOAPDeviceID), created.value(2)},
+             {kestrin::keyText(kestrin::TRSOAPProductionUUID), production},
+             {kestrin::keyText(kestrin::TRSOAPParticipantUUID),
               QStringLiteral("1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d")},
-             {test::soapKey(kestrin::TRSOAPEmailAddress), QStringLiteral("a@x.org")}}),
+             {kestrin::keyText(kestrin::TRSOAPEmailAddress), QStringLiteral("a@x.org")}}),
         created.value(2));
     ASSERT_EQ(invited.value(0), "Success") << invited.join(u'|').toStdString();
 
     test::RawTraffic traffic(port());
     const int removal = traffic.send(test::httpRequestBytes(
         SoapOperationId::removeProjectFromDataSharing,
-        {{test::soapKey(kestrin::TRSOAPLogin), login},
-         {test::soapKey(kestrin::TRSOAPPassword), password},
-         {test::soapKey(kestrin::TRSOAPProductionUUID), production},
-         {test::soapKey(kestrin::TRSOAPParticipantUUID), QStringLiteral("SpaceHolder")}}));
+        {{kestrin::keyText(kestrin::TRSOAPLogin), login},
+         {kestrin::keyText(kestrin::TRSOAPPassword), password},
+         {kestrin::keyText(kestrin::TRSOAPProductionUUID), production},
+         {kestrin::keyText(kestrin::TRSOAPParticipantUUID), QStringLiteral("SpaceHolder")}}));
     ASSERT_TRUE(traffic.waitForAll(30'000));
     const test::RawAnswer& answer = traffic.answers().at(removal);
     EXPECT_EQ(answer.status, 200);

@@ -94,10 +94,10 @@ Account createAccount(const QString& address, const QString& login, const QStrin
         address, SoapOperationId::addTarvoSystemAccount,
         test::filledRequest(
             SoapOperationId::addTarvoSystemAccount,
-            {{test::soapKey(kestrin::TRSOAPLogin), login},
-             {test::soapKey(kestrin::TRSOAPPassword), password},
-             {test::soapKey(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.org")},
-             {test::soapKey(kestrin::TRSOAPSecretHintResponse), QString()}}));
+            {{kestrin::keyText(kestrin::TRSOAPLogin), login},
+             {kestrin::keyText(kestrin::TRSOAPPassword), password},
+             {kestrin::keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.org")},
+             {kestrin::keyText(kestrin::TRSOAPSecretHintResponse), QString()}}));
     EXPECT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
     return {login, password, created.value(1), created.value(2)};
 }
@@ -111,10 +111,10 @@ QStringList logInFields(const test::RawAnswer& answer) {
 QByteArray updatesCheck(const Account& account) {
     return test::httpRequestBytes(
         SoapOperationId::checkForDataUpdates,
-        {{test::soapKey(kestrin::TRSOAPProductionUUID),
+        {{kestrin::keyText(kestrin::TRSOAPProductionUUID),
           QStringLiteral("0d9c3a1e-5b0e-4a51-8d84-7b6b83e2a001")},
-         {test::soapKey(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
-         {test::soapKey(kestrin::TRTarvoSystemUserUUID), account.userUUID}},
+         {kestrin::keyText(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
+         {kestrin::keyText(kestrin::TRTarvoSystemUserUUID), account.userUUID}},
         account.deviceSecret);
 }
 

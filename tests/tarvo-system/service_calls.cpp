@@ -20,10 +20,6 @@
 
 namespace tarvo::test {
 
-QString soapKey(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 system::BlobStoreSettings emulatorStorage() {
     system::BlobStoreSettings settings;
     settings.accountName = BlobEmulator::accountName();

@@ -21,9 +21,6 @@ namespace tarvo::test {
 // no emulator runs.
 system::BlobStoreSettings emulatorStorage();
 
-// A request dictionary's key for one of the soap keys' names.
-QString soapKey(const char* name);
-
 // Every parameter of the operation, "x" unless `given`.
 kestrin::RequestDictionary filledRequest(kestrin::SoapOperationId id,
                                          const kestrin::RequestDictionary& given = {});
