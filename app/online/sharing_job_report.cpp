@@ -3,7 +3,6 @@
 
 #include "app/online/sharing_job.h"
 
-#include "app/online/sharing_job_texts.h"
 #include "app/online/tr.h"
 #include "app/service_client/service_transport.h"
 #include "kestrin/core/production.h"

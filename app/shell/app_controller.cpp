@@ -478,7 +478,8 @@ void AppController::openFilesOfAnotherLaunch(const QStringList& paths) {
         m_launchPaths.append(paths);
         return;
     }
-    QWidget* front = nullptr;
+    // A window answered may go while a later path's refusal is on screen (its quick check failed).
+    QPointer<QWidget> front;
     for (const QString& path : paths) {
         Document* document = m_documentController->openDocumentWithPath(path);
         if (document && !front) {

@@ -53,6 +53,7 @@
 #include "kestrin/sharing/publish_batch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -72,6 +73,12 @@ namespace {
 
 // How long a file's full check runs before its progress is shown.
 constexpr qint64 kFullCheckQuietMilliseconds = 500;
+
+// Whether a dialog or menu runs an event loop of its own: a file that failed its check closes its
+// windows only once it has ended, as the code that opened it goes on with them after.
+bool aLoopOfTheUsersRuns() {
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
 
 QString damagedFileMessage(const QString& fileName) {
     return Document::tr(
@@ -437,6 +444,9 @@ void Document::followFullCheck() {
         }
         return;
     }
+    if (m_fullCheck->state() != kestrin::DatabaseFileState::Sound && aLoopOfTheUsersRuns()) {
+        return;
+    }
     m_fullCheckTimer.stop();
     const kestrin::DatabaseFileState state = m_fullCheck->state();
     const QString detail = m_fullCheck->detail();
@@ -795,7 +805,9 @@ void Document::whenQuickChecked(std::function<void()> then) {
 }
 
 void Document::followQuickCheck() {
-    if (m_quickCheck && !m_quickCheck->isFinished()) {
+    if (m_quickCheck &&
+        (!m_quickCheck->isFinished() ||
+         (m_quickCheck->state() != kestrin::DatabaseFileState::Sound && aLoopOfTheUsersRuns()))) {
         m_quickCheckTimer.setInterval(5);
         connect(&m_quickCheckTimer, &QTimer::timeout, this, &Document::followQuickCheck,
                 Qt::UniqueConnection);

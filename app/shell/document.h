@@ -75,14 +75,15 @@ public:
     // marked read-only), or a file whose lock another live process holds through any path to it
     // (the user is told who), opens read-only: no schema step or set-up writes to it. A stale lock
     // is taken over. A file too large to be checked in full at once has SQLite's quick check run
-    // beside its reading and the building of its main window, which shows only once it has
-    // passed (a file that fails it is refused, its window never shown); it opens read-only while
-    // its full check runs in the background (its progress in the read-only bar); it becomes
-    // writable once the check has passed, and a damaged one is closed with a message, unwritten.
+    // beside its reading and the building and showing of its main window (a file that fails it is
+    // refused and its windows go); it opens read-only while its full check runs in the background
+    // (its progress in the read-only bar); it becomes writable once the check has passed, and a
+    // damaged one is closed with a message, unwritten.
     // A file the version ladder would upgrade has the full check first, its progress shown past
     // half a second.
     ReadResult readFromPath(const QString& path, const QString& typeName);
-    // Checks the user and builds the main window. False when the document has closed itself.
+    // Checks the user and builds the main window. False when the document has closed itself; true
+    // for a file whose quick check still runs, which closes itself later should the check fail.
     bool makeWindowControllers();
     // Runs `then` once the file has passed the quick check run beside its open (at once when none
     // runs); never for a file that fails it.

@@ -35,7 +35,8 @@ public:
     Document* currentDocument() const;
 
     // Opens a production file: an open one is brought forward; a refused one is gone again.
-    // Answers the open document, or null.
+    // Answers the open document, or null; a large file answered may still close itself once its
+    // quick check has failed.
     Document* openDocumentWithPath(const QString& path);
     // Runs the open panel (not blocking); the chosen file is opened.
     void openDocument();

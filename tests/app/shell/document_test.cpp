@@ -52,6 +52,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -775,8 +776,9 @@ TEST_F(DocumentTest, ALargeFileIsCheckedInFullBeforeItsFirstWriteAndADamagedOneS
 
 // The quick check of a large file runs while the file is read and its main window built and
 // shown, read-only: a file that fails it is refused with the message of a damaged file, its window
-// goes, and nothing of it stays open, was written or joins the recent files; through the
-// controller too.
+// goes (once a dialog open over it has ended), and nothing of it stays open, was written or joins
+// the recent files; through the controller too. Which comes first, the check's end or the window's
+// showing, is the machines': both ways are held to the same end.
 TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) {
     const QString path = m_shell.makeProductionFile(QStringLiteral("Torn.tarvo"));
     ASSERT_FALSE(path.isEmpty());
@@ -802,10 +804,18 @@ TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) 
                   Document::ReadResult::Opened);
         EXPECT_NE(document.currentProduction(), nullptr);
         EXPECT_TRUE(driver.messages().isEmpty());
-        // The check may end before the window shows, or after.
         if (document.makeWindowControllers()) {
-            EXPECT_TRUE(document.mainWindow()->isVisible());
-            EXPECT_TRUE(document.isReadOnly());
+            const QPointer<QWidget> window = document.mainWindow();
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(document.readOnlyReason(), Document::ReadOnlyReason::Checking);
+            EXPECT_EQ(test::fileHash(path), before);
+            // A dialog run over the window while the check fails keeps it until the dialog ends.
+            QDialog dialog(window);
+            QTimer::singleShot(1500, &dialog, &QDialog::accept);
+            dialog.exec();
+            EXPECT_TRUE(window);
+            EXPECT_TRUE(driver.messages().isEmpty());
         }
         ASSERT_TRUE(test::waitFor([&] { return document.isClosed(); }));
         EXPECT_EQ(driver.messages(), damaged);
@@ -815,7 +825,9 @@ TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) 
         EXPECT_EQ(test::fileHash(path), before);
     }
     test::ModalAlertDriver driver;
-    documents().openDocumentWithPath(path);
+    if (documents().openDocumentWithPath(path)) {
+        EXPECT_FALSE(documents().recentDocumentPaths().contains(path));
+    }
     ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
     EXPECT_EQ(driver.messages(), damaged);
     EXPECT_FALSE(documents().recentDocumentPaths().contains(path));
