@@ -478,7 +478,7 @@ void AppController::openFilesOfAnotherLaunch(const QStringList& paths) {
         m_launchPaths.append(paths);
         return;
     }
-    // A window answered may go while a later path's refusal is on screen (its quick check failed).
+    // A window answered may go while a later path is opened (its quick check failed meanwhile).
     QPointer<QWidget> front;
     for (const QString& path : paths) {
         Document* document = m_documentController->openDocumentWithPath(path);

@@ -62,6 +62,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -74,10 +75,15 @@ namespace {
 // How long a file's full check runs before its progress is shown.
 constexpr qint64 kFullCheckQuietMilliseconds = 500;
 
-// Whether a dialog or menu runs an event loop of its own: a file that failed its check closes its
-// windows only once it has ended, as the code that opened it goes on with them after.
-bool aLoopOfTheUsersRuns() {
-    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+// Passes of events a wait for a full check runs (runFullCheckWaiting); main thread only.
+int g_waitingPasses = 0;
+
+// Whether an event loop runs above the application's own (a dialog, a menu, a drag, a wait for the
+// service) or a wait's pass of events: a file that failed its check closes its windows only once it
+// has ended, as the code that runs it goes on with them after.
+bool anotherEventLoopRuns() {
+    return QThread::currentThread()->loopLevel() > 1 || g_waitingPasses > 0 ||
+           QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
 QString damagedFileMessage(const QString& fileName) {
@@ -385,7 +391,9 @@ kestrin::DatabaseFileState Document::runFullCheckWaiting(QString* detail) {
     int shownPercent = -1;
     while (!check.isFinished()) {
         // Only the progress is drawn meanwhile: nothing the user does reaches the application.
+        ++g_waitingPasses;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        --g_waitingPasses;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (waited.elapsed() < kFullCheckQuietMilliseconds) {
             continue;
@@ -444,7 +452,7 @@ void Document::followFullCheck() {
         }
         return;
     }
-    if (m_fullCheck->state() != kestrin::DatabaseFileState::Sound && aLoopOfTheUsersRuns()) {
+    if (m_fullCheck->state() == kestrin::DatabaseFileState::Damaged && anotherEventLoopRuns()) {
         return;
     }
     m_fullCheckTimer.stop();
@@ -807,7 +815,7 @@ void Document::whenQuickChecked(std::function<void()> then) {
 void Document::followQuickCheck() {
     if (m_quickCheck &&
         (!m_quickCheck->isFinished() ||
-         (m_quickCheck->state() != kestrin::DatabaseFileState::Sound && aLoopOfTheUsersRuns()))) {
+         (m_quickCheck->state() != kestrin::DatabaseFileState::Sound && anotherEventLoopRuns()))) {
         m_quickCheckTimer.setInterval(5);
         connect(&m_quickCheckTimer, &QTimer::timeout, this, &Document::followQuickCheck,
                 Qt::UniqueConnection);

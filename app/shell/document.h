@@ -83,7 +83,8 @@ public:
     // half a second.
     ReadResult readFromPath(const QString& path, const QString& typeName);
     // Checks the user and builds the main window. False when the document has closed itself; true
-    // for a file whose quick check still runs, which closes itself later should the check fail.
+    // for a file whose quick check is not answered yet (still running, or failed while another
+    // event loop runs), which closes itself later should the check fail.
     bool makeWindowControllers();
     // Runs `then` once the file has passed the quick check run beside its open (at once when none
     // runs); never for a file that fails it.

@@ -70,6 +70,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -776,15 +777,17 @@ TEST_F(DocumentTest, ALargeFileIsCheckedInFullBeforeItsFirstWriteAndADamagedOneS
 
 // The quick check of a large file runs while the file is read and its main window built and
 // shown, read-only: a file that fails it is refused with the message of a damaged file, its window
-// goes (once a dialog open over it has ended), and nothing of it stays open, was written or joins
-// the recent files; through the controller too. Which comes first, the check's end or the window's
-// showing, is the machines': both ways are held to the same end.
+// goes, and nothing of it stays open, was written or joins the recent files; through the
+// controller too. Opened while a dialog is open over everything, the window stays as long as the
+// dialog is (the code that runs the dialog may go on with it), whether the check ended before the
+// window showed or after.
 TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) {
     const QString path = m_shell.makeProductionFile(QStringLiteral("Torn.tarvo"));
     ASSERT_FALSE(path.isEmpty());
     ASSERT_NO_FATAL_FAILURE(growPastTheSizeLimit(path));
     ASSERT_TRUE(test::overwriteLastPageOf(path, "tblNote"));
     const QByteArray before = test::fileHash(path);
+    const QString lockFile = kestrin::FileLock::lockFilePath(path);
     const QStringList damaged{QStringLiteral(
         "The production file “Torn.tarvo” is damaged and can't be opened. It was left as it is; "
         "open a backup copy of it instead.")};
@@ -797,6 +800,17 @@ TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) 
         }
         return true;
     };
+    // Runs `open` in a dialog's own event loop.
+    const auto underADialog = [](const std::function<void()>& open) {
+        QDialog dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            open();
+            dialog.accept();
+        });
+        dialog.exec();
+    };
+    // A second of events: many times the check's length here.
+    const auto untilTheCheckHasEnded = [] { QTest::qWait(1000); };
     {
         test::ModalAlertDriver driver;
         Document document(m_shell.app(), false);
@@ -804,36 +818,42 @@ TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) 
                   Document::ReadResult::Opened);
         EXPECT_NE(document.currentProduction(), nullptr);
         EXPECT_TRUE(driver.messages().isEmpty());
-        if (document.makeWindowControllers()) {
-            const QPointer<QWidget> window = document.mainWindow();
-            ASSERT_TRUE(window);
-            EXPECT_TRUE(window->isVisible());
+        bool shown = false;
+        QPointer<QWidget> window;
+        underADialog([&] {
+            shown = document.makeWindowControllers();
+            window = document.mainWindow();
+            EXPECT_TRUE(window && window->isVisible());
             EXPECT_EQ(document.readOnlyReason(), Document::ReadOnlyReason::Checking);
-            EXPECT_EQ(test::fileHash(path), before);
-            // A dialog run over the window while the check fails keeps it until the dialog ends.
-            QDialog dialog(window);
-            QTimer::singleShot(1500, &dialog, &QDialog::accept);
-            dialog.exec();
+            EXPECT_TRUE(QFileInfo::exists(lockFile));
+            untilTheCheckHasEnded();
             EXPECT_TRUE(window);
             EXPECT_TRUE(driver.messages().isEmpty());
-        }
+        });
+        EXPECT_TRUE(shown);
         ASSERT_TRUE(test::waitFor([&] { return document.isClosed(); }));
         EXPECT_EQ(driver.messages(), damaged);
         EXPECT_EQ(document.currentProduction(), nullptr);
         EXPECT_EQ(document.mainWindow(), nullptr);
         EXPECT_TRUE(noScenesWindow());
         EXPECT_EQ(test::fileHash(path), before);
+        EXPECT_FALSE(QFileInfo::exists(lockFile));
     }
     test::ModalAlertDriver driver;
-    if (documents().openDocumentWithPath(path)) {
+    underADialog([&] {
+        const QPointer<Document> opened = documents().openDocumentWithPath(path);
+        untilTheCheckHasEnded();
+        EXPECT_TRUE(opened && opened->mainWindow());
         EXPECT_FALSE(documents().recentDocumentPaths().contains(path));
-    }
+        EXPECT_TRUE(driver.messages().isEmpty());
+    });
     ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
     EXPECT_EQ(driver.messages(), damaged);
     EXPECT_FALSE(documents().recentDocumentPaths().contains(path));
     EXPECT_TRUE(noScenesWindow());
     EXPECT_EQ(test::fileHash(path), before);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
 }
 
 // Rows a publishing job left in flight when its process ended stay in flight, open here or
