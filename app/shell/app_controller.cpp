@@ -478,7 +478,8 @@ void AppController::openFilesOfAnotherLaunch(const QStringList& paths) {
         m_launchPaths.append(paths);
         return;
     }
-    // A window answered may go while a later path is opened (its quick check failed meanwhile).
+    // A window answered may have gone by the time a later path is opened (closed by an answer of
+    // the service handled meanwhile).
     QPointer<QWidget> front;
     for (const QString& path : paths) {
         Document* document = m_documentController->openDocumentWithPath(path);

@@ -78,9 +78,10 @@ constexpr qint64 kFullCheckQuietMilliseconds = 500;
 // Passes of events a wait for a full check runs (runFullCheckWaiting); main thread only.
 int g_waitingPasses = 0;
 
-// Whether an event loop runs above the application's own (a dialog, a menu, a drag, a wait for the
-// service) or a wait's pass of events: a file that failed its check closes its windows only once it
-// has ended, as the code that runs it goes on with them after.
+// Whether code beneath the current call may go on with the windows once it returns: an event loop
+// above the application's own (a dialog run to its answer, a menu, a drag, a wait for the service),
+// a wait's pass of events, or a modal window or menu shown without a loop of its own (a sheet, a
+// master window). A file that failed its check closes its windows only once none runs.
 bool anotherEventLoopRuns() {
     return QThread::currentThread()->loopLevel() > 1 || g_waitingPasses > 0 ||
            QApplication::activeModalWidget() || QApplication::activePopupWidget();

@@ -54,6 +54,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -809,6 +810,23 @@ TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) 
         });
         dialog.exec();
     };
+    // Runs `open` in an event loop nested in one that stands for the application's own, then
+    // `then` back in the outer one.
+    const auto underANestedLoop = [](const std::function<void()>& open,
+                                     const std::function<void()>& then) {
+        QEventLoop application;
+        QTimer::singleShot(0, &application, [&] {
+            QEventLoop nested;
+            QTimer::singleShot(0, &nested, [&] {
+                open();
+                nested.quit();
+            });
+            nested.exec();
+            then();
+            application.quit();
+        });
+        application.exec();
+    };
     // A second of events: many times the check's length here.
     const auto untilTheCheckHasEnded = [] { QTest::qWait(1000); };
     {
@@ -838,6 +856,24 @@ TEST_F(DocumentTest, ALargeFileThatFailsItsQuickCheckIsRefusedAndItsWindowGoes) 
         EXPECT_TRUE(noScenesWindow());
         EXPECT_EQ(test::fileHash(path), before);
         EXPECT_FALSE(QFileInfo::exists(lockFile));
+    }
+    {
+        // A loop of its own with no dialog shown (a drag, a wait for the service) holds the window
+        // as a dialog does; back in the application's loop, it goes.
+        test::ModalAlertDriver driver;
+        underANestedLoop(
+            [&] {
+                const QPointer<Document> opened = documents().openDocumentWithPath(path);
+                untilTheCheckHasEnded();
+                EXPECT_TRUE(opened && opened->mainWindow());
+                EXPECT_TRUE(driver.messages().isEmpty());
+            },
+            [&] {
+                EXPECT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+                EXPECT_EQ(driver.messages(), damaged);
+            });
+        EXPECT_FALSE(documents().recentDocumentPaths().contains(path));
+        EXPECT_EQ(test::fileHash(path), before);
     }
     test::ModalAlertDriver driver;
     underADialog([&] {
