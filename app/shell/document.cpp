@@ -128,7 +128,12 @@ bool isWritablePlace(const QString& path) {
 }  // namespace
 
 Document::Document(ApplicationServices& services, bool startingNewFile, QObject* parent)
-    : QObject(parent), m_services(services), m_startingNewFile(startingNewFile) {}
+    : QObject(parent), m_services(services), m_startingNewFile(startingNewFile) {
+    // Polls the quick check beside the open (followQuickCheck starts it) until it has ended and,
+    // should it fail, no other event loop runs over the windows.
+    m_quickCheckTimer.setInterval(5);
+    connect(&m_quickCheckTimer, &QTimer::timeout, this, &Document::followQuickCheck);
+}
 
 Document::~Document() {
     m_closed = true;  // nothing is announced to the windows going below
@@ -817,10 +822,9 @@ void Document::followQuickCheck() {
     if (m_quickCheck &&
         (!m_quickCheck->isFinished() ||
          (m_quickCheck->state() != kestrin::DatabaseFileState::Sound && anotherEventLoopRuns()))) {
-        m_quickCheckTimer.setInterval(5);
-        connect(&m_quickCheckTimer, &QTimer::timeout, this, &Document::followQuickCheck,
-                Qt::UniqueConnection);
-        m_quickCheckTimer.start();
+        if (!m_quickCheckTimer.isActive()) {
+            m_quickCheckTimer.start();
+        }
         return;
     }
     m_quickCheckTimer.stop();
