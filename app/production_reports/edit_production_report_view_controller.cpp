@@ -298,7 +298,7 @@ void EditProductionReportViewController::reportDateTyped() {
                   dateField);
         return;
     }
-    if (kestrin::startDayFromString(m_selectedDate) == *typed) {
+    if (kestrin::calendarDayFromString(m_selectedDate) == *typed) {
         dateField->setText(shown);
         return;
     }

@@ -81,15 +81,15 @@ DayOutOfDaysHeading DayOutOfDaysReport::headingOfDay(const kestrin::StripBoardDa
     if (!m_phaseStartRead || start != m_phaseStartText) {
         m_phaseStartRead = true;
         m_phaseStartText = start;
-        m_phaseStartDay = kestrin::startDayFromString(start);
+        m_phaseStartDay = kestrin::calendarDayFromString(start);
     }
-    const QString stored = kestrin::dateStringForDays(day.phaseDayNumber(), m_phaseStartDay);
-    const std::optional<QDateTime> moment = kestrin::dateFromString(stored);
-    if (!moment) {
+    const QDate date = kestrin::calendarDayFromString(
+        kestrin::dateStringForDays(day.phaseDayNumber(), m_phaseStartDay));
+    if (!date.isValid()) {
         return {};
     }
-    return {kestrin::localizedDateStringForDays(1, moment->date(), QStringLiteral("MM/dd")),
-            kestrin::localizedShortWeekdayFromDate(*moment)};
+    return {kestrin::localizedDateStringForDays(1, date, QStringLiteral("MM/dd")),
+            kestrin::localizedShortWeekdayFromDate(date)};
 }
 
 QString DayOutOfDaysReport::dateOrUnknown(const QString& date) const {

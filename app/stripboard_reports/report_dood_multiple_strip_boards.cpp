@@ -96,7 +96,7 @@ void ReportDOODMultipleStripBoards::releaseBoardDays() {
 
 DayOutOfDaysHeading ReportDOODMultipleStripBoards::headingOfDay(const StripBoardDay& day) const {
     return {day.thisDate().toString(QStringLiteral("MM/dd")),
-            localizedShortWeekdayFromDate(QDateTime(day.thisDate(), QTime(12, 0)))};
+            localizedShortWeekdayFromDate(day.thisDate())};
 }
 
 void ReportDOODMultipleStripBoards::dateDays() {
@@ -106,12 +106,11 @@ void ReportDOODMultipleStripBoards::dateDays() {
         RecordList<StripBoardDay> days;
         retainStripBoardDaysForStripBoardUUID(m_production, days, board->stripBoardUUID());
         sortWithComparison(days, &sortByPhaseDayNumber);
-        const QDate start = phase ? startDayFromString(phase->startDate()) : QDate();
+        const QDate start = phase ? calendarDayFromString(phase->startDate()) : QDate();
         for (const auto& day : days) {
-            const std::optional<QDateTime> date =
-                phase ? dateFromString(dateStringForDays(day->phaseDayNumber(), start))
-                      : std::nullopt;
-            day->setThisDate(date ? date->date() : QDate());
+            day->setThisDate(
+                phase ? calendarDayFromString(dateStringForDays(day->phaseDayNumber(), start))
+                      : QDate());
         }
         board->setStripBoardDays(days);
     }

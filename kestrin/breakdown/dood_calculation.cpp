@@ -153,7 +153,7 @@ DoodResults calculate(Production& production, const DoodBoard& board,
         }
     }
 
-    const QDate& start = board.phaseStartCalendarDay();
+    const QDate& start = board.phaseStartDay();
     if (start.isValid()) {
         for (qsizetype position = 0; position < positions; ++position) {
             const qint64 number = days[static_cast<size_t>(position)]->phaseDayNumber();
@@ -339,16 +339,10 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
 
 const QDate& DoodBoard::phaseStartDay() const {
     if (!m_phaseStartRead) {
-        m_phaseStartDay = startDayFromString(m_phaseStart);
-        m_phaseStartCalendarDay = calendarDayFromString(m_phaseStart);
+        m_phaseStartDay = calendarDayFromString(m_phaseStart);
         m_phaseStartRead = true;
     }
     return m_phaseStartDay;
-}
-
-const QDate& DoodBoard::phaseStartCalendarDay() const {
-    phaseStartDay();
-    return m_phaseStartCalendarDay;
 }
 
 void DoodBoard::readPlaces(Production& production) const {

@@ -62,10 +62,8 @@ public:
     const StripBoard& stripBoard() const { return *m_stripBoard; }
     bool hasCalendar() const { return m_hasCalendar; }
     const QString& phaseStart() const { return m_phaseStart; }
-    // The start read as a moment's day and as a calendar day (each invalid when unreadable), read
-    // at the first item that asks.
+    // The start read as a calendar day (invalid when unreadable), read at the first item that asks.
     const QDate& phaseStartDay() const;
-    const QDate& phaseStartCalendarDay() const;
     const QString& travelStripType() const { return m_travelStripType; }
     const QString& fittingStripType() const { return m_fittingStripType; }
     // Whether the date is a working weekday of the first unit calendar covering it and a blocked
@@ -110,7 +108,6 @@ private:
     QString m_phaseStart;
     mutable bool m_phaseStartRead = false;
     mutable QDate m_phaseStartDay;
-    mutable QDate m_phaseStartCalendarDay;
     std::vector<UnitCalendarDays> m_unitCalendars;
     QString m_travelStripType;
     QString m_fittingStripType;

@@ -21,15 +21,6 @@ bool isWeekend(const QDate& date) {
 
 }  // namespace
 
-QDate calendarDayFromString(const QString& text) {
-    if (text.isEmpty()) {
-        return QDate();
-    }
-    static const QString kPattern = QString::fromLatin1(kDatePattern);
-    const std::optional<QDateTime> reading = wallClockFromString(text, kPattern);
-    return reading ? reading->date() : QDate();
-}
-
 WorkingDayCalendar::WorkingDayCalendar(std::vector<Period> periods, QSet<QDate> blockedDates,
                                        UncoveredDays uncovered)
     : m_periods(std::move(periods)),

@@ -18,10 +18,6 @@
 
 namespace kestrin {
 
-// The calendar day of a Date text ("MM/dd/yyyy"), read without any time zone; invalid for the
-// empty text and a text that doesn't read.
-QDate calendarDayFromString(const QString& text);
-
 class WorkingDayCalendar {
 public:
     // What a day that no period covers is.

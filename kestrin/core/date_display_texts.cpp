@@ -28,7 +28,7 @@ std::optional<QDate> dayFrom(qint64 days, const QDate& start) {
 }
 
 std::optional<QDate> dayFrom(qint64 days, const QString& start) {
-    return dayFrom(days, startDayFromString(start));
+    return dayFrom(days, calendarDayFromString(start));
 }
 
 QString formatDay(const DateFormatter& formatter, const std::optional<QDate>& day) {
@@ -78,11 +78,6 @@ QString localizedShortDateStringForDays(qint64 days, const QString& start) {
 
 QString localizedShortDateStringForDays(qint64 days, const QDateTime& start) {
     return start.isValid() ? shortDate(dayFrom(days, start.toLocalTime().date())) : QString();
-}
-
-QDate startDayFromString(const QString& start) {
-    const std::optional<QDateTime> moment = start.isEmpty() ? std::nullopt : dateFromString(start);
-    return moment ? moment->date() : QDate();
 }
 
 QString localizedShortDateStringForDays(qint64 days, const QDate& start) {
@@ -140,6 +135,10 @@ QString longDateWihFullMonthAndWeekDayForDays(qint64 days, const QString& start)
 
 QString localizedShortWeekdayFromDate(const QDateTime& date) {
     return date.isValid() ? shortWeekday(date.toLocalTime().date()) : QString();
+}
+
+QString localizedShortWeekdayFromDate(const QDate& day) {
+    return day.isValid() ? shortWeekday(day) : QString();
 }
 
 QString localizedWeekdayFromDate(const QString& date) {

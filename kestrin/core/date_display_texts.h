@@ -18,11 +18,8 @@ QString localizedShortDateStringForDays(qint64 days, const QDateTime& start);
 QString localizedDateStringForDays(qint64 days, const QString& start, const QString& dateTemplate);
 // Day n in the Date form.
 QString dateStringForDays(qint64 days, const QString& start);
-// The day a start text names, as the forms above count from it; invalid for an empty or
-// unreadable text.
-QDate startDayFromString(const QString& start);
-// The same from a start day read before (a caller's loop reads its start text once); an invalid
-// start gives the empty text.
+// The same from a start day read before (calendarDayFromString, once for a caller's loop); an
+// invalid start gives the empty text.
 QString localizedShortDateStringForDays(qint64 days, const QDate& start);
 QString localizedDateStringForDays(qint64 days, const QDate& start, const QString& dateTemplate);
 QString dateStringForDays(qint64 days, const QDate& start);
@@ -35,9 +32,10 @@ QString localizedShortDateStringWeekdayForDays(qint64 days, const QString& start
 // Day n in "EEEE, MMMM d, yyyy".
 QString longDateWihFullMonthAndWeekDayForDays(qint64 days, const QString& start);
 
-// Weekday names from the localized-string table: "Sun" to "Sat" of a moment's local day, and
-// "Sunday" to "Saturday" of a Date text.
+// Weekday names from the localized-string table: "Sun" to "Sat" of a moment's local day or of a
+// calendar day, and "Sunday" to "Saturday" of a Date text.
 QString localizedShortWeekdayFromDate(const QDateTime& date);
+QString localizedShortWeekdayFromDate(const QDate& day);
 QString localizedWeekdayFromDate(const QString& date);
 
 // A Time text ("HH:mm:ss") in the short time style, and in "h:mma" without its last character

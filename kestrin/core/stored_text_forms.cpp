@@ -304,6 +304,15 @@ std::optional<QDateTime> wallClockFromString(const QString& text, const QString&
     return reading.isValid() ? std::optional<QDateTime>(reading) : std::nullopt;
 }
 
+QDate calendarDayFromString(const QString& text) {
+    if (text.isEmpty()) {
+        return QDate();
+    }
+    static const QString kPattern = QString::fromLatin1(kDatePattern);
+    const std::optional<QDateTime> reading = wallClockFromString(text, kPattern);
+    return reading ? reading->date() : QDate();
+}
+
 QString stringWithUUID() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
 }

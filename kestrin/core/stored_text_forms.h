@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -36,6 +37,9 @@ QDateTime localDateTime(const QDate& date, const QTime& time);
 // The wall-clock fields of a text in `pattern` (no time zone applied), carried by a UTC QDateTime;
 // a pattern without date fields gives the time-only day. Nothing when the text doesn't match.
 std::optional<QDateTime> wallClockFromString(const QString& text, const QString& pattern);
+// The calendar day of a Date text ("MM/dd/yyyy"), read without any time zone (no local moment is
+// made, so no zone can move it); invalid for the empty text and a text that doesn't read.
+QDate calendarDayFromString(const QString& text);
 
 // A new random record key: 36 lower-case characters, RFC 4122 version 4.
 QString stringWithUUID();

@@ -16,6 +16,7 @@
 #include "stripboard_report_test.h"
 #include "support/app/temporary_home.h"
 #include "support/files/strips_fixture.h"
+#include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
 #include <QPageLayout>
@@ -102,6 +103,31 @@ TEST(ReportDOODMultipleStripBoardsTest, BoardsOnOneDateShareItsColumnAndBannersA
         EXPECT_GE(zoomed.columnsPerPage(), 1) << zoom;
         EXPECT_GE(zoomed.pageCount(), 1) << zoom;
         EXPECT_TRUE(zoomed.layout().findText(QStringLiteral("SW"))) << zoom;
+    }
+}
+
+// Samoa skipped 30 December 2011 at its midnight: the days of a phase starting the day before
+// still follow one another, each with a date and a column of its own.
+TEST(ReportDOODMultipleStripBoardsTest, ADayWithoutALocalMidnightKeepsItsDateAndColumn) {
+    const test::ZoneGuard zone("Pacific/Apia");
+    test::TemporaryHome home;
+    test::StripsFixture f;
+    test::printOnLetter(QPageLayout::Portrait);
+    f.file().execute("UPDATE tblCalendarPhase SET StartDate = ?",
+                     {QStringLiteral("2011-12-29 00:00:00")});
+    const QString character = addCharacter(f);
+    const QString scene = addEpisodeScene(f);
+    for (qint64 phaseDay = 1; phaseDay <= 3; ++phaseDay) {
+        placeCharacter(f, character, scene, f.addDay(f.boardA, phaseDay));
+    }
+    const ReportDOODMultipleStripBoards report(boardsOf(f, {f.boardA}), f.production(),
+                                               newMasterReportSetting());
+    ASSERT_EQ(report.days().size(), 3u);
+    EXPECT_EQ(report.days()[0]->thisDate(), QDate(2011, 12, 29));
+    EXPECT_EQ(report.days()[1]->thisDate(), QDate(2011, 12, 30));
+    EXPECT_EQ(report.days()[2]->thisDate(), QDate(2011, 12, 31));
+    for (const char* heading : {"12/29", "Thu", "12/30", "Fri", "12/31", "Sat"}) {
+        EXPECT_TRUE(report.layout().findText(QString::fromLatin1(heading))) << heading;
     }
 }
 

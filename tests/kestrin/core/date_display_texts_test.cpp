@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/localized_strings.h"
+#include "support/zone_guard.h"
 
 using namespace kestrin;
 
@@ -36,6 +38,16 @@ TEST(DateDisplayTexts, DaysFromAStartText) {
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual.toStdString(), expected);
     }
+}
+
+// Samoa skipped 30 December 2011 at its midnight: a start on that day still counts from it.
+TEST(DateDisplayTexts, AStartDayNoLocalMidnightHadStaysThatDay) {
+    setLocalizedStrings({});
+    const tarvo::test::ZoneGuard zone("Pacific/Apia");
+    EXPECT_EQ(calendarDayFromString("12/30/2011"), QDate(2011, 12, 30));
+    EXPECT_EQ(dateStringForDays(2, "12/30/2011").toStdString(), "12/31/2011");
+    EXPECT_EQ(localizedShortDateStringWithWeekdayForDays(1, "12/30/2011").toStdString(),
+              "Fri - 12/30/11");
 }
 
 TEST(DateDisplayTexts, EmptyAndUnreadableInputsGiveEmptyTexts) {
