@@ -276,7 +276,7 @@ void EditProductionReportViewController::chooseDate(const QDate& date) {
                   field("tfReportDate"));
         return;
     }
-    m_selectedDate = kestrin::dateStringForTransportingFromDate(QDateTime(date, QTime(0, 0)));
+    m_selectedDate = kestrin::stringFromCalendarDay(date);
     field("tfReportDate")->setText(kestrin::localizedShortDateStringForDays(1, m_selectedDate));
     m_edited = true;
     configureSave();

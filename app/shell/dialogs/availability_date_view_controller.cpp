@@ -198,9 +198,7 @@ void AvailabilityDateViewController::setEntityAvailabiltityDate(
 }
 
 QString AvailabilityDateViewController::shortDateString(const QDate& date) {
-    return date.isValid()
-               ? kestrin::localizedShortDateStringForDays(1, QDateTime(date, QTime(0, 0)))
-               : QString();
+    return kestrin::localizedShortDateStringForDays(1, date);
 }
 
 void AvailabilityDateViewController::setDateQuietly(QDateEdit* picker, const QDate& date) {

@@ -17,6 +17,7 @@
 #include "support/app/temporary_home.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
+#include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
 #include <QCalendarWidget>
@@ -95,6 +96,15 @@ TEST_F(EditProductionReportTest, AnotherReportsDateIsRefusedAndItsOwnAccepted) {
     editor->chooseDate(QDate(2025, 3, 6));
     EXPECT_EQ(editor->selectedDate(), QStringLiteral("03/06/2025"));
     EXPECT_EQ(editor->field("tfReportDate")->text(), QStringLiteral("3/6/25"));
+}
+
+// Santiago's clocks went from midnight to one on 5 September 2021: that day is chosen all the same.
+TEST_F(EditProductionReportTest, ADayWhoseMidnightWasSkippedIsChosen) {
+    const ZoneGuard zone("America/Santiago");
+    auto editor = editorOf(report(addReport(QStringLiteral("03/04/2025"))));
+    editor->chooseDate(QDate(2021, 9, 5));
+    EXPECT_EQ(editor->selectedDate(), QStringLiteral("09/05/2021"));
+    EXPECT_EQ(editor->field("tfReportDate")->text(), QStringLiteral("9/5/21"));
 }
 
 // The date is typed in the form the field shows it (a four-digit year too) and counts as a chosen

@@ -7,6 +7,7 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
+#include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -149,6 +150,14 @@ TEST(AvailabilityDateViewControllerTest, EditingShowsTheStoredWindow) {
     EXPECT_TRUE(sheet.tfFromTime()->text().isEmpty());
     EXPECT_FALSE(sheet.cmdSelectFromTime()->isEnabled());
     EXPECT_FALSE(sheet.cmdSelectToTime()->isEnabled());
+}
+
+// Santiago's clocks went from midnight to one on 5 September 2021: that day still shows its date.
+TEST(AvailabilityDateViewControllerTest, ADayWhoseMidnightWasSkippedShowsItsDate) {
+    const test::ZoneGuard zone("America/Santiago");
+    EXPECT_EQ(AvailabilityDateViewController::shortDateString(QDate(2021, 9, 5)),
+              QStringLiteral("9/5/21"));
+    EXPECT_EQ(AvailabilityDateViewController::shortDateString(QDate()), QString());
 }
 
 TEST(AvailabilityDateViewControllerTest, MovingOneEndPastTheOtherMovesTheOther) {
