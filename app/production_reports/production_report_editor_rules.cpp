@@ -62,9 +62,9 @@ ProductionReportEditorRules::SaveState ProductionReportEditorRules::saveState(
     const QString& selectedDate, bool edited) {
     const bool dateChanged = selectedDate != report.productionReportDate();
     if (addingNewReport || dateChanged) {
-        const std::optional<QDateTime> date = kestrin::dateFromString(selectedDate);
-        if (date &&
-            dateTakenByAnotherReport(production, date->date(), report.productionReportUUID())) {
+        const QDate date = kestrin::calendarDayFromString(selectedDate);
+        if (date.isValid() &&
+            dateTakenByAnotherReport(production, date, report.productionReportUUID())) {
             return SaveState::DateTaken;
         }
         return SaveState::Ready;

@@ -142,8 +142,8 @@ QString localizedShortWeekdayFromDate(const QDate& day) {
 }
 
 QString localizedWeekdayFromDate(const QString& date) {
-    const std::optional<QDateTime> moment = dateFromString(date);
-    return moment ? fullWeekday(moment->date()) : QString();
+    const QDate day = calendarDayFromString(date);
+    return day.isValid() ? fullWeekday(day) : QString();
 }
 
 QString localizedTimeFromDate(const QString& time) {

@@ -48,6 +48,7 @@ TEST(DateDisplayTexts, AStartDayNoLocalMidnightHadStaysThatDay) {
     EXPECT_EQ(dateStringForDays(2, "12/30/2011").toStdString(), "12/31/2011");
     EXPECT_EQ(localizedShortDateStringWithWeekdayForDays(1, "12/30/2011").toStdString(),
               "Fri - 12/30/11");
+    EXPECT_EQ(localizedWeekdayFromDate("12/30/2011").toStdString(), "Friday");
 }
 
 TEST(DateDisplayTexts, EmptyAndUnreadableInputsGiveEmptyTexts) {
