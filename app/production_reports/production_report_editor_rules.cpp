@@ -44,7 +44,9 @@ std::optional<QDate> ProductionReportEditorRules::typedDate(const QString& text)
                                        kestrin::DateFormatter::Style::None,
                                        kestrin::DateFormatter::kUtcZone)
             .parse(typed);
-    if (!moment || !moment->isValid()) {
+    // A year the stored Date form cannot hold in its four digits is no date either.
+    if (!moment || !moment->isValid() || moment->date().year() < 1 ||
+        moment->date().year() > 9999) {
         return std::nullopt;
     }
     return moment->date();

@@ -24,7 +24,8 @@ public:
     // "5/8", "2 1/8".
     static QString pagesText(qint64 eighths);
     // The day a typed report date names, in the short date form the field shows ("3/4/25", a
-    // four-digit year taken as typed); nothing for an empty or unreadable text.
+    // four-digit year taken as typed); nothing for an empty or unreadable text, or a year outside
+    // 1 to 9999.
     static std::optional<QDate> typedDate(const QString& text);
     // Another live report has the date.
     static bool dateTakenByAnotherReport(kestrin::Production& production, const QDate& date,

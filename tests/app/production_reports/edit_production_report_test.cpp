@@ -107,6 +107,22 @@ TEST_F(EditProductionReportTest, ADayWhoseMidnightWasSkippedIsChosen) {
     EXPECT_EQ(editor->field("tfReportDate")->text(), QStringLiteral("9/5/21"));
 }
 
+// Samoa skipped 30 December 2011 at its midnight: that day is not the next day's report's date.
+TEST_F(EditProductionReportTest, ADaySkippedWholeIsNotTheNextDaysDate) {
+    const ZoneGuard zone("Pacific/Apia");
+    addReport(QStringLiteral("12/31/2011"));
+    const auto own = report(addReport(QStringLiteral("03/04/2025")));
+    using State = ProductionReportEditorRules::SaveState;
+    const std::pair<const char*, State> cases[] = {{"12/30/2011", State::Ready},
+                                                   {"12/31/2011", State::DateTaken}};
+    for (const auto& [selected, state] : cases) {
+        EXPECT_EQ(ProductionReportEditorRules::saveState(production(), *own, false,
+                                                         QString::fromLatin1(selected), false),
+                  state)
+            << selected;
+    }
+}
+
 // The date is typed in the form the field shows it (a four-digit year too) and counts as a chosen
 // one; a text that is no date is told and the field shows its date again. The picker opens on the
 // field's date, not on today's.
@@ -124,6 +140,7 @@ TEST_F(EditProductionReportTest, TheDateIsTypedAndThePickerOpensOnTheFieldsDate)
         {" 4/2/2025 ", "04/02/2025", "4/2/25", nullptr},
         {"April", "04/02/2025", "4/2/25", "Type the date as 4/2/25."},
         {"", "04/02/2025", "4/2/25", "Type the date as 4/2/25."},
+        {"3/6/20255", "04/02/2025", "4/2/25", "Type the date as 4/2/25."},
         // Another report's date is refused as a chosen one is: the stored date shows again.
         {"3/5/25", "04/02/2025", "3/4/25", "You already have a production report for this date."},
     };
