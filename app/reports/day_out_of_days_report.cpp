@@ -83,8 +83,7 @@ DayOutOfDaysHeading DayOutOfDaysReport::headingOfDay(const kestrin::StripBoardDa
         m_phaseStartText = start;
         m_phaseStartDay = kestrin::calendarDayFromString(start);
     }
-    const QDate date = kestrin::calendarDayFromString(
-        kestrin::dateStringForDays(day.phaseDayNumber(), m_phaseStartDay));
+    const QDate date = kestrin::calendarDayForDays(day.phaseDayNumber(), m_phaseStartDay);
     if (!date.isValid()) {
         return {};
     }

@@ -108,9 +108,7 @@ void ReportDOODMultipleStripBoards::dateDays() {
         sortWithComparison(days, &sortByPhaseDayNumber);
         const QDate start = phase ? calendarDayFromString(phase->startDate()) : QDate();
         for (const auto& day : days) {
-            day->setThisDate(
-                phase ? calendarDayFromString(dateStringForDays(day->phaseDayNumber(), start))
-                      : QDate());
+            day->setThisDate(calendarDayForDays(day->phaseDayNumber(), start));
         }
         board->setStripBoardDays(days);
     }

@@ -100,6 +100,10 @@ QString dateStringForDays(qint64 days, const QDate& start) {
     return inDateForm(dayFrom(days, start));
 }
 
+QDate calendarDayForDays(qint64 days, const QDate& start) {
+    return dayFrom(days, start).value_or(QDate());
+}
+
 QString localizedShortDateTimeStringForDateTime(const QString& dateTime) {
     const std::optional<QDateTime> reading =
         dateTime.isEmpty() ? std::nullopt : wallClockFromString(dateTime, kDateTimePattern);

@@ -23,6 +23,8 @@ QString dateStringForDays(qint64 days, const QString& start);
 QString localizedShortDateStringForDays(qint64 days, const QDate& start);
 QString localizedDateStringForDays(qint64 days, const QDate& start, const QString& dateTemplate);
 QString dateStringForDays(qint64 days, const QDate& start);
+// Day n itself, as the forms above count it; invalid for an invalid start or a day out of range.
+QDate calendarDayForDays(qint64 days, const QDate& start);
 // A Date-time text in the short date and short time styles.
 QString localizedShortDateTimeStringForDateTime(const QString& dateTime);
 // "Tue - 3/5/24": short weekday name, then the short date of day n.
