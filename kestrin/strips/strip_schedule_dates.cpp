@@ -9,6 +9,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_key.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/value_queries.h"
@@ -31,6 +32,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -500,13 +502,14 @@ namespace {
 
 // Records by their keys' bytes as a query gives them: each key is decoded and looked up once.
 template <class R, class Lookup>
-const R* recordOfBytes(QHash<QByteArray, const R*>& known, QByteArrayView key, Lookup lookup) {
-    const auto found = known.constFind(QByteArray::fromRawData(key.data(), key.size()));
+const R* recordOfBytes(QHash<StoredKey, const R*>& known, StoredKeyBytes& keyBytes,
+                       QByteArrayView key, Lookup lookup) {
+    const auto found = known.constFind(StoredKey::viewOf(key));
     if (found != known.cend()) {
         return *found;
     }
     const R* record = lookup(QString::fromUtf8(key));
-    known.insert(key.toByteArray(), record);
+    known.insert(keyBytes.keep(key), record);
     return record;
 }
 
@@ -517,7 +520,7 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
     // A section as stored: its row, key and department (null for none).
     struct StoredSection {
         qint64 row;
-        QByteArray key;
+        StoredKey key;
         const Department* department;
     };
     // A booking: its row, its person (null for none) and its section's next booking (-1 for
@@ -527,12 +530,14 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
         const Participant* person;
         qsizetype next;
     };
-    QHash<QByteArray, const Department*> departments;
-    QHash<QByteArray, const Participant*> people;
+    // Every key read is kept here once: the hashes below refer to these bytes.
+    StoredKeyBytes keyBytes;
+    QHash<StoredKey, const Department*> departments;
+    QHash<StoredKey, const Participant*> people;
     QHash<QString, std::vector<StoredSection>> sections;  // by strip
     sections.reserve(stripUUIDs.size());
     std::vector<Booking> bookings;
-    QHash<QByteArray, qsizetype> firstBookingOf;  // by section
+    QHash<StoredKey, qsizetype> firstBookingOf;  // by section
     // The rows of a strip come together: its sections are found once per run of rows.
     QByteArray stripOfRowsBytes;
     std::vector<StoredSection>* sectionsOfRows = nullptr;
@@ -547,9 +552,14 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
     if (!m_departmentsOnly) {
         forEachRowOfQuery(
             m_production, kCrewRowsOfBoard, {m_stripBoardUUID}, [&](const Statement& row) {
+                const qint64 count = row.columnInteger(0);
                 crewInTableOrder =
-                    !row.columnIsNull(1) &&
-                    row.columnInteger(0) * kCrewRowsPerBoardRow >= row.columnInteger(1);
+                    !row.columnIsNull(1) && count * kCrewRowsPerBoardRow >= row.columnInteger(1);
+                // Room for every booking, so that the hash is not rebuilt as it grows.
+                if (count > 0 && count <= std::numeric_limits<qsizetype>::max()) {
+                    bookings.reserve(std::size_t(count));
+                    firstBookingOf.reserve(qsizetype(count));
+                }
             });
     }
     const bool read =
@@ -571,8 +581,8 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
                     return;
                 }
                 sectionsOfRows->push_back(
-                    {row.columnInteger(0), row.columnUtf8(2).toByteArray(),
-                     recordOfBytes(departments, row.columnUtf8(3),
+                    {row.columnInteger(0), keyBytes.keep(row.columnUtf8(2)),
+                     recordOfBytes(departments, keyBytes, row.columnUtf8(3),
                                    [this](const QString& key) { return departmentOf(key); })});
             }) &&
         (m_departmentsOnly ||
@@ -582,17 +592,16 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
                  const qsizetype index = qsizetype(bookings.size());
                  qsizetype next = -1;
                  const QByteArrayView section = row.columnUtf8(1);
-                 const auto found =
-                     firstBookingOf.find(QByteArray::fromRawData(section.data(), section.size()));
+                 const auto found = firstBookingOf.find(StoredKey::viewOf(section));
                  if (found == firstBookingOf.end()) {
-                     firstBookingOf.insert(section.toByteArray(), index);
+                     firstBookingOf.insert(keyBytes.keep(section), index);
                  } else {
                      next = *found;
                      *found = index;
                  }
                  bookings.push_back(
                      {row.columnInteger(0),
-                      recordOfBytes(people, row.columnUtf8(2),
+                      recordOfBytes(people, keyBytes, row.columnUtf8(2),
                                     [this](const QString& key) { return personOf(key); }),
                       next});
              }));
@@ -734,12 +743,10 @@ namespace {
 QHash<QString, QString> characterNumbersOfStrips(Production& production, const FinderText& finder,
                                                  const QVariantList& values) {
     QHash<QString, QString> numbers;
-    const auto rows = rowsForQuery(production, finder, values);
-    if (!rows) {
-        return numbers;
-    }
     RetainedRecords<Character> held(production);
-    QHash<QString, CharacterPtr> live;
+    // Each character is read once, looked up by its key's bytes as the rows give them.
+    StoredKeyBytes keyBytes;
+    QHash<StoredKey, CharacterPtr> live;
     const auto joinStrip = [&](const QString& stripUUID, RecordList<Character>& characters) {
         if (!stripUUID.isEmpty()) {
             numbers.insert(stripUUID, joinedCharacterTexts(characters, [](const Character& c) {
@@ -748,24 +755,34 @@ QHash<QString, QString> characterNumbersOfStrips(Production& production, const F
         }
         characters.clear();
     };
+    QByteArray stripBytes;
     QString stripUUID;
     RecordList<Character> characters;
-    for (const QStringList& row : *rows) {
-        if (row.value(0) != stripUUID) {
+    const bool read = forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
+        const QByteArrayView strip = row.columnUtf8(0);
+        if (strip != QByteArrayView(stripBytes) || stripUUID.isEmpty()) {
             joinStrip(stripUUID, characters);
-            stripUUID = row.value(0);
+            stripBytes = strip.toByteArray();
+            stripUUID = row.columnText(0);
         }
-        const QString& characterUUID = row.value(1);
-        if (!live.contains(characterUUID)) {
+        const QByteArrayView characterKey = row.columnUtf8(1);
+        auto found = live.constFind(StoredKey::viewOf(characterKey));
+        if (found == live.cend()) {
             RecordList<Character> one;
-            retainRecords(production, one, queryForKey(Character::tableDef(), characterUUID));
-            live.insert(characterUUID, one.empty() ? nullptr : one.front());
+            retainRecords(production, one,
+                          queryForKey(Character::tableDef(), QString::fromUtf8(characterKey)));
+            found = live.insert(keyBytes.keep(characterKey), one.empty() ? nullptr : one.front());
             held.list().insert(held.list().end(), one.begin(), one.end());
         }
-        const CharacterPtr& character = live.value(characterUUID);
-        if (character && !listContainsUUID(characters, characterUUID)) {
+        const CharacterPtr& character = *found;
+        if (character &&
+            std::find(characters.cbegin(), characters.cend(), character) == characters.cend()) {
             characters.push_back(character);
         }
+    });
+    if (!read) {
+        logSqliteError(production.database());
+        return {};
     }
     joinStrip(stripUUID, characters);
     return numbers;
