@@ -23,11 +23,12 @@ TEST(CallSheetElementTexts, EachStripsLastLiveSectionByTitleWithLinksAndNotes) {
         "INSERT INTO tblElement (ElementUUID, Title, DeletedFlag) VALUES ('smoke', 'Smoke "
         "machine', "
         "0), ('fan', 'Fan', 0), ('hose', 'hose', 0), ('wind', 'Wind', 0), ('gone', 'Gone', 1), "
-        "('rain', 'Rain', 0)");
+        "('rain', 'Rain', 0), ('loud', 'FAN', 0)");
     file.execute(
         "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
         "DeletedFlag) VALUES ('d1', 's1', 'fx', 0), ('d2', 's1', 'fx', 0), ('d3', 's2', 'fx', 0), "
-        "('d4', 's2', 'props', 0), ('d5', 's3', 'fx', 1), ('d6', 's4', 'fx', 0)");
+        "('d4', 's2', 'props', 0), ('d5', 's3', 'fx', 1), ('d6', 's4', 'fx', 0), "
+        "('d7', 's5', 'fx', 0)");
     file.execute(
         "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, StripDepartmentUUID, "
         "ElementUUID, IncludeOnCallSheetFlag, Notes, DeletedFlag) VALUES "
@@ -35,7 +36,8 @@ TEST(CallSheetElementTexts, EachStripsLastLiveSectionByTitleWithLinksAndNotes) {
         "('r2', 'd2', 'hose', 1, 'two units', 0), ('r3', 'd2', 'wind', 0, '', 0), "
         "('r4', 'd2', 'fan', 1, '', 1), ('r5', 'd3', 'wind', 1, '', 0), "
         "('r6', 'd4', 'fan', 1, '', 0), ('r7', 'd5', 'rain', 1, '', 0), "
-        "('r8', 'd6', 'rain', 1, '', 0)");
+        "('r8', 'd6', 'rain', 1, '', 0), ('r9', 'd7', 'loud', 1, 'first', 0), "
+        "('r10', 'd7', 'fan', 1, 'second', 0)");
     file.execute(
         "INSERT INTO tblElementLink (ElementLinkUUID, LinkedFromElementUUID, LinkedElementUUID, "
         "DeletedFlag) VALUES ('l1', 'smoke', 'wind', 0), ('l2', 'smoke', 'fan', 0), "
@@ -49,11 +51,13 @@ TEST(CallSheetElementTexts, EachStripsLastLiveSectionByTitleWithLinksAndNotes) {
         {"s1", "fx", "hose(two units),Smoke machine,,Fan,Wind"},
         {"s2", "fx", "Wind,Rain"},
         {"s2", "props", "Fan"},
+        // Equal titles in table order, which is not the order of their keys.
+        {"s5", "fx", "FAN(first),Fan(second)"},
         {"s3", "fx", ""},
         {"s1", "props", ""},
         {"s4", "fx", ""},  // not among the strips read together
     };
-    const CallSheetElementTexts together(file.production(), {"s1", "s2", "s3", "s1"});
+    const CallSheetElementTexts together(file.production(), {"s1", "s2", "s3", "s1", "s5"});
     for (const auto& c : cases) {
         const QString strip = QString::fromLatin1(c.strip);
         const QString department = QString::fromLatin1(c.department);
