@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace kestrin {
 
@@ -71,16 +72,14 @@ private:
     QSet<QString> m_seen;
 };
 
-// A day's and a type's key, joined.
-QString dayTypeKey(const QString& dayUUID, const QString& extraTypeUUID) {
-    return dayUUID + QLatin1Char('\n') + extraTypeUUID;
-}
+// A day's and a type's keys.
+using DayType = std::pair<QString, QString>;
 
 // The day's links of which one type is on the day and the other not; answers the live links that
 // stay.
 RecordList<StripBoardDaySharedExtraType> staleLinks(
     const QHash<QString, RecordList<StripBoardDaySharedExtraType>>& linksOfDays,
-    const QHash<QString, QSet<QString>>& typesOfDays, QSet<QString>& linkedDayTypes) {
+    const QHash<QString, QSet<QString>>& typesOfDays, QSet<DayType>& linkedDayTypes) {
     RecordList<StripBoardDaySharedExtraType> stale;
     for (auto it = linksOfDays.begin(); it != linksOfDays.end(); ++it) {
         const QSet<QString> types = typesOfDays.value(it.key());
@@ -94,8 +93,8 @@ RecordList<StripBoardDaySharedExtraType> staleLinks(
             if (sharing != receiving) {
                 stale.push_back(link);
             } else {
-                linkedDayTypes.insert(dayTypeKey(it.key(), link->sharingExtraTypeUUID()));
-                linkedDayTypes.insert(dayTypeKey(it.key(), link->sharedWithExtraTypeUUID()));
+                linkedDayTypes.insert({it.key(), link->sharingExtraTypeUUID()});
+                linkedDayTypes.insert({it.key(), link->sharedWithExtraTypeUUID()});
             }
         }
     }
@@ -147,8 +146,19 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     // The live types the placements carry, and the placed scene strips, each read in one query.
     KeysInOrder placedTypes;
     KeysInOrder sceneStrips;
+    // A day's rows mostly come together: its lists are looked up once per run of them (each
+    // inserted day moves only its own hash's lists).
+    QByteArray runDayBytes;
+    QSet<QString>* runTypes = nullptr;
+    std::vector<Placement>* runPlacements = nullptr;
     const auto readPlacement = [&](const Statement& row) {
-        const QString day = row.columnText(0);
+        const QByteArrayView dayBytes = row.columnUtf8(0);
+        if (!runTypes || dayBytes != QByteArrayView(runDayBytes)) {
+            runDayBytes = dayBytes.toByteArray();
+            const QString day = row.columnText(0);
+            runTypes = &typesOfDays[day];
+            runPlacements = &placementsOfDays[day];
+        }
         Placement placement;
         placement.extraTypeUUID = row.columnText(1);
         placement.strip.stripBoardDayStripUUID = row.columnText(2);
@@ -165,12 +175,12 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
             placement.strip.border[component] = row.columnInteger(15 + component);
             placement.strip.text[component] = row.columnInteger(19 + component);
         }
-        typesOfDays[day].insert(placement.extraTypeUUID);
+        runTypes->insert(placement.extraTypeUUID);
         placedTypes.add(placement.extraTypeUUID);
         if (placement.strip.stripType == kSceneStrip) {
             sceneStrips.add(placement.strip.stripUUID);
         }
-        placementsOfDays[day].push_back(std::move(placement));
+        runPlacements->push_back(std::move(placement));
     };
     const QVariantList boardAndDay{stripBoardUUID, stripBoardDayUUID, stripBoardDayUUID};
     forEachRowOfQuery(production, kPlacementsOfBoard, boardAndDay, readPlacement);
@@ -193,8 +203,10 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
         }
     }
 
-    QHash<QString, RecordList<StripBoardDaySharedExtraType>> linksOfDays;
+    // The day's types that share with another type of the day, or are shared with.
+    QSet<DayType> linkedDayTypes;
     {
+        QHash<QString, RecordList<StripBoardDaySharedExtraType>> linksOfDays;
         RetainedRecords<StripBoardDaySharedExtraType> links(production);
         if (oneDay) {
             retainStripBoardDaySharedExtraTypesForStripBoardDayUUID(production, links.list(),
@@ -206,16 +218,11 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
         for (const auto& link : links) {
             linksOfDays[link->stripBoardDayUUID()].push_back(link);
         }
-        QSet<QString> linkedDayTypes;
         const RecordList<StripBoardDaySharedExtraType> stale =
             staleLinks(linksOfDays, typesOfDays, linkedDayTypes);
         reading.reset();
         deleteLinks(production, stale);
         reading.emplace(production.database());
-        linksOfDays.clear();
-        for (const QString& key : linkedDayTypes) {
-            linksOfDays.insert(key, {});
-        }
     }
 
     if (oneDay) {
@@ -242,7 +249,7 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     for (const auto& actor : m_heldActors) {
         actorsByKey.insert(actor->actorUUID(), actor);
     }
-    QHash<QString, std::vector<ExtrasCastBooking>> bookingsOfDayTypes;
+    QHash<DayType, std::vector<ExtrasCastBooking>> bookingsOfDayTypes;
     QHash<QString, QSet<QString>> sagActorsOfDays;
     QHash<QString, QSet<QString>> otherActorsOfDays;
     for (BookingRow& read : bookingRows) {
@@ -252,7 +259,7 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
             (booking.actor->sAGFlag() == 1 ? sagActorsOfDays : otherActorsOfDays)[read.day].insert(
                 booking.actorUUID);
         }
-        bookingsOfDayTypes[dayTypeKey(read.day, read.extraTypeUUID)].push_back(std::move(booking));
+        bookingsOfDayTypes[DayType(read.day, read.extraTypeUUID)].push_back(std::move(booking));
     }
     QHash<QString, RecordList<AdditionalCrew>> crewOfDays;
     for (const auto& crew : m_heldCrew) {
@@ -301,7 +308,7 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
                                  return first.sortOrder < second.sortOrder;
                              });
             castType.extraType->setSortOrder(castType.strips.front().sortOrder);
-            const QString key = dayTypeKey(dayUUID, typeUUID);
+            const DayType key(dayUUID, typeUUID);
             castType.bookings = bookingsOfDayTypes.take(key);
             castType.cast = static_cast<qint64>(castType.bookings.size());
             // Found actors by name, the missing ones last.
@@ -312,7 +319,7 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
                           }
                           return sortByLastNameFirstName(*later.actor, *earlier.actor) < 0;
                       });
-            if (linksOfDays.contains(key)) {
+            if (linkedDayTypes.contains(key)) {
                 castType.linkedTitles = sharingExtraTypeUUIDWithExtraTypesInStripBoardDayUUID(
                     production, typeUUID, dayUUID);
             }
