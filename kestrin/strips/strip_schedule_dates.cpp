@@ -32,7 +32,6 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -483,6 +482,7 @@ const FinderText kCrewOnBoardInTableOrder(
     "tblStripBoardStripDepartmentParticipant NOT INDEXED WHERE StripBoardUUID = ? AND "
     "DeletedFlag = 0");
 constexpr qint64 kCrewRowsPerBoardRow = 4;
+constexpr qint64 kMostBookingsReserved = 1 << 20;
 // The board's live bookings counted through the index, and the table's last row.
 const FinderText kCrewRowsOfBoard(
     "SELECT (SELECT count(*) FROM tblStripBoardStripDepartmentParticipant WHERE StripBoardUUID = "
@@ -555,11 +555,11 @@ void StripCrewNames::readStripUUIDs(const QStringList& stripUUIDs) {
                 const qint64 count = row.columnInteger(0);
                 crewInTableOrder =
                     !row.columnIsNull(1) && count * kCrewRowsPerBoardRow >= row.columnInteger(1);
-                // Room for every booking, so that the hash is not rebuilt as it grows.
-                if (count > 0 && count <= std::numeric_limits<qsizetype>::max()) {
-                    bookings.reserve(std::size_t(count));
-                    firstBookingOf.reserve(qsizetype(count));
-                }
+                // Room for the bookings, so that the hash is not rebuilt as it grows; a count
+                // from a broken index reserves no more than a board's share of a large file.
+                const qint64 room = std::clamp<qint64>(count, 0, kMostBookingsReserved);
+                bookings.reserve(std::size_t(room));
+                firstBookingOf.reserve(qsizetype(room));
             });
     }
     const bool read =
@@ -759,11 +759,16 @@ QHash<QString, QString> characterNumbersOfStrips(Production& production, const F
     QString stripUUID;
     RecordList<Character> characters;
     const bool read = forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
+        // A strip's rows run on while its key reads the same (keys of other bytes may decode
+        // alike).
         const QByteArrayView strip = row.columnUtf8(0);
         if (strip != QByteArrayView(stripBytes) || stripUUID.isEmpty()) {
-            joinStrip(stripUUID, characters);
             stripBytes = strip.toByteArray();
-            stripUUID = row.columnText(0);
+            const QString decoded = row.columnText(0);
+            if (decoded != stripUUID) {
+                joinStrip(stripUUID, characters);
+                stripUUID = decoded;
+            }
         }
         const QByteArrayView characterKey = row.columnUtf8(1);
         auto found = live.constFind(StoredKey::viewOf(characterKey));

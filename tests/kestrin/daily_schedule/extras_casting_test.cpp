@@ -17,6 +17,7 @@
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace tarvo::test {
 namespace {
@@ -203,6 +204,43 @@ TEST_F(ExtrasCasting, TheListCountsADaysActorsOnceAndItsTypesNumbers) {
     EXPECT_EQ(dinersOfDay.strips.front().sortOrder, 2);
     // By the actors' last names: Byron before Cole.
     EXPECT_EQ(dinersOfDay.bookings.front().actorUUID, ada->actorUUID());
+}
+
+// A day's bookings of a type are its own however the keys read when joined: a file's day "d"
+// with type "a\nb" and day "d\na" with type "b" each keep their one booking.
+TEST_F(ExtrasCasting, EachDaysTypeKeepsItsOwnBookingsWhateverItsKeys) {
+    fixture.file().execute(
+        "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, PhaseDayNumber, "
+        "DeletedFlag) VALUES ('d', ?1, 5, 0), (?2, ?1, 6, 0)",
+        {fixture.boardA, QStringLiteral("d\na")});
+    fixture.file().execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title, DeletedFlag) VALUES (?1, 'FIRST', 0), "
+        "('b', 'SECOND', 0)",
+        {QStringLiteral("a\nb")});
+    const struct {
+        QString day;
+        QString type;
+        QString actor;
+    } cases[] = {{QStringLiteral("d"), QStringLiteral("a\nb"), ada->actorUUID()},
+                 {QStringLiteral("d\na"), QStringLiteral("b"), ben->actorUUID()}};
+    for (const auto& c : cases) {
+        carryOnDay(c.type, 1, c.day);
+        fixture.file().execute(
+            "INSERT INTO tblStripBoardDayExtraTypeActor (StripBoardDayExtraTypeActorUUID, "
+            "StripBoardDayUUID, ExtraTypeUUID, ActorUUID, DeletedFlag) VALUES (?, ?, ?, ?, 0)",
+            {c.day + c.actor, c.day, c.type, c.actor});
+    }
+
+    const kestrin::ExtrasCastList list(production(), fixture.boardA);
+    for (const auto& c : cases) {
+        const auto listed =
+            std::find_if(list.days().begin(), list.days().end(),
+                         [&](const auto& d) { return d.day->stripBoardDayUUID() == c.day; });
+        ASSERT_NE(listed, list.days().end());
+        ASSERT_EQ(listed->types.size(), 1U);
+        ASSERT_EQ(listed->types.front().bookings.size(), 1U);
+        EXPECT_EQ(listed->types.front().bookings.front().actorUUID, c.actor);
+    }
 }
 
 // The types and booked actors are read together for the days the list reads: a deleted type or

@@ -386,6 +386,55 @@ TEST(StripScheduleDatesTest, CharacterNumbersReadByNameAreEachStripsOwn) {
     for (const QString& strip : {first, second, bare}) {
         EXPECT_EQ(numbers.value(strip), characterNumbersInStripUUID(production, strip));
     }
+    // A link to a character the file lacks adds no number.
+    link(bare, QStringLiteral("no such character"));
+    EXPECT_EQ(characterNumbersOfStripUUIDs(production, {bare}).value(bare, "none"), "");
+    EXPECT_EQ(characterNumbersInStripUUID(production, bare), "");
+}
+
+// The board's strips are told apart by their keys as texts: two stored keys of other bytes that
+// read as one text (neither valid UTF-8) are one strip, as each strip's own finder reads them.
+TEST(StripScheduleDatesTest, CharacterNumbersOfABoardTellStripsApartByTheirKeysAsTexts) {
+    StripsFixture f;
+    Production& production = f.production();
+    const QString day = f.addDay(f.boardA, 1);
+    const auto character = [&](const char* number) {
+        return insertRow<Character>(
+                   production,
+                   [&](Character& r) { r.setCharacterNumber(QString::fromLatin1(number)); })
+            ->key();
+    };
+    const QString one = character("1");
+    const QString two = character("2");
+    f.file().execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID, "
+        "SortOrder, DeletedFlag) VALUES ('p1', ?1, CAST(x'61C3' AS TEXT), 1, 0), "
+        "('p2', ?1, CAST(x'61C4' AS TEXT), 2, 0)",
+        {day});
+    f.file().execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, DeletedFlag) "
+        "VALUES ('c1', CAST(x'61C3' AS TEXT), ?1, 0), ('c2', CAST(x'61C4' AS TEXT), ?2, 0)",
+        {one, two});
+
+    const QHash<QString, QString> numbers =
+        characterNumbersOfStripsOnStripBoardUUID(production, f.boardA);
+    EXPECT_EQ(numbers.size(), 1);
+    EXPECT_EQ(numbers.value(QString::fromUtf8("a\xC3")), QStringLiteral("1, 2"));
+}
+
+TEST(StripScheduleDatesTest, CharacterNumbersOfAFileThatCannotAnswerAreNone) {
+    StripsFixture f;
+    Production& production = f.production();
+    const QString strip = f.addStrip(QStringLiteral("1"))->key();
+    const QString character =
+        insertRow<Character>(production, [](Character& r) { r.setCharacterNumber("1"); })->key();
+    insertRow<StripCharacter>(production, [&](StripCharacter& r) {
+        r.setStripUUID(strip);
+        r.setCharacterUUID(character);
+    });
+    ASSERT_EQ(characterNumbersOfStripUUIDs(production, {strip}).value(strip), "1");
+    f.file().execute("DROP TABLE tblStripCharacter");
+    EXPECT_TRUE(characterNumbersOfStripUUIDs(production, {strip}).isEmpty());
 }
 
 // Read together, sections of departments of one order keep the order they were stored in, each
