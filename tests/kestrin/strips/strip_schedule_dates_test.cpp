@@ -393,7 +393,8 @@ TEST(StripScheduleDatesTest, CharacterNumbersReadByNameAreEachStripsOwn) {
 }
 
 // The board's strips are told apart by their keys as texts: two stored keys of other bytes that
-// read as one text (neither valid UTF-8) are one strip, as each strip's own finder reads them.
+// read as one text (neither valid UTF-8) are one strip, their numbers together. (A strip's own
+// read of that text finds neither row.)
 TEST(StripScheduleDatesTest, CharacterNumbersOfABoardTellStripsApartByTheirKeysAsTexts) {
     StripsFixture f;
     Production& production = f.production();
@@ -422,6 +423,7 @@ TEST(StripScheduleDatesTest, CharacterNumbersOfABoardTellStripsApartByTheirKeysA
     EXPECT_EQ(numbers.value(QString::fromUtf8("a\xC3")), QStringLiteral("1, 2"));
 }
 
+// A file whose strip characters cannot be read gives no numbers, where it gave some before.
 TEST(StripScheduleDatesTest, CharacterNumbersOfAFileThatCannotAnswerAreNone) {
     StripsFixture f;
     Production& production = f.production();
