@@ -146,19 +146,8 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     // The live types the placements carry, and the placed scene strips, each read in one query.
     KeysInOrder placedTypes;
     KeysInOrder sceneStrips;
-    // A day's rows mostly come together: its lists are looked up once per run of them (each
-    // inserted day moves only its own hash's lists).
-    QByteArray runDayBytes;
-    QSet<QString>* runTypes = nullptr;
-    std::vector<Placement>* runPlacements = nullptr;
     const auto readPlacement = [&](const Statement& row) {
-        const QByteArrayView dayBytes = row.columnUtf8(0);
-        if (!runTypes || dayBytes != QByteArrayView(runDayBytes)) {
-            runDayBytes = dayBytes.toByteArray();
-            const QString day = row.columnText(0);
-            runTypes = &typesOfDays[day];
-            runPlacements = &placementsOfDays[day];
-        }
+        const QString day = row.columnText(0);
         Placement placement;
         placement.extraTypeUUID = row.columnText(1);
         placement.strip.stripBoardDayStripUUID = row.columnText(2);
@@ -175,12 +164,12 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
             placement.strip.border[component] = row.columnInteger(15 + component);
             placement.strip.text[component] = row.columnInteger(19 + component);
         }
-        runTypes->insert(placement.extraTypeUUID);
+        typesOfDays[day].insert(placement.extraTypeUUID);
         placedTypes.add(placement.extraTypeUUID);
         if (placement.strip.stripType == kSceneStrip) {
             sceneStrips.add(placement.strip.stripUUID);
         }
-        runPlacements->push_back(std::move(placement));
+        placementsOfDays[day].push_back(std::move(placement));
     };
     const QVariantList boardAndDay{stripBoardUUID, stripBoardDayUUID, stripBoardDayUUID};
     forEachRowOfQuery(production, kPlacementsOfBoard, boardAndDay, readPlacement);

@@ -755,20 +755,13 @@ QHash<QString, QString> characterNumbersOfStrips(Production& production, const F
         }
         characters.clear();
     };
-    QByteArray stripBytes;
     QString stripUUID;
     RecordList<Character> characters;
     const bool read = forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
-        // A strip's rows run on while its key reads the same (keys of other bytes may decode
-        // alike).
-        const QByteArrayView strip = row.columnUtf8(0);
-        if (strip != QByteArrayView(stripBytes) || stripUUID.isEmpty()) {
-            stripBytes = strip.toByteArray();
-            const QString decoded = row.columnText(0);
-            if (decoded != stripUUID) {
-                joinStrip(stripUUID, characters);
-                stripUUID = decoded;
-            }
+        // A strip's rows run on while its key reads the same text.
+        if (QString strip = row.columnText(0); strip != stripUUID) {
+            joinStrip(stripUUID, characters);
+            stripUUID = std::move(strip);
         }
         const QByteArrayView characterKey = row.columnUtf8(1);
         auto found = live.constFind(StoredKey::viewOf(characterKey));
