@@ -12,10 +12,12 @@ namespace kestrin {
 
 namespace {
 
-// Each in table order, as the finders of one strip, section or element give them.
+// The sections of the named strips in table order, so that a later section of a strip's
+// department replaces an earlier one; the links of the named elements in table order, as the
+// finders of one element give them.
 const FinderText kSectionsOfNamedStrips(
-    "SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID IN (SELECT value FROM "
-    "json_each(?)) AND DeletedFlag = 0 ORDER BY rowid");
+    "SELECT StripDepartmentUUID, StripUUID, DepartmentUUID FROM tblStripDepartment WHERE StripUUID "
+    "IN (SELECT value FROM json_each(?)) AND DeletedFlag = 0 ORDER BY rowid");
 const FinderText kLinksFromNamedElements(
     "SELECT ElementLinkUUID FROM tblElementLink WHERE LinkedFromElementUUID IN (SELECT value FROM "
     "json_each(?)) AND DeletedFlag = 0 ORDER BY rowid");
@@ -23,42 +25,53 @@ const FinderText kLinksFromNamedElements(
 }  // namespace
 
 CallSheetElementTexts::CallSheetElementTexts(Production& production, const QStringList& stripUUIDs)
-    : m_production(production),
-      m_sections(production),
-      m_links(production),
-      m_elements(production) {
+    : m_production(production), m_links(production), m_elements(production) {
     if (stripUUIDs.isEmpty()) {
         return;
     }
     using repository_detail::jsonArrayOfTexts;
-    retainRecordsFromRows(production, m_sections.list(), kSectionsOfNamedStrips,
-                          {jsonArrayOfTexts(stripUUIDs)});
     // The rows of every live section count for hasElements; only the last section's for text.
     QStringList sectionUUIDs;
-    QHash<QString, StripDepartmentPtr> sections;
-    for (const auto& section : m_sections) {
-        m_sectionOf[section->stripUUID()][section->departmentUUID()] = section;
-        sectionUUIDs << section->stripDepartmentUUID();
-        sections.insert(section->stripDepartmentUUID(), section);
+    QHash<QString, StripAndDepartment> ownerOf;
+    const bool readSections =
+        forEachRowOfQuery(production, kSectionsOfNamedStrips, {jsonArrayOfTexts(stripUUIDs)},
+                          [&](const Statement& row) {
+                              const QString sectionUUID = row.columnText(0);
+                              StripAndDepartment owner{row.columnText(1), row.columnText(2)};
+                              m_sectionOf.insert(owner, sectionUUID);
+                              ownerOf.insert(sectionUUID, std::move(owner));
+                              sectionUUIDs << sectionUUID;
+                          });
+    if (!readSections) {
+        logSqliteError(production.database());
+        m_sectionOf.clear();
+        return;
     }
     if (sectionUUIDs.isEmpty()) {
         return;
     }
     QStringList elementUUIDs;
     QSet<QString> seenElements;
+    // The rows come section by section: each section is looked up once.
+    QString runSection;
+    const StripAndDepartment* runOwner = nullptr;
+    std::vector<Booking>* runRows = nullptr;
     if (!forEachCallSheetElementRowOfSections(
             production, sectionUUIDs, [&](const CallSheetElementRow& row) {
-                Booking booking{row.elementUUID, row.notes};
-                if (!booking.elementUUID.isEmpty() && !seenElements.contains(booking.elementUUID)) {
-                    seenElements.insert(booking.elementUUID);
-                    elementUUIDs << booking.elementUUID;
+                if (!runRows || row.stripDepartmentUUID != runSection) {
+                    runSection = row.stripDepartmentUUID;
+                    const auto owner = ownerOf.constFind(runSection);
+                    runOwner = owner == ownerOf.cend() ? nullptr : &owner.value();
+                    runRows = &m_rowsOf[runSection];
                 }
-                if (row.departmentUUID.isEmpty()) {
-                    if (const auto section = sections.value(row.stripDepartmentUUID)) {
-                        m_withElements.insert({section->stripUUID(), section->departmentUUID()});
-                    }
+                if (!row.elementUUID.isEmpty() && !seenElements.contains(row.elementUUID)) {
+                    seenElements.insert(row.elementUUID);
+                    elementUUIDs << row.elementUUID;
                 }
-                m_rowsOf[row.stripDepartmentUUID].push_back(std::move(booking));
+                if (row.departmentUUID.isEmpty() && runOwner) {
+                    m_withElements.insert(*runOwner);
+                }
+                runRows->push_back(Booking{row.elementUUID, row.notes});
             })) {
         logSqliteError(production.database());
         m_rowsOf.clear();
@@ -85,13 +98,13 @@ bool CallSheetElementTexts::hasElements(const QString& stripUUID,
 }
 
 QString CallSheetElementTexts::text(const QString& stripUUID, const QString& departmentUUID) const {
-    const auto section = m_sectionOf.value(stripUUID).value(departmentUUID);
-    if (!section) {
+    const auto section = m_sectionOf.constFind({stripUUID, departmentUUID});
+    if (section == m_sectionOf.cend()) {
         return {};
     }
     // By element title without regard to case, rows of equal titles in table order.
     std::vector<std::pair<QString, Booking>> rows;
-    for (const Booking& booking : m_rowsOf.value(section->stripDepartmentUUID())) {
+    for (const Booking& booking : m_rowsOf.value(section.value())) {
         const auto element = getRecordForUUID<Element>(m_production, booking.elementUUID);
         rows.emplace_back(element ? element->title() : QString(), booking);
     }

@@ -11,12 +11,12 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/element_link.h"
-#include "kestrin/records/strip_department.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace kestrin {
@@ -41,14 +41,16 @@ private:
         QString notes;
     };
 
+    // A strip's key and a department's.
+    using StripAndDepartment = std::pair<QString, QString>;
+
     Production& m_production;
-    RetainedRecords<StripDepartment> m_sections;
     RetainedRecords<ElementLink> m_links;
     RetainedRecords<Element> m_elements;
-    // By strip and department, the last section; by section, its rows; by element, its links,
-    // each in table order; the strips and departments with elements.
-    QHash<QString, QHash<QString, StripDepartmentPtr>> m_sectionOf;
-    QSet<std::pair<QString, QString>> m_withElements;
+    // By strip and department, the last section's key; by section, its rows; by element, its
+    // links, each in table order; the strips and departments with elements.
+    QHash<StripAndDepartment, QString> m_sectionOf;
+    QSet<StripAndDepartment> m_withElements;
     QHash<QString, std::vector<Booking>> m_rowsOf;
     QHash<QString, RecordList<ElementLink>> m_linksOf;
 };

@@ -23,12 +23,13 @@ const FinderText kRowsOfSectionForElementAndCharacter(
 const FinderText kRowsOfSectionOwnedBy(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
     "? AND DepartmentUUID = ? AND DeletedFlag = 0");
-// The rows of any number of sections that go on call sheets, in table order: what a section's
-// finder retains and what a call sheet prints, read by one text.
+// The rows of any number of sections that go on call sheets, section by section, each section's
+// in table order: what a section's finder retains and what a call sheet prints, read by one text.
+// The order is the index's own, so no sort is made.
 const FinderText kCallSheetRowsOfSections(
     "SELECT StripDepartmentElementUUID, StripDepartmentUUID, ElementUUID, Notes, DepartmentUUID "
     "FROM tblStripDepartmentElement WHERE StripDepartmentUUID IN (SELECT value FROM json_each(?)) "
-    "AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0 ORDER BY rowid");
+    "AND IncludeOnCallSheetFlag = 1 AND DeletedFlag = 0 ORDER BY StripDepartmentUUID, rowid");
 const FinderText kStripDepartmentElementDeletedRowsOfSection(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE StripDepartmentUUID = "
     "? AND DeletedFlag = 1");
