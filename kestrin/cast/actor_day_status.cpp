@@ -119,10 +119,21 @@ std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
                                                       const CastStripTypes& types) {
     const std::map<qint64, QStringList> days =
         stripBoardDayUUIDsByNumberForStripBoardUUID(production, stripBoardUUID);
+    const auto characters = actorsOfLiveCharactersOfActorUUIDs(production, actorUUIDs);
+    if (!characters) {
+        return std::nullopt;
+    }
     QHash<QString, CastDays> found;
     const auto meet = [&](const QHash<QString, qint64>& numbers, QStringList& unmet) {
-        const auto onDays =
-            castDaysByActorForActorUUIDsOnStripBoardDays(production, unmet, numbers, types);
+        const QSet<QString> unmetActors(unmet.cbegin(), unmet.cend());
+        QHash<QString, QString> unmetCharacters;
+        for (auto character = characters->cbegin(); character != characters->cend(); ++character) {
+            if (unmetActors.contains(character.value())) {
+                unmetCharacters.insert(character.key(), character.value());
+            }
+        }
+        const auto onDays = castDaysByActorForCharactersOnStripBoardDays(
+            production, unmetCharacters, numbers, types);
         if (!onDays) {
             return false;
         }

@@ -90,18 +90,20 @@ const FinderText kDayKindsOfNamedActorsOnBoard(
     "d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND "
     "c.DeletedFlag = 0");
 
-// The placements of the named days are kept to the named actors' characters before their strips
-// are read, so that a strip none of them is on is never read.
-const FinderText kDayKindsOfNamedActorsOnNamedDays(
-    "SELECT c.ActorUUID, ds.StripBoardDayUUID, s.StripType = 1, ?3 <> '' AND s.DepartmentGroupUUID "
-    "= ?3, ?4 <> '' AND "
-    "s.DepartmentGroupUUID = ?4 FROM tblStripBoardDayStrip ds "
+// The placements of the named days are kept to the named characters before their strips are
+// read, so that a strip none of them is on is never read.
+const FinderText kDayKindsOfNamedCharactersOnNamedDays(
+    "SELECT sc.CharacterUUID, ds.StripBoardDayUUID, s.StripType = 1, ?3 <> '' AND "
+    "s.DepartmentGroupUUID = ?3, ?4 <> '' AND s.DepartmentGroupUUID = ?4 FROM "
+    "tblStripBoardDayStrip ds "
     "CROSS JOIN tblStripCharacter sc ON sc.StripUUID = ds.StripUUID "
-    "CROSS JOIN tblCharacter c ON c.CharacterUUID = sc.CharacterUUID "
     "CROSS JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
     "WHERE ds.StripBoardDayUUID IN (SELECT value FROM json_each(?1)) AND sc.CharacterUUID IN "
-    "(SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID IN (SELECT value FROM json_each(?2))) "
-    "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND c.DeletedFlag = 0");
+    "(SELECT value FROM json_each(?2)) AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND "
+    "sc.DeletedFlag = 0");
+const FinderText kLiveCharactersOfNamedActors(
+    "SELECT CharacterUUID, ActorUUID FROM tblCharacter WHERE ActorUUID IN (SELECT value FROM "
+    "json_each(?)) AND DeletedFlag = 0");
 
 // For each named actor, the day of the first live placement found, through the actor's own
 // characters' placements, on a live day of the board numbered before ?3 (?4 = -1) or after it
@@ -527,21 +529,40 @@ std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     return days;
 }
 
-std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
-    Production& production, const QStringList& actorUUIDs,
+std::optional<QHash<QString, QString>> actorsOfLiveCharactersOfActorUUIDs(
+    Production& production, const QStringList& actorUUIDs) {
+    QHash<QString, QString> actorOf;
+    if (actorUUIDs.isEmpty()) {
+        return actorOf;
+    }
+    const bool read = forEachRowOfQuery(
+        production, kLiveCharactersOfNamedActors, {repository_detail::jsonArrayOfTexts(actorUUIDs)},
+        [&actorOf](const Statement& row) { actorOf.insert(row.columnText(0), row.columnText(1)); });
+    if (!read) {
+        logSqliteError(production.database());
+        return std::nullopt;
+    }
+    return actorOf;
+}
+
+std::optional<QHash<QString, CastDays>> castDaysByActorForCharactersOnStripBoardDays(
+    Production& production, const QHash<QString, QString>& actorsOfCharacterUUIDs,
     const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types) {
     QHash<QString, CastDays> found;
-    if (actorUUIDs.isEmpty() || numbersOfStripBoardDayUUIDs.isEmpty()) {
+    if (actorsOfCharacterUUIDs.isEmpty() || numbersOfStripBoardDayUUIDs.isEmpty()) {
         return found;
     }
     using repository_detail::jsonArrayOfTexts;
     const bool read = forEachRowOfQuery(
-        production, kDayKindsOfNamedActorsOnNamedDays,
-        {jsonArrayOfTexts(numbersOfStripBoardDayUUIDs.keys()), jsonArrayOfTexts(actorUUIDs),
-         types.travel, types.fitting},
+        production, kDayKindsOfNamedCharactersOnNamedDays,
+        {jsonArrayOfTexts(numbersOfStripBoardDayUUIDs.keys()),
+         jsonArrayOfTexts(actorsOfCharacterUUIDs.keys()), types.travel, types.fitting},
         [&](const Statement& row) {
-            addKinds(found[row.columnText(0)][numbersOfStripBoardDayUUIDs.value(row.columnText(1))],
-                     row, 2);
+            const auto actor = actorsOfCharacterUUIDs.constFind(row.columnText(0));
+            if (actor != actorsOfCharacterUUIDs.cend()) {
+                addKinds(found[actor.value()][numbersOfStripBoardDayUUIDs.value(row.columnText(1))],
+                         row, 2);
+            }
         });
     if (!read) {
         logSqliteError(production.database());

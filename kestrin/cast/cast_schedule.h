@@ -160,12 +160,17 @@ QHash<QString, CastDays> castDaysByActorForActorUUIDsForStripBoardUUID(
 // The board's live days, their keys by PhaseDayNumber; empty when the query fails (logged).
 std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
-// The days among these (keys with their PhaseDayNumbers) on which these actors' live characters
-// have placements, by ActorUUID, with the kinds of their strips as
-// castDaysByActorForActorUUIDsForStripBoardUUID counts them; an actor without a placement on them
-// has no entry. None when the query fails (logged).
-std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
-    Production& production, const QStringList& actorUUIDs,
+// The live characters of these actors: by CharacterUUID, its ActorUUID. None when the query
+// fails (logged).
+std::optional<QHash<QString, QString>> actorsOfLiveCharactersOfActorUUIDs(
+    Production& production, const QStringList& actorUUIDs);
+// The days among these (keys with their PhaseDayNumbers) on which these characters (keys with
+// their ActorUUIDs, as actorsOfLiveCharactersOfActorUUIDs gives them) have placements, by
+// ActorUUID, with the kinds of their strips as castDaysByActorForActorUUIDsForStripBoardUUID
+// counts them; an actor without a placement on them has no entry. None when the query fails
+// (logged).
+std::optional<QHash<QString, CastDays>> castDaysByActorForCharactersOnStripBoardDays(
+    Production& production, const QHash<QString, QString>& actorsOfCharacterUUIDs,
     const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types);
 // For each of these actors, the number of one live day of the board before (`before`) or after
 // the day numbered `number` on which one of its live characters has a live placement, found
