@@ -3,26 +3,22 @@
 #include "app/callsheet_output/call_sheet_cast_texts.h"
 
 #include "kestrin/cast/character_repository.h"
-#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
-#include "kestrin/strips/character_record.h"
 
 #include <QStringList>
 
 namespace tarvo {
 
-CallSheetCastTexts::CallSheetCastTexts(kestrin::Production& production,
-                                       const QString& stripBoardDayUUID,
-                                       const QStringList& castActorUUIDs)
+CallSheetCastTexts::CallSheetCastTexts(
+    kestrin::Production& production, const QString& stripBoardDayUUID,
+    const QStringList& castActorUUIDs,
+    const kestrin::RecordList<kestrin::Character>& dayCharactersInNumberOrder)
     : m_production(production),
       m_actors(production),
       m_statuses(production, stripBoardDayUUID, castActorUUIDs) {
     kestrin::retainRecordsForKeys(production, m_actors.list(), castActorUUIDs);
-    kestrin::RetainedRecords<kestrin::Character> onDay(production);
-    kestrin::retainCharactersForStripBoardDayUUID(production, onDay.list(), stripBoardDayUUID);
-    kestrin::sortWithComparison(onDay.list(), kestrin::sortByCharacterNumber);
-    for (const auto& character : onDay) {
+    for (const auto& character : dayCharactersInNumberOrder) {
         m_onDay[character->actorUUID()].push_back(character);
     }
 }

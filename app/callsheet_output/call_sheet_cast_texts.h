@@ -1,7 +1,7 @@
 // The character texts the printed call sheet shows for each actor of the day (numbers, names,
-// lowest number) and each actor's Day-Out-of-Days code, worked out from one reading of the day's
-// characters and one of the cast's days on the board rather than readings per actor and text, with
-// the same rules as the cast data's own per-actor texts.
+// lowest number) and each actor's Day-Out-of-Days code, worked out from the day's characters (read
+// once for the whole sheet) and one reading of the cast's days on the board rather than readings
+// per actor and text, with the same rules as the cast data's own per-actor texts.
 
 #pragma once
 
@@ -20,9 +20,11 @@ namespace tarvo {
 // Main thread; made for one print.
 class CallSheetCastTexts {
 public:
-    // The codes are read for the actors of `castActorUUIDs` (those of the sheet's cast rows) alone.
+    // The codes are read for the actors of `castActorUUIDs` (those of the sheet's cast rows) alone;
+    // the texts come from the day's characters with an actor, in number order.
     CallSheetCastTexts(kestrin::Production& production, const QString& stripBoardDayUUID,
-                       const QStringList& castActorUUIDs);
+                       const QStringList& castActorUUIDs,
+                       const kestrin::RecordList<kestrin::Character>& dayCharactersInNumberOrder);
 
     // The actor's characters of the day in number order, numbers joined by ","; without one on
     // the day, the number of the actor's first character anywhere; empty without any.

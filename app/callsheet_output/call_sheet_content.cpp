@@ -191,8 +191,11 @@ void CallSheetContent::readCast() {
     const QString& dayUUID = m_day->stripBoardDayUUID();
     kestrin::retainScheduledActorsForStripBoardDayUUIDOfType(m_production, m_scheduledCast.list(),
                                                              dayUUID, kestrin::kScheduledCast);
-    kestrin::setLowestCharacterNumbersForStripBoardDayUUID(m_production, m_scheduledCast.list(),
-                                                           dayUUID);
+    m_dayCharacters.emplace(m_production, dayUUID);
+    for (const auto& actor : m_scheduledCast) {
+        actor->setLowestCharacterNumberInStripBoardDay(
+            m_dayCharacters->lowestNumberForActorUUID(actor->actorUUID()));
+    }
     kestrin::sortScheduledActorsByCharacterNumber(m_scheduledCast.list());
     kestrin::retainCharactersWithNoActorForStripBoardDayUUID(m_production, m_uncast.list(),
                                                              dayUUID);
@@ -257,8 +260,7 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
         return;
     }
     kestrin::sortScheduledExtraTimesByReadyTimeCharacterNumber(m_production, times.list());
-    // The day's characters are read once for every actor's number.
-    const kestrin::DayCharacterTexts characters(m_production, m_day->stripBoardDayUUID());
+    const kestrin::DayCharacterTexts& characters = *m_dayCharacters;
     m_background.emplace_back(heading);
     GroupedTimes group;
     QStringList numbers;

@@ -7,6 +7,7 @@
 
 #pragma once
 
+#include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/attachment.h"
@@ -32,6 +33,7 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -95,6 +97,8 @@ public:
         return m_backFooterNotes.list();
     }
     const kestrin::RecordList<kestrin::Strip>& strips() const { return m_strips; }
+    // The day's characters with an actor, read once for every actor's texts.
+    const kestrin::DayCharacterTexts& dayCharacters() const { return *m_dayCharacters; }
     const kestrin::RecordList<kestrin::Location>& locations() const { return m_locations; }
     const kestrin::RecordList<kestrin::CallSheetNote>& castNotes() const {
         return m_castNotes.list();
@@ -156,6 +160,8 @@ private:
     kestrin::RetainedRecords<kestrin::CallSheetNote> m_castNotes;
     kestrin::RetainedRecords<kestrin::ScheduledActor> m_scheduledCast;
     kestrin::RetainedRecords<kestrin::Character> m_uncast;
+    // The day's characters, read once for the cast's numbers and texts.
+    std::optional<kestrin::DayCharacterTexts> m_dayCharacters;
     std::vector<CastEntry> m_cast;
     std::vector<BackgroundEntry> m_background;
     std::vector<RequirementEntry> m_requirements;

@@ -24,9 +24,11 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/point_device.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
 #include "kestrin/platform/localized_strings.h"
@@ -80,6 +82,15 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
     }
     // Everything the call sheet shows, read under one lock of the file.
     const kestrin::ReadSnapshot reading(production.database());
+    // The day's crew calls and their people, held while the sheet is made, so that the crew's
+    // rows, their order and the back page find each in the cache.
+    kestrin::RetainedRecords<kestrin::ScheduledParticipant> calls(production);
+    kestrin::retainScheduledParticipantsForStripBoardDayUUID(production, calls.list(),
+                                                             day.stripBoardDayUUID());
+    kestrin::RetainedRecords<kestrin::Participant> people(production);
+    kestrin::retainRecordsForKeys(
+        production, people.list(),
+        kestrin::distinctKeysOf(calls.list(), &kestrin::ScheduledParticipant::participantUUID));
     m_content = std::make_unique<CallSheetContent>(production, day, callSheet);
     QStringList castActorUUIDs;
     for (const auto& entry : m_content->cast()) {
@@ -88,7 +99,8 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
         }
     }
     m_castTexts =
-        std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID(), castActorUUIDs);
+        std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID(), castActorUUIDs,
+                                             m_content->dayCharacters().charactersInNumberOrder());
     for (const auto& location : m_content->locations()) {
         m_locations.insert(location->locationUUID(), location);
     }
@@ -110,11 +122,13 @@ QFont ReportCallSheet::fitted(const QString& text, qreal startSize, qreal width,
     const qreal start = trunc(startSize);
     qreal size = start;
     while (size > 2.0) {
-        const auto [found, made] = m_advances.try_emplace(std::tuple(text, size, measureBold));
-        if (made) {
-            found->second = QFontMetricsF(font(size, measureBold)).horizontalAdvance(text);
+        auto found = m_advances.find(MeasuredText{text, size, measureBold});
+        if (found == m_advances.end()) {
+            found =
+                m_advances.insert(MeasuredText{text, size, measureBold},
+                                  QFontMetricsF(font(size, measureBold)).horizontalAdvance(text));
         }
-        if (trunc(found->second) <= trunc(width)) {
+        if (trunc(found.value()) <= trunc(width)) {
             break;
         }
         size -= 1.0;

@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 namespace tarvo {
@@ -112,9 +111,19 @@ private:
     // The fonts of the sheet by size and weight, made once: a font kept keeps the font engines it
     // found for measuring and laying out.
     mutable std::map<std::pair<qreal, bool>, QFont> m_fonts;
-    // The widths fitted texts measured, by text, size and weight: a text shown again (the same
-    // strip in the advance schedule, a name in several rows) is not measured again.
-    mutable std::map<std::tuple<QString, qreal, bool>, qreal> m_advances;
+    // A text measured in the sheet's font of a size and weight.
+    struct MeasuredText {
+        QString text;
+        qreal size = 0.0;
+        bool bold = false;
+        friend bool operator==(const MeasuredText&, const MeasuredText&) = default;
+        friend size_t qHash(const MeasuredText& key, size_t seed) {
+            return qHashMulti(seed, key.text, key.size, key.bold);
+        }
+    };
+    // The widths fitted texts measured: a text shown again (the same strip in the advance
+    // schedule, a name in several rows) is not measured again.
+    mutable QHash<MeasuredText, qreal> m_advances;
     // The strips' locations by key, the day's from the content, the others read at their first
     // use: all of them read under the constructor's one lock of the file.
     mutable QHash<QString, kestrin::LocationPtr> m_locations;

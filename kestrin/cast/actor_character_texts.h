@@ -44,6 +44,8 @@ public:
     QString namesForActorUUID(const QString& actorUUID) const;
     QString numbersForActorUUID(const QString& actorUUID) const;
     QString lowestNumberForActorUUID(const QString& actorUUID) const;
+    // The day's characters with an actor, in number order.
+    const RecordList<Character>& charactersInNumberOrder() const { return m_onDay.list(); }
 
 private:
     RecordList<Character> charactersOf(const QString& actorUUID) const;
