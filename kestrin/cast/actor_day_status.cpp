@@ -125,15 +125,8 @@ std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
     }
     QHash<QString, CastDays> found;
     const auto meet = [&](const QHash<QString, qint64>& numbers, QStringList& unmet) {
-        const QSet<QString> unmetActors(unmet.cbegin(), unmet.cend());
-        QHash<QString, QString> unmetCharacters;
-        for (auto character = characters->cbegin(); character != characters->cend(); ++character) {
-            if (unmetActors.contains(character.value())) {
-                unmetCharacters.insert(character.key(), character.value());
-            }
-        }
-        const auto onDays = castDaysByActorForCharactersOnStripBoardDays(
-            production, unmetCharacters, numbers, types);
+        const auto onDays = castDaysByActorForActorUUIDsOnStripBoardDays(
+            production, unmet, *characters, numbers, types);
         if (!onDays) {
             return false;
         }

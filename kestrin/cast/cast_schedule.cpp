@@ -90,17 +90,18 @@ const FinderText kDayKindsOfNamedActorsOnBoard(
     "d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND "
     "c.DeletedFlag = 0");
 
-// The placements of the named days are kept to the named characters before their strips are
-// read, so that a strip none of them is on is never read.
-const FinderText kDayKindsOfNamedCharactersOnNamedDays(
+// The placements of the named days are kept to the named actors' live characters before their
+// strips are read, so that a strip none of them is on is never read; each row names its character
+// as stored, for the caller to find its actor.
+const FinderText kDayKindsOfNamedActorsOnNamedDays(
     "SELECT sc.CharacterUUID, ds.StripBoardDayUUID, s.StripType = 1, ?3 <> '' AND "
     "s.DepartmentGroupUUID = ?3, ?4 <> '' AND s.DepartmentGroupUUID = ?4 FROM "
     "tblStripBoardDayStrip ds "
     "CROSS JOIN tblStripCharacter sc ON sc.StripUUID = ds.StripUUID "
     "CROSS JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
     "WHERE ds.StripBoardDayUUID IN (SELECT value FROM json_each(?1)) AND sc.CharacterUUID IN "
-    "(SELECT value FROM json_each(?2)) AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND "
-    "sc.DeletedFlag = 0");
+    "(SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID IN (SELECT value FROM json_each(?2)) "
+    "AND DeletedFlag = 0) AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0");
 const FinderText kLiveCharactersOfNamedActors(
     "SELECT CharacterUUID, ActorUUID FROM tblCharacter WHERE ActorUUID IN (SELECT value FROM "
     "json_each(?)) AND DeletedFlag = 0");
@@ -529,15 +530,17 @@ std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     return days;
 }
 
-std::optional<QHash<QString, QString>> actorsOfLiveCharactersOfActorUUIDs(
+std::optional<QHash<QByteArray, QString>> actorsOfLiveCharactersOfActorUUIDs(
     Production& production, const QStringList& actorUUIDs) {
-    QHash<QString, QString> actorOf;
+    QHash<QByteArray, QString> actorOf;
     if (actorUUIDs.isEmpty()) {
         return actorOf;
     }
     const bool read = forEachRowOfQuery(
         production, kLiveCharactersOfNamedActors, {repository_detail::jsonArrayOfTexts(actorUUIDs)},
-        [&actorOf](const Statement& row) { actorOf.insert(row.columnText(0), row.columnText(1)); });
+        [&actorOf](const Statement& row) {
+            actorOf.insert(row.columnUtf8(0).toByteArray(), row.columnText(1));
+        });
     if (!read) {
         logSqliteError(production.database());
         return std::nullopt;
@@ -545,21 +548,24 @@ std::optional<QHash<QString, QString>> actorsOfLiveCharactersOfActorUUIDs(
     return actorOf;
 }
 
-std::optional<QHash<QString, CastDays>> castDaysByActorForCharactersOnStripBoardDays(
-    Production& production, const QHash<QString, QString>& actorsOfCharacterUUIDs,
+std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
+    Production& production, const QStringList& actorUUIDs,
+    const QHash<QByteArray, QString>& actorsOfCharacters,
     const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types) {
     QHash<QString, CastDays> found;
-    if (actorsOfCharacterUUIDs.isEmpty() || numbersOfStripBoardDayUUIDs.isEmpty()) {
+    if (actorUUIDs.isEmpty() || numbersOfStripBoardDayUUIDs.isEmpty()) {
         return found;
     }
     using repository_detail::jsonArrayOfTexts;
     const bool read = forEachRowOfQuery(
-        production, kDayKindsOfNamedCharactersOnNamedDays,
-        {jsonArrayOfTexts(numbersOfStripBoardDayUUIDs.keys()),
-         jsonArrayOfTexts(actorsOfCharacterUUIDs.keys()), types.travel, types.fitting},
+        production, kDayKindsOfNamedActorsOnNamedDays,
+        {jsonArrayOfTexts(numbersOfStripBoardDayUUIDs.keys()), jsonArrayOfTexts(actorUUIDs),
+         types.travel, types.fitting},
         [&](const Statement& row) {
-            const auto actor = actorsOfCharacterUUIDs.constFind(row.columnText(0));
-            if (actor != actorsOfCharacterUUIDs.cend()) {
+            const QByteArrayView stored = row.columnUtf8(0);
+            const auto actor =
+                actorsOfCharacters.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (actor != actorsOfCharacters.cend()) {
                 addKinds(found[actor.value()][numbersOfStripBoardDayUUIDs.value(row.columnText(1))],
                          row, 2);
             }

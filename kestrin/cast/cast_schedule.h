@@ -160,17 +160,19 @@ QHash<QString, CastDays> castDaysByActorForActorUUIDsForStripBoardUUID(
 // The board's live days, their keys by PhaseDayNumber; empty when the query fails (logged).
 std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
-// The live characters of these actors: by CharacterUUID, its ActorUUID. None when the query
-// fails (logged).
-std::optional<QHash<QString, QString>> actorsOfLiveCharactersOfActorUUIDs(
+// The live characters of these actors: by CharacterUUID as the file stores it, its ActorUUID. None
+// when the query fails (logged).
+std::optional<QHash<QByteArray, QString>> actorsOfLiveCharactersOfActorUUIDs(
     Production& production, const QStringList& actorUUIDs);
-// The days among these (keys with their PhaseDayNumbers) on which these characters (keys with
-// their ActorUUIDs, as actorsOfLiveCharactersOfActorUUIDs gives them) have placements, by
-// ActorUUID, with the kinds of their strips as castDaysByActorForActorUUIDsForStripBoardUUID
-// counts them; an actor without a placement on them has no entry. None when the query fails
-// (logged).
-std::optional<QHash<QString, CastDays>> castDaysByActorForCharactersOnStripBoardDays(
-    Production& production, const QHash<QString, QString>& actorsOfCharacterUUIDs,
+// The days among these (keys with their PhaseDayNumbers) on which these actors' live characters
+// have placements, by ActorUUID, with the kinds of their strips as
+// castDaysByActorForActorUUIDsForStripBoardUUID counts them; an actor without a placement on them
+// has no entry. Each placement's actor is found in `actorsOfCharacters`
+// (actorsOfLiveCharactersOfActorUUIDs of these actors or more), not joined row by row. None when
+// the query fails (logged).
+std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
+    Production& production, const QStringList& actorUUIDs,
+    const QHash<QByteArray, QString>& actorsOfCharacters,
     const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types);
 // For each of these actors, the number of one live day of the board before (`before`) or after
 // the day numbered `number` on which one of its live characters has a live placement, found

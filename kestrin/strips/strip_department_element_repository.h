@@ -38,9 +38,8 @@ void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list,
     const QString& stripDepartmentUUID);
 // The same rows of any number of sections, section by section, each section's in table order,
-// read without records: each row's
-// columns a call sheet prints (a NULL as the empty text). False when the file can't answer (the
-// rows handed on before stand).
+// read without records: each row's columns a call sheet prints (a NULL as the empty text). False
+// when the file can't answer (the rows handed on before stand).
 struct CallSheetElementRow {
     QString stripDepartmentUUID;
     QString elementUUID;

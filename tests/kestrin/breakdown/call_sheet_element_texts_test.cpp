@@ -28,7 +28,7 @@ TEST(CallSheetElementTexts, EachStripsLastLiveSectionByTitleWithLinksAndNotes) {
         "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
         "DeletedFlag) VALUES ('d1', 's1', 'fx', 0), ('d2', 's1', 'fx', 0), ('d3', 's2', 'fx', 0), "
         "('d4', 's2', 'props', 0), ('d5', 's3', 'fx', 1), ('d6', 's4', 'fx', 0), "
-        "('d7', 's5', 'fx', 0)");
+        "('d7', 's5', 'fx', 0), ('d8', 's6', 'fx', 0), ('d9', 's6', 'fx', 0)");
     file.execute(
         "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, StripDepartmentUUID, "
         "ElementUUID, IncludeOnCallSheetFlag, Notes, DeletedFlag) VALUES "
@@ -37,7 +37,12 @@ TEST(CallSheetElementTexts, EachStripsLastLiveSectionByTitleWithLinksAndNotes) {
         "('r4', 'd2', 'fan', 1, '', 1), ('r5', 'd3', 'wind', 1, '', 0), "
         "('r6', 'd4', 'fan', 1, '', 0), ('r7', 'd5', 'rain', 1, '', 0), "
         "('r8', 'd6', 'rain', 1, '', 0), ('r9', 'd7', 'loud', 1, 'first', 0), "
-        "('r10', 'd7', 'fan', 1, 'second', 0)");
+        "('r10', 'd7', 'fan', 1, 'second', 0), ('r11', 'd8', 'rain', 1, '', 0)");
+    // The last section of s6 holds only a row another department owns.
+    file.execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, StripDepartmentUUID, "
+        "ElementUUID, IncludeOnCallSheetFlag, DepartmentUUID) VALUES ('r12', 'd9', 'fan', 1, "
+        "'props')");
     file.execute(
         "INSERT INTO tblElementLink (ElementLinkUUID, LinkedFromElementUUID, LinkedElementUUID, "
         "DeletedFlag) VALUES ('l1', 'smoke', 'wind', 0), ('l2', 'smoke', 'fan', 0), "
@@ -47,21 +52,26 @@ TEST(CallSheetElementTexts, EachStripsLastLiveSectionByTitleWithLinksAndNotes) {
         const char* strip;
         const char* department;
         const char* text;
+        bool hasElements;
     } cases[] = {
-        {"s1", "fx", "hose(two units),Smoke machine,,Fan,Wind"},
-        {"s2", "fx", "Wind,Rain"},
-        {"s2", "props", "Fan"},
+        {"s1", "fx", "hose(two units),Smoke machine,,Fan,Wind", true},
+        {"s2", "fx", "Wind,Rain", true},
+        {"s2", "props", "Fan", true},
         // Equal titles in table order, which is not the order of their keys.
-        {"s5", "fx", "FAN(first),Fan(second)"},
-        {"s3", "fx", ""},
-        {"s1", "props", ""},
-        {"s4", "fx", ""},  // not among the strips read together
+        {"s5", "fx", "FAN(first),Fan(second)", true},
+        // The text is the last section's; the earlier section's own row counts for elements.
+        {"s6", "fx", "Fan", true},
+        {"s3", "fx", "", false},
+        {"s1", "props", "", false},
+        {"s4", "fx", "", false},  // not among the strips read together
     };
-    const CallSheetElementTexts together(file.production(), {"s1", "s2", "s3", "s1", "s5"});
+    const CallSheetElementTexts together(file.production(), {"s1", "s2", "s3", "s1", "s5", "s6"});
     for (const auto& c : cases) {
         const QString strip = QString::fromLatin1(c.strip);
         const QString department = QString::fromLatin1(c.department);
         EXPECT_EQ(together.text(strip, department), QString::fromLatin1(c.text))
+            << c.strip << " " << c.department;
+        EXPECT_EQ(together.hasElements(strip, department), c.hasElements)
             << c.strip << " " << c.department;
         if (strip != u"s4") {
             EXPECT_EQ(callSheetElementsTextForStripUUIDForDepartmentUUID(file.production(), strip,

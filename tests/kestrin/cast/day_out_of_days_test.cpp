@@ -206,6 +206,32 @@ TEST(CastDayOutOfDays, TheDaysCodesForEveryActorKeepEachActorsCharactersApart) {
     EXPECT_EQ(actorCodes(f, bob, 5), bobCodes);
 }
 
+// A character whose key the file stores as bytes that do not read as UTF-8 (a file written
+// elsewhere) counts for its actor's codes named for a day as it does read alone.
+TEST(CastDayOutOfDays, ACharacterKeyThatIsNotUtf8CountsNamedAsReadAlone) {
+    CastFixture f;
+    const auto odd = f.addActor("Oda", "Odd");
+    const auto role = f.addCharacter("1", "ODA", odd->key());
+    const auto days = f.boardDays(f.boardA, 5);
+    for (qint64 number : {2, 3, 4}) {
+        f.scheduleOnDay(f.boardA, number, role->key());
+    }
+    f.file().execute(
+        "UPDATE tblCharacter SET CharacterUUID = CAST(x'61C3' AS TEXT) WHERE "
+        "CharacterUUID = ?",
+        {role->key()});
+    f.file().execute(
+        "UPDATE tblStripCharacter SET CharacterUUID = CAST(x'61C3' AS TEXT) WHERE "
+        "CharacterUUID = ?",
+        {role->key()});
+    const QStringList codes = {"", "SW", "W", "WF", ""};
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        const DayOutOfDaysStatuses named(f.production(), days[index]->key(), {odd->key()});
+        EXPECT_EQ(named.statusForActorUUID(odd->key()), codes[qsizetype(index)]) << index;
+        EXPECT_EQ(named.statusForActorUUIDReadAlone(odd->key()), codes[qsizetype(index)]) << index;
+    }
+}
+
 // On a board longer than the days read from each end, an actor named for the day's codes is looked
 // for on the rest of each side through its own placements: only its live placements on that
 // board's live days count, not those of a deleted strip, strip row, placement or day, nor those
