@@ -59,7 +59,8 @@ void sortNotes(kestrin::RecordList<kestrin::Note>& notes) {
 
 CallSheetContent::CallSheetContent(kestrin::Production& production,
                                    const kestrin::StripBoardDay& day,
-                                   const kestrin::CallSheet& callSheet)
+                                   const kestrin::CallSheet& callSheet,
+                                   const kestrin::DayCharacterTexts& dayCharacters)
     : m_production(production),
       m_callSheetUUID(callSheet.callSheetUUID()),
       m_approvals(production),
@@ -92,8 +93,8 @@ CallSheetContent::CallSheetContent(kestrin::Production& production,
     kestrin::sortDepartmentParticipantTitlesBySortOrderDepartmentSortOrder(m_footerTitles.list());
     readNotes();
     readStripsAndLocations();
-    readCast();
-    readBackground();
+    readCast(dayCharacters);
+    readBackground(dayCharacters);
     readRequirements();
     readTransportationAndAttachments();
     readCrew();
@@ -187,15 +188,11 @@ void CallSheetContent::readStripsAndLocations() {
     }
 }
 
-void CallSheetContent::readCast() {
+void CallSheetContent::readCast(const kestrin::DayCharacterTexts& dayCharacters) {
     const QString& dayUUID = m_day->stripBoardDayUUID();
     kestrin::retainScheduledActorsForStripBoardDayUUIDOfType(m_production, m_scheduledCast.list(),
                                                              dayUUID, kestrin::kScheduledCast);
-    m_dayCharacters.emplace(m_production, dayUUID);
-    for (const auto& actor : m_scheduledCast) {
-        actor->setLowestCharacterNumberInStripBoardDay(
-            m_dayCharacters->lowestNumberForActorUUID(actor->actorUUID()));
-    }
+    kestrin::setLowestCharacterNumbers(m_scheduledCast.list(), dayCharacters);
     kestrin::sortScheduledActorsByCharacterNumber(m_scheduledCast.list());
     kestrin::retainCharactersWithNoActorForStripBoardDayUUID(m_production, m_uncast.list(),
                                                              dayUUID);
@@ -208,7 +205,7 @@ void CallSheetContent::readCast() {
     }
 }
 
-void CallSheetContent::readBackground() {
+void CallSheetContent::readBackground(const kestrin::DayCharacterTexts& dayCharacters) {
     kestrin::RetainedRecords<kestrin::CallSheetNote> extrasNotes(m_production);
     kestrin::retainCallSheetNotesForCallSheetForStripBoardDayUUIDForCallSheetNoteType(
         m_production, extrasNotes.list(), m_day->stripBoardDayUUID(),
@@ -218,8 +215,8 @@ void CallSheetContent::readBackground() {
         m_background.emplace_back(note);
     }
     const std::size_t before = m_background.size();
-    addGroupedTimes(kStandIn, QStringLiteral("STAND-INS #"));
-    addGroupedTimes(kPhotoDouble, QStringLiteral("PHOTO DOUBLES #"));
+    addGroupedTimes(kStandIn, QStringLiteral("STAND-INS #"), dayCharacters);
+    addGroupedTimes(kPhotoDouble, QStringLiteral("PHOTO DOUBLES #"), dayCharacters);
     if (m_background.size() > before) {
         m_background.emplace_back(QStringLiteral("BACKGROUND"));
     }
@@ -248,7 +245,8 @@ void CallSheetContent::readBackground() {
 
 // Consecutive rows of equal ready, report and leave times print as one row naming their
 // character numbers.
-void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& heading) {
+void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& heading,
+                                       const kestrin::DayCharacterTexts& dayCharacters) {
     kestrin::RetainedRecords<kestrin::ScheduledExtraTime> times(m_production);
     for (const auto& actor : m_scheduledCast) {
         if (auto time = kestrin::retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyType(
@@ -260,7 +258,6 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
         return;
     }
     kestrin::sortScheduledExtraTimesByReadyTimeCharacterNumber(m_production, times.list());
-    const kestrin::DayCharacterTexts& characters = *m_dayCharacters;
     m_background.emplace_back(heading);
     GroupedTimes group;
     QStringList numbers;
@@ -279,7 +276,7 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
         const auto actor = kestrin::getRecordForUUID<kestrin::ScheduledActor>(
             m_production, time->scheduledExtraUUID());
         const QString number =
-            actor ? characters.lowestNumberForActorUUID(actor->actorUUID()) : QString();
+            actor ? dayCharacters.lowestNumberForActorUUID(actor->actorUUID()) : QString();
         if (!number.isEmpty()) {
             numbers << number;
         }

@@ -33,7 +33,6 @@
 
 #include <QImage>
 #include <QString>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -69,8 +68,11 @@ public:
     // Front footer notes: default notes, then the day's notes of that section.
     using FooterNote = std::variant<kestrin::NotePtr, kestrin::CallSheetNotePtr>;
 
+    // `dayCharacters` are the day's characters with an actor, read by the caller for the cast's
+    // numbers; they are used while the content is read, not kept.
     CallSheetContent(kestrin::Production& production, const kestrin::StripBoardDay& day,
-                     const kestrin::CallSheet& callSheet);
+                     const kestrin::CallSheet& callSheet,
+                     const kestrin::DayCharacterTexts& dayCharacters);
     ~CallSheetContent();
     CallSheetContent(const CallSheetContent&) = delete;
     CallSheetContent& operator=(const CallSheetContent&) = delete;
@@ -97,8 +99,6 @@ public:
         return m_backFooterNotes.list();
     }
     const kestrin::RecordList<kestrin::Strip>& strips() const { return m_strips; }
-    // The day's characters with an actor, read once for every actor's texts.
-    const kestrin::DayCharacterTexts& dayCharacters() const { return *m_dayCharacters; }
     const kestrin::RecordList<kestrin::Location>& locations() const { return m_locations; }
     const kestrin::RecordList<kestrin::CallSheetNote>& castNotes() const {
         return m_castNotes.list();
@@ -130,9 +130,10 @@ public:
 private:
     void readNotes();
     void readStripsAndLocations();
-    void readCast();
-    void readBackground();
-    void addGroupedTimes(qint64 specialtyType, const QString& heading);
+    void readCast(const kestrin::DayCharacterTexts& dayCharacters);
+    void readBackground(const kestrin::DayCharacterTexts& dayCharacters);
+    void addGroupedTimes(qint64 specialtyType, const QString& heading,
+                         const kestrin::DayCharacterTexts& dayCharacters);
     void readRequirements();
     void readTransportationAndAttachments();
     void readCrew();
@@ -160,8 +161,6 @@ private:
     kestrin::RetainedRecords<kestrin::CallSheetNote> m_castNotes;
     kestrin::RetainedRecords<kestrin::ScheduledActor> m_scheduledCast;
     kestrin::RetainedRecords<kestrin::Character> m_uncast;
-    // The day's characters, read once for the cast's numbers and texts.
-    std::optional<kestrin::DayCharacterTexts> m_dayCharacters;
     std::vector<CastEntry> m_cast;
     std::vector<BackgroundEntry> m_background;
     std::vector<RequirementEntry> m_requirements;

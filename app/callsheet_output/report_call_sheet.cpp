@@ -91,7 +91,9 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
     kestrin::retainRecordsForKeys(
         production, people.list(),
         kestrin::distinctKeysOf(calls.list(), &kestrin::ScheduledParticipant::participantUUID));
-    m_content = std::make_unique<CallSheetContent>(production, day, callSheet);
+    // The day's characters, read once for the cast rows' numbers and texts and the grouped times.
+    const kestrin::DayCharacterTexts dayCharacters(production, day.stripBoardDayUUID());
+    m_content = std::make_unique<CallSheetContent>(production, day, callSheet, dayCharacters);
     QStringList castActorUUIDs;
     for (const auto& entry : m_content->cast()) {
         if (const auto* call = std::get_if<kestrin::ScheduledActorPtr>(&entry)) {
@@ -100,7 +102,7 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
     }
     m_castTexts =
         std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID(), castActorUUIDs,
-                                             m_content->dayCharacters().charactersInNumberOrder());
+                                             dayCharacters.charactersInNumberOrder());
     for (const auto& location : m_content->locations()) {
         m_locations.insert(location->locationUUID(), location);
     }

@@ -60,11 +60,13 @@ int sortByActorFullName(Production& production, const ScheduledActor& receiver,
 void setLowestCharacterNumbersForStripBoardDayUUID(Production& production,
                                                    const RecordList<ScheduledActor>& list,
                                                    const QString& stripBoardDayUUID) {
-    RetainedRecords<Character> characters(production);
-    retainCharactersForStripBoardDayUUID(production, characters.list(), stripBoardDayUUID);
-    sortWithComparison(characters.list(), &sortByCharacterNumber);
+    setLowestCharacterNumbers(list, DayCharacterTexts(production, stripBoardDayUUID));
+}
+
+void setLowestCharacterNumbers(const RecordList<ScheduledActor>& list,
+                               const DayCharacterTexts& dayCharacters) {
     QHash<QString, QString> lowest;
-    for (const auto& character : characters) {
+    for (const auto& character : dayCharacters.charactersInNumberOrder()) {
         if (!lowest.contains(character->actorUUID())) {
             lowest.insert(character->actorUUID(), character->characterNumber());
         }

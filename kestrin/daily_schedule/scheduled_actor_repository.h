@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
@@ -34,6 +35,9 @@ int sortByActorFullName(Production& production, const ScheduledActor& receiver,
 void setLowestCharacterNumbersForStripBoardDayUUID(Production& production,
                                                    const RecordList<ScheduledActor>& list,
                                                    const QString& stripBoardDayUUID);
+// The same from the day's characters read already.
+void setLowestCharacterNumbers(const RecordList<ScheduledActor>& list,
+                               const DayCharacterTexts& dayCharacters);
 // Sorts the rows in cast order once their numbers are set.
 void sortScheduledActorsByCharacterNumber(RecordList<ScheduledActor>& list);
 // Sorts the rows by sortByActorFullName, each actor looked up once.

@@ -4,6 +4,7 @@
 
 #include "app/callsheet_output/call_sheet_content.h"
 #include "call_sheet_output_fixture.h"
+#include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
@@ -39,9 +40,10 @@ protected:
     }
 
     std::unique_ptr<CallSheetContent> content() {
+        const DayCharacterTexts characters(fixture.production(), dayUUID);
         return std::make_unique<CallSheetContent>(fixture.production(),
                                                   *fixture.load<StripBoardDay>(dayUUID),
-                                                  *fixture.load<CallSheet>(sheetUUID));
+                                                  *fixture.load<CallSheet>(sheetUUID), characters);
     }
 
     // A cast member playing character `number`, with a stand-in row ready at `ready`.
@@ -178,9 +180,10 @@ TEST_F(CallSheetContentTest, NoRequirementsOnADayWithoutStrips) {
         row.setDepartmentUUID(fx);
     });
     book(fixture.addStripDepartment(scene->key(), fx), "fog");
-    const auto read = std::make_unique<CallSheetContent>(fixture.production(),
-                                                         *fixture.load<StripBoardDay>(empty),
-                                                         *fixture.load<CallSheet>(sheetUUID));
+    const DayCharacterTexts characters(fixture.production(), empty);
+    const auto read = std::make_unique<CallSheetContent>(
+        fixture.production(), *fixture.load<StripBoardDay>(empty),
+        *fixture.load<CallSheet>(sheetUUID), characters);
     EXPECT_TRUE(read->requirements().empty());
 }
 

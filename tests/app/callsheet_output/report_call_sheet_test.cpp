@@ -413,6 +413,23 @@ TEST_F(ReportCallSheetTest, CastRowsWithEarlyMakeupInRedAndUncastCharacters) {
     EXPECT_TRUE(text.contains("GUARD (not cast)"));
 }
 
+// A sheet made while an earlier one is still open prints a character as the file holds it now.
+TEST_F(ReportCallSheetTest, ASheetMadeWhileAnotherIsOpenShowsACharacterEditedInBetween) {
+    addStrips(1);
+    addMayaAndGuard(fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ?", {dayUUID}));
+    const auto first = report(0);
+    EXPECT_TRUE(first->layout().textsOnPage(0).contains("MAYA"));
+    auto maya = fixture.load<Character>(
+        fixture.file().queryText("SELECT CharacterUUID FROM tblCharacter WHERE CharacterName = ?",
+                                 {QStringLiteral("MAYA")}));
+    maya->setCharacterName("MAYA ROSE");
+    ASSERT_TRUE(maya->save());
+    const QStringList texts = report(0)->layout().textsOnPage(0);
+    EXPECT_TRUE(texts.contains("MAYA ROSE"));
+    EXPECT_FALSE(texts.contains("MAYA"));
+}
+
 TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWithTotals) {
     addStrips(1);
     const QString stripUUID = fixture.file().queryText(
