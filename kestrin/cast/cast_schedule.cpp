@@ -530,16 +530,16 @@ std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     return days;
 }
 
-std::optional<QHash<QByteArray, QString>> actorsOfLiveCharactersOfActorUUIDs(
+std::optional<QHash<StoredKey, QString>> actorsOfLiveCharactersOfActorUUIDs(
     Production& production, const QStringList& actorUUIDs) {
-    QHash<QByteArray, QString> actorOf;
+    QHash<StoredKey, QString> actorOf;
     if (actorUUIDs.isEmpty()) {
         return actorOf;
     }
     const bool read = forEachRowOfQuery(
         production, kLiveCharactersOfNamedActors, {repository_detail::jsonArrayOfTexts(actorUUIDs)},
         [&actorOf](const Statement& row) {
-            actorOf.insert(row.columnUtf8(0).toByteArray(), row.columnText(1));
+            actorOf.insert(StoredKey{row.columnUtf8(0).toByteArray()}, row.columnText(1));
         });
     if (!read) {
         logSqliteError(production.database());
@@ -550,7 +550,7 @@ std::optional<QHash<QByteArray, QString>> actorsOfLiveCharactersOfActorUUIDs(
 
 std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
     Production& production, const QStringList& actorUUIDs,
-    const QHash<QByteArray, QString>& actorsOfCharacters,
+    const QHash<StoredKey, QString>& actorsOfCharacters,
     const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types) {
     QHash<QString, CastDays> found;
     if (actorUUIDs.isEmpty() || numbersOfStripBoardDayUUIDs.isEmpty()) {
@@ -562,9 +562,7 @@ std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoard
         {jsonArrayOfTexts(numbersOfStripBoardDayUUIDs.keys()), jsonArrayOfTexts(actorUUIDs),
          types.travel, types.fitting},
         [&](const Statement& row) {
-            const QByteArrayView stored = row.columnUtf8(0);
-            const auto actor =
-                actorsOfCharacters.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            const auto actor = actorsOfCharacters.constFind(StoredKey::viewOf(row.columnUtf8(0)));
             if (actor != actorsOfCharacters.cend()) {
                 addKinds(found[actor.value()][numbersOfStripBoardDayUUIDs.value(row.columnText(1))],
                          row, 2);

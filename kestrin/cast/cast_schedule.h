@@ -160,9 +160,9 @@ QHash<QString, CastDays> castDaysByActorForActorUUIDsForStripBoardUUID(
 // The board's live days, their keys by PhaseDayNumber; empty when the query fails (logged).
 std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
-// The live characters of these actors: by CharacterUUID as the file stores it, its ActorUUID. None
-// when the query fails (logged).
-std::optional<QHash<QByteArray, QString>> actorsOfLiveCharactersOfActorUUIDs(
+// The live characters of these actors: by the bytes of the CharacterUUID in the file, its
+// ActorUUID. None when the query fails (logged).
+std::optional<QHash<StoredKey, QString>> actorsOfLiveCharactersOfActorUUIDs(
     Production& production, const QStringList& actorUUIDs);
 // The days among these (keys with their PhaseDayNumbers) on which these actors' live characters
 // have placements, by ActorUUID, with the kinds of their strips as
@@ -172,7 +172,7 @@ std::optional<QHash<QByteArray, QString>> actorsOfLiveCharactersOfActorUUIDs(
 // the query fails (logged).
 std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
     Production& production, const QStringList& actorUUIDs,
-    const QHash<QByteArray, QString>& actorsOfCharacters,
+    const QHash<StoredKey, QString>& actorsOfCharacters,
     const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types);
 // For each of these actors, the number of one live day of the board before (`before`) or after
 // the day numbered `number` on which one of its live characters has a live placement, found

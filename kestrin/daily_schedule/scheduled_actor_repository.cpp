@@ -1,7 +1,6 @@
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 
 #include "kestrin/cast/actor_record.h"
-#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"

@@ -206,29 +206,45 @@ TEST(CastDayOutOfDays, TheDaysCodesForEveryActorKeepEachActorsCharactersApart) {
     EXPECT_EQ(actorCodes(f, bob, 5), bobCodes);
 }
 
-// A character whose key the file stores as bytes that do not read as UTF-8 (a file written
-// elsewhere) counts for its actor's codes named for a day as it does read alone.
-TEST(CastDayOutOfDays, ACharacterKeyThatIsNotUtf8CountsNamedAsReadAlone) {
+// Characters whose keys the file stores as bytes that do not read as UTF-8 (a file written
+// elsewhere), the two of them reading as one text, count for their own actors' codes named for a
+// day together as they do read alone.
+TEST(CastDayOutOfDays, CharacterKeysThatAreNotUtf8CountNamedAsReadAlone) {
     CastFixture f;
-    const auto odd = f.addActor("Oda", "Odd");
-    const auto role = f.addCharacter("1", "ODA", odd->key());
-    const auto days = f.boardDays(f.boardA, 5);
-    for (qint64 number : {2, 3, 4}) {
-        f.scheduleOnDay(f.boardA, number, role->key());
+    const struct {
+        const char* first;
+        const char* key;  // SQL for the bytes, stored as text
+        std::vector<qint64> days;
+        QStringList codes;
+    } cases[] = {
+        {"Oda", "CAST(x'61C3' AS TEXT)", {2, 3, 4}, {"", "SW", "W", "WF", "", ""}},
+        {"Ola", "CAST(x'61C4' AS TEXT)", {5, 6}, {"", "", "", "", "SW", "WF"}},
+    };
+    const auto days = f.boardDays(f.boardA, 6);
+    QStringList actors;
+    for (const auto& c : cases) {
+        const auto actor = f.addActor(c.first, "Odd");
+        actors << actor->key();
+        const auto role = f.addCharacter("1", "ODD", actor->key());
+        for (qint64 number : c.days) {
+            f.scheduleOnDay(f.boardA, number, role->key());
+        }
+        for (const char* table : {"tblCharacter", "tblStripCharacter"}) {
+            const QByteArray sql =
+                QStringLiteral("UPDATE %1 SET CharacterUUID = %2 WHERE CharacterUUID = ?")
+                    .arg(QLatin1String(table), QLatin1String(c.key))
+                    .toUtf8();
+            f.file().execute(sql.constData(), {role->key()});
+        }
     }
-    f.file().execute(
-        "UPDATE tblCharacter SET CharacterUUID = CAST(x'61C3' AS TEXT) WHERE "
-        "CharacterUUID = ?",
-        {role->key()});
-    f.file().execute(
-        "UPDATE tblStripCharacter SET CharacterUUID = CAST(x'61C3' AS TEXT) WHERE "
-        "CharacterUUID = ?",
-        {role->key()});
-    const QStringList codes = {"", "SW", "W", "WF", ""};
     for (std::size_t index = 0; index < days.size(); ++index) {
-        const DayOutOfDaysStatuses named(f.production(), days[index]->key(), {odd->key()});
-        EXPECT_EQ(named.statusForActorUUID(odd->key()), codes[qsizetype(index)]) << index;
-        EXPECT_EQ(named.statusForActorUUIDReadAlone(odd->key()), codes[qsizetype(index)]) << index;
+        const DayOutOfDaysStatuses named(f.production(), days[index]->key(), actors);
+        for (qsizetype actor = 0; actor < actors.size(); ++actor) {
+            const QString expected = cases[actor].codes[qsizetype(index)];
+            EXPECT_EQ(named.statusForActorUUID(actors[actor]), expected) << actor << " " << index;
+            EXPECT_EQ(named.statusForActorUUIDReadAlone(actors[actor]), expected)
+                << actor << " " << index;
+        }
     }
 }
 
