@@ -6,12 +6,12 @@
 
 namespace kestrin {
 
-// Whether a blocked working date inside an item's span turns the day's code into "/": only a day
-// with nothing on it or a hold does. Work, travel and fitting codes, marked or not, stay: a strip
-// of the item is placed on that date, so it works, travels or is fitted there whatever the
-// calendar says, and a "/" would count a travel day as blocked and take a last day's finish mark.
+// Whether a blocked working date inside an item's span turns the day's code into "/": every code
+// without a "W" does, so a day with nothing on it, a hold, and a travel or fitting day, marked
+// or not ("TRF", and "FT" with "F" appended), all read "/" there and count as blocked; a worked
+// day ("SW", "W", "WF") keeps its code.
 inline bool takesBlockedMark(const QString& code) {
-    return code.isEmpty() || code == QLatin1String("H");
+    return !code.contains(QLatin1Char('W'));
 }
 
 }  // namespace kestrin

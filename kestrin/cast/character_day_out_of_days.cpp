@@ -626,8 +626,8 @@ void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
     const qint64 dropDays = std::max<qint64>(character.dropDays(), 0);
     markFinishDropAndHolds(codes, dropDays, character.disableHoldFlag() == 1, facts);
     // Across episodes only the character's own days take the blocked mark; a free holiday inside
-    // the span stays empty. The shared rule keeps the work, travel and fitting codes those days
-    // hold, so none of them reads "/" today.
+    // the span stays empty. Of those days, the ones whose code holds no "W" (travel, fitting)
+    // read "/".
     for (size_t i = 0; i < dates.size(); ++i) {
         const auto at = static_cast<qsizetype>(i);
         const QDate date = dates[i]->thisDate();

@@ -190,11 +190,10 @@ TEST_P(DoodCalculationTest, TravelAndFittingDaysAndALastTravelDayThatCountsNowhe
     EXPECT_EQ(results.total, 1);
 }
 
-// A blocked working date marks only a day with nothing on it or a hold. A travel day there has a
-// strip of the item placed on it, so the item travels that day whatever the calendar says:
-// turning its "TR" into "/" would count it blocked instead of travel, and a last "TRF" would
-// lose the finish mark, so the item would show no last day at all.
-TEST_P(DoodCalculationTest, TravelOnBlockedWorkingDatesKeepsItsCodes) {
+// A blocked working date marks every day of the span whose code holds no "W": a travel day in
+// the middle counts as blocked, not as travel, and a last fitting day ("FT" with its finish mark)
+// reads "/" too, so the item shows no finish mark.
+TEST_P(DoodCalculationTest, TravelAndFittingOnBlockedWorkingDatesReadBlocked) {
     const QString period =
         f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));
     f.block(period, QStringLiteral("03/05/2025"));
@@ -202,14 +201,15 @@ TEST_P(DoodCalculationTest, TravelOnBlockedWorkingDatesKeepsItsCodes) {
     addDays(f.boardA, 5);
     work(1);
     work(3, setting(TRTravelStripType));
-    work(5, setting(TRTravelStripType));
+    work(5, setting(TRFittingStripType));
 
     const Results results = calculate(f.boardA);
 
-    EXPECT_EQ(results.codes, (QStringList{"SW", "", "TR", "", "TRF"}));
-    EXPECT_EQ(results.travel, 1);
+    EXPECT_EQ(results.codes, (QStringList{"SW", "", "/", "", "/"}));
+    EXPECT_EQ(results.travel, 0);
     EXPECT_EQ(results.work, 1);
-    EXPECT_EQ(results.blocked, 0);
+    EXPECT_EQ(results.blocked, 2);
+    EXPECT_EQ(results.total, 1);
 }
 
 TEST_P(DoodCalculationTest, ABoardWithoutCalendarHasNoDatesAndNoBlockedDays) {

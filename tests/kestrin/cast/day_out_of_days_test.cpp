@@ -742,10 +742,11 @@ TEST(CastDayOutOfDays, TheDaysWithStripsOfTheSharedReadsAreThoseOfTheBoardsQuery
 
 // A travel day between two work days neither ends the free run around it nor stops its holds:
 // stopping there would leave the free working day after it neither held nor dropped, and the
-// holds undercounted. A travel day on a blocked date keeps its code: a strip of the character is
-// placed that day, so it is still travelled and stays in the travel total.
-TEST(CastDayOutOfDays, ATravelDayInsideAFreeRunKeepsItsCodeAndTheHoldsPassIt) {
+// holds undercounted. On a blocked working date the travel code gives way to "/" and the day
+// counts as blocked, not as travel.
+TEST(CastDayOutOfDays, ATravelDayInsideAFreeRunLetsTheHoldsPassAndReadsBlockedOnAHoliday) {
     for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked);
         CastFixture f;
         const auto character = f.addCharacter("1", "ANNA");
         f.scheduleOnDay(f.boardA, 1, character->key());
@@ -754,10 +755,11 @@ TEST(CastDayOutOfDays, ATravelDayInsideAFreeRunKeepsItsCodeAndTheHoldsPassIt) {
         if (blocked) {
             f.blockDate("03/05/2025");
         }
-        EXPECT_EQ(characterCodes(f, character, 5), (QStringList{"SW", "H", "TR", "H", "WF"}));
-        EXPECT_EQ(character->travelDays(), 1);
+        EXPECT_EQ(characterCodes(f, character, 5),
+                  (QStringList{"SW", "H", blocked ? "/" : "TR", "H", "WF"}));
+        EXPECT_EQ(character->travelDays(), blocked ? 0 : 1);
         EXPECT_EQ(character->holdDays(), 2);
-        EXPECT_EQ(character->blockedDays(), 0);
+        EXPECT_EQ(character->blockedDays(), blocked ? 1 : 0);
     }
 }
 
@@ -851,7 +853,7 @@ TEST(CastDayOutOfDays, AcrossUnitsTheDaysGoByDateWhateverTheBoardsOrder) {
 }
 
 // Across episodes a blocked date takes "/" only on the character's own days; there, as on one
-// board, a travel day keeps its code (it is still travelled), and a free holiday stays empty.
+// board, a travel day gives way to it, and a free holiday stays empty.
 TEST(CastDayOutOfDays, AcrossUnitsDropsHolidaysAndTravel) {
     struct Case {
         const char* name;
@@ -866,7 +868,7 @@ TEST(CastDayOutOfDays, AcrossUnitsDropsHolidaysAndTravel) {
     const Case cases[] = {
         {"drop of three", 3, false, false, {"SWD", "", "", "", "PW", "WF"}, 0, 0, 3},
         {"a free holiday", 0, true, false, {"SW", "H", "", "H", "W", "WF"}, 2, 0, 5},
-        {"travel on a holiday", 0, true, true, {"SW", "H", "TR", "H", "W", "WF"}, 2, 0, 5},
+        {"travel on a holiday", 0, true, true, {"SW", "H", "/", "H", "W", "WF"}, 2, 1, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
