@@ -2,6 +2,7 @@
 
 #include "app/calendar_views/calendar_phase_choices.h"
 #include "app/calendar_views/tr.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_writes.h"
@@ -339,15 +340,34 @@ bool CalendarEditor::shownUnitHasStripBoards(const QString& phaseUUID) const {
                m_production, m_calendar->calendarUUID(), shownUnitUUID(), phaseUUID);
 }
 
+void CalendarEditor::announceChangeAgain(UnitOfWork& work) const {
+    if (m_calendar) {
+        work.emitAgainAfterCommit(&kestrin::CalendarChanges::calendarChanged,
+                                  m_calendar->calendarUUID());
+    }
+}
+
 bool CalendarEditor::followUp(const CalendarPhasePtr& phase, UnitOfWork& work) {
-    return !phase || !shownUnitHasStripBoards(phase->phaseUUID()) ||
-           recountStripBoards(QString(), work);
+    if (!phase || !shownUnitHasStripBoards(phase->phaseUUID())) {
+        return true;
+    }
+    // The recount announces the change, and the follow-up announces it once more.
+    if (!recountStripBoards(QString(), work)) {
+        return false;
+    }
+    announceChangeAgain(work);
+    return true;
 }
 
 bool CalendarEditor::weekdayFollowUp(UnitOfWork& work) {
     const CalendarPhasePtr phase = selectedCalendarPhase();
     if (phase && shownUnitHasStripBoards(phase->phaseUUID())) {
-        return recountStripBoards(QString(), work);
+        // The change is announced, then the recount announces it again.
+        if (!recountStripBoards(QString(), work)) {
+            return false;
+        }
+        announceChangeAgain(work);
+        return true;
     }
     // No board of the shown unit uses the calendar in the phase: only the change is announced.
     return shownUnitUUID().isEmpty() || recountStripBoards(shownUnitUUID(), work);
@@ -425,9 +445,18 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
 
     RecordList<UnitCalendar> merged;
     kestrin::UnitOfWork work(m_production);
+    const bool boards = shownUnitHasStripBoards(phase->phaseUUID());
     if (!changeCalendarPhase(m_production, phase, totalCalendarDays, shownUnitUUID(), work,
                              merged) ||
-        !followUp(phase, work) || !work.commit()) {
+        !followUp(phase, work)) {
+        work.rollback();
+        return false;
+    }
+    // The edited phase is announced in every case, after the follow-up's two announcements.
+    if (boards) {
+        announceChangeAgain(work);
+    }
+    if (!work.commit()) {
         work.rollback();
         return false;
     }
@@ -436,34 +465,6 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
         setUnitCalendar(main);
     }
     releaseRecords(m_production, merged, true);
-    return true;
-}
-
-RecordList<CalendarPhase> CalendarEditor::phasesStartingBeforeEndOf(
-    const CalendarPhasePtr& phase) const {
-    return phase ? calendarPhasesStartingBeforeEndOf(m_production, phase->calendarPhaseUUID())
-                 : RecordList<CalendarPhase>();
-}
-
-bool CalendarEditor::movePhasesAfter(const CalendarPhasePtr& phase) {
-    if (!m_calendar || !phase) {
-        return false;
-    }
-    QStringList moved;
-    kestrin::UnitOfWork work(m_production);
-    bool written = moveCalendarPhasesAfter(m_production, phase->calendarPhaseUUID(), work, moved);
-    for (qsizetype at = 0; written && at < moved.size(); ++at) {
-        written = recountStripBoardsOfCalendar(m_production, m_calendar->calendarUUID(), moved[at],
-                                               QString(), work);
-    }
-    if (!written || !work.commit()) {
-        work.rollback();
-        return false;
-    }
-    if (m_unitCalendar) {
-        const UnitCalendarPtr main = m_unitCalendar;
-        setUnitCalendar(main);
-    }
     return true;
 }
 

@@ -143,14 +143,6 @@ public:
     // A new phase gets a main period for every unit spanning `totalCalendarDays`; an edited one
     // moves the shown unit's periods with its start and ends the last on its last day.
     bool savePhase(const kestrin::CalendarPhasePtr& phase, qint64 totalCalendarDays);
-    // The later calendar phases (in production-phase order) that start on or before the phase's
-    // last day, which a saved start or length may leave them in.
-    kestrin::RecordList<kestrin::CalendarPhase> phasesStartingBeforeEndOf(
-        const kestrin::CalendarPhasePtr& phase) const;
-    // Moves them, and those they then run into, to follow one another after the phase, every
-    // unit's periods with them; the calendar's boards in each moved phase are recounted in the
-    // same unit of work.
-    bool movePhasesAfter(const kestrin::CalendarPhasePtr& phase);
     // Replaces the shown unit's main period and blocked dates by copies of the unit's; nothing
     // changes (and the answer is true) while the shown unit has no main period in the phase.
     bool copyUnitSettings(const kestrin::UnitPtr& unit);
@@ -174,9 +166,14 @@ private:
     // `unitUUID` is not empty), in the change's unit of work.
     bool recountStripBoards(const QString& unitUUID, kestrin::UnitOfWork& work);
     // After a change of the shown unit's settings in the phase: when a stripboard of this
-    // calendar, the shown unit and the phase exists, the recount above for every unit.
+    // calendar, the shown unit and the phase exists, the recount above for every unit, and the
+    // change announced twice (the recount's and the follow-up's).
     bool followUp(const kestrin::CalendarPhasePtr& phase, kestrin::UnitOfWork& work);
+    // After a weekday change: the change announced, and with such a board the recount, which
+    // announces it again.
     bool weekdayFollowUp(kestrin::UnitOfWork& work);
+    // CalendarChanges::calendarChanged once more after commit, beside an equal announcement.
+    void announceChangeAgain(kestrin::UnitOfWork& work) const;
     bool shownUnitHasStripBoards(const QString& phaseUUID) const;
     kestrin::RecordList<kestrin::UnitCalendar> periodsOfShownUnit(const QString& calendarPhaseUUID);
     QString shownUnitUUID() const;

@@ -247,10 +247,9 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
         askToDelete(kDeleteUnitCalendarAlert, tr("Delete Working Days"),
                     tr("Are you sure you want to delete this range of working days?"),
                     m_tvWorkingDays, m_editor.selectedPeriodRow(), [this] {
-                        const QDate lastDay = selectedPhaseLastDay();
                         const bool deleted = m_editor.deleteUnitCalendar();
                         showSettings();
-                        workingDaysChanged(lastDay);
+                        workingDaysChanged();
                         return deleted;
                     });
     });
@@ -258,10 +257,9 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
         askToDelete(kDeleteBlockedDateAlert, tr("Delete Blocked Date"),
                     tr("Are you sure you want to delete this blocked date?"), m_tvBlockedDays,
                     m_editor.selectedBlockedDateRow(), [this] {
-                        const QDate lastDay = selectedPhaseLastDay();
                         const bool deleted = m_editor.deleteBlockedDate();
                         showSettings();
-                        workingDaysChanged(lastDay);
+                        workingDaysChanged();
                         return deleted;
                     });
     });
@@ -465,7 +463,6 @@ void CalendarWindow::configureForCurrentUser() {
 }
 
 void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
-    const QDate lastDay = selectedPhaseLastDay();
     const WeekdayChange change = m_editor.changeWeekday(row, weekday, on);
     // The boxes show what the period holds now (a refused or failed change goes back).
     showSettings();
@@ -478,21 +475,12 @@ void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
     if (change.failed) {
         showFailure();
     }
-    workingDaysChanged(lastDay);
+    workingDaysChanged();
 }
 
-QDate CalendarWindow::selectedPhaseLastDay() const {
-    const CalendarPhasePtr phase = m_editor.selectedCalendarPhase();
-    return phase ? lastDayOfCalendarPhase(m_production, *phase) : QDate();
-}
-
-void CalendarWindow::workingDaysChanged(const QDate& lastDayBefore) {
+void CalendarWindow::workingDaysChanged() {
     // The phases' last days follow the working days: a day blocked or taken off moves them.
     showPhases();
-    const CalendarPhasePtr phase = m_editor.selectedCalendarPhase();
-    if (phase && lastDayOfCalendarPhase(m_production, *phase) != lastDayBefore) {
-        askToMoveLaterPhases(phase);
-    }
 }
 
 SelectUnitViewController* CalendarWindow::openCopyUnitSheet() {
@@ -532,7 +520,6 @@ QWidget* CalendarWindow::openPhaseSheet(const CalendarPhasePtr& edited) {
         }
         showPhases();
         showSettings();
-        askToMoveLaterPhases(phase);
     };
     sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
     SheetHost::presentAsSheet(sheet, this);
@@ -543,12 +530,11 @@ QWidget* CalendarWindow::openPeriodSheet(const UnitCalendarPtr& edited) {
     auto* sheet = new WorkingDaysPeriodSheet(edited, m_editor.unitCalendars());
     sheet->saved = [this, sheet](const UnitCalendarPtr& period) {
         SheetHost::dismissSheet(sheet);
-        const QDate lastDay = selectedPhaseLastDay();
         if (!m_editor.savePeriod(period)) {
             showFailure();
         }
         showSettings();
-        workingDaysChanged(lastDay);
+        workingDaysChanged();
     };
     sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
     SheetHost::presentAsSheet(sheet, this);
@@ -559,58 +545,15 @@ QWidget* CalendarWindow::openBlockedDateSheet(const CalendarDateBlockedPtr& edit
     auto* sheet = new BlockedDateSheet(edited);
     sheet->saved = [this, sheet](const RecordList<CalendarDateBlocked>& dates) {
         SheetHost::dismissSheet(sheet);
-        const QDate lastDay = selectedPhaseLastDay();
         if (!m_editor.saveBlockedDates(dates)) {
             showFailure();
         }
         showSettings();
-        workingDaysChanged(lastDay);
+        workingDaysChanged();
     };
     sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
     SheetHost::presentAsSheet(sheet, this);
     return sheet;
-}
-
-void CalendarWindow::askToMoveLaterPhases(const CalendarPhasePtr& phase) {
-    const RecordList<CalendarPhase> later = m_editor.phasesStartingBeforeEndOf(phase);
-    const int row = m_editor.rowOfPhaseUUID(phase->phaseUUID());
-    if (later.empty() || row < 0) {
-        return;
-    }
-    const auto titleOf = [this](const CalendarPhase& calendarPhase) {
-        const PhasePtr production = getPhaseForUUID(m_production, calendarPhase.phaseUUID());
-        return production ? production->title() : QString();
-    };
-    QStringList titles;
-    for (const auto& each : later) {
-        titles.append(titleOf(*each));
-    }
-    const QLocale locale;
-    const QDate lastDay = lastDayOfCalendarPhase(m_production, *phase);
-    const QString message =
-        (titles.size() == 1
-             ? tr("%1 starts before %2 ends on %3. Move it to start the day after?")
-             : tr("%1 start before %2 ends on %3. Move them to follow it, one after the other?"))
-            .arg(locale.createSeparatedList(titles), titleOf(*phase),
-                 locale.toString(lastDay, QLocale::ShortFormat));
-    // "No" is the default, as for every question of the window: Return moves nothing.
-    auto* alert = new AlertViewController(QStringLiteral("moveLaterPhases"), tr("Calendar Phases"),
-                                          message, tr("No"), tr("Yes"), QString(), 1, 0);
-    alert->setAnswer(answerWhileAlive(this, [this, phase](AlertAnswer button) {
-        if (m_popover) {
-            m_popover->close();
-        }
-        if (button != AlertAnswer::Second) {
-            return;
-        }
-        if (!m_editor.movePhasesAfter(phase)) {
-            showFailure();
-        }
-        showPhases();
-        showSettings();
-    }));
-    m_popover = alert->showInPopoverRelativeToRect(
-        m_tvPhases->visualRect(m_tvPhases->model()->index(row, 0)), m_tvPhases->viewport());
 }
 
 AlertViewController* CalendarWindow::popoverAlert() const {

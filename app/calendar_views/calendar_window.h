@@ -79,11 +79,6 @@ public:
     void selectUnitViewWantsToSaveUnit(SelectUnitViewController* sheet,
                                        const kestrin::UnitPtr& unit) override;
     void selectUnitViewWantsToCancel(SelectUnitViewController* sheet) override;
-    // After a phase was saved or its working days changed: when later phases now start before it
-    // ends, asks beside its row whether they should follow it; "Yes" moves them, "No" (the
-    // default) leaves them. Nothing is asked otherwise, and nothing refuses overlapping phases:
-    // each board counts its days from its own phase's start.
-    void askToMoveLaterPhases(const kestrin::CalendarPhasePtr& phase);
     // The question shown in the window's popover, or null.
     AlertViewController* popoverAlert() const;
 
@@ -94,11 +89,9 @@ private:
     void observe();
     void stopObserving();
     void showPhases();
-    // The last day of the selected phase (invalid for none), and what follows a change of its
-    // working days: the phases shown anew and, when its last day moved, the question whether
-    // the phases it now runs into should follow it.
-    QDate selectedPhaseLastDay() const;
-    void workingDaysChanged(const QDate& lastDayBefore);
+    // What follows a change of the selected phase's working days: the phases shown anew, with
+    // their last days.
+    void workingDaysChanged();
     void showSettings();
     void reloadUnits();
     // Asks beside the row; "Yes" runs `remove`, which answers whether the record went.

@@ -57,47 +57,6 @@ void retainPeriods(Production& production, RecordList<UnitCalendar>& list,
     sortUnitCalendarListByFromDate(list);
 }
 
-// The calendar phases of the phase's calendar in production-phase order, and where the phase is
-// among them (the list's size when it is not).
-size_t calendarPhasesInOrder(Production& production, const CalendarPhase& phase,
-                             RecordList<CalendarPhase>& list) {
-    retainCalendarPhasesForCalendarUUID(production, list, phase.calendarUUID());
-    sortCalendarPhaseListByPhase(production, list);
-    size_t at = 0;
-    while (at < list.size() && list[at]->calendarPhaseUUID() != phase.calendarPhaseUUID()) {
-        ++at;
-    }
-    return at;
-}
-
-// Moves the calendar phase and every unit's periods of it by `days`.
-bool shiftCalendarPhase(Production& production, const CalendarPhasePtr& phase, qint64 days,
-                        UnitOfWork& unitOfWork) {
-    unitOfWork.touch(phase);
-    phase->setStartDate(
-        stringFromCalendarDay(calendarDayFromString(phase->startDate()).addDays(days)));
-    if (!unitOfWork.save(phase)) {
-        return false;
-    }
-    RetainedRecords<UnitCalendar> periods(production);
-    retainUnitCalendarsForCalendarPhaseUUID(production, periods.list(), phase->calendarPhaseUUID());
-    for (const auto& period : periods) {
-        unitOfWork.touch(period);
-        const QDate from = calendarDayFromString(period->fromDate());
-        const QDate to = calendarDayFromString(period->toDate());
-        if (from.isValid()) {
-            period->setFromDate(stringFromCalendarDay(from.addDays(days)));
-        }
-        if (to.isValid()) {
-            period->setToDate(stringFromCalendarDay(to.addDays(days)));
-        }
-        if (!unitOfWork.save(period)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 CalendarPtr addCalendar(Production& production, const CalendarValues& values,
@@ -249,52 +208,6 @@ bool changeCalendarPhase(Production& production, const CalendarPhasePtr& phase,
         }
     }
     deletedPeriods.insert(deletedPeriods.end(), merged.begin(), merged.end());
-    return true;
-}
-
-RecordList<CalendarPhase> calendarPhasesStartingBeforeEndOf(Production& production,
-                                                            const QString& calendarPhaseUUID) {
-    RecordList<CalendarPhase> overrun;
-    const auto phase = getRecordForUUID<CalendarPhase>(production, calendarPhaseUUID);
-    const QDate lastDay = phase ? lastDayOfCalendarPhase(production, *phase) : QDate();
-    if (!lastDay.isValid()) {
-        return overrun;
-    }
-    RetainedRecords<CalendarPhase> phases(production);
-    for (size_t at = calendarPhasesInOrder(production, *phase, phases.list()) + 1;
-         at < phases.size(); ++at) {
-        const QDate start = calendarDayFromString(phases[at]->startDate());
-        if (start.isValid() && start <= lastDay) {
-            overrun.push_back(phases[at]);
-        }
-    }
-    return overrun;
-}
-
-bool moveCalendarPhasesAfter(Production& production, const QString& calendarPhaseUUID,
-                             UnitOfWork& unitOfWork, QStringList& movedPhaseUUIDs) {
-    const auto phase = getRecordForUUID<CalendarPhase>(production, calendarPhaseUUID);
-    if (!phase) {
-        return false;
-    }
-    RetainedRecords<CalendarPhase> phases(production);
-    QDate lastDay = lastDayOfCalendarPhase(production, *phase);
-    for (size_t at = calendarPhasesInOrder(production, *phase, phases.list()) + 1;
-         at < phases.size() && lastDay.isValid(); ++at) {
-        const CalendarPhasePtr& later = phases[at];
-        const QDate start = calendarDayFromString(later->startDate());
-        if (start.isValid() && start <= lastDay) {
-            if (!shiftCalendarPhase(production, later, start.daysTo(lastDay) + 1, unitOfWork)) {
-                return false;
-            }
-            movedPhaseUUIDs.append(later->phaseUUID());
-        }
-        // A phase without a start ends the chain: nothing after it can be placed.
-        lastDay = lastDayOfCalendarPhase(production, *later);
-    }
-    if (!movedPhaseUUIDs.isEmpty()) {
-        unitOfWork.emitAfterCommit(&CalendarChanges::calendarChanged, phase->calendarUUID());
-    }
     return true;
 }
 

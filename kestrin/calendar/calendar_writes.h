@@ -1,8 +1,7 @@
 // The writes of the calendars list and the calendar window in data terms: a new calendar with a
 // calendar phase of one day for each production phase and a main working-days period for each
 // unit in it; a copy of a calendar; a calendar's title, description and active flag; a calendar
-// phase added or changed (the shown unit's periods moving with its start) and the later phases it
-// runs into moved to follow it; a unit's working-days
+// phase added or changed (the shown unit's periods moving with its start); a unit's working-days
 // periods, weekdays and blocked dates, and the copy of another unit's settings. Each writes through
 // the caller's unit of work, stops at the first write that fails, and announces itself once the
 // unit commits where it announces anything. New records are inserted but join no cache: the
@@ -64,17 +63,6 @@ bool addCalendarPhase(Production& production, const QString& calendarUUID,
 bool changeCalendarPhase(Production& production, const CalendarPhasePtr& phase,
                          qint64 totalCalendarDays, const QString& unitUUID, UnitOfWork& unitOfWork,
                          RecordList<UnitCalendar>& deletedPeriods);
-
-// The calendar phases after the phase (in production-phase order) that start on or before its
-// last day (`totalShootDays` from its start), in that order; none when every one starts after.
-RecordList<CalendarPhase> calendarPhasesStartingBeforeEndOf(Production& production,
-                                                            const QString& calendarPhaseUUID);
-// Moves each later phase that starts on or before the last day of the one before it (after the
-// moves before it) to the day after that day, every unit's working-day periods of it moving as
-// many days; blocked dates keep their dates. `movedPhaseUUIDs` gets the production phases of the
-// calendar phases moved. Announced with CalendarChanges::calendarChanged when one moved.
-bool moveCalendarPhasesAfter(Production& production, const QString& calendarPhaseUUID,
-                             UnitOfWork& unitOfWork, QStringList& movedPhaseUUIDs);
 
 // Saves the period; a new one joins the phase and unit of the main period.
 bool saveWorkingDaysPeriod(Production& production, const QString& mainUnitCalendarUUID,

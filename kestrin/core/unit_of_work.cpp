@@ -72,11 +72,11 @@ void UnitOfWork::onRollback(std::function<void()> restore) {
     m_restores.push_back(std::move(restore));
 }
 
-void UnitOfWork::announce(std::shared_ptr<const Announcement> announcement) {
+void UnitOfWork::announce(std::shared_ptr<const Announcement> announcement, bool again) {
     assertNotCommitted();
-    const bool waiting = std::any_of(m_pending.begin(), m_pending.end(), [&](const auto& pending) {
-        return pending->sameAs(*announcement);
-    });
+    const bool waiting =
+        !again && std::any_of(m_pending.begin(), m_pending.end(),
+                              [&](const auto& pending) { return pending->sameAs(*announcement); });
     if (!waiting) {
         m_pending.push_back(std::move(announcement));
     }

@@ -63,6 +63,14 @@ public:
             &m_owner.changes<Events>(), signal, std::forward<Args>(args)...);
         announce(std::move(announcement));
     }
+    // The same, waiting beside an equal announcement instead of joining it: for an action whose
+    // rule announces one change twice.
+    template <typename Events, typename... Params, typename... Args>
+    void emitAgainAfterCommit(void (Events::*signal)(Params...), Args&&... args) {
+        auto announcement = std::make_shared<const SignalAnnouncement<Events, Params...>>(
+            &m_owner.changes<Events>(), signal, std::forward<Args>(args)...);
+        announce(std::move(announcement), true);
+    }
 
     // Commits and emits the waiting change events; when a write or the commit failed, rolls back
     // and puts the touched records back. Answers whether the action was kept. Only the first call
@@ -105,8 +113,8 @@ private:
         void (Events::*signal)(Params...);
         std::tuple<std::decay_t<Params>...> arguments;
     };
-    // Keeps the announcement unless the same one waits already.
-    void announce(std::shared_ptr<const Announcement> announcement);
+    // Keeps the announcement unless the same one waits already (and `again` is false).
+    void announce(std::shared_ptr<const Announcement> announcement, bool again = false);
     void restore();
     // Debug builds: no write or announcement reaches a unit once it committed.
     void assertNotCommitted() const;

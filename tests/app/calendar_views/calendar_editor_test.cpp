@@ -114,8 +114,9 @@ TEST_F(CalendarEditorTest, DeletingABlockedDateRenumbersTheBoardsOfTheUnitAndPha
     editor->setSelectedBlockedDateRow(0);
     ASSERT_TRUE(editor->deleteBlockedDate());
     EXPECT_TRUE(editor->blockedDates().empty());
-    // The recount and its announcement are one unit of work: the change is announced once.
-    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 1);
+    // The recount and its announcements are one unit of work: the recount announces the change
+    // and the follow-up announces it once more, after commit.
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 2);
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(f.integer("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
                             "StripBoardDayUUID = ?",
@@ -201,8 +202,12 @@ TEST_F(CalendarEditorTest, SavedBlockedDatesJoinTheListInDateOrderAndRenumberOnc
     ASSERT_EQ(editor->blockedDates().size(), 2U);
     EXPECT_EQ(editor->blockedDates()[0]->blockedDate(), QStringLiteral("03/12/2025"));
     EXPECT_EQ(editor->blockedDates()[1]->blockedDate(), QStringLiteral("03/13/2025"));
-    // Renumbered once, and announced once by the recount's unit of work.
-    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 1);
+    // Renumbered once for the list, and announced twice: by the recount and by the follow-up.
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 2);
+
+    // An edited phase: the follow-up's two announcements and the phase's own.
+    ASSERT_TRUE(editor->savePhase(editor->selectedCalendarPhase(), 29));
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 2 + 3);
 }
 
 // The recount of the board after a new blocked date is refused: the date and the recount are one
@@ -289,9 +294,9 @@ TEST_F(CalendarEditorTest, AWeekdayBoxSavesAtOnceAndNeverLeavesAPeriodWithoutWor
     EXPECT_EQ(f.integer("SELECT WednesdayFlag FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
                         {wednesdays}),
               0);
-    // The boards of the unit and phase are renumbered in the change's unit of work and the change
-    // announced, once, after it commits.
-    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 1);
+    // The boards of the unit and phase are renumbered in the change's unit of work; after it
+    // commits the change is announced, and again by the recount.
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 2);
 
     // A user who is neither the file owner nor the unit's schedule owner changes nothing.
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));

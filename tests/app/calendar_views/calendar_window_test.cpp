@@ -1,7 +1,7 @@
 // Tests of the calendar window offscreen on a real file: a phase selected shows the first unit's
 // periods and blocked dates, a weekday box writes its period at once, deleting a period through
-// the confirmation, another user's hidden controls, a later phase moved after the saved one when
-// the user agrees, units made or retitled elsewhere, the stripboard window's requests, and a
+// the confirmation, another user's hidden controls, a saved phase leaving the later phases where
+// they are, units made or retitled elsewhere, the stripboard window's requests, and a
 // screenshot with a unit shown.
 
 #include "app/calendar_views/calendar_window.h"
@@ -302,44 +302,23 @@ TEST(BlockedDateSheetTest, TheEntireDayBoxRulesTheTimesAndTheirPickers) {
                   .arg(SelectTimeViewController::shortTimeString(QTime(9, 0))));
 }
 
-// A phase saved over the next one's start would otherwise run into it without a word: the next
-// phase's first days would lie inside this one, its boards' days dated there. The question only
-// offers the move; a board's day numbers are right either way, counted from its own phase.
-TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneMovesItOnlyWhenTheUserSaysSo) {
+// A phase saved over the next one's start asks nothing and moves nothing: the phases may overlap.
+TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneAsksNothingAndMovesNothing) {
     const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
                                             QStringLiteral("03/05/2025"), 2);
     auto window = open();
-    const auto production = [&] {
-        return kestrin::getRecordForUUID<kestrin::CalendarPhase>(f.production(),
-                                                                 f.fixturePhaseUUID());
-    };
-    const auto wrapStart = [&] {
-        return f.text(
-            "SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
-            "CalendarPhaseUUID = ?",
-            {wrap});
-    };
-    for (const qint64 answer : {1, 2}) {
-        auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(production()));
-        ASSERT_TRUE(sheet);
-        sheet->save();
-        AlertViewController* asked = window->popoverAlert();
-        ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->alertName(), QStringLiteral("moveLaterPhases"));
-        EXPECT_TRUE(asked->message().startsWith(QStringLiteral("Wrap starts before Production")))
-            << asked->message().toStdString();
-        asked->button(answer)->click();
-        QApplication::processEvents();
-        if (answer == 1) {
-            EXPECT_EQ(wrapStart(), QStringLiteral("2025-03-05"));
-        }
-    }
-    const QDate lastDay = kestrin::lastDayOfCalendarPhase(f.production(), *production());
-    EXPECT_EQ(wrapStart(), lastDay.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
-    // Nothing runs into another any more: saving again asks nothing.
-    auto* again = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(production()));
-    again->save();
+    auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(
+        kestrin::getRecordForUUID<kestrin::CalendarPhase>(f.production(), f.fixturePhaseUUID())));
+    ASSERT_TRUE(sheet);
+    window->show();
+    sheet->save();
+    QApplication::processEvents();
     EXPECT_EQ(window->popoverAlert(), nullptr);
+    test::saveScreenshot(window.get(), QStringLiteral("calendar_views/phase_saved_over_the_next"));
+    EXPECT_EQ(f.text("SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
+                     "CalendarPhaseUUID = ?",
+                     {wrap}),
+              QStringLiteral("2025-03-05"));
 }
 
 // A phase row ends the day before its start plus its days: a phase of no days ends the day before
@@ -362,10 +341,10 @@ TEST_F(CalendarWindowTest, APhaseOfNoDaysEndsTheDayBeforeItStarts) {
     EXPECT_TRUE(end.startsWith(QStringLiteral("4/1/25"))) << end.toStdString();
 }
 
-// A blocked date inside the phase moves its last day, which the phase row shows at once, and the
-// phase it now runs into is offered to follow it; a blocked date on a day off moves nothing and
-// asks nothing.
-TEST_F(CalendarWindowTest, ABlockedDateMovesThePhasesEndAndAsksAboutTheNextPhase) {
+// A blocked date inside the phase moves its last day, which the phase row shows at once; the
+// phase it now runs into stays where it is and nothing is asked. A blocked date on a day off
+// moves nothing.
+TEST_F(CalendarWindowTest, ABlockedDateMovesThePhasesEndAndLeavesTheNextPhase) {
     // Working days to 03/28 (the fixture's 20), the next phase from the day after.
     const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
                                             QStringLiteral("03/29/2025"), 1);
@@ -391,17 +370,11 @@ TEST_F(CalendarWindowTest, ABlockedDateMovesThePhasesEndAndAsksAboutTheNextPhase
 
     blockDay(QDate(2025, 3, 5));  // a Wednesday: the twentieth day is the Saturday after
     EXPECT_TRUE(shownEnd().startsWith(QStringLiteral("3/29/25"))) << shownEnd().toStdString();
-    AlertViewController* asked = window->popoverAlert();
-    ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->alertName(), QStringLiteral("moveLaterPhases"));
-    EXPECT_TRUE(asked->message().startsWith(QStringLiteral("Wrap starts before Production")))
-        << asked->message().toStdString();
-    asked->button(2)->click();
-    QApplication::processEvents();
+    EXPECT_EQ(window->popoverAlert(), nullptr);
     EXPECT_EQ(f.text("SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
                      "CalendarPhaseUUID = ?",
                      {wrap}),
-              QStringLiteral("2025-03-30"));
+              QStringLiteral("2025-03-29"));
 }
 
 // A unit made or retitled elsewhere shows in the unit box once its unit of work commits (never on
@@ -639,28 +612,6 @@ TEST_F(CalendarWindowTest, TheLastWorkingDayTurnedOffIsAnsweredAtTheRowsSaturday
     const test::Screenshot shot =
         test::saveScreenshot(window.get(), QStringLiteral("calendar_views/work_days_alert"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Shooting")));
-}
-
-// Return on the question about the later phases answers "No": the phases stay where they are.
-TEST_F(CalendarWindowTest, ReturnOnTheLaterPhasesQuestionMovesNothing) {
-    const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
-                                            QStringLiteral("03/05/2025"), 2);
-    auto window = open();
-    auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(
-        kestrin::getRecordForUUID<kestrin::CalendarPhase>(f.production(), f.fixturePhaseUUID())));
-    ASSERT_TRUE(sheet);
-    sheet->save();
-    AlertViewController* asked = window->popoverAlert();
-    ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->alertName(), QStringLiteral("moveLaterPhases"));
-    EXPECT_EQ(asked->defaultButton(), 1);
-    EXPECT_EQ(asked->buttonCaption(1), QStringLiteral("No"));
-    asked->alertViewReceivedReturn();
-    QApplication::processEvents();
-    EXPECT_EQ(f.text("SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
-                     "CalendarPhaseUUID = ?",
-                     {wrap}),
-              QStringLiteral("2025-03-05"));
 }
 
 // The unit box takes a typed title: the first unit with exactly that title is chosen and its

@@ -1,9 +1,8 @@
 // The writes of the calendars list and the calendar window on a real file: a new calendar with
 // its phases and main periods, a calendar's fields, a phase moved with the shown unit's periods,
-// the later phases it runs into moved to follow it, a period deleted into the one before it, a
-// weekday change, and strips placed on a shoot day; each announced once after its commit where it
-// announces anything, and a write refused part-way (a trigger, a read-only connection) leaving the
-// file and the records in memory as they were.
+// a period deleted into the one before it, a weekday change, and strips placed on a shoot day; each
+// announced once after its commit where it announces anything, and a write refused part-way (a
+// trigger, a read-only connection) leaving the file and the records in memory as they were.
 
 #include "kestrin/calendar/calendar_writes.h"
 
@@ -260,61 +259,6 @@ TEST_F(CalendarWritesTest, AMovedPhaseCarriesTheUnitsPeriodsAndMergesThoseAfterI
     ASSERT_TRUE(work.commit());
     EXPECT_EQ(periods(), "11-12");
     EXPECT_EQ(deleted.size(), 1U);
-}
-
-TEST_F(CalendarWritesTest, LaterPhasesThePhaseRunsIntoMoveToFollowItWithTheirPeriods) {
-    // Production works Monday 4 to Friday 8 March; the phases after it were laid a day apart.
-    f.addUnitCalendar("03/04/2024", "03/08/2024", CalendarFixture::kMondayToFriday, true);
-    const auto laterPhase = [&](const char* title, const char* start, qint64 days) {
-        auto phase = std::make_shared<CalendarPhase>();
-        phase->setCalendarUUID(f.calendarUUID);
-        phase->setPhaseUUID(text("SELECT PhaseUUID FROM tblPhase WHERE Title = ?", {title}));
-        phase->setStartDate(start);
-        phase->setDurationDays(days);
-        EXPECT_TRUE(phase->insertIntoDatabase(production(), true));
-        return phase->calendarPhaseUUID();
-    };
-    const QString post = laterPhase("Post-Production", "03/05/2024", 3);
-    const QString delivery = laterPhase("Delivery", "03/10/2024", 1);
-    const auto period =
-        f.addUnitCalendar("03/05/2024", "03/07/2024", CalendarFixture::kMondayToFriday, true);
-    ASSERT_TRUE(period->setCalendarPhaseUUID(post));
-    ASSERT_TRUE(period->save());
-    const QString holiday = f.addBlockedDate(period->unitCalendarUUID(), "03/06/2024");
-    const auto startOf = [&](const QString& calendarPhase) {
-        return text(
-            "SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
-            "CalendarPhaseUUID = ?",
-            {calendarPhase});
-    };
-
-    // Only Post-Production starts before Production ends; Delivery starts after it.
-    const auto overrun = calendarPhasesStartingBeforeEndOf(production(), f.calendarPhaseUUID);
-    ASSERT_EQ(overrun.size(), 1U);
-    EXPECT_EQ(overrun.front()->calendarPhaseUUID(), post);
-    EXPECT_TRUE(calendarPhasesStartingBeforeEndOf(production(), delivery).empty());
-
-    const auto changed = spy(&CalendarChanges::calendarChanged);
-    QStringList moved;
-    UnitOfWork work(production());
-    ASSERT_TRUE(moveCalendarPhasesAfter(production(), f.calendarPhaseUUID, work, moved));
-    ASSERT_TRUE(work.commit());
-    // Post-Production starts on Saturday the 9th with its period; its three working days end on
-    // Wednesday the 13th, so Delivery, which it now runs into, follows on the 14th.
-    EXPECT_EQ(startOf(post), "2024-03-09");
-    EXPECT_EQ(text("SELECT substr(FromDate, 1, 10) || ' ' || substr(ToDate, 1, 10) FROM "
-                   "tblUnitCalendar WHERE UnitCalendarUUID = ?",
-                   {period->unitCalendarUUID()}),
-              "2024-03-09 2024-03-11");
-    EXPECT_EQ(startOf(delivery), "2024-03-14");
-    EXPECT_EQ(text("SELECT substr(BlockedDate, 1, 10) FROM tblCalendarDateBlocked WHERE "
-                   "CalendarDateBlockedUUID = ?",
-                   {holiday}),
-              "2024-03-06");
-    EXPECT_EQ(moved.size(), 2);
-    EXPECT_EQ(changed->count(), 1);
-    EXPECT_TRUE(committed);
-    EXPECT_TRUE(calendarPhasesStartingBeforeEndOf(production(), f.calendarPhaseUUID).empty());
 }
 
 TEST_F(CalendarWritesTest, ADeletedPeriodGivesItsEndToTheOneBeforeAndTheMainOneStays) {
