@@ -55,7 +55,9 @@ bool retainStyle(Production& production, const QString& styleUUID,
 }  // namespace
 
 ScheduleRowLooks::ScheduleRowLooks(StripBoardSchedule& schedule)
-    : m_schedule(schedule), m_availability(schedule.production()) {}
+    : m_schedule(schedule),
+      m_availability(schedule.production()),
+      m_callSheetCleanOut(schedule.production()) {}
 
 ScheduleRowLooks::~ScheduleRowLooks() {
     releaseStyles();
@@ -329,6 +331,10 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
         look.callSheet = board->activeFlag() == 1 && !board->calendarUUID().isEmpty() &&
                          boardIsApproved() &&
                          DayBreakEstimate(m_schedule).hasStripsForStripBoardDayUUID(dayUUID);
+        // Any other day may not have a call sheet: its call-sheet data is cleaned out.
+        if (!look.callSheet) {
+            m_callSheetCleanOut.dayHidesCallSheet(dayUUID);
+        }
         // Only a board with a calendar marks the days that have cover sets.
         look.coverSets = m_schedule.hasCalendar() &&
                          kestrin::hasCoverSetsForStripBoardDayUUID(production, dayUUID);

@@ -1,13 +1,16 @@
 // What each row of a stripboard's schedule looks like: its texts, colours and height, worked out
 // once per row record, when the row is first shown, and kept until the record or the board's
 // styles change; the board's two strip styles with their fields and the window width their widest
-// face needs. The painting delegate and the model's heights read it; nothing here writes.
+// face needs. The painting delegate and the model's heights read it; nothing here writes: a day
+// row whose look hides the call-sheet button hands its day to the clean-out of its call-sheet
+// data, which runs after the rows are drawn.
 
 #pragma once
 
 #include "app/common/schedule_colors.h"
 #include "app/common/schedule_row_texts.h"
 #include "app/stripboard/custom_strip_utilities.h"
+#include "app/stripboard/day_call_sheet_clean_out.h"
 #include "app/stripboard/skinny_strip_layout.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/cast/availability_book.h"
@@ -133,6 +136,7 @@ private:
     // The locations, actors and availability windows the strips' cautions check, read once for
     // all rows until every look is forgotten (as on a change of availability).
     kestrin::AvailabilityBook m_availability;
+    DayCallSheetCleanOut m_callSheetCleanOut;
 };
 
 }  // namespace tarvo

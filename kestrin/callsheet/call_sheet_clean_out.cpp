@@ -1,14 +1,19 @@
 #include "kestrin/callsheet/call_sheet_clean_out.h"
 
 #include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/callsheet/call_sheet_permission.h"
 #include "kestrin/callsheet/call_sheet_repository.h"
+#include "kestrin/core/change_log_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/scheduled_crew_deletion.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/daily_schedule/scheduled_day_finders.h"
 #include "kestrin/notes/note_repository.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
 
 namespace kestrin {
 
@@ -148,6 +153,27 @@ CallSheetCleanOut cleanOutCallSheetDataForStripBoardDayUUID(Production& producti
         return failed;
     }
     return removed;
+}
+
+bool cleanOutCallSheetDataOfDayWithoutCallSheet(Production& production,
+                                                const QString& stripBoardDayUUID) {
+    const auto day = getRecordForUUID<StripBoardDay>(production, stripBoardDayUUID);
+    const auto board =
+        day ? getRecordForUUID<StripBoard>(production, day->stripBoardUUID()) : nullptr;
+    if (!board || !canManageCallSheetForUnitUUID(production, board->unitUUID())) {
+        return false;
+    }
+    {
+        RetainedRecords<CallSheet> versions(production);
+        retainCallSheetsForStripBoardDayUUID(production, versions.list(), stripBoardDayUUID);
+        if (!versions.empty()) {
+            return false;
+        }
+    }
+    UnitOfWork work(production);
+    work.check(cleanOutCallSheetDataForStripBoardDayUUID(production, stripBoardDayUUID).succeeded);
+    work.emitAfterCommit(&ChangeLogChanges::dataChangeLogged);
+    return work.commit();
 }
 
 }  // namespace kestrin

@@ -1,10 +1,7 @@
-// The clean-out of a shoot day's call-sheet data: its issued call-sheet versions with their
-// approvals and PDFs, the call-sheet attachments everyone or the user's department sees, the
-// scheduled extras, departments, cast and crew, and the call-sheet note links. It removes issued
-// documents, so it is an explicit operation that says what it removed. Nothing in the application
-// runs it: run on a day cell's refresh, it would delete a day's issued call sheets, their PDFs and
-// approvals as soon as the board went inactive or the day's strips moved off, even for a moment,
-// while the refresh's regeneration already empties a day without strips of what it schedules.
+// The clean-out of a shoot day's call-sheet data: its call-sheet versions with their approvals and
+// PDFs, the call-sheet attachments everyone or the user's department sees, the scheduled extras,
+// departments, cast and crew, and the call-sheet note links. The stripboard's day row runs it,
+// through the day-row form below, each time it hides the day's call-sheet button.
 
 #pragma once
 
@@ -42,5 +39,17 @@ struct CallSheetCleanOut {
 // casting, shared extra types and shoot-day notes stay. A second run removes nothing.
 CallSheetCleanOut cleanOutCallSheetDataForStripBoardDayUUID(Production& production,
                                                             const QString& stripBoardDayUUID);
+
+// The clean-out of a day that may not have a call sheet, as the stripboard's day row runs it on
+// each refresh that hides the day's call-sheet button, with ChangeLogChanges::dataChangeLogged
+// announced after its commit. Nothing is removed from a day that holds a call-sheet version: a
+// row hides its button whenever the board is made inactive, loses its approval or has the day's
+// strips moved off, even for a moment, and the versions with their approvals and PDFs are the
+// sheets issued for the day, which such a moment would delete without a word. Nor is anything
+// removed for a user who may not manage the call sheets of the board's unit: merely showing the
+// board would delete call-sheet data that user has no right to change. Answers whether it ran
+// and was written.
+bool cleanOutCallSheetDataOfDayWithoutCallSheet(Production& production,
+                                                const QString& stripBoardDayUUID);
 
 }  // namespace kestrin

@@ -1,7 +1,5 @@
-// The clean-out of a shoot day's call-sheet data on a real production file. It removes issued call
-// sheets with their PDFs and approvals, the record of what was sent, which is why no day cell runs
-// it when it is refreshed (a board made inactive or a day's strips moved off for a moment would
-// lose them for good); it stays an operation of its own that says what it removed.
+// The clean-out of a shoot day's call-sheet data on a real production file: what it removes and
+// leaves, once, and saying what.
 
 #include "../calendar/calendar_fixture.h"
 
