@@ -25,8 +25,9 @@ bool includesEpisode(kestrin::Production& production) {
                QLatin1String("Y");
 }
 
+// A strip without an episode number keeps the parentheses: "<title> ()".
 QString withEpisode(const QString& title, const QString& episodeNumber) {
-    return episodeNumber.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, episodeNumber);
+    return QStringLiteral("%1 (%2)").arg(title, episodeNumber);
 }
 
 }  // namespace
@@ -52,11 +53,6 @@ QString stripDisplayTitle(kestrin::Production& production, const kestrin::Strip&
 
 QString stripWindowTitle(const QString& baseFileName, const QString& displayTitle,
                          const QString& stripsFrom) {
-    // An untitled strip leaves its place out rather than a gap.
-    if (displayTitle.trimmed().isEmpty()) {
-        return stripsFrom.isEmpty() ? Tr::tr("%1 - Strip").arg(baseFileName)
-                                    : Tr::tr("%1 - Strip From %2").arg(baseFileName, stripsFrom);
-    }
     if (stripsFrom.isEmpty()) {
         return Tr::tr("%1 - Strip - %2").arg(baseFileName, displayTitle);
     }

@@ -18,6 +18,7 @@
 #include "app/strip_editor/add_strip_form.h"
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_crew_pane.h"
+#include "app/strip_editor/strip_header_row.h"
 #include "app/strip_editor/strip_notes_rules.h"
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window_events.h"
@@ -61,6 +62,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -173,30 +175,15 @@ StripWindow::~StripWindow() {
 void StripWindow::buildViews() {
     auto* outer = new QVBoxLayout(this);
 
-    auto* top = new QHBoxLayout;
-    m_headerRow = top;
-    m_cmdPrevStrip = new QPushButton(QStringLiteral("◀"), this);
-    m_cmdNextStrip = new QPushButton(QStringLiteral("▶"), this);
-    m_lblTitle = new QLabel(this);
-    QFont titleFont = m_lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_lblTitle->setFont(titleFont);
-    m_lblTitle->setFixedHeight(26);
-    m_cmdCopyStrip = new QPushButton(tr("Copy"), this);
-    m_cmdInsertSceneStrip = new QPushButton(tr("Insert Strip"), this);
-    m_cmdInsertNonSceneStrip = new QPushButton(tr("Insert To Do"), this);
-    m_cmdSendToBoneyard = new QPushButton(tr("Boneyard"), this);
-    top->addWidget(m_cmdPrevStrip);
-    top->addStretch();
-    top->addWidget(m_lblTitle);
-    top->addWidget(m_cmdCopyStrip);
-    top->addWidget(m_cmdInsertSceneStrip);
-    top->addWidget(m_cmdInsertNonSceneStrip);
-    top->addWidget(m_cmdSendToBoneyard);
-    top->addStretch();
-    top->addWidget(m_cmdNextStrip);
-    outer->addLayout(top);
+    m_headerRow = new StripHeaderRow(this);
+    m_cmdPrevStrip = m_headerRow->previousButton();
+    m_cmdNextStrip = m_headerRow->nextButton();
+    m_lblTitle = m_headerRow->titleLabel();
+    m_cmdCopyStrip = m_headerRow->copyButton();
+    m_cmdInsertSceneStrip = m_headerRow->insertSceneButton();
+    m_cmdInsertNonSceneStrip = m_headerRow->insertToDoButton();
+    m_cmdSendToBoneyard = m_headerRow->boneyardButton();
+    outer->addWidget(m_headerRow);
 
     auto* grid = new QGridLayout;
     const auto caption = [this](const QString& text) { return new QLabel(text, this); };
@@ -308,9 +295,13 @@ void StripWindow::buildViews() {
     outer->addLayout(grid);
 
     auto* splitter = new QSplitter(this);
-    auto* tabs = new QWidget(splitter);
+    // The tab area, bxTab: corners of radius 4 and a light grey border.
+    auto* tabs = new QFrame(splitter);
+    tabs->setObjectName(QStringLiteral("bxTab"));
+    tabs->setStyleSheet(QStringLiteral("QFrame#bxTab { border: 1px solid %1; border-radius: 4px; }")
+                            .arg(QColor(Qt::lightGray).name()));
     auto* tabsLayout = new QVBoxLayout(tabs);
-    tabsLayout->setContentsMargins(0, 0, 0, 0);
+    tabsLayout->setContentsMargins(2, 2, 2, 2);
     m_segTab = new QTabBar(tabs);
     for (const QString& title :
          {tr("Breakdown"), tr("Crew"), tr("Shots"), tr("Notes"), tr("Attachments")}) {
@@ -628,17 +619,18 @@ void StripWindow::showStrip() {
     m_tfEighths->setText(lengths.hours);
     m_tfPages->setText(lengths.minutes);
     m_lblTitle->setText(stripHeaderLabel(m_production, strip, episode));
-    // A scene strip's copy button follows its title, a to-do's comes before it.
-    placeCopyButton(!sceneStrip);
-    // A scene strip shows the stripboard buttons only in a window opened from a board; a to-do
-    // leaves the insert buttons as they are (without a board they ask nothing). The boneyard
-    // button shows only with a board, a to-do's too: without one its "Yes" would move nothing.
-    const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
+    // A scene strip's buttons follow its title and show the stripboard buttons only in a window
+    // opened from a board; a to-do's copy button comes before its title and its insert and
+    // boneyard buttons stay as they are (without a board they ask nothing).
     if (sceneStrip) {
+        m_headerRow->placeForSceneStrip();
+        const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
         m_cmdInsertSceneStrip->setVisible(fromBoard);
         m_cmdInsertNonSceneStrip->setVisible(fromBoard);
+        m_cmdSendToBoneyard->setVisible(fromBoard);
+    } else {
+        m_headerRow->placeCopyBeforeTitle();
     }
-    m_cmdSendToBoneyard->setVisible(fromBoard);
     m_cmdCopyStrip->setVisible(canManageStrip());
     m_tfContinuityDay->setText(strip.continuityDay());
     selectStripValues();
@@ -653,14 +645,8 @@ void StripWindow::showStrip() {
     configureForCurrentUser();
 }
 
-void StripWindow::placeCopyButton(bool beforeTitle) {
-    m_headerRow->removeWidget(m_cmdCopyStrip);
-    const int title = m_headerRow->indexOf(m_lblTitle);
-    m_headerRow->insertWidget(beforeTitle ? title : title + 1, m_cmdCopyStrip);
-}
-
 bool StripWindow::copyButtonBeforeTitle() const {
-    return m_headerRow->indexOf(m_cmdCopyStrip) < m_headerRow->indexOf(m_lblTitle);
+    return m_headerRow->copyBeforeTitle();
 }
 
 void StripWindow::fillCombos() {
@@ -888,7 +874,7 @@ void StripWindow::configureForCurrentUser() {
     m_cmdAddLocation->setEnabled(may);
     m_cmdSelectCompletedDate->setVisible(may);
     m_cmdRemoveLocation->setEnabled(may);
-    m_cmdAddScene->setVisible(may && m_strip && m_strip->stripType() == kestrin::kSceneStrip);
+    m_cmdAddScene->setVisible(may);
     m_cmdModifySelectedScriptParts->setVisible(may);
     if (may) {
         kestrin::RetainedRecords<kestrin::StripScene> links(m_production);

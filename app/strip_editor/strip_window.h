@@ -39,7 +39,6 @@
 #include <optional>
 
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +49,7 @@ class QTabBar;
 namespace tarvo {
 
 class StripCrewPane;
+class StripHeaderRow;
 class Document;
 class EntityNotesEditing;
 class SceneScriptView;
@@ -295,7 +295,6 @@ private:
     void refreshStripTypes();
     void showLocation();
     // The copy button's place in the header row: before the title label or right after it.
-    void placeCopyButton(bool beforeTitle);
     void showScript();
     // A changed script of one of the strip's scenes shows the script again.
     void scriptOfSceneChanged(const QString& sceneUUID);
@@ -397,7 +396,7 @@ private:
     QHash<int, QWidget*> m_placeholderPanes;
     QWidget* m_blankPane = nullptr;
 
-    QHBoxLayout* m_headerRow = nullptr;
+    StripHeaderRow* m_headerRow = nullptr;
     QLabel* m_lblTitle = nullptr;
     QPushButton* m_cmdPrevStrip = nullptr;
     QPushButton* m_cmdNextStrip = nullptr;

@@ -174,18 +174,21 @@ void StripWindow::copyStripAnswered(AlertAnswer button) {
     if (button != AlertAnswer::First) {
         return;
     }
-    // The open window of the board places the copy after its original; when the board announces
-    // it, the copy joins the list and this window keeps showing its strip.
-    m_copyingOnBoard = true;
-    const StripBoardAnswer onBoard = askStripBoard(StripBoardRequest::Copy);
-    m_copyingOnBoard = false;
-    if (onBoard == StripBoardAnswer::Done) {
-        // The copy may have retitled the strip ("pt1" beside the copy's "pt2").
-        showStrip();
+    if (!m_sourceStripBoardUUID.isEmpty()) {
+        // The open window of the board places the copy after its original; when the board
+        // announces it, the copy joins the list and this window keeps showing its strip. With
+        // that window closed, or a board that does not hold the strip, nothing is copied.
+        m_copyingOnBoard = true;
+        const StripBoardAnswer onBoard = askStripBoard(StripBoardRequest::Copy);
+        m_copyingOnBoard = false;
+        if (onBoard == StripBoardAnswer::Done) {
+            // The copy may have retitled the strip ("pt1" beside the copy's "pt2").
+            showStrip();
+        }
         return;
     }
-    // Without that window (or when it made no copy) the copy is made on no board; it joins the
-    // list right after the shown strip and is shown.
+    // A window opened from no board makes the copy on no board; it joins the list right after
+    // the shown strip and is shown.
     kestrin::UnitOfWork work(m_production);
     const auto copy = kestrin::copyStripOffBoard(m_production, *m_strip, work);
     if (!copy || !work.commit()) {
@@ -198,6 +201,8 @@ void StripWindow::copyStripAnswered(AlertAnswer button) {
 }
 
 void StripWindow::moveToBoneyardAnswered(AlertAnswer button) {
+    // A window opened from no board has no board to take the strip off: taking the strip out of
+    // the list as if it went to a boneyard would tell of a move that did not happen.
     if (button != AlertAnswer::First || m_sourceStripBoardUUID.isEmpty()) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_strip_form.h"
+#include "app/strip_editor/strip_header_row.h"
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/breakdown/scene_location_repository.h"
@@ -84,7 +85,7 @@ void StripWindow::titleEdited() {
     // The plain title, with the copy button before it for every kind of strip, until the strip
     // is shown again.
     m_lblTitle->setText(m_strip->title());
-    placeCopyButton(true);
+    m_headerRow->placeCopyBeforeTitle();
 }
 
 void StripWindow::descriptionEdited() {

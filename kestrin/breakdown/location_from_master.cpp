@@ -21,18 +21,27 @@ LocationPtr locationForMasterLocation(Production& production, MasterData& master
                                       const MasterLocation& masterLocation, const Participant& user,
                                       UnitOfWork& work) {
     const QString key = masterLocation.masterLocationUUID();
+    // A saved location taken before links the strip to that copy; its files are written again
+    // from the saved location's.
+    const auto refreshed = [&](const LocationPtr& location) -> LocationPtr {
+        return refreshMasterAttachmentsForEntityUUID(production, masterData, key,
+                                                     location->locationUUID(), work)
+                   ? location
+                   : nullptr;
+    };
     if (auto held = getRecordForUUID<Location>(production, key)) {
-        return held;
+        return refreshed(held);
     }
     auto earlier = loadRecord<Location>(production, key);
     if (earlier->deletedFlag() == 1) {
+        // A deleted copy comes back: linking the strip to it would name a deleted location.
         work.touch(earlier);
         earlier->setDeletedFlag(0);
         if (!work.save(earlier)) {
             return nullptr;
         }
         postLocationChanged(earlier, work);
-        return earlier;
+        return refreshed(earlier);
     }
     auto location = std::make_shared<Location>();
     copyMasterLocation(*location, masterLocation);

@@ -12,11 +12,11 @@
 
 namespace kestrin {
 
-// The copy already in the production under the saved location's key is used as it is (a deleted
-// one brought back; its files are not written again); else a new copy owned by the user (in the
-// user's permissions department when not the file owner) with the saved location's files. The new
-// copy joins no cache. A copy written or brought back announces locationChanged after commit.
-// None when a write failed.
+// The copy already in the production under the saved location's key is used (a deleted one
+// brought back), its attached files written again from the saved location's and those it lacks
+// copied; else a new copy owned by the user (in the user's permissions department when not the
+// file owner) with the saved location's files. The new copy joins no cache. A copy written or
+// brought back announces locationChanged after commit. None when a write failed.
 LocationPtr locationForMasterLocation(Production& production, MasterData& masterData,
                                       const MasterLocation& masterLocation, const Participant& user,
                                       UnitOfWork& work);

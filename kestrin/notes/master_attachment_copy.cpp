@@ -42,4 +42,33 @@ bool copyMasterAttachmentsForEntityUUID(Production& production, MasterData& mast
     return true;
 }
 
+bool refreshMasterAttachmentsForEntityUUID(Production& production, MasterData& masterData,
+                                           const QString& masterEntityUUID,
+                                           const QString& entityUUID, UnitOfWork& work) {
+    RetainedRecords<MasterAttachment> attachments(masterData);
+    retainMasterAttachmentsForEntityUUID(masterData, attachments.list(), masterEntityUUID);
+    for (const auto& master : attachments) {
+        const QString key = master->masterAttachmentUUID();
+        switch (attachmentRowStateForUUID(production, key)) {
+            case AttachmentRowState::Unknown:
+                return work.check(false);
+            case AttachmentRowState::Missing:
+                if (!copyMasterAttachmentIntoProduction(production, *master, entityUUID, work)) {
+                    return false;
+                }
+                break;
+            case AttachmentRowState::Live:
+            case AttachmentRowState::Deleted: {
+                const auto held = loadRecord<Attachment>(production, key);
+                if (!work.check(saveObjectFromData(*held, getObject(*master)) &&
+                                saveThumbnail(*held, getThumbnail(*master)))) {
+                    return false;
+                }
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace kestrin

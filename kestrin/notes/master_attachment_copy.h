@@ -24,5 +24,12 @@ bool copyMasterAttachmentIntoProduction(Production& production, const MasterAtta
 bool copyMasterAttachmentsForEntityUUID(Production& production, MasterData& masterData,
                                         const QString& masterEntityUUID, const QString& entityUUID,
                                         UnitOfWork& work);
+// The master record's live attachments again, for a master record the production took before:
+// one the production lacks is copied as above; one it holds under the key, live or
+// soft-deleted, gets its file and thumbnail written again from the master's, so a file changed
+// in the master since is taken over. False (the unit doomed) as above.
+bool refreshMasterAttachmentsForEntityUUID(Production& production, MasterData& masterData,
+                                           const QString& masterEntityUUID,
+                                           const QString& entityUUID, UnitOfWork& work);
 
 }  // namespace kestrin

@@ -10,6 +10,10 @@ namespace kestrin {
 
 bool setStripContinuityDay(Production& production, UnitOfWork& work, const StripPtr& strip,
                            const QString& day, const ScenePtr& onlyScene) {
+    // The scene's change is announced before the strip's.
+    if (onlyScene) {
+        work.emitAfterCommit(&SceneChanges::sceneContinuityDayChanged, onlyScene->sceneUUID());
+    }
     if (!setStripText(work, strip, StripTextColumn::ContinuityDay, day)) {
         return false;
     }
@@ -25,7 +29,6 @@ bool setStripContinuityDay(Production& production, UnitOfWork& work, const Strip
             return false;
         }
     }
-    work.emitAfterCommit(&SceneChanges::sceneContinuityDayChanged, onlyScene->sceneUUID());
     return true;
 }
 

@@ -13,8 +13,9 @@
 namespace kestrin {
 
 // `onlyScene` is the strip's scene when it is a scene strip of exactly one scene, else null. Both
-// records are written in the caller's unit of work; after commit the strip's change is announced,
-// and with `onlyScene` sceneContinuityDayChanged for it. False when a write failed.
+// records are written in the caller's unit of work; after commit, with `onlyScene`,
+// sceneContinuityDayChanged is announced for it, then the strip's change. False when a write
+// failed.
 bool setStripContinuityDay(Production& production, UnitOfWork& work, const StripPtr& strip,
                            const QString& day, const ScenePtr& onlyScene);
 

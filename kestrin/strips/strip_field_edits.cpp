@@ -42,8 +42,8 @@ int columnOf(StripMinutesColumn column) {
     return Strip::kDurationMinutes;
 }
 
-// Saves the strip changed by `change` and announces it, with `alsoEmitted` when given and its new
-// title when `retitled`.
+// Saves the strip changed by `change` and announces it: `alsoEmitted` (when given) first, then the
+// strip, then its new title when `retitled`.
 template <class Change>
 bool changeStrip(UnitOfWork& work, const StripPtr& strip, Change change,
                  void (StripChanges::*alsoEmitted)(const QString&) = nullptr,
@@ -55,13 +55,13 @@ bool changeStrip(UnitOfWork& work, const StripPtr& strip, Change change,
     if (!change(*strip) || !work.save(strip)) {
         return work.check(false);
     }
-    if (retitled) {
-        work.emitAfterCommit(&StripChanges::stripTitleChanged, strip->stripUUID());
-    }
     if (alsoEmitted) {
         work.emitAfterCommit(alsoEmitted, strip->stripUUID());
     }
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
+    if (retitled) {
+        work.emitAfterCommit(&StripChanges::stripTitleChanged, strip->stripUUID());
+    }
     return true;
 }
 

@@ -1,8 +1,8 @@
 // The strip window's edits of one strip's own columns: a header text, a list pick, a time, the
 // length in eighths. Each changes the shared record inside the caller's unit of work (touched
 // first, so a rollback puts it back as the file holds it), saves it, and announces the change once
-// the unit commits: StripChanges::stripChanged, with the title or eighths announcement where the
-// change is one of those.
+// the unit commits: StripChanges::stripChanged, after the eighths announcement or before the
+// title's where the change is one of those.
 
 #pragma once
 

@@ -1,6 +1,7 @@
 // Episodes and the production company on real files: the episode shown on opening (remembered per
 // production), the new episode file built beside its name and moved there only when complete,
-// and the production company taken from a saved location without writing it twice.
+// and the production company taken from a saved location, copied once, its files stored again
+// when it is picked again.
 
 #include "app/scenes/episode_choice.h"
 
@@ -109,13 +110,14 @@ TEST(ProductionCompany, ASavedLocationIsCopiedOnceWithItsFiles) {
     EXPECT_EQ(data.text("SELECT hex(FileObject) FROM tblAttachment WHERE AttachmentUUID = 'f1'"),
               QStringLiteral("89504E47"));
 
-    // Picked again: the production's copy is used as it is; its file is not written again.
+    // Picked again: the production's copy is used, its file's bytes stored again from the saved
+    // location's.
     data.file.execute("UPDATE tblAttachment SET FileObject = x'00' WHERE AttachmentUUID = 'f1'");
     const auto again =
         locationForMasterLocation(data.production(), master.masterData(), *saved, *user);
     ASSERT_TRUE(again);
     EXPECT_EQ(data.text("SELECT hex(FileObject) FROM tblAttachment WHERE AttachmentUUID = 'f1'"),
-              QStringLiteral("00"));
+              QStringLiteral("89504E47"));
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblLocation WHERE LocationUUID = 'm1'"), 1);
 
     ASSERT_TRUE(removeProductionCompany(data.production()));

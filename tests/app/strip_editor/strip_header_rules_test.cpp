@@ -56,11 +56,14 @@ TEST(StripHeaderRules, Titles) {
     EXPECT_EQ(stripWindowTitle(QStringLiteral("Film"), QStringLiteral("12"),
                                QStringLiteral("Stripboard: A")),
               QStringLiteral("Film - Strip - 12 From Stripboard: A"));
-    // An untitled strip (a script without scene numbers) leaves no gap.
+    // An untitled strip keeps the title's place, empty.
     EXPECT_EQ(stripWindowTitle(QStringLiteral("Film"), QString(), QStringLiteral("Scenes")),
-              QStringLiteral("Film - Strip From Scenes"));
+              QStringLiteral("Film - Strip -  From Scenes"));
     EXPECT_EQ(stripWindowTitle(QStringLiteral("Film"), QString(), QString()),
-              QStringLiteral("Film - Strip"));
+              QStringLiteral("Film - Strip - "));
+    // In a series a strip whose scenes give no episode number shows empty parentheses.
+    f.production().setProductionType(kestrin::kSeriesProductionType);
+    EXPECT_EQ(stripHeaderLabel(f.production(), *scene, QString()), QStringLiteral("12 ()"));
     EXPECT_EQ(scheduledDateDisplayText(QString()), QString());
     EXPECT_TRUE(scheduledDateDisplayText(QStringLiteral("03/04/2025*")).endsWith(u'*'));
     EXPECT_EQ(scheduledDateDisplayText(QStringLiteral("03/04/2025*")).chopped(1),

@@ -302,10 +302,11 @@ TEST_F(StripWindowTest, InASeriesTheHeaderShowsTheEpisodeOfTheStripsFirstScene) 
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Strip - 40A (103) From Scenes")));
     EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("40A"));
 
-    // A to-do strip has no scene, hence no episode.
+    // A to-do strip has no scene, hence an empty episode number.
     window->setStripUUID(second->stripUUID());
     EXPECT_TRUE(
-        window->windowTitle().endsWith(QStringLiteral(" - Strip - Rig lights From Scenes")));
+        window->windowTitle().endsWith(QStringLiteral(" - Strip - Rig lights () From Scenes")))
+        << window->windowTitle().toStdString();
     EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
 }
 
@@ -332,9 +333,9 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
     EXPECT_EQ(calls[0].request, Request::InsertSceneStrip);
     EXPECT_EQ(calls[1].request, Request::InsertToDo);
 
-    // Opened from no board: a scene strip hides the buttons; a to-do leaves its insert buttons
-    // as they are, shown at first and hidden after a scene strip, and hides the boneyard button
-    // (its "Yes" would move nothing). Without a board the inserts ask nothing.
+    // Opened from no board: a scene strip hides the buttons; a to-do leaves its insert and
+    // boneyard buttons as they are, shown at first and hidden after a scene strip. Without a
+    // board the inserts ask nothing.
     struct Case {
         const char* name;
         QStringList shown;  // the strips shown in turn
@@ -353,7 +354,7 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
         }
         EXPECT_EQ(window->cmdInsertSceneStrip()->isHidden(), !c.insertsShown);
         EXPECT_EQ(window->cmdInsertNonSceneStrip()->isHidden(), !c.insertsShown);
-        EXPECT_TRUE(window->cmdSendToBoneyard()->isHidden());
+        EXPECT_EQ(window->cmdSendToBoneyard()->isHidden(), !c.insertsShown);
         window->cmdInsertSceneStrip()->click();
         window->cmdInsertNonSceneStrip()->click();
         window->stripboardInsertSceneStrip();
@@ -571,6 +572,8 @@ TEST_F(StripWindowTest, ANonManagersHeaderFieldsAreNeitherEditableNorSelectable)
             EXPECT_EQ(field->focusPolicy() == Qt::NoFocus, !manager);
             EXPECT_EQ(field->isReadOnly(), !manager);
         }
+        // Add Scenes is offered on every strip its manager may change, a to-do's too.
+        EXPECT_EQ(window->cmdAddScene()->isHidden(), !manager);
     }
 }
 
@@ -618,23 +621,70 @@ TEST_F(StripWindowTest, TheBoneyardTakesTheStripOffTheBoardAndOutOfTheList) {
     EXPECT_TRUE(single->stripsList().uuids().isEmpty());
 }
 
-// A confirmed copy is made also when the window comes from a board whose window is closed (no
-// board window takes the request): off any board, joining the list after its original.
-TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheList) {
-    for (const QString& board : {QString(), f.boardA}) {
-        auto window = open(first->stripUUID(), board);
-        window->copyStrip();
-        window->openQuestion()->button(1)->click();
-        ASSERT_NE(window->stripUUID(), first->stripUUID());
-        EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
-        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND "
-                          "SceneUUID = ?",
-                          {window->stripUUID(), scene12}),
-                  1);
-        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ?",
-                          {window->stripUUID()}),
-                  0);
-    }
+// A confirmed copy from a window opened from no board is made off any board and joins the list
+// after its original; from a window of a board whose window is closed nothing is copied.
+TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheListAndABoardClosedCopiesNothing) {
+    auto window = open(first->stripUUID());
+    window->copyStrip();
+    window->openQuestion()->button(1)->click();
+    ASSERT_NE(window->stripUUID(), first->stripUUID());
+    EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND SceneUUID = ?",
+                      {window->stripUUID(), scene12}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ?",
+                      {window->stripUUID()}),
+              0);
+
+    const qint64 strips = f.count("SELECT COUNT(*) FROM tblStrip");
+    auto fromBoard = open(first->stripUUID(), f.boardA);
+    fromBoard->copyStrip();
+    fromBoard->openQuestion()->button(1)->click();
+    EXPECT_EQ(fromBoard->stripUUID(), first->stripUUID());
+    EXPECT_EQ(fromBoard->stripsList().uuids(), list);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip"), strips);
+}
+
+// The header row: the title centred in the window, 26 points high; a scene strip's copy button 10
+// points after it, the insert-strip button 20 after that, insert-to-do and boneyard 4 after the
+// one before; a to-do's copy button 36 points left of its title, its insert and boneyard buttons
+// where they were. A resize keeps the title centred.
+TEST_F(StripWindowTest, TheHeaderPlacesItsButtonsFromTheCentredTitle) {
+    auto window = open(first->stripUUID(), f.boardA);
+    window->resize(1000, 760);
+    window->show();
+    QCoreApplication::processEvents();
+    const auto at = [&window](QWidget* widget) {
+        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+    };
+    const auto expectCentred = [&] {
+        const QRect title = at(window->lblTitle());
+        EXPECT_EQ(title.left(), window->width() / 2 - title.width() / 2);
+        EXPECT_EQ(title.height(), 26);
+    };
+    expectCentred();
+    const QRect title = at(window->lblTitle());
+    const QRect copy = at(window->cmdCopyStrip());
+    const QRect insertStrip = at(window->cmdInsertSceneStrip());
+    const QRect insertToDo = at(window->cmdInsertNonSceneStrip());
+    const QRect boneyard = at(window->cmdSendToBoneyard());
+    EXPECT_EQ(copy.left(), title.right() + 1 + 10);
+    EXPECT_EQ(insertStrip.left(), copy.right() + 1 + 20);
+    EXPECT_EQ(insertToDo.left(), insertStrip.right() + 1 + 4);
+    EXPECT_EQ(boneyard.left(), insertToDo.right() + 1 + 4);
+    test::saveScreenshot(window.get(), QStringLiteral("strip-window-header-scene"));
+
+    window->nextStrip();
+    ASSERT_EQ(window->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
+    expectCentred();
+    EXPECT_EQ(at(window->cmdCopyStrip()).left(), at(window->lblTitle()).left() - 36);
+    EXPECT_EQ(at(window->cmdInsertSceneStrip()), insertStrip);
+    EXPECT_EQ(at(window->cmdSendToBoneyard()), boneyard);
+    test::saveScreenshot(window.get(), QStringLiteral("strip-window-header-to-do"));
+
+    window->resize(1300, 760);
+    QCoreApplication::processEvents();
+    expectCentred();
 }
 
 // The copy button follows a scene strip's title and comes before a to-do's; a title typed in the
@@ -755,7 +805,8 @@ TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) 
     window->locationsViewDidSelectMasterLocation(nullptr, saved);
     EXPECT_EQ(stored("LocationUUID", second->stripUUID()), QStringLiteral("m1"));
     EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("Acme"));
-    // The copy's file changed in the production is not overwritten by the second choice.
+    // The second choice links the strip to the copy and writes its file again from the saved
+    // location's.
     f.file().execute("UPDATE tblAttachment SET FileObject = x'00' WHERE AttachmentUUID = 'f1'");
     window->setStripUUID(third->stripUUID());
     window->locationsViewDidSelectMasterLocation(nullptr, saved);
@@ -764,7 +815,7 @@ TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) 
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblAttachment WHERE AttachmentUUID = 'f1'"), 1);
     EXPECT_EQ(f.file().queryText("SELECT hex(FileObject) FROM tblAttachment WHERE AttachmentUUID "
                                  "= 'f1'"),
-              QStringLiteral("00"));
+              QStringLiteral("89504E47"));
 }
 
 TEST_F(StripWindowTest, AddingASceneRetitlesTheStrip) {

@@ -292,7 +292,7 @@ TEST(StripBoardWindowRelocationTest,
     }
 }
 
-TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOpenElseOffIt) {
+TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOpenElseNoneIsMade) {
     openWindow();
     // The strip window of Harbour, opened from the board.
     const int harbour = schedule().schedule().entities().firstStripRow(f.first->stripUUID());
@@ -328,16 +328,15 @@ TEST_F(StripBoardWindowScheduleTest, ACopyLandsAfterItsOriginalWhileTheBoardIsOp
     EXPECT_EQ(rows.stripAt(harbour + 2)->stripUUID(), f.second->stripUUID());
     EXPECT_EQ(test::openWindowCount<StripWindow>(f.document()), 1);
 
-    // With the board's window closed the next copy is made on no board, and shown.
+    // With the board's window closed nothing is copied: the window opened from that board keeps
+    // its strip and its list.
     window->close();
     ASSERT_TRUE(test::waitFor(
         [this] { return test::openWindowCount<StripBoardViewController>(f.document()) == 0; }));
     copy();
-    EXPECT_EQ(f.liveStripCount(), before + 2);
-    const QString offBoard = strip->stripUUID();
-    EXPECT_NE(offBoard, onBoard);
-    EXPECT_NE(offBoard, f.first->stripUUID());
-    EXPECT_TRUE(f.placementsOf(offBoard).isEmpty());
+    EXPECT_EQ(f.liveStripCount(), before + 1);
+    EXPECT_EQ(strip->stripUUID(), f.first->stripUUID());
+    EXPECT_EQ(strip->stripsList().uuids(), listed);
     EXPECT_EQ(f.placementsOf(onBoard), QStringList{"1:2"});
 }
 

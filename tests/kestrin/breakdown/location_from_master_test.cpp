@@ -1,5 +1,6 @@
 // The production's copy of a saved location on real files, in one unit of work: a new copy with
-// its file announced once after commit, a deleted copy brought back, the held copy used as it is;
+// its file announced once after commit, a deleted copy brought back and the held copy used, each
+// with its file written again from the saved location's;
 // a write refused part-way (the file's insert, a read-only connection) leaving no copy in file or
 // cache and nothing announced.
 
@@ -71,15 +72,15 @@ TEST_F(LocationFromMasterTest, ACopyWithItsFileIsAnnouncedOnceAfterCommit) {
     EXPECT_TRUE(afterCommit);
     EXPECT_EQ(spy.firstArguments(), std::vector<QString>{QStringLiteral("m1")});
 
-    // Deleted since: brought back as it was, its file not written again.
+    // Deleted since: brought back, its file written again from the saved location's.
     file.execute("UPDATE tblLocation SET DeletedFlag = 1");
     file.execute("UPDATE tblAttachment SET FileObject = x'00'");
     ASSERT_TRUE(copy());
-    EXPECT_EQ(stored(), QStringLiteral("Acme/0+00"));
+    EXPECT_EQ(stored(), QStringLiteral("Acme/0+89504E47"));
     EXPECT_EQ(spy.count(), 2);
 }
 
-TEST_F(LocationFromMasterTest, TheHeldCopyIsUsedAsItIsAndAnnouncesNothing) {
+TEST_F(LocationFromMasterTest, TheHeldCopyTakesTheSavedFilesAgainAndAnnouncesNothing) {
     ASSERT_TRUE(copy());
     file.execute("UPDATE tblAttachment SET FileObject = x'00'");
     SignalRecorder spy(file.production().changes<BreakdownChanges>(),
@@ -87,7 +88,7 @@ TEST_F(LocationFromMasterTest, TheHeldCopyIsUsedAsItIsAndAnnouncesNothing) {
     const auto again = copy();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->locationUUID(), QStringLiteral("m1"));
-    EXPECT_EQ(stored(), QStringLiteral("Acme/0+00"));
+    EXPECT_EQ(stored(), QStringLiteral("Acme/0+89504E47"));
     EXPECT_EQ(spy.count(), 0);
 }
 

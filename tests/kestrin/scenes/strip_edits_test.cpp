@@ -18,8 +18,11 @@
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/scenes/scene_changes.h"
+#include "kestrin/scenes/strip_continuity_day.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_changes.h"
+#include "kestrin/strips/strip_field_edits.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
 #include "support/signal_recorder.h"
@@ -377,6 +380,35 @@ TEST(StripEditorWrites, ACharacterAddedBooksItsStandingElementsForTheCallSheet) 
                 "AND DeletedFlag = 0",
                 {section, element->elementUUID(), character->characterUUID()}),
         1);
+}
+
+// The header edits announce in the strip window's order: a new title the strip's change before
+// its title's, a continuity day of a strip of one scene the scene's before the strip's.
+TEST(StripEditorWrites, HeaderEditsAnnounceInTheirOrder) {
+    StripsFixture f;
+    const QString scene = f.addScene(QStringLiteral("10"), 1);
+    const auto strip = f.addStrip(QStringLiteral("10"));
+    f.linkScene(strip->stripUUID(), scene, 1);
+    QStringList heard;
+    const auto note = [&heard](const char* what) {
+        return [&heard, what](const auto&) { heard.append(QString::fromLatin1(what)); };
+    };
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged,
+                           note("strip"));
+    SignalRecorder titled(f.production().changes<StripChanges>(), &StripChanges::stripTitleChanged,
+                          note("title"));
+    SignalRecorder continuity(f.production().changes<SceneChanges>(),
+                              &SceneChanges::sceneContinuityDayChanged, note("scene"));
+    ASSERT_TRUE(inOneUnit(f.production(), [&](UnitOfWork& work) {
+        return setStripText(work, strip, StripTextColumn::Title, QStringLiteral("10A"));
+    }));
+    EXPECT_EQ(heard, (QStringList{"strip", "title"}));
+    heard.clear();
+    ASSERT_TRUE(inOneUnit(f.production(), [&](UnitOfWork& work) {
+        return setStripContinuityDay(f.production(), work, strip, QStringLiteral("D2"),
+                                     getRecordForUUID<Scene>(f.production(), scene));
+    }));
+    EXPECT_EQ(heard, (QStringList{"scene", "strip"}));
 }
 
 }  // namespace
