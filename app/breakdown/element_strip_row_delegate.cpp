@@ -21,6 +21,11 @@ QString ElementStripRowDelegate::buttonAt(const QModelIndex& index, const QRect&
     return rowButtonRect(rect, 1, kButtonWidth).contains(point) ? kRemove : QString();
 }
 
+QString ElementStripRowDelegate::scheduledText(const QString& date) {
+    const QString caption = breakdown::Tr::tr("Scheduled:");
+    return date.isEmpty() ? caption : caption + u' ' + date;
+}
+
 QSize ElementStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     // A strip row paints its texts elided to the row's width, so nothing of it needs measuring:
@@ -48,8 +53,9 @@ void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QRect remove = rowButtonRect(option.rect, 1, kButtonWidth);
     const QRect text(rect.left() + 6, rect.top() + 3, remove.left() - rect.left() - 12,
                      rect.height() - 6);
-    const QString date = index.data(DateRole).toString();
-    const int dateWidth = date.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(date) + 8;
+    // The date's caption and the date, in the text colour as the title and notes.
+    const QString date = scheduledText(index.data(DateRole).toString());
+    const int dateWidth = option.fontMetrics.horizontalAdvance(date) + 8;
     painter->setPen(index.data(TextRole).value<QColor>());
     QFont font = option.font;
     font.setBold(true);
@@ -66,8 +72,10 @@ void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->drawText(secondLine, Qt::AlignLeft | Qt::AlignVCenter,
                       option.fontMetrics.elidedText(index.data(NotesRole).toString(),
                                                     Qt::ElideRight, secondLine.width()));
-    paintRowButton(painter, option, remove, breakdown::Tr::tr("Remove"));
-    paintRowButton(painter, option, button, breakdown::Tr::tr("Open"));
+    // The buttons take the strip's fill as their background.
+    const QColor fill = index.data(FillRole).value<QColor>();
+    paintRowButton(painter, option, remove, breakdown::Tr::tr("Remove"), fill);
+    paintRowButton(painter, option, button, breakdown::Tr::tr("Open"), fill);
     painter->restore();
 }
 

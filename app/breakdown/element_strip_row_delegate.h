@@ -1,8 +1,8 @@
 // The strip rows of the elements window's departments and strips tabs: the strip drawn in its
 // colours (a scene strip in those of its INT/EXT and day/night, any other strip in its own or the
-// default non-scene colours), its title, the notes, its scheduled date, a remove button and an
-// open button. The texts and colours are worked out when a row is filled; the delegate only
-// paints them.
+// default non-scene colours), its title, the notes, its scheduled date after its caption, a remove
+// button and an open button on the strip's fill. The texts and colours are worked out when a row
+// is filled; the delegate only paints them.
 
 #pragma once
 
@@ -33,6 +33,8 @@ public:
 
     // "Open" or "Remove" over a strip row's buttons, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& rect, const QPoint& point);
+    // The scheduled date as the row shows it, after its caption ("Scheduled:" alone for none).
+    static QString scheduledText(const QString& date);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -459,7 +459,7 @@ bool StripBreakdown::setElementOnCallSheet(int row, bool onCallSheet) {
 
 bool StripBreakdown::saveElementEdit(int row, bool mayEditElement, const QString& title,
                                      const QString& description, const QString& notes,
-                                     bool characterChosen, const QString& characterUUID) {
+                                     const QString& characterUUID) {
     if (row < 0 || row >= static_cast<int>(m_rows.size()) ||
         m_rows[static_cast<size_t>(row)].kind != Kind::Element) {
         return false;
@@ -470,9 +470,7 @@ bool StripBreakdown::saveElementEdit(int row, bool mayEditElement, const QString
         edit.description = description;
     }
     edit.notes = notes;
-    if (characterChosen) {
-        edit.characterUUID = characterUUID;
-    }
+    edit.characterUUID = characterUUID;
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::editStripElement(m_production, m_rows[static_cast<size_t>(row)].element, edit,
                                    work) ||

@@ -108,10 +108,9 @@ public:
     // write failed: the row then holds what is stored.
     bool setElementOnCallSheet(int row, bool onCallSheet);
     // The edit element sheet's save: the element's title and description (only when
-    // `mayEditElement`), and the row's notes and character; a character left untouched keeps
-    // the row's. One transaction.
+    // `mayEditElement`), and the row's notes and character ("" for none). One transaction.
     bool saveElementEdit(int row, bool mayEditElement, const QString& title,
-                         const QString& description, const QString& notes, bool characterChosen,
+                         const QString& description, const QString& notes,
                          const QString& characterUUID);
 
     // --- dragging departments -----------------------------------------------------------------

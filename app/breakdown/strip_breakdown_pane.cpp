@@ -484,8 +484,7 @@ void StripBreakdownPaneWidget::editElementViewWantsToSave(EditElementSheet* shee
     sheet->dismiss();
     const int row = m_breakdown.rowOf(Kind::Element, sheet->stripDepartmentElement()->key());
     m_breakdown.saveElementEdit(row, sheet->mayEditElement(), sheet->title(), sheet->description(),
-                                sheet->notes(), sheet->characterChosen(),
-                                sheet->selectedCharacterUUID());
+                                sheet->notes(), sheet->selectedCharacterUUID());
     reload();
 }
 

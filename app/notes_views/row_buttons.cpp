@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
@@ -39,17 +40,33 @@ void paintRowSelection(QPainter* painter, const QStyleOptionViewItem& option) {
     }
 }
 
-void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
-                    const QString& text) {
+namespace {
+
+void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                 const QString& text, const QPalette& palette) {
     QStyleOptionButton button;
     button.rect = rect;
     button.text = text;
     button.state = QStyle::State_Enabled | QStyle::State_Raised;
-    button.palette = option.palette;
+    button.palette = palette;
     button.fontMetrics = option.fontMetrics;
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+}
+
+}  // namespace
+
+void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                    const QString& text) {
+    paintButton(painter, option, rect, text, option.palette);
+}
+
+void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                    const QString& text, const QColor& background) {
+    QPalette palette = option.palette;
+    palette.setColor(QPalette::Button, background);
+    paintButton(painter, option, rect, text, palette);
 }
 
 void paintPrivateMarker(QPainter* painter, const QPoint& topLeft) {

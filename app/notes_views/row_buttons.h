@@ -14,6 +14,7 @@
 #include <utility>
 
 class QAbstractItemView;
+class QColor;
 class QFont;
 class QPainter;
 class QStyleOptionViewItem;
@@ -28,6 +29,9 @@ int rowButtonWidth(const QStringList& captions, const QFont& font, int least = 4
 // Draws a push button with the text in the rectangle.
 void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
                     const QString& text);
+// The same on the background colour (a strip row's button takes the strip's fill).
+void paintRowButton(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                    const QString& text, const QColor& background);
 
 // A selected row: fills it with the highlight and sets the pen to the highlighted text's colour.
 void paintRowSelection(QPainter* painter, const QStyleOptionViewItem& option);

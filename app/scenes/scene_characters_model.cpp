@@ -31,6 +31,12 @@ void SceneCharactersModel::setProduction(kestrin::Production* production) {
 }
 
 void SceneCharactersModel::recordsReset() {
+    m_filledTypeTexts.clear();
+    if (records()) {
+        for (const auto& link : *records()) {
+            m_filledTypeTexts.insert(link->key(), inSceneTypeText(link->characterInSceneType()));
+        }
+    }
     m_actors.release();
     m_characters.hold(
         m_production,
@@ -62,7 +68,10 @@ QVariant SceneCharactersModel::data(const QModelIndex& index, int role) const {
         return link->characterInSceneType();
     }
     if (role == InSceneTypeTextRole) {
-        return inSceneTypeText(link->characterInSceneType());
+        const auto filled = m_filledTypeTexts.constFind(link->key());
+        return filled != m_filledTypeTexts.constEnd()
+                   ? *filled
+                   : inSceneTypeText(link->characterInSceneType());
     }
     if (role == CharacterUUIDRole) {
         return link->characterUUID();

@@ -11,6 +11,7 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/character_in_scene.h"
 
+#include <QHash>
 #include <functional>
 
 namespace tarvo {
@@ -53,6 +54,9 @@ private:
     std::function<void()> m_writeRefused;
     HeldRecords<kestrin::Character> m_characters;
     HeldRecords<kestrin::Actor> m_actors;
+    // The type texts the rows were filled with, by link key: a type chosen in a row leaves its
+    // label as it was until the rows are filled again.
+    QHash<QString, QString> m_filledTypeTexts;
 };
 
 }  // namespace tarvo

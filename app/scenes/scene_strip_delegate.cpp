@@ -113,7 +113,8 @@ void SceneStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         top += height;
     }
     painter->setFont(option.font);
-    paintRowButton(painter, option, rowButtonRect(option.rect, 1), Tr::tr("Open"));
+    // The open button is painted in the strip's colour, red in a selected row.
+    paintRowButton(painter, option, rowButtonRect(option.rect, 1), Tr::tr("Open"), fill);
     paintRowButton(painter, option, rowButtonRect(option.rect, 0), Tr::tr("Link"));
     painter->restore();
 }

@@ -266,7 +266,6 @@ void AddElementsSheet::storeFrame() {
 }
 
 void AddElementsSheet::closeWindow() {
-    // Title changes are followed until the window closes, a refused save included.
     m_changes.clear();
     if (SheetHost::sheetOf(this)) {
         SheetHost::dismissSheet(this);
@@ -277,6 +276,9 @@ void AddElementsSheet::closeWindow() {
 
 void AddElementsSheet::save() {
     storeFrame();
+    // Save stops following title changes before it checks what it saves, so a sheet left open
+    // by a refused save follows them no more.
+    m_changes.clear();
     QString typed = m_tfElement->text();
     const auto refusal = m_form->save(typed, m_tfElementDescription->text(), m_tfNotes->text());
     m_tfElement->setText(typed);

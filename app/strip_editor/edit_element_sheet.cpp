@@ -71,7 +71,6 @@ EditElementSheet::EditElementSheet(kestrin::Production& production, const kestri
     kestrin::mergeSort(m_characters, [](const auto& first, const auto& second) {
         return kestrin::sortByCharacterNumber(*first, *second) < 0;
     });
-    m_skipIt = true;
     for (const auto& character : m_characters) {
         m_cmbCharacter->addItem(character->characterName());
     }
@@ -83,12 +82,6 @@ EditElementSheet::EditElementSheet(kestrin::Production& production, const kestri
             break;
         }
     }
-    m_skipIt = false;
-    connect(m_cmbCharacter, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_skipIt) {
-            m_characterChosen = true;
-        }
-    });
     buttonRow.connectTo(this, &EditElementSheet::cancel, &EditElementSheet::save);
     resize(420, 200);
 }

@@ -44,11 +44,8 @@ public:
     QString title() const;
     QString description() const;
     QString notes() const;
-    // Whether the user chose in the character box; an untouched box keeps the row's character (a
-    // row tied to a character no longer on the strip opens with none shown, and saving its notes
-    // would otherwise drop the tie).
-    bool characterChosen() const { return m_characterChosen; }
-    // The chosen character's key; "" for the blank entry or none.
+    // The character the box shows, touched or not: "" for the blank entry or none (a row tied to
+    // a character no longer on the strip opens with none).
     QString selectedCharacterUUID() const;
     // Whether the element's own title and description may be changed here.
     bool mayEditElement() const { return m_mayEditElement; }
@@ -64,9 +61,7 @@ private:
     QLineEdit* m_tfDescription = nullptr;
     QLineEdit* m_tfNotes = nullptr;
     QComboBox* m_cmbCharacter = nullptr;
-    bool m_characterChosen = false;
     bool m_mayEditElement = false;
-    bool m_skipIt = false;
 };
 
 }  // namespace tarvo

@@ -49,7 +49,8 @@ public:
     // The bookings of the department row (the rows right under it).
     std::vector<int> bookingRowsOf(int departmentRow) const;
     // Bookings may be deleted only where the user may book: each chosen row is a booking of a
-    // department the user may book crew for.
+    // department the user may book crew for. Without that test anyone who opens the strip could
+    // take its booked crew off it, a right no one checked.
     bool mayDelete(const std::vector<int>& chosenRows, const kestrin::Participant* user) const;
 
     // Books the members for the department row's department on its board; one unit of work.

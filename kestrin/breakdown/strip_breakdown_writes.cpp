@@ -116,16 +116,14 @@ bool addStripDepartments(Production& /*production*/, const StripPtr& strip,
 
 bool copyStripBreakdown(Production& production, const Strip& target, const Strip& source,
                         const Participant& user, UnitOfWork& work) {
-    // What a user who is not the file owner books carries their department.
-    const BookingStamps stamps{user.participantUUID(), user.fileOwnerFlag() == 1
-                                                           ? QString()
-                                                           : user.permissionsDepartmentUUID()};
     RetainedRecords<StripDepartment> sources(production);
     retainStripDepartmentsForStripUUID(production, sources.list(), source.stripUUID());
     RetainedRecords<StripDepartment> targets(production);
     retainStripDepartmentsForStripUUID(production, targets.list(), target.stripUUID());
     RecordList<StripDepartment> sections(targets.list().begin(), targets.list().end());
     for (const auto& from : sources.list()) {
+        // Only the rows the user sees: copying every row whatever its department would put
+        // other departments' own rows, which the user has no right to read, on this strip.
         RetainedRecords<StripDepartmentElement> rows(production);
         retainVisibleStripDepartmentElements(production, rows.list(), source, from->key(), &user);
         if (rows.list().empty()) {
@@ -147,13 +145,18 @@ bool copyStripBreakdown(Production& production, const Strip& target, const Strip
             if (!work.insert(section)) {
                 return false;
             }
-            // A second source of the department adds to this section.
+            // A second source of the department adds to this section: a second section of one
+            // department would split its elements on the strip into two lists of one name.
             sections.push_back(section);
         }
         for (const auto& row : rows.list()) {
             const bool held = std::any_of(
                 present.list().begin(), present.list().end(),
                 [&](const auto& other) { return other->elementUUID() == row->elementUUID(); });
+            // A copy is the user's; a shared row's copy is shared (no department). A row private
+            // to the user's department stays private to it: copied as shared it would show that
+            // department's row to every other department.
+            const BookingStamps stamps{user.participantUUID(), row->departmentUUID()};
             if (!held && !bookElementOnSection(production, section->key(), row->elementUUID(),
                                                row->notes(), row->characterUUID(), stamps, work)) {
                 return false;

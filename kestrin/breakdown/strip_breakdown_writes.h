@@ -62,7 +62,8 @@ bool addStripDepartments(Production& production, const StripPtr& strip,
                          UnitOfWork& work);
 // Copies the element rows of the source strip that the user sees onto the target strip, into the
 // target's section of each department (made with the source's sort order when missing), skipping
-// an element the section holds already; the copies are the user's.
+// an element the section holds already; the copies are the user's, each owned by the department
+// its source row is owned by (none for a shared row).
 bool copyStripBreakdown(Production& production, const Strip& target, const Strip& source,
                         const Participant& user, UnitOfWork& work);
 // Takes the character row off the strip with the strip's element rows of that character, under

@@ -26,6 +26,7 @@
 #include "support/app/change_not_saved_text.h"
 #include "support/app/document_windows.h"
 #include "support/app/model_checking.h"
+#include "support/app/row_button_background.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
@@ -34,17 +35,22 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QList>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QRect>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
@@ -184,6 +190,42 @@ TEST(ElementsWindowTest, ATitleOrDescriptionThatCouldNotBeSavedSaysSoAndShowsThe
 // title with the description and the element's notes on the strip; on the strips tab, the title
 // with the strip's description. Only strip rows have the open and remove buttons (removing does
 // nothing here); the shared strip is left unchanged.
+// A strip row shows its date after the date's caption, and its open and remove buttons stand on
+// the strip's fill.
+TEST(ElementsWindowTest, AStripRowCaptionsItsDateAndPaintsItsButtonsOnTheStripsFill) {
+    using Delegate = ElementStripRowDelegate;
+    EXPECT_EQ(Delegate::scheduledText(QStringLiteral("3/4/25")), "Scheduled: 3/4/25");
+    EXPECT_EQ(Delegate::scheduledText(QString()), "Scheduled:");
+    const QColor fill(220, 40, 40);
+    QStandardItemModel model;
+    auto* item = new QStandardItem(QStringLiteral("Rig lights"));
+    item->setData(QStringLiteral("strip"), Delegate::StripUUIDRole);
+    item->setData(fill, Delegate::FillRole);
+    item->setData(QColor(Qt::black), Delegate::BorderRole);
+    item->setData(QColor(Qt::white), Delegate::TextRole);
+    model.appendRow(item);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 400, Delegate::kRowHeight);
+    option.font = QApplication::font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled;
+    QImage picture(option.rect.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        Delegate().paint(&painter, option, model.index(0, 0));
+    }
+    QDir().mkpath(QStringLiteral(TARVO_BUILD_DIR "/screenshots/breakdown"));
+    EXPECT_TRUE(picture.save(
+        QStringLiteral(TARVO_BUILD_DIR "/screenshots/breakdown/element_strip_row_buttons.png")));
+    for (const int position : {0, 1}) {
+        SCOPED_TRACE(position);
+        EXPECT_TRUE(test::rowButtonStandsOn(
+            picture, rowButtonRect(option.rect, position, Delegate::kButtonWidth), fill));
+    }
+}
+
 TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     test::BreakdownTestFile file;
     const QString props = file.addDepartment(QStringLiteral("Props"), 1);

@@ -225,7 +225,9 @@ TEST_F(StripBreakdownTest, DraggedDepartmentsAreRenumberedAndBadDropsRefused) {
         3);
 }
 
-TEST_F(StripBreakdownTest, CopyingJoinsSectionsOfOneDepartmentAndStampsTheUsersDepartment) {
+// A copy is the user's and keeps its source row's department: the shared Sword stays shared, the
+// props department's own Shield stays the department's.
+TEST_F(StripBreakdownTest, CopyingJoinsSectionsOfOneDepartmentAndKeepsEachRowsDepartment) {
     const auto source = file.addStrip(QStringLiteral("2"));
     const QString first = file.addStripDepartmentWithOrder(source->stripUUID(), props, 1);
     const QString second = file.addStripDepartmentWithOrder(source->stripUUID(), props, 2);
@@ -234,7 +236,8 @@ TEST_F(StripBreakdownTest, CopyingJoinsSectionsOfOneDepartmentAndStampsTheUsersD
     const QString sword = file.addElement(QStringLiteral("Sword"));
     file.addElementRow(first, sword);
     file.addElementRow(second, sword);
-    file.addElementRow(second, file.addElement(QStringLiteral("Shield")), QString(), props);
+    const QString shield = file.addElement(QStringLiteral("Shield"));
+    file.addElementRow(second, shield, QString(), props);
     file.addElementRow(second, file.addElement(QStringLiteral("Cape")), QString(), wardrobe);
 
     const QString member = file.signInAsMemberOf(props);
@@ -245,11 +248,12 @@ TEST_F(StripBreakdownTest, CopyingJoinsSectionsOfOneDepartmentAndStampsTheUsersD
                          {strip->stripUUID()}),
               1);
     // Sword once, Shield (the user's department); not Cape, which the user may not see.
-    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripDepartmentElement e JOIN "
-                         "tblStripDepartment d USING (StripDepartmentUUID) WHERE d.StripUUID = ? "
-                         "AND e.DepartmentUUID = ? AND e.StripDepartmentElementOwnerUUID = ?",
-                         {strip->stripUUID(), props, member}),
-              2);
+    const char* copies =
+        "SELECT COUNT(*) FROM tblStripDepartmentElement e JOIN tblStripDepartment d USING "
+        "(StripDepartmentUUID) WHERE d.StripUUID = ? AND e.ElementUUID = ? AND "
+        "IFNULL(e.DepartmentUUID, '') = IFNULL(?, '') AND e.StripDepartmentElementOwnerUUID = ?";
+    EXPECT_EQ(file.count(copies, {strip->stripUUID(), sword, QString(), member}), 1);
+    EXPECT_EQ(file.count(copies, {strip->stripUUID(), shield, props, member}), 1);
     EXPECT_EQ(elementCount(breakdown), 2);
 
     // Without the right nothing is written.
@@ -275,7 +279,7 @@ TEST_F(StripBreakdownTest, RemovingTheLastCrewTakesItsLabelToo) {
     EXPECT_FALSE(breakdown.removeCrewOrEquipment(4));  // neither file nor schedule owner
 }
 
-TEST_F(StripBreakdownTest, AnElementEditKeepsAnUntouchedCharacterAndGuardsTheElement) {
+TEST_F(StripBreakdownTest, AnElementEditStoresTheCharacterAndGuardsTheElement) {
     const QString anna = file.addCharacter(QStringLiteral("1"), QStringLiteral("Anna"));
     const QString section = file.addStripDepartment(strip->stripUUID(), props);
     const QString sword = file.addElement(QStringLiteral("Sword"), QString(), QStringLiteral("x"));
@@ -285,14 +289,14 @@ TEST_F(StripBreakdownTest, AnElementEditKeepsAnUntouchedCharacterAndGuardsTheEle
     ASSERT_EQ(breakdown.rows()[size_t(row)].kind, Kind::Element);
     EXPECT_TRUE(breakdown.mayEditElementRow(row));
     ASSERT_TRUE(breakdown.saveElementEdit(row, false, QStringLiteral("Sabre"), QString(),
-                                          QStringLiteral("sharp"), false, QString()));
+                                          QStringLiteral("sharp"), anna));
     EXPECT_EQ(file.file().queryText("SELECT Title FROM tblElement WHERE ElementUUID = ?", {sword}),
               "Sword");
     EXPECT_EQ(file.file().queryText(
                   "SELECT Notes || '/' || CharacterUUID FROM tblStripDepartmentElement"),
               "sharp/" + anna);
     ASSERT_TRUE(breakdown.saveElementEdit(row, true, QStringLiteral("Sabre"), QString(),
-                                          QStringLiteral("sharp"), true, QString()));
+                                          QStringLiteral("sharp"), QString()));
     EXPECT_EQ(file.file().queryText("SELECT Title FROM tblElement WHERE ElementUUID = ?", {sword}),
               "Sabre");
     EXPECT_EQ(file.file().queryText("SELECT CharacterUUID FROM tblStripDepartmentElement"), "");

@@ -478,9 +478,9 @@ TEST_F(StripPanesTest, TheShotsPaneListsShotsAndDeletesAfterYes) {
 }
 
 // Only the element's owner retitles it (anyone else who may open the sheet would retitle it on
-// every strip), and an untouched character box keeps a character that is no longer on the strip
-// (saving the notes would otherwise drop the tie).
-TEST_F(StripPanesTest, TheEditElementSheetKeepsAnUntouchedCharacterOffTheStrip) {
+// every strip). Saving without touching the character box stores what the box shows: none for a
+// row tied to a character no longer on the strip, the row's character when it is on the strip.
+TEST_F(StripPanesTest, TheEditElementSheetGuardsTheElementAndStoresTheCharacterItShows) {
     const QString ben = file.addCharacter(QStringLiteral("2"), QStringLiteral("Ben"));
     const QString cape = file.addElement(QStringLiteral("Cape"), props, QStringLiteral("x"));
     file.addElementRow(propsSection, cape, ben);  // Ben is not on the strip
@@ -496,16 +496,21 @@ TEST_F(StripPanesTest, TheEditElementSheetKeepsAnUntouchedCharacterOffTheStrip) 
     EXPECT_FALSE(sheet.mayEditElement());         // created by someone else
     EXPECT_TRUE(sheet.tfTitle()->isReadOnly());
     sheet.save();
-    EXPECT_EQ(
-        file.file().queryText(
-            "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE ElementUUID = ?", {cape}),
-        ben);
-    sheet.cmbCharacter()->setCurrentIndex(0);
-    sheet.save();
-    EXPECT_EQ(
-        file.file().queryText(
-            "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE ElementUUID = ?", {cape}),
-        "");
+    const auto characterOf = [&](const QString& element) {
+        return file.file().queryText(
+            "SELECT CharacterUUID FROM tblStripDepartmentElement WHERE ElementUUID = ?", {element});
+    };
+    EXPECT_EQ(characterOf(cape), "");
+
+    const int swordRow = 5;  // tied to Anna, who is on the strip
+    ASSERT_EQ(pane.breakdown().rows()[swordRow].kind, Kind::Element);
+    const auto swordElement = pane.breakdown().rows()[swordRow].element;
+    const QString anna = swordElement->characterUUID();
+    ASSERT_FALSE(anna.isEmpty());
+    EditElementSheet untouched(file.production(), strip, swordElement);
+    untouched.setDelegate(&pane);
+    untouched.save();
+    EXPECT_EQ(characterOf(swordElement->elementUUID()), anna);
 }
 
 // A name typed into the character box chooses the character of exactly that name; any other text

@@ -6,6 +6,7 @@
 #include "app/scenes/scene_characters.h"
 
 #include "app/scenes/scene_add_characters_sheet.h"
+#include "app/scenes/scene_characters_model.h"
 #include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
@@ -250,6 +251,33 @@ TEST_F(SceneCharactersTest, TheSelectSheetDrawsACharacterChangedElsewhereAndKeep
     EXPECT_TRUE(sheet.tvCharacters()->selectionModel()->isRowSelected(0));
     EXPECT_EQ(rows->index(0, 0).data(SceneCharactersModel::ChosenRole).toBool(), true);
     EXPECT_TRUE(sheet.cmdSave()->isEnabled());
+}
+
+// The file owner's choice of how a character is in the scene is stored at once; the row's type
+// label keeps the text it was filled with until the rows are filled again.
+TEST_F(SceneCharactersTest, AChosenTypeIsStoredAndItsLabelWaitsForTheNextFilling) {
+    test::insertCharacter(data.file, QStringLiteral("bob"), QStringLiteral("2"),
+                          QStringLiteral("BOB"));
+    const auto link = linkCharacterToScene(data.production(), *scene, QStringLiteral("bob"));
+    ASSERT_TRUE(link);
+    ASSERT_EQ(link->characterInSceneType(), kestrin::kCharacterNonSpeaking);
+    RecordList<kestrin::CharacterInScene> links{link};
+    SceneCharactersModel model;
+    model.setProduction(&data.production());
+    model.setRecords(&links);
+    const QModelIndex row = model.index(0);
+    ASSERT_TRUE(model.setData(row, 1));
+    EXPECT_EQ(data.integer("SELECT CharacterInSceneType FROM tblCharacterInScene WHERE "
+                           "CharacterInSceneUUID = ?",
+                           {link->key()}),
+              1);
+    EXPECT_EQ(row.data(SceneCharactersModel::InSceneTypeRole).toLongLong(), 1);
+    EXPECT_EQ(row.data(SceneCharactersModel::InSceneTypeTextRole).toString(),
+              QStringLiteral("Non-Speaking"));
+    model.reload();
+    EXPECT_EQ(model.index(0).data(SceneCharactersModel::InSceneTypeTextRole).toString(),
+              QStringLiteral("On Screen"));
+    model.setRecords(nullptr);
 }
 
 TEST_F(SceneCharactersTest, ImportedCharactersAreNumberedSeriesWideThenForTheEpisode) {

@@ -5,6 +5,7 @@
 
 #include "app/scenes/scene_strips.h"
 
+#include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_strip_delegate.h"
 #include "app/scenes/scene_strips_model.h"
 #include "kestrin/records/scene.h"
@@ -17,11 +18,18 @@
 #include "kestrin/stripboards/strip_recovery.h"
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_repository.h"
+#include "support/app/row_button_background.h"
 #include "support/files/scenes_test_file.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QListView>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 
 namespace tarvo {
 namespace {
@@ -347,6 +355,42 @@ TEST_F(SceneStripsTest, AStripRowIsAsTallAsItsTextsInTheListsWidth) {
 
     model.setRecords(nullptr);
     kestrin::releaseRecords(data.production(), links, false);
+}
+
+// A strip row's open button is painted in the strip's colour, and in red with the row when the row
+// is selected; the link button keeps the style's own colour.
+TEST(SceneStripRows, TheOpenButtonStandsOnTheStripsColourOrTheSelectionsRed) {
+    const QColor fill(40, 40, 220);
+    QStandardItemModel model;
+    auto* item = new QStandardItem(QStringLiteral("12"));
+    item->setData(fill, SceneStripsModel::FillColorRole);
+    item->setData(QColor(Qt::black), SceneStripsModel::BorderColorRole);
+    item->setData(QColor(Qt::white), SceneStripsModel::TextColorRole);
+    model.appendRow(item);
+    SceneStripDelegate delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 400, 60);
+    option.font = QApplication::font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.palette = QApplication::palette();
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        option.state =
+            selected ? QStyle::State_Enabled | QStyle::State_Selected : QStyle::State_Enabled;
+        QImage picture(option.rect.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            delegate.paint(&painter, option, model.index(0, 0));
+        }
+        QDir().mkpath(QStringLiteral(TARVO_BUILD_DIR "/screenshots/scenes"));
+        EXPECT_TRUE(picture.save(
+            QStringLiteral(TARVO_BUILD_DIR "/screenshots/scenes/scene_strip_row_%1.png")
+                .arg(selected ? QStringLiteral("selected") : QStringLiteral("plain"))));
+        EXPECT_TRUE(test::rowButtonStandsOn(picture, rowButtonRect(option.rect, 1),
+                                            selected ? QColor(Qt::red) : fill));
+        EXPECT_FALSE(test::rowButtonStandsOn(picture, rowButtonRect(option.rect, 0), fill));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The add elements sheet as a widget over a real production file: the name proposed for the
-// selected script text, a save that fails part-way keeping the sheet open with its message and
-// still following title changes, the kept frame; with a screenshot.
+// selected script text, title changes followed until a save, which fails part-way and keeps the
+// sheet open with its message, the kept frame; with a screenshot.
 
 #include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_changes.h"
@@ -85,7 +85,7 @@ TEST(AddElementsSheetTest, TheElementRowsFollowTheSheetsWidth) {
     }
 }
 
-TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {
+TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowsTitlesNoMore) {
     test::BreakdownTestFile file;
     const QString props = file.addDepartment(QStringLiteral("Props"), 1);
     const auto strip = file.addStrip(QStringLiteral("3"));
@@ -110,6 +110,20 @@ TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {
         test::saveScreenshot(sheet, QStringLiteral("breakdown/add_elements_sheet"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Red VOLVO Car")));
 
+    // While open the sheet follows a title changed in the elements window.
+    const int row = sheet->form().rowOfElement(lamp);
+    ASSERT_GE(row, 0);
+    const auto element = sheet->form().elements()[size_t(row)].element.element;
+    auto* model = qobject_cast<QStandardItemModel*>(sheet->tvElements()->model());
+    ASSERT_TRUE(model);
+    const auto retitle = [&](const QString& title) {
+        element->setTitle(title);
+        Q_EMIT file.production().changes<kestrin::BreakdownChanges>().elementTitleChanged(
+            element->elementUUID());
+    };
+    retitle(QStringLiteral("Lantern"));
+    EXPECT_EQ(model->item(row)->text(), "Lantern");
+
     const QByteArray trigger =
         "CREATE TRIGGER refuseRows BEFORE INSERT ON tblStripDepartmentElement BEGIN SELECT "
         "RAISE(ABORT, 'refused'); END";
@@ -124,16 +138,20 @@ TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {
     EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblElement"), 1);
     sheet->currentAlert()->button(1)->click();
 
-    // A title changed in the elements window still shows here.
-    const int row = sheet->form().rowOfElement(lamp);
-    ASSERT_GE(row, 0);
-    const auto element = sheet->form().elements()[size_t(row)].element.element;
-    element->setTitle(QStringLiteral("Lantern"));
+    // Save stopped following title changes: one made after it does not show here.
+    const auto shownTitle = [&] {
+        const int at = sheet->form().rowOfElement(lamp);
+        auto* rows = qobject_cast<QStandardItemModel*>(sheet->tvElements()->model());
+        return rows && at >= 0 && rows->item(at) ? rows->item(at)->text() : QString();
+    };
+    const QString shown = shownTitle();
+    ASSERT_FALSE(shown.isEmpty());
+    const auto listed = sheet->form().elements()[size_t(sheet->form().rowOfElement(lamp))];
+    listed.element.element->setTitle(QStringLiteral("Storm Lantern"));
     Q_EMIT file.production().changes<kestrin::BreakdownChanges>().elementTitleChanged(
-        element->elementUUID());
-    auto* model = qobject_cast<QStandardItemModel*>(sheet->tvElements()->model());
-    ASSERT_TRUE(model);
-    EXPECT_EQ(model->item(row)->text(), "Lantern");
+        listed.element.element->elementUUID());
+    EXPECT_EQ(shownTitle(), shown);
+    EXPECT_NE(shown, QStringLiteral("Storm Lantern"));
     sheet->cancel();
     EXPECT_EQ(opener.cancelled, 1);
     delete sheet;
