@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,7 +148,8 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     });
     connect(m_tvActors->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ActorsViewController::selectionChanged);
-    // A row follows its actor's fields, photo and contact data from the online account.
+    // A row follows its actor's fields, photo and contact data from the online account; a saved
+    // actor's row its fields and photo only.
     const auto changed = [this](const QString& key) { recordChanged(key); };
     if (m_production) {
         m_changes.add(connect(&m_production->changes<kestrin::ActorChanges>(),
@@ -162,8 +164,6 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
                               &kestrin::ActorChanges::masterActorChanged, this, changed));
         m_changes.add(connect(&m_masterData->changes<kestrin::ActorChanges>(),
                               &kestrin::ActorChanges::actorPhotoChanged, this, changed));
-        m_changes.add(connect(&m_masterData->changes<kestrin::CrewChanges>(),
-                              &kestrin::CrewChanges::contactDataChanged, this, changed));
     }
     resize(460, 560);
     refreshView();
@@ -189,6 +189,12 @@ void ActorsViewController::refreshView() {
 }
 
 void ActorsViewController::showRows() {
+    // What each actor's state showed: a status the table does not name leaves its text and colour
+    // as they were, and "No Data Sharing" its colour.
+    QHash<QString, std::pair<QString, QColor>> shownStates;
+    for (const CastingRow& before : m_model.rows()) {
+        shownStates.insert(before.key, {before.status, before.statusColor});
+    }
     std::vector<CastingRow> rows;
     for (size_t row = 0; row < m_list.rows().size(); ++row) {
         const auto& entry = m_list.rows()[row];
@@ -197,6 +203,15 @@ void ActorsViewController::showRows() {
                 ? CastingRows::actorEntryRow(*m_production, *std::get<kestrin::ActorPtr>(entry))
                 : CastingRows::actorEntryRow(m_masterData,
                                              *std::get<kestrin::MasterActorPtr>(entry));
+        if (std::holds_alternative<kestrin::ActorPtr>(entry)) {
+            if (const auto before = shownStates.constFind(shown.key);
+                before != shownStates.constEnd()) {
+                shown.status = before->first;
+                shown.statusColor = before->second;
+                CastingRows::actorStatus(std::get<kestrin::ActorPtr>(entry)->dataSharingStatus(),
+                                         shown.status, shown.statusColor);
+            }
+        }
         shown.title = m_list.rowText(row);
         // Rows open by a double click, not by a button of their own.
         shown.showsOpen = false;

@@ -189,8 +189,8 @@ void paintPerson(QPainter* painter, const QStyleOptionViewItem& option, const Ca
                       row.phone);
 }
 
-// A row of the actors list: photo, name, contact facts, the state on a band of its colour, and
-// agent, notes and contract in the right-hand column.
+// A row of the actors list: photo, name, contact facts, the state in its colour, and agent,
+// notes and contract in the right-hand column.
 void paintActorEntry(QPainter* painter, const QStyleOptionViewItem& option, const CastingRow& row,
                      int buttonsWidth) {
     const QRect photo(option.rect.left() + 6, option.rect.top() + 6, kPhotoSide + 12,
@@ -220,14 +220,13 @@ void paintActorEntry(QPainter* painter, const QStyleOptionViewItem& option, cons
     line(left, middle - left - 6, 0, row.email);
     line(left, middle - left - 6, 1, row.phone);
     line(left, middle - left - 6, 2, row.method);
+    // The state in its text colour; without one, in the row's.
     if (!row.status.isEmpty()) {
-        const QRect band(left, option.rect.top() + 23 + 3 * 17,
-                         metrics.horizontalAdvance(row.status) + 8, 16);
         painter->save();
-        painter->fillRect(
-            band, row.statusColor.isValid() ? row.statusColor : option.palette.base().color());
-        painter->setPen(Qt::black);
-        painter->drawText(band, Qt::AlignCenter, row.status);
+        if (row.statusColor.isValid()) {
+            painter->setPen(row.statusColor);
+        }
+        line(left, middle - left - 6, 3, row.status);
         painter->restore();
     }
     line(middle, right - middle, 0, row.agent);

@@ -217,7 +217,7 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
                                                message)) {
         row.caution = message;
     }
-    setScheme(row, rowColors(production, strip));
+    setScheme(row, ScheduleColors::actorStripScheme(production, strip));
     if (strip.stripType() == kestrin::kSceneStrip) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(
             production, sortedStripScenes(production, strip.stripUUID(), recovering));
@@ -440,7 +440,6 @@ CastingRow CastingRows::extraTypeBoardRow(const kestrin::StripBoard& board) {
 }
 
 void CastingRows::actorStatus(qint64 status, QString& text, QColor& color) {
-    color = QColor();
     switch (status) {
         case 0:
             text = Tr::tr("No Data Sharing");
@@ -467,10 +466,10 @@ void CastingRows::actorStatus(qint64 status, QString& text, QColor& color) {
             return;
         case 99:
             text = Tr::tr("Accepted");
-            color = QColor(Qt::darkGreen);
+            color = QColor(Qt::green);
             return;
         default:
-            text.clear();
+            return;
     }
 }
 

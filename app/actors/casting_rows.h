@@ -79,7 +79,8 @@ public:
     // whose attachment is gone is no longer named by the actor (or saved actor).
     static CastingRow actorEntryRow(kestrin::Production& production, kestrin::Actor& actor);
     static CastingRow actorEntryRow(kestrin::MasterData* masterData, kestrin::MasterActor& actor);
-    // The state's text and colour by the data-sharing status; "" for an unknown status.
+    // The state's text and its text colour by the data-sharing status: 0 "No Data Sharing" keeps
+    // the colour it is given; an unknown status keeps both.
     static void actorStatus(qint64 status, QString& text, QColor& color);
     static CastingRow roleRow(kestrin::Production& production, const kestrin::Character& character);
     static CastingRow roleRow(kestrin::Production& production,

@@ -153,6 +153,15 @@ ColorScheme ScheduleColors::rowScheme(kestrin::Production& production, kestrin::
     return stripScheme(strip);
 }
 
+ColorScheme ScheduleColors::actorStripScheme(kestrin::Production& production,
+                                             const kestrin::Strip& strip) {
+    if (strip.stripType() == kestrin::kSceneStrip) {
+        return sceneStripScheme(production, strip);
+    }
+    return strip.usingDefaultColorsFlag() == 1 ? settingScheme(production, Set::NonScene)
+                                               : stripScheme(strip);
+}
+
 ColorScheme ScheduleColors::sceneStripScheme(kestrin::Production& production,
                                              const kestrin::Strip& strip) {
     return sceneStripScheme(production, strip.intExtUUID(), strip.dayNightUUID());

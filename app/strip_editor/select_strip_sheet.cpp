@@ -49,11 +49,11 @@ QVariant DeletedStripsModel::data(const QModelIndex& index, int role) const {
             return CharacterStripRowText::dateText(
                 kestrin::scheduledDateForStripUUID(*m_production, strip->stripUUID()));
         case FillRole:
-            return ScheduleColors::rowScheme(*m_production, *strip).fill;
+            return ScheduleColors::actorStripScheme(*m_production, *strip).fill;
         case BorderRole:
-            return ScheduleColors::rowScheme(*m_production, *strip).border;
+            return ScheduleColors::actorStripScheme(*m_production, *strip).border;
         case TextColorRole:
-            return ScheduleColors::rowScheme(*m_production, *strip).text;
+            return ScheduleColors::actorStripScheme(*m_production, *strip).text;
         default:
             break;
     }

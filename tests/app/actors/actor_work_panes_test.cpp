@@ -226,39 +226,49 @@ namespace tarvo {
 namespace {
 
 // A strip row follows its strip's new title and the production's new default colours as they are
-// announced, without the actor being loaded again.
+// announced, without the actor being loaded again. A banner that follows the defaults takes the
+// non-scene defaults as every other strip that is not a scene strip.
 TEST_F(ActorWorkPanesTest, AStripRowFollowsItsStripAndTheDefaultColours) {
     auto& production = fixture.production();
     const auto travel = fixture.addStrip(QStringLiteral("Travel"), 3);
-    travel->setUsingDefaultColorsFlag(1);
-    ASSERT_TRUE(travel->save());
-    test::insertRow<kestrin::StripCharacter>(production, [&](kestrin::StripCharacter& row) {
-        row.setStripUUID(travel->key());
-        row.setCharacterUUID(QStringLiteral("c1"));
-    });
+    const auto banner = fixture.addStrip(QStringLiteral("Company Move"), 2);
+    for (const auto& strip : {travel, banner}) {
+        strip->setUsingDefaultColorsFlag(1);
+        ASSERT_TRUE(strip->save());
+        test::insertRow<kestrin::StripCharacter>(production, [&](kestrin::StripCharacter& row) {
+            row.setStripUUID(strip->key());
+            row.setCharacterUUID(QStringLiteral("c1"));
+        });
+    }
     fixture.place(travel->key(), fixture.addDay(fixture.boardA, 3), 1);
+    fixture.place(banner->key(), fixture.addDay(fixture.boardA, 4), 1);
     editor->setActor(kestrin::getRecordForUUID<kestrin::Actor>(production, "a1"));
-    const auto rowOfTravel = [this, &travel]() -> const CastingRow* {
+    const auto rowOf = [this](const kestrin::StripPtr& strip) -> const CastingRow* {
         for (const CastingRow& row : panes->stripsModel().rows()) {
-            if (row.key == travel->key()) {
+            if (row.key == strip->key()) {
                 return &row;
             }
         }
         return nullptr;
     };
-    ASSERT_TRUE(rowOfTravel());
+    ASSERT_TRUE(rowOf(travel));
+    ASSERT_TRUE(rowOf(banner));
 
     kestrin::setSettingValueForKey(production, QStringLiteral("12"),
                                    QString::fromLatin1(kestrin::TRNonSceneBackgroundColorRed));
     Q_EMIT production.changes<kestrin::SettingsChanges>().productionNonSceneColorChanged();
-    ASSERT_TRUE(rowOfTravel());
-    EXPECT_EQ(rowOfTravel()->fill.red(), 12);
+    for (const auto& strip : {travel, banner}) {
+        SCOPED_TRACE(strip->title().toStdString());
+        ASSERT_TRUE(rowOf(strip));
+        EXPECT_EQ(rowOf(strip)->fill.red(), 12);
+        EXPECT_FALSE(strip->isDirty());
+    }
 
     travel->setTitle(QStringLiteral("Travel to the harbour"));
     ASSERT_TRUE(travel->save());
     Q_EMIT production.changes<kestrin::StripChanges>().stripChanged(travel->key());
-    ASSERT_TRUE(rowOfTravel());
-    EXPECT_EQ(rowOfTravel()->title, QStringLiteral("Travel to the harbour"));
+    ASSERT_TRUE(rowOf(travel));
+    EXPECT_EQ(rowOf(travel)->title, QStringLiteral("Travel to the harbour"));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "app/actors/casting_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/actor_changes.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/records/master_actor.h"
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
@@ -304,9 +306,45 @@ TEST_F(ActorsWindow, RowsFollowAnActorsPhotoAndContactData) {
     EXPECT_EQ(shownRow().photo.width(), 8);
 
     first->setEmailAddress(QStringLiteral("eeva@example.org"));
+    first->setDataSharingStatus(2);
     ASSERT_TRUE(first->save());
     Q_EMIT file.production().changes<kestrin::CrewChanges>().contactDataChanged(first->actorUUID());
     EXPECT_EQ(shownRow().email, QStringLiteral("eeva@example.org"));
+    EXPECT_EQ(shownRow().status, QStringLiteral("Invited"));
+
+    // A status the table does not name leaves the state as the row showed it.
+    first->setDataSharingStatus(7);
+    ASSERT_TRUE(first->save());
+    Q_EMIT file.production().changes<kestrin::CrewChanges>().contactDataChanged(first->actorUUID());
+    EXPECT_EQ(shownRow().status, QStringLiteral("Invited"));
+    EXPECT_EQ(shownRow().statusColor, QColor(255, 255, 105));
+}
+
+// A saved actor's row does not follow the contact data the online account brings.
+TEST_F(ActorsWindow, ASavedActorsRowDoesNotFollowContactData) {
+    ActorsViewController view(nullptr, &master.masterData(), ActorsListUse::SavedActors);
+    const auto emailOfFirstRow = [&view] {
+        return view.tvActors()
+            ->model()
+            ->index(0, 0)
+            .data(CastingRowsModel::RowRole)
+            .value<CastingRow>()
+            .email;
+    };
+    ASSERT_EQ(emailOfFirstRow(), QString());
+    const QString first = view.tvActors()
+                              ->model()
+                              ->index(0, 0)
+                              .data(CastingRowsModel::RowRole)
+                              .value<CastingRow>()
+                              .key;
+    master.execute("UPDATE tblMasterActor SET EmailAddress = 'new@example.org'");
+    if (const auto saved =
+            kestrin::getRecordForUUID<kestrin::MasterActor>(master.masterData(), first)) {
+        saved->setEmailAddress(QStringLiteral("new@example.org"));
+    }
+    Q_EMIT master.masterData().changes<kestrin::CrewChanges>().contactDataChanged(first);
+    EXPECT_EQ(emailOfFirstRow(), QString());
 }
 
 TEST_F(ActorsWindow, TheAddActorViewAsksForANameThenMakesTheActorOfItsFields) {

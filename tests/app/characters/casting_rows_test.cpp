@@ -20,7 +20,12 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QListView>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace tarvo::test {
@@ -210,25 +215,71 @@ TEST(CastingRows, ASavedActorWhosePhotoIsGoneNoLongerNamesIt) {
               QStringLiteral("kept"));
 }
 
+// Each status gives its text and text colour; 0 leaves the colour as it was, and a status the
+// table does not name leaves both.
 TEST(CastingRows, ActorDataSharingStates) {
     struct Case {
         qint64 status;
         const char* text;
         QColor color;
     };
+    const QColor before(1, 2, 3);
     const Case cases[] = {
-        {0, "No Data Sharing", QColor()},        {1, "Pending Invite", QColor(190, 255, 255)},
-        {2, "Invited", QColor(255, 255, 105)},   {3, "Sharing Data", QColor(131, 246, 0)},
-        {4, "Revoked", QColor(255, 34, 67)},     {5, "Pending Re-Invite", QColor(190, 255, 255)},
-        {99, "Accepted", QColor(Qt::darkGreen)}, {8, "", QColor()},
+        {0, "No Data Sharing", before},        {1, "Pending Invite", QColor(190, 255, 255)},
+        {2, "Invited", QColor(255, 255, 105)}, {3, "Sharing Data", QColor(131, 246, 0)},
+        {4, "Revoked", QColor(255, 34, 67)},   {5, "Pending Re-Invite", QColor(190, 255, 255)},
+        {99, "Accepted", QColor(Qt::green)},   {8, "shown before", before},
     };
     for (const Case& item : cases) {
-        QString text;
-        QColor color;
+        QString text = QStringLiteral("shown before");
+        QColor color = before;
         CastingRows::actorStatus(item.status, text, color);
         EXPECT_EQ(text, QString::fromLatin1(item.text)) << item.status;
         EXPECT_EQ(color.rgb(), item.color.rgb()) << item.status;
     }
+}
+
+// An actor row draws its state as text in the state's colour on the row's own background, with
+// no band of that colour behind it.
+TEST(CastingRows, TheStateIsDrawnInItsTextColour) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::ActorEntry;
+    row.key = QStringLiteral("a");
+    row.title = QStringLiteral("Berg, Anna");
+    row.status = QStringLiteral("Invited");
+    row.statusColor = QColor(255, 255, 105);
+    CastingRowsModel model;
+    model.setRows({row});
+    CastingRowDelegate delegate;
+    QStyleOptionViewItem option;
+    option.font = QApplication::font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.palette = QApplication::palette();
+    option.rect = QRect(0, 0, 600, CastingRowDelegate::rowHeight(row));
+    option.state = QStyle::State_Enabled;
+    QImage picture(option.rect.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        delegate.paint(&painter, option, model.index(0));
+    }
+    QDir().mkpath(QStringLiteral(TARVO_BUILD_DIR "/screenshots/actors"));
+    EXPECT_TRUE(
+        picture.save(QStringLiteral(TARVO_BUILD_DIR "/screenshots/actors/actor_row_state.png")));
+    // The state's line starts right of the photo, on the fourth line of the contact facts.
+    const int left = 6 + 52 + 10;
+    const QRect line(left, 22 + 3 * 17, option.fontMetrics.horizontalAdvance(row.status), 17);
+    const auto stateColoured = [&](const QColor& colour) {
+        return colour.red() > 200 && colour.green() > 200 && colour.blue() < 180;
+    };
+    int inText = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            inText += stateColoured(picture.pixelColor(x, y)) ? 1 : 0;
+        }
+        EXPECT_FALSE(stateColoured(picture.pixelColor(line.right() + 5, y))) << y;
+    }
+    EXPECT_GT(inText, 0);
 }
 
 TEST_F(CastingRowsFile, TheRowsModelHoldsThroughNewRowsAReplacedRowAndNone) {
