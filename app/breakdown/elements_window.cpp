@@ -118,7 +118,10 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
         m_departmentsTab->forgetLooks();
         m_stripsTab->forgetLooks();
         if (m_list.editingElement()) {
-            // The tabs hold their strips' values: a changed strip is read again.
+            // The tabs hold their strips' values: a changed strip is read again, each row in its
+            // own tab's form. Refilled in the strips tab's form, a departments tab row would lose
+            // its booking notes and department title for the strip's description, a plainly
+            // wrong row.
             const kestrin::ReadSnapshot reading(m_production.database());
             m_list.refreshTabs();
             fillDetails();

@@ -115,7 +115,8 @@ StripRowColors ElementStripRowColors::of(const kestrin::ElementStripValues& stri
         return *found;
     }
     if (strip.usingDefaultColorsFlag == 1) {
-        // Read from the settings; the shared strip keeps its own columns untouched.
+        // Read from the settings; the shared strip keeps its own columns untouched: defaults
+        // copied into it would be stored as its own colours by its next save.
         if (!m_defaults) {
             m_defaults = ScheduleColors::settingScheme(m_production, ScheduleColors::Set::NonScene);
         }

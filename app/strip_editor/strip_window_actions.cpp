@@ -207,7 +207,8 @@ void StripWindow::moveToBoneyardAnswered(AlertAnswer button) {
         return;
     }
     // The open window of the board moves it as its own move does, so that it shows the board
-    // without the strip; with that window closed the same move is made on the file.
+    // without the strip; with that window closed the same move is made on the file: the strip
+    // leaving the list while it stays on the board would tell of a move that did not happen.
     const StripBoardAnswer onBoard = askStripBoard(StripBoardRequest::MoveToBoneyard);
     if (onBoard == StripBoardAnswer::Failed) {
         writeFailed(m_cmdSendToBoneyard);

@@ -196,7 +196,8 @@ void StripWindow::listValueEdited(QComboBox* combo) {
         showMessage(tr("Set"), tr("The Set cannot be blank."), m_cmbSet);
         return;
     }
-    // Typing is a change of the strip like picking: the same rule guards both.
+    // Typing is a change of the strip like picking: the same rule guards both, or a user who may
+    // not change the strip could clear or set its value by typing, a right no one checked.
     if (!mayChangeStripSelections(m_production.currentUser().get(), *m_strip)) {
         comboSetBack(combo);
         return;

@@ -2,7 +2,9 @@
 // length in eighths. Each changes the shared record inside the caller's unit of work (touched
 // first, so a rollback puts it back as the file holds it), saves it, and announces the change once
 // the unit commits: StripChanges::stripChanged, after the eighths announcement or before the
-// title's where the change is one of those.
+// title's where the change is one of those. Every change is announced, a cleared INT/EXT or
+// day/night and a to-do's continuity day too: unannounced, the boards and lists that show the
+// strip would keep showing its old value.
 
 #pragma once
 
