@@ -19,6 +19,8 @@ bool isMainStrip(const kestrin::Strip& strip) {
     return strip.departmentUUID().isEmpty();
 }
 
+// A strip without an owner has none: a user record without a key would otherwise own every such
+// strip, a right no one gave.
 bool isStripOwner(const kestrin::Participant& user, const kestrin::Strip& strip) {
     return !strip.stripOwnerUUID().isEmpty() && strip.stripOwnerUUID() == user.participantUUID();
 }
