@@ -72,8 +72,14 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                      ScheduleColors::colorFromComponents(
                                          banner.textColorRed(), banner.textColorGreen(),
                                          banner.textColorBlue(), banner.textColorAlpha())};
-            paintBox(*painter, rect, scheme);
-            paintTexts(*painter, rect, scheme.text, banner.title(), QString(), rect.width());
+            // A selected one (a dragged banner) shows the list's highlight around its own colours.
+            QRect box = rect;
+            if (option.state.testFlag(QStyle::State_Selected)) {
+                painter->fillRect(rect, option.palette.highlight());
+                box = rect.adjusted(2, 2, -2, -2);
+            }
+            paintBox(*painter, box, scheme);
+            paintTexts(*painter, box, scheme.text, banner.title(), QString(), box.width());
             break;
         }
         case BoneyardLists::Table::Banners: {
