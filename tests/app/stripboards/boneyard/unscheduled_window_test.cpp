@@ -252,6 +252,12 @@ TEST_F(UnscheduledWindowTest, AStandardBannerIsDraggedFromThePressedRowAndSelect
     kestrin::Banner lunch;
     lunch.setTitle(QStringLiteral("Lunch"));
     lunch.setSortOrder(1);
+    lunch.setStripColorRed(255);
+    lunch.setStripColorGreen(240);
+    lunch.setStripColorBlue(180);
+    lunch.setStripColorAlpha(255);
+    lunch.setBorderColorAlpha(255);
+    lunch.setTextColorAlpha(255);
     ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
     UnscheduledViewController window(f.production());
     open(window);
