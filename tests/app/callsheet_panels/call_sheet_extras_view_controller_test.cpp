@@ -493,6 +493,11 @@ TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtonsButAddNote) 
                       heading, headingRect,
                       ExtrasRowDelegate::buttonRect(headingRect, addGroup).center()) == addGroup,
                   c.manages);
+        if (!c.manages) {
+            const test::Screenshot shot = test::saveScreenshot(
+                &extras.pane, QStringLiteral("callsheet_panels/extras_header_for_a_viewer"));
+            EXPECT_TRUE(shot.shows(QStringLiteral("Crowd")));
+        }
         // A double-click on an extra actor opens its editor for managers only.
         extras.pane.editExtraType(amy.row());
         EXPECT_EQ(extras.host.segues, c.manages ? QStringList({"editExtraActor"}) : QStringList());

@@ -66,6 +66,10 @@ TEST_F(ListReportsTest, ScenesScheduleLeavesTheNumberOfAnUnnumberedSceneEmpty) {
     const QStringList texts = report.layout().textsOnPage(0);
     EXPECT_TRUE(texts.contains(QStringLiteral("5"))) << texts.join('|').toStdString();
     EXPECT_FALSE(texts.join('|').contains(QLatin1Char('#'))) << texts.join('|').toStdString();
+    const test::PrintedReport printed =
+        test::printAndRead(report, QStringLiteral("scenes-schedule"));
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_FALSE(printed.pageText(1).contains(QLatin1Char('#'))) << printed.text.toStdString();
 }
 
 TEST_F(ListReportsTest, ScenesScheduleNamesTheDaysAScenesStripsAreOn) {
