@@ -298,6 +298,10 @@ TEST_F(WindowMenuBarsTest, EditCutAndPasteReachTheFocusedFieldOrTheSchedulesRows
     title->setFocus();
     ASSERT_TRUE(waitFor([&] { return title->hasFocus(); }));
     title->selectAll();
+    QMenu* edit = menuOfBar(board, kEditMenu);
+    ASSERT_NE(edit, nullptr);
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(saveScreenshot(edit, QStringLiteral("shell/edit_menu")).path.isEmpty());
     ASSERT_TRUE(chooseFromMenuBar(board, kEditMenu, cut));
     EXPECT_EQ(title->text(), QString());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A"));
