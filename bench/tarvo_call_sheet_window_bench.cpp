@@ -3,9 +3,9 @@
 // its first painted frame: goal under 100 ms, beside its ratio to its floor, the open window
 // painted again plus the bare reads of what its heading and "Strips" tab show. Each tab that reads
 // rows, chosen on an open window and painted: goal under 16 ms (a frame), beside its ratio to that
-// tab painted again plus the bare reads of its rows; chosen for the first time (its panes are
-// built), and chosen again from the "Strips" tab (its panes were built before and load the day
-// again). Every run opens a new window on the same day.
+// tab painted again plus the bare reads of its rows; chosen for the first time, and chosen again
+// from the "Strips" tab (its panes, torn down when it was left, are made and load the day anew).
+// Every run opens a new window on the same day.
 
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"

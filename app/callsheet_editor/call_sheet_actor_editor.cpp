@@ -7,8 +7,10 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPropertyAnimation>
 #include <QPushButton>
 
 namespace tarvo {
@@ -46,8 +48,7 @@ void CallSheetActorEditor::watchTimeField(QLineEdit* field) {
             return;
         }
         Popover* shown = nullptr;
-        CallSheetTimeField::endEditing(field, CallSheetTimeField::emptySlot(this, m_popover),
-                                       &shown);
+        CallSheetTimeField::endEditing(field, afterInvalidTime(field), &shown);
         if (shown) {
             m_popover = shown;
         }
@@ -98,10 +99,22 @@ void CallSheetActorEditor::showSaveFailed() {
                   tr("The actor's times could not be saved. Nothing was changed."), this);
 }
 
+CallSheetTimeField::AfterDismiss CallSheetActorEditor::afterInvalidTime(QWidget* field) {
+    CallSheetTimeField::AfterDismiss forget = CallSheetTimeField::emptySlot(this, m_popover);
+    if (!m_focusBackAfterInvalidTime) {
+        return forget;
+    }
+    return [forget = std::move(forget), refused = QPointer<QWidget>(field)] {
+        forget();
+        if (refused) {
+            refused->setFocus();
+        }
+    };
+}
+
 void CallSheetActorEditor::showInvalidTime(QWidget* field) {
     closePopover();
-    m_popover = CallSheetTimeField::showInvalidTimeMessage(
-        field, CallSheetTimeField::emptySlot(this, m_popover));
+    m_popover = CallSheetTimeField::showInvalidTimeMessage(field, afterInvalidTime(field));
 }
 
 void CallSheetActorEditor::deleteBump() {
@@ -121,7 +134,7 @@ void CallSheetActorEditor::deleteBump() {
             if (editor) {
                 editor->m_popover.clear();
                 if (button == AlertAnswer::Second && editor->m_times->removeBump(bumpUUID)) {
-                    editor->reloadBumps();
+                    editor->fadeOutBumpRow(bumpUUID);
                 }
             }
         });
@@ -129,6 +142,34 @@ void CallSheetActorEditor::deleteBump() {
     const QRect cell = m_tvBumps->visualItemRect(m_tvBumps->item(row));
     m_popover =
         alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_tvBumps->viewport());
+}
+
+void CallSheetActorEditor::fadeOutBumpRow(const QString& entityBumpUUID) {
+    for (int row = 0; row < m_tvBumps->count(); ++row) {
+        auto* cell =
+            qobject_cast<CallSheetExtraBumpCellView*>(m_tvBumps->itemWidget(m_tvBumps->item(row)));
+        if (!cell || !cell->entityBump() ||
+            cell->entityBump()->entityBumpUUID() != entityBumpUUID) {
+            continue;
+        }
+        auto* opacity = new QGraphicsOpacityEffect(cell);
+        cell->setGraphicsEffect(opacity);
+        auto* fade = new QPropertyAnimation(opacity, "opacity", cell);
+        fade->setDuration(kBumpRowFadeMs);
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        // The list may have been filled again meanwhile, taking the cell with it.
+        connect(fade, &QPropertyAnimation::finished, this, [this, gone = QPointer<QWidget>(cell)] {
+            for (int shown = 0; gone && shown < m_tvBumps->count(); ++shown) {
+                if (m_tvBumps->itemWidget(m_tvBumps->item(shown)) == gone) {
+                    delete m_tvBumps->takeItem(shown);
+                    return;
+                }
+            }
+        });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+        return;
+    }
 }
 
 void CallSheetActorEditor::callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) {

@@ -7,6 +7,7 @@
 #include "app/callsheet_editor/call_sheet_actor_times.h"
 #include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
 #include "app/callsheet_panels/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -40,8 +41,10 @@ public:
     QPushButton* cmdAddBump() const { return m_cmdAddBump; }
     QPushButton* cmdDeleteBump() const { return m_cmdDeleteBump; }
 
-    // Asks whether to remove the selected bump; the answer acts on that bump.
+    // Asks whether to remove the selected bump; "Yes" takes it out of the bumps and fades its row
+    // out of the list (kBumpRowFadeMs).
     void deleteBump();
+    static constexpr int kBumpRowFadeMs = 250;
     void callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) override;
 
 protected:
@@ -63,6 +66,9 @@ protected:
     void showSaveFailed();
     // The invalid-time alert beside `field`, in the editor's one popover slot.
     void showInvalidTime(QWidget* field);
+    // Whether a click on the invalid-time alert gives the focus back to the refused field (the
+    // cast editor's; the extra editor only closes it).
+    void setFocusBackAfterInvalidTime(bool back) { m_focusBackAfterInvalidTime = back; }
 
     std::unique_ptr<CallSheetActorTimes> m_times;
     CallSheetActorPickers* m_pickers = nullptr;
@@ -71,8 +77,12 @@ protected:
     QPushButton* m_cmdDeleteBump = nullptr;
 
 private:
+    CallSheetTimeField::AfterDismiss afterInvalidTime(QWidget* field);
+    void fadeOutBumpRow(const QString& entityBumpUUID);
+
     QPointer<Popover> m_popover;
     QString m_contractSignedDate;
+    bool m_focusBackAfterInvalidTime = false;
 };
 
 // The window's segue of an actor editor: the editor as a sheet of the window for the scheduled

@@ -12,12 +12,14 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/records/bump.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <limits>
 
 namespace tarvo {
 
@@ -91,6 +93,15 @@ void CallSheetActorPickers::selectBumps(QWidget* anchor) {
     show(picker, anchor);
 }
 
+QString CallSheetActorPickers::amountAsNumber(qint64 bumpType, float amount) {
+    // A fixed amount goes in as currency text: Save reads it back as currency, and a plain "12.5"
+    // saved unchanged would read as 0 and the bump would pay nothing.
+    if (bumpType == 3) {
+        return kestrin::currencyStringFromFloat(amount);
+    }
+    return QString::number(double(amount), 'g', std::numeric_limits<float>::digits10 + 1);
+}
+
 void CallSheetActorPickers::editBumpAmount(const kestrin::EntityBumpPtr& entityBump,
                                            QWidget* anchor) {
     if (!entityBump || !m_times.canChangeBumps()) {
@@ -106,8 +117,7 @@ void CallSheetActorPickers::editBumpAmount(const kestrin::EntityBumpPtr& entityB
     // The sheet names a fixed amount "Amount", where the bump rows say "Fixed Amount".
     sheet->lblType()->setText(bumpType == 3 ? tr("Amount")
                                             : CallSheetExtraBumpCellView::typeName(bumpType));
-    sheet->tfAmount()->setText(
-        CallSheetExtraBumpCellView::amountText(bumpType, entityBump->amount()));
+    sheet->tfAmount()->setText(amountAsNumber(bumpType, entityBump->amount()));
     sheet->setDelegate(this);
     show(sheet, anchor);
 }

@@ -50,6 +50,9 @@ public:
                              CallSheetExtraBumpCellDelegate* delegate);
     // "MM/dd/yyyy" or "" as the date field shows it (short date, or empty).
     static QString shownDate(const QString& stored);
+    // The amount the amount sheet opens with: the number as such, a fixed amount (type 3) as
+    // currency text.
+    static QString amountAsNumber(qint64 bumpType, float amount);
     const QString& selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QString& stored) { m_selectedDate = stored; }
 

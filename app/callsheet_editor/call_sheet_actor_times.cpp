@@ -144,8 +144,12 @@ CallSheetActorTimes::Form CallSheetActorTimes::initialForm() const {
         form.pickupTime = CallSheetTimeField::shownTime(record.reportPickupLeaveTime());
     }
     form.isStandIn = record.isStandInFlag() != 0;
-    form.standInPickup = pickupIndex(record.standInReportPickupUUID());
-    form.standInTime = CallSheetTimeField::shownTime(record.standInTime());
+    // An actor without a stand-in shows no stand-in place or time, so Save neither reads nor
+    // checks them; the stored ones stay.
+    if (hasStandIn()) {
+        form.standInPickup = pickupIndex(record.standInReportPickupUUID());
+        form.standInTime = CallSheetTimeField::shownTime(record.standInTime());
+    }
     for (int index = 0; index < kTimeCount; ++index) {
         form.times[size_t(index)] =
             CallSheetTimeField::shownTime((record.*kTimeColumns[size_t(index)].get)());

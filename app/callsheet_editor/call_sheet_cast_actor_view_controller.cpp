@@ -28,6 +28,7 @@ CallSheetCastActorViewController::CallSheetCastActorViewController(
     QWidget* parent)
     : CallSheetActorEditor(production, scheduledActor, parent) {
     setObjectName(QStringLiteral("CallSheetCastActorViewController"));
+    setFocusBackAfterInvalidTime(true);
     auto* layout = new QVBoxLayout(this);
     m_lblHeading = new QLabel(this);
     QFont bold = m_lblHeading->font();

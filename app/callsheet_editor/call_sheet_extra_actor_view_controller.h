@@ -4,22 +4,13 @@
 #pragma once
 
 #include "app/callsheet_editor/call_sheet_actor_editor.h"
+#include "app/callsheet_panels/call_sheet_extra_actor_view_delegate.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tarvo {
-
-class CallSheetExtraActorViewController;
-
-class CallSheetExtraActorViewDelegate {
-public:
-    virtual ~CallSheetExtraActorViewDelegate() = default;
-    virtual void callSheetExtraActorViewWantsToCancel(
-        CallSheetExtraActorViewController* editor) = 0;
-    virtual void callSheetExtraActorViewWantsToSave(CallSheetExtraActorViewController* editor) = 0;
-};
 
 class CallSheetExtraActorViewController : public CallSheetActorEditor {
     Q_OBJECT

@@ -54,6 +54,8 @@ QString CallSheetExtraBumpCellView::amountText(qint64 bumpType, float amount) {
 }
 
 void CallSheetExtraBumpCellView::show(const QString& title, qint64 bumpType, float amount) {
+    // A type other than 1, 2 or 3 clears the type and amount: left as they were, a row given a
+    // second bump would show the first one's type and amount as this one's.
     m_lblBump->setText(title);
     m_lblType->setText(typeName(bumpType));
     m_lblAmount->setText(amountText(bumpType, amount));

@@ -119,15 +119,10 @@ void CallSheetViewController::followDayTimes() {
 CallSheetViewController::~CallSheetViewController() {
     closePopover();
     cleanHouse();
-    // The kept panes go while the window's state they may ask about still lives.
-    for (KeptTab& tab : m_keptTabs) {
-        for (const QPointer<CallSheetPane>& pane : tab.panes) {
-            delete pane.data();
-        }
-        delete tab.container.data();
-    }
-    for (const QPointer<CallSheetPane>& pane : m_keptNotesPanes) {
-        delete pane.data();
+    // The panes go while the window's state they may ask about still lives, those torn down but
+    // not yet deleted with them.
+    for (const QPointer<QWidget>& view : m_paneViews) {
+        delete view.data();
     }
 }
 
@@ -326,7 +321,7 @@ void CallSheetViewController::selectProductionTab() {
 }
 
 void CallSheetViewController::cleanHouse() {
-    leaveTab();
+    giveBackShownRecords();
     m_state.cleanHouse();
     m_versionsModel->reload();
 }
@@ -347,9 +342,7 @@ std::vector<CallSheetPane*> CallSheetViewController::shownPanes() const {
 }
 
 CastCrewViewController* CallSheetViewController::container() const {
-    return m_shownSegment >= 0 && m_shownSegment < int(m_keptTabs.size())
-               ? m_keptTabs[size_t(m_shownSegment)].container.data()
-               : nullptr;
+    return m_container;
 }
 
 CallSheetPane* CallSheetViewController::loadPane(const QString& identifier, int usingViewFor,
@@ -358,6 +351,7 @@ CallSheetPane* CallSheetViewController::loadPane(const QString& identifier, int 
     pane->setObjectName(identifier);
     pane->setUsingViewFor(usingViewFor);
     pane->setCallSheetViewController(this);
+    m_paneViews.emplace_back(pane);
     return pane;
 }
 
@@ -367,55 +361,84 @@ void CallSheetViewController::giveDay(CallSheetPane* pane) {
 }
 
 void CallSheetViewController::leaveNotesPane() {
+    // Hidden first: a field that had the focus ends its editing while its pane still holds the
+    // day's records.
+    if (m_notesView) {
+        m_notesView->hide();
+    }
     if (m_notesPane) {
         m_notesPane->cleanHouse();
     }
+    if (m_notesView) {
+        m_notesView->deleteLater();
+    }
     m_notesPane.clear();
+    m_notesView.clear();
     m_shownNotesSegment = -1;
 }
 
-void CallSheetViewController::leaveTab() {
+void CallSheetViewController::giveBackShownRecords() {
     for (const QPointer<CallSheetPane>& pane : m_tabPanes) {
         if (pane) {
             pane->cleanHouse();
         }
     }
     m_tabPanes.clear();
-    leaveNotesPane();
+    if (m_notesPane) {
+        m_notesPane->cleanHouse();
+    }
+    m_notesPane.clear();
 }
 
-const std::vector<QPointer<CallSheetPane>>& CallSheetViewController::keptPanes(
-    const CallSheetTab& tab) {
-    m_keptTabs.resize(callSheetTabs().size());
-    KeptTab& kept = m_keptTabs[size_t(tab.segment)];
-    if (kept.built) {
-        return kept.panes;
+void CallSheetViewController::leaveTab() {
+    // Hidden first, as the notes pane is; deleted once control returns to the event loop, since
+    // a pane may be the one whose action led here.
+    for (const QPointer<QWidget>& view : m_tabViews) {
+        if (view) {
+            view->hide();
+        }
     }
-    kept.built = true;
+    leaveNotesPane();
+    giveBackShownRecords();
+    for (const QPointer<QWidget>& view : m_tabViews) {
+        if (view) {
+            view->deleteLater();
+        }
+    }
+    m_tabViews.clear();
+    m_container.clear();
+    std::erase_if(m_paneViews, [](const QPointer<QWidget>& view) { return view.isNull(); });
+}
+
+void CallSheetViewController::loadTab(const CallSheetTab& tab) {
     QWidget* page = m_tbTab->widget(tab.segment);
     if (tab.containerUsingFor != 0) {
-        kept.container = new CastCrewViewController(page);
-        kept.container->setUsingFor(tab.containerUsingFor);
-        placeIn(page, kept.container);
-        kept.container->configure();
+        m_container = new CastCrewViewController(page);
+        m_paneViews.emplace_back(m_container.data());
+        m_tabViews.emplace_back(m_container.data());
+        m_container->setUsingFor(tab.containerUsingFor);
+        placeIn(page, m_container);
+        m_container->configure();
     }
     std::vector<CallSheetPane*> loaded;
     for (const CallSheetTabPane& entry : tab.panes) {
         CallSheetPane* pane = loadPane(entry.identifier, entry.usingViewFor, tab.label);
         QWidget* host = page;
         if (entry.area == CallSheetPaneArea::Cast) {
-            host = kept.container->vCast();
+            host = m_container->vCast();
         } else if (entry.area == CallSheetPaneArea::Crew) {
-            host = kept.container->vCrew();
+            host = m_container->vCrew();
         }
         pane->setParent(host);
         placeIn(host, pane);
         loaded.push_back(pane);
+        if (!m_container) {
+            m_tabViews.emplace_back(pane);
+        }
     }
     for (int index : tab.dayOrder) {
-        kept.panes.emplace_back(loaded[size_t(index)]);
+        m_tabPanes.emplace_back(loaded[size_t(index)]);
     }
-    return kept.panes;
 }
 
 void CallSheetViewController::tabSegmentChanged(int segment) {
@@ -423,7 +446,7 @@ void CallSheetViewController::tabSegmentChanged(int segment) {
     if (!tab) {
         return;
     }
-    // The tab left is hidden before its panes give back their records.
+    // What the tab shown now holds is torn down, and the chosen tab's panes load anew.
     m_shownSegment = segment;
     {
         const QSignalBlocker quiet(m_segTab);
@@ -438,33 +461,10 @@ void CallSheetViewController::tabSegmentChanged(int segment) {
     if (!m_state.day()) {
         return;
     }
-    for (const QPointer<CallSheetPane>& pane : keptPanes(*tab)) {
-        m_tabPanes.push_back(pane);
+    loadTab(*tab);
+    for (const QPointer<CallSheetPane>& pane : m_tabPanes) {
         giveDay(pane);
     }
-}
-
-CallSheetPane* CallSheetViewController::keptNotesPane(int segment) {
-    const auto& segments = callSheetNotesSegments();
-    m_keptNotesPanes.resize(segments.size());
-    QPointer<CallSheetPane>& kept = m_keptNotesPanes[size_t(segment)];
-    if (!kept) {
-        const CallSheetNotesSegment& chosen = segments[size_t(segment)];
-        QWidget* host = m_tbTabProduction->widget(chosen.tabItem);
-        CallSheetPane* pane =
-            loadPane(chosen.identifier, chosen.usingViewFor, m_segNotesTab->tabText(segment));
-        pane->setParent(host);
-        placeIn(host, pane);
-        kept = pane;
-    }
-    // Two segments share an item of the notes tab view: only the chosen one's pane shows.
-    for (const QPointer<CallSheetPane>& other : m_keptNotesPanes) {
-        if (other && other != kept && other->parentWidget() == kept->parentWidget()) {
-            other->hide();
-        }
-    }
-    kept->show();
-    return kept;
 }
 
 void CallSheetViewController::notesTabChanged(int segment) {
@@ -487,8 +487,13 @@ void CallSheetViewController::notesTabChanged(int segment) {
     if (!m_state.day()) {
         return;
     }
-    CallSheetPane* pane = keptNotesPane(segment);
+    QWidget* host = m_tbTabProduction->widget(chosen.tabItem);
+    CallSheetPane* pane =
+        loadPane(chosen.identifier, chosen.usingViewFor, m_segNotesTab->tabText(segment));
+    pane->setParent(host);
+    placeIn(host, pane);
     m_notesPane = pane;
+    m_notesView = pane;
     giveDay(pane);
 }
 

@@ -57,7 +57,8 @@ public:
     void setStripBoardDay(const kestrin::StripBoardDayPtr& day);
     // Opens on the "Production" tab with its production times.
     void selectProductionTab();
-    // The shown tab's panes give back their records (the panes are kept), and so does the window.
+    // The shown tab's panes give back their records, and so does the window; the panes stay
+    // until another tab is chosen or the window goes.
     void cleanHouse();
 
     // --- CallSheetPaneHost ----------------------------------------------------------------
@@ -177,12 +178,14 @@ private:
     void reloadShownDay();
     // Observes the day's call and rehearsal times for the cast.
     void followDayTimes();
-    // The shown panes give back their records; they are kept, hidden with their tab.
+    // The shown panes give back their records.
+    void giveBackShownRecords();
+    // Tears down what the shown tab holds: its panes give back their records, and they, their
+    // container and the notes pane go.
     void leaveTab();
     void leaveNotesPane();
-    // The panes of the tab, built the first time it is shown.
-    const std::vector<QPointer<CallSheetPane>>& keptPanes(const CallSheetTab& tab);
-    CallSheetPane* keptNotesPane(int segment);
+    // Makes the tab's container and panes anew, in m_tabPanes in the order they get the day.
+    void loadTab(const CallSheetTab& tab);
     // Gives the pane the window's stripboard and then its day, which loads its rows.
     void giveDay(CallSheetPane* pane);
     CallSheetPane* loadPane(const QString& identifier, int usingViewFor, const QString& title);
@@ -233,17 +236,14 @@ private:
     QTabBar* m_segNotesTab = nullptr;
     QStackedWidget* m_tbTabProduction = nullptr;
 
-    // A tab's panes once built, in the order they get the day, and its container.
-    struct KeptTab {
-        bool built = false;
-        std::vector<QPointer<CallSheetPane>> panes;
-        QPointer<CastCrewViewController> container;
-    };
-
     int m_shownSegment = -1;
     int m_shownNotesSegment = -1;
-    std::vector<KeptTab> m_keptTabs;                        // by segment
-    std::vector<QPointer<CallSheetPane>> m_keptNotesPanes;  // by notes segment
+    // Every pane and container made and not yet deleted.
+    std::vector<QPointer<QWidget>> m_paneViews;
+    // The shown tab's views (its container, or its panes), torn down when another tab is chosen.
+    std::vector<QPointer<QWidget>> m_tabViews;
+    QPointer<CastCrewViewController> m_container;
+    QPointer<CallSheetPane> m_notesView;
     // The shown panes that hold the day's records: in the order they got the day.
     std::vector<QPointer<CallSheetPane>> m_tabPanes;
     QPointer<CallSheetPane> m_notesPane;

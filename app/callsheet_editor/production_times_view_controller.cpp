@@ -129,12 +129,13 @@ void ProductionTimesViewController::controlTextDidEndEditing(QLineEdit* field) {
         return;
     }
     field->setText(reading.shown);
-    storeTime(index, reading.stored);
+    storeTime(index, reading.stored, ProductionTimes::Entry::Typed);
 }
 
-void ProductionTimesViewController::storeTime(int index, const QString& stored) {
+void ProductionTimesViewController::storeTime(int index, const QString& stored,
+                                              ProductionTimes::Entry entry) {
     kestrin::UnitOfWork work(*currentProduction());
-    if (m_times->setTime(ProductionTimes::Field(index), stored, work)) {
+    if (m_times->setTime(ProductionTimes::Field(index), stored, entry, work)) {
         work.commit();
     }
 }
@@ -152,9 +153,8 @@ void ProductionTimesViewController::selectTimeViewSelectedTimeForTextField(
     Q_UNUSED(picker);
     const int index = indexOf(textField);
     if (index >= 0 && m_times && m_times->day()) {
-        // A picked wrap time reaches the crew as a typed one does: written to the day alone, a
-        // picked wrap would leave the crew's time out behind the same wrap typed.
-        storeTime(index, CallSheetTimeField::storedTime(textField->text()));
+        storeTime(index, CallSheetTimeField::storedTime(textField->text()),
+                  ProductionTimes::Entry::Picked);
     }
     closePopover();
 }

@@ -49,7 +49,7 @@ public:
 private:
     int indexOf(const QLineEdit* field) const;
     // Stores the field's time and its crew cascade in one unit of work.
-    void storeTime(int index, const QString& stored);
+    void storeTime(int index, const QString& stored, ProductionTimes::Entry entry);
     void closePopover();
 
     std::unique_ptr<ProductionTimes> m_times;

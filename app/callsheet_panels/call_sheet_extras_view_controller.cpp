@@ -169,6 +169,7 @@ void CallSheetExtrasViewController::editExtraType(int row) {
         const auto scheduledActor = kestrin::getRecordForUUID<kestrin::ScheduledActor>(
             *currentProduction(), shown->extraActor->scheduledActorUUID());
         if (scheduledActor) {
+            m_editedScheduledActorUUID = scheduledActor->scheduledActorUUID();
             callSheetViewController()->performSegue(QStringLiteral("editExtraActor"), this,
                                                     QVariant::fromValue(scheduledActor));
         }
@@ -183,9 +184,13 @@ void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& but
         notifyExtraActor(*shown);
         return;
     }
-    // A note's edit button shows for everyone.
+    // A note's edit button and a type's Add Note show for everyone.
     if (shown && button == QLatin1String(CallSheetNoteRowDelegate::kEditButton)) {
         openNoteEditor(shown->note);
+        return;
+    }
+    if (shown && button == QLatin1String(ExtrasRowDelegate::kAddNoteButton)) {
+        addNote(*shown);
         return;
     }
     if (!shown || !canManageCallSheet()) {
@@ -200,8 +205,6 @@ void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& but
         }
     } else if (button == QLatin1String(ExtrasRowDelegate::kAddTimeGroupButton)) {
         addTimeGroup(*shown);
-    } else if (button == QLatin1String(ExtrasRowDelegate::kAddNoteButton)) {
-        addNote(*shown);
     } else if (button == QLatin1String(ExtrasRowDelegate::kRemoveTimeGroupButton)) {
         askToRemoveTimeGroup(row);
     } else if (button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton)) {
@@ -326,6 +329,17 @@ void CallSheetExtrasViewController::callSheetNoteViewWantsToCancel(
     CallSheetNoteViewController* editor) {
     m_noteEditor.clear();
     SheetHost::dismissSheet(editor);
+}
+
+void CallSheetExtrasViewController::callSheetExtraActorViewWantsToCancel(QWidget* editor) {
+    SheetHost::dismissSheet(editor);
+}
+
+void CallSheetExtrasViewController::callSheetExtraActorViewWantsToSave(QWidget* editor) {
+    SheetHost::dismissSheet(editor);
+    if (m_model) {
+        m_model->redrawExtraActor(m_editedScheduledActorUUID);
+    }
 }
 
 void CallSheetExtrasViewController::callSheetExtraTypeSetCallTimeViewWantsToCancel(

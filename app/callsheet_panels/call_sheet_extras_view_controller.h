@@ -7,6 +7,7 @@
 
 #pragma once
 
+#include "app/callsheet_panels/call_sheet_extra_actor_view_delegate.h"
 #include "app/callsheet_panels/call_sheet_extra_type_set_call_time_view_delegate.h"
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
@@ -27,6 +28,7 @@ class RowButtonClicks;
 
 // Main thread only.
 class CallSheetExtrasViewController : public CallSheetPaneWithNotes,
+                                      public CallSheetExtraActorViewDelegate,
                                       public CallSheetExtraTypeSetCallTimeViewDelegate,
                                       public CallSheetNoteViewDelegate {
     Q_OBJECT
@@ -45,6 +47,10 @@ public:
     // A row button's click, by the delegate's button names.
     void rowButtonClicked(int row, const QString& button);
 
+    // The extra actor editor opened from a row: dismissed; after a save the rows of its actor
+    // show what was stored.
+    void callSheetExtraActorViewWantsToCancel(QWidget* editor) override;
+    void callSheetExtraActorViewWantsToSave(QWidget* editor) override;
     void callSheetExtraTypeSetCallTimeViewWantsToCancel(
         CallSheetExtraTypeSetCallTimeViewController* editor) override;
     void callSheetExtraTypeSetCallTimeViewWantsToSave(
@@ -85,6 +91,8 @@ private:
     ShownAlert m_alert;
     QPointer<Popover> m_timePopover;
     QPointer<CallSheetNoteViewController> m_noteEditor;
+    // The scheduled actor whose editor the pane opened last.
+    QString m_editedScheduledActorUUID;
 };
 
 }  // namespace tarvo

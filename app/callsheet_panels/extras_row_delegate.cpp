@@ -42,6 +42,13 @@ int headerButtonWidth() {
                           QApplication::font(), kHeaderButtonWidth);
 }
 
+// Every row carries Add Note: a note is its writer's own. A time group and the type's call time
+// change the call sheet, which only its managers may: Add Time Group for anyone else would add a
+// group that no one else can change, under a right not checked.
+int headerButtonCount(const QModelIndex& header) {
+    return header.data(ExtrasRowsModel::ManageRole).toBool() ? 3 : 1;
+}
+
 QRect headerButtonRect(const QRect& row, int position) {
     return rowButtonRect(row, position, headerButtonWidth());
 }
@@ -76,11 +83,9 @@ QString ExtrasRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
         case ExtrasKind::Note:
             return CallSheetNoteRowDelegate::buttonAt(index, row, point);
         case ExtrasKind::Header:
-            if (index.data(ExtrasRowsModel::ManageRole).toBool()) {
-                for (int position = 0; position < 3; ++position) {
-                    if (headerButtonRect(row, position).contains(point)) {
-                        return QString::fromLatin1(kHeaderButtons[position]);
-                    }
+            for (int position = 0; position < headerButtonCount(index); ++position) {
+                if (headerButtonRect(row, position).contains(point)) {
+                    return QString::fromLatin1(kHeaderButtons[position]);
                 }
             }
             return {};
@@ -169,8 +174,8 @@ void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewIte
     painter->drawText(title, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       index.data().toString());
     painter->setFont(option.font);
-    const bool buttons = index.data(ExtrasRowsModel::ManageRole).toBool();
-    const int textRight = buttons ? headerButtonRect(row, 2).left() - kExtrasMargin : row.right();
+    const int buttons = headerButtonCount(index);
+    const int textRight = headerButtonRect(row, buttons - 1).left() - kExtrasMargin;
     QStringList parts;
     parts << tr("Needed: %1").arg(index.data(ExtrasRowsModel::NeededRole).toLongLong())
           << tr("Booked: %1").arg(index.data(ExtrasRowsModel::CastRole).toLongLong());
@@ -187,11 +192,8 @@ void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewIte
                             std::max(0, textRight - title.right() - kExtrasMargin), row.height()),
                       Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       parts.join(QStringLiteral("   ")));
-    if (buttons) {
-        for (int position = 0; position < 3; ++position) {
-            paintRowButton(painter, option, headerButtonRect(row, position),
-                           headerCaption(position));
-        }
+    for (int position = 0; position < buttons; ++position) {
+        paintRowButton(painter, option, headerButtonRect(row, position), headerCaption(position));
     }
     painter->restore();
 }

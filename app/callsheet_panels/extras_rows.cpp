@@ -20,7 +20,6 @@
 #include "kestrin/records/report_pickup.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_extra_repository.h"
-#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
@@ -90,7 +89,8 @@ ExtraActorSummary extraActorSummary(kestrin::Production& production,
     summary.contractSigned =
         actor->contractSignedDate().isEmpty()
             ? QString()
-            : kestrin::localizedShortDateStringForDays(0, actor->contractSignedDate());
+            // Day 1 is the date itself (day 0 would show the day before).
+            : kestrin::localizedShortDateStringForDays(1, actor->contractSignedDate());
     if (scheduledActor.shootDayActorType() == 1) {
         summary.day = castDayLine(production, scheduledActor, *actor, statuses);
     }
@@ -110,13 +110,9 @@ ExtraTypeHeading extraTypeHeading(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::Strip> strips(production);
     kestrin::retainStripsForStripBoardDayUUIDForExtraTypeUUID(
         production, strips.list(), extra.stripBoardDayUUID(), extra.extraTypeUUID());
-    // A strip of scenes without numbers is told by their places in the script.
     QStringList titles;
     for (const auto& strip : strips) {
-        const QString title = kestrin::stripTitleOrScenePlaces(production, *strip);
-        if (!title.isEmpty()) {
-            titles << title;
-        }
+        titles << strip->title();
     }
     heading.strips = titles.join(QLatin1Char(','));
     heading.place = placeTitle(production, extra.reportPickupUUID());
@@ -221,6 +217,21 @@ void ExtrasRows::recount() {
                 *m_production, row.group->scheduledExtraTimeUUID());
         }
     }
+}
+
+std::vector<int> ExtrasRows::refreshExtraActor(const QString& scheduledActorUUID) {
+    std::vector<int> refreshed;
+    const auto scheduled =
+        kestrin::getRecordForUUID<kestrin::ScheduledActor>(*m_production, scheduledActorUUID);
+    for (size_t row = 0; row < m_rows.size() && scheduled; ++row) {
+        ExtrasRow& shown = m_rows[row];
+        if (shown.kind == ExtrasRow::Kind::ExtraActor &&
+            shown.extraActor->scheduledActorUUID() == scheduledActorUUID) {
+            shown.actor = extraActorSummary(*m_production, *scheduled);
+            refreshed.push_back(static_cast<int>(row));
+        }
+    }
+    return refreshed;
 }
 
 const ExtrasRow* ExtrasRows::at(int row) const {

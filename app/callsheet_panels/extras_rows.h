@@ -81,6 +81,8 @@ public:
     void clear();
     // Counts each time group's extra actors again.
     void recount();
+    // Reads the summary of the scheduled actor's extra actor rows again; answers those rows.
+    std::vector<int> refreshExtraActor(const QString& scheduledActorUUID);
 
     int count() const { return static_cast<int>(m_rows.size()); }
     const ExtrasRow* at(int row) const;

@@ -62,6 +62,12 @@ void ExtrasRowsModel::reload() {
     endResetModel();
 }
 
+void ExtrasRowsModel::redrawExtraActor(const QString& scheduledActorUUID) {
+    for (int row : m_rows->refreshExtraActor(scheduledActorUUID)) {
+        Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
 void ExtrasRowsModel::setRights(bool mayManage, bool mayDrag) {
     m_mayManage = mayManage;
     m_mayDrag = mayDrag;

@@ -59,6 +59,8 @@ public:
 
     // The rows were read again.
     void reload();
+    // The extra actor rows of the scheduled actor read their actor again and are redrawn.
+    void redrawExtraActor(const QString& scheduledActorUUID);
     // Whether the user may manage the call sheet (edit fields, header buttons, note buttons) and
     // drag rows (the file owner or a schedule owner of the board's unit).
     void setRights(bool mayManage, bool mayDrag);

@@ -1,6 +1,8 @@
-// A plain view around views with no text of their own to cut or paste: the Cut and Paste shortcuts
-// that reach it are handed to its delegate, which says whether there is anything to cut or paste
-// and does the work. It draws nothing and never takes the focus.
+// A plain view around views with no text of their own to cut or paste: the Edit menu's Cut and
+// Paste (and their shortcuts), which go along the focus chain to the first widget that answers
+// them (app/shell/edit_commands.h), reach it while the focus is within it and no inner control
+// answers them; it hands them to its delegate, which says whether there is anything to cut or
+// paste and does the work. It draws nothing and never takes the focus.
 
 #pragma once
 
@@ -28,6 +30,7 @@ public:
     void setDelegate(EditInterceptorDelegate* delegate) { m_delegate = delegate; }
     EditInterceptorDelegate* delegate() const { return m_delegate; }
 
+public Q_SLOTS:
     // The edit actions: each asks the delegate first; without a delegate nothing happens.
     void cut();
     void paste();

@@ -1,5 +1,6 @@
 #include "app/crew_views/crew_selection_model.h"
 
+#include <QColor>
 #include <QStringList>
 #include <array>
 #include <utility>
@@ -128,10 +129,16 @@ QVariant CrewSelectionModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     }
+    // The add-to-strips box's title, all of it in red.
+    if (role == Qt::ForegroundRole) {
+        return index.column() == Strips ? QVariant(QColor(Qt::red)) : QVariant();
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
     switch (index.column()) {
+        case Strips:
+            return tr("Add to Strips");
         case Name:
             return entry.fullName();
         case Department:

@@ -572,7 +572,7 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
 
 bool ParticipantEditorForm::needsNameUpdate() const {
     return m_nameChanged && m_participant &&
-           kestrin::serviceHoldsInvitation(m_participant->dataSharingStatus());
+           m_participant->dataSharingStatus() > kestrin::kDataSharingNone;
 }
 
 }  // namespace tarvo

@@ -102,13 +102,11 @@ void ParticipantRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         line(middle, right - middle, 2, statusLabel);
         const int statusLeft = middle + metrics.horizontalAdvance(statusLabel);
         if (!texts.status.isEmpty()) {
-            // The state on a band of its colour, so a pale colour still reads.
-            const QRect band(statusLeft, option.rect.top() + 23 + 2 * 18,
-                             metrics.horizontalAdvance(texts.status) + 8, 16);
-            painter->fillRect(band, texts.statusColor == QColor(Qt::black) ? option.palette.base()
-                                                                           : texts.statusColor);
-            painter->setPen(Qt::black);
-            painter->drawText(band, Qt::AlignCenter, texts.status);
+            // The state in its colour.
+            const QRect status(statusLeft, option.rect.top() + 23 + 2 * 18,
+                               metrics.horizontalAdvance(texts.status) + 8, 16);
+            painter->setPen(texts.statusColor);
+            painter->drawText(status, Qt::AlignCenter, texts.status);
         }
     }
     if (m_withButtons) {

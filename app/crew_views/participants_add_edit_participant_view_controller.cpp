@@ -4,6 +4,7 @@
 #include "app/crew_views/editor_date_field.h"
 #include "app/crew_views/person_sheet_wiring.h"
 #include "app/crew_views/radio_choice_box.h"
+#include "app/shell/dialogs/send_notification_participant_cell_view.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "brannock/views/drop_image_view.h"
 #include "kestrin/crew/participant_record.h"
@@ -18,7 +19,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -146,8 +146,10 @@ void ParticipantsAddEditParticipantViewController::showPhoto() {
     const std::optional<QByteArray> thumbnail = m_form.photoThumbnail();
     QPixmap picture;
     if (!thumbnail || !picture.loadFromData(*thumbnail)) {
-        // The generic image: the reference, if any, stays as it is.
-        picture = style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(64, 64);
+        // The generic user image. A reference to an attachment that is not in the file stays as
+        // it is: a shared file's attachment may arrive after the participant, and clearing the
+        // reference at loading (and saving it, for every peer) would lose the photo for good.
+        picture = SendNotificationParticipantCellView::genericUserImage(128);
     }
     m_photo->setPixmap(picture.scaled(m_photo->size(), Qt::KeepAspectRatio));
 }

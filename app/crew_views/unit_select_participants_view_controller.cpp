@@ -15,19 +15,48 @@
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/records/department.h"
 
-#include <QCheckBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tarvo {
+
+namespace {
+
+// The lock's two template images, drawn in the text colour: a padlock with its shackle closed,
+// or lifted with its left leg out of the body.
+QIcon lockImage(const QColor& color, bool open) {
+    constexpr int kSide = 16;
+    QPixmap image(kSide, kSide);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    const qreal lift = open ? 3.0 : 0.0;
+    const QRectF arc(4.5, 3.0 - lift, 7.0, 7.0);
+    painter.drawArc(arc, 0, 180 * 16);
+    const qreal top = arc.center().y();
+    constexpr qreal kBodyTop = 8.0;
+    painter.drawLine(QPointF(arc.right(), top), QPointF(arc.right(), kBodyTop));
+    painter.drawLine(QPointF(arc.left(), top), QPointF(arc.left(), open ? top + 1.5 : kBodyTop));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(2.5, kBodyTop, 11.0, 7.0), 1.5, 1.5);
+    return QIcon(image);
+}
+
+}  // namespace
 
 UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     kestrin::Production& production, kestrin::MasterData* masterData, const QString& unitUUID,
@@ -58,8 +87,17 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     m_lblTitle->setFont(heading);
     m_search = newSearchField(this, tr("Search"));
     m_search->installEventFilter(this);
-    m_chkIncludeSaved = new QCheckBox(tr("Include saved participants"), this);
-    m_chkIncludeSaved->setEnabled(masterData != nullptr);
+    // The lock: closed, only the production's people are listed; opened, the saved participants
+    // too.
+    m_cmdUnlock = new QToolButton(this);
+    m_cmdUnlock->setObjectName(QStringLiteral("cmdUnlock"));
+    m_cmdUnlock->setCheckable(true);
+    m_cmdUnlock->setAutoRaise(true);
+    m_cmdUnlock->setEnabled(masterData != nullptr);
+    const QColor ink = palette().color(QPalette::ButtonText);
+    m_lockedImage = lockImage(ink, false);
+    m_unlockedImage = lockImage(ink, true);
+    m_cmdUnlock->setIcon(m_lockedImage);
     m_model = new CrewSelectionModel(m_selection, this);
     m_table = new QTableView(this);
     m_table->setModel(m_model);
@@ -104,7 +142,7 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_search, 1);
-    top->addWidget(m_chkIncludeSaved);
+    top->addWidget(m_cmdUnlock);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_cmdAddParticipant);
     buttons->addWidget(m_problem, 1);
@@ -120,7 +158,8 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     // The search applies when its editing ends; typing alone does not filter.
     connect(m_search, &QLineEdit::editingFinished, this,
             [this] { m_model->applySearchText(m_search->text()); });
-    connect(m_chkIncludeSaved, &QCheckBox::toggled, this, [this](bool include) {
+    connect(m_cmdUnlock, &QToolButton::toggled, this, [this](bool include) {
+        m_cmdUnlock->setIcon(include ? m_unlockedImage : m_lockedImage);
         m_selection.setIncludeSaved(include);
         m_model->applySearchText(m_search->text());
     });

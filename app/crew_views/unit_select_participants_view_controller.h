@@ -10,15 +10,16 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QToolButton;
 
 namespace tarvo {
 
@@ -40,6 +41,11 @@ public:
     QLabel* titleLabel() const { return m_lblTitle; }
     QTableView* tableView() const { return m_table; }
     QLineEdit* searchField() const { return m_search; }
+    // The lock (`cmdUnlock`): checked while open, the saved participants listed.
+    QToolButton* cmdUnlock() const { return m_cmdUnlock; }
+    // Its two images: the locked lock and the unlocked one.
+    const QIcon& lockedImage() const { return m_lockedImage; }
+    const QIcon& unlockedImage() const { return m_unlockedImage; }
     // The failure of a write ("The crew could not be added.").
     QLabel* problemLabel() const { return m_problem; }
     // The message of a pick Save refused ("Save Selected Crew"), beside its row; null when none
@@ -77,7 +83,9 @@ private:
     QLabel* m_lblTitle = nullptr;
     QTableView* m_table = nullptr;
     QLineEdit* m_search = nullptr;
-    QCheckBox* m_chkIncludeSaved = nullptr;
+    QToolButton* m_cmdUnlock = nullptr;
+    QIcon m_lockedImage;
+    QIcon m_unlockedImage;
     QLabel* m_problem = nullptr;
     QPointer<Popover> m_popover;
     QPushButton* m_cmdSave = nullptr;

@@ -64,6 +64,7 @@ ListEditorKind crewColorCodesKind() {
         Tr::tr("Are you sure you want to delete this Call Sheet Crew Color Code?");
     texts.saveTitle = Tr::tr("Save Crew Color Code");
     texts.blankTitleMessage = Tr::tr("The title cannot be blank.");
+    texts.blankTitleOnlyCloses = true;
     texts.takenTitleMessage = Tr::tr("The title has already been used.");
     texts.entryName = QStringLiteral("Call Sheet Crew Color Code");
     const QVariantMap white = {{QString::fromLatin1(kFillColorColumn),

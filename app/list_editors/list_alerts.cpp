@@ -13,16 +13,17 @@ namespace tarvo {
 using list_editors::Tr;
 
 Popover* showListMessage(QWidget* owner, const QString& name, const QString& title,
-                         const QString& message, QWidget* anchor) {
+                         const QString& message, QWidget* anchor, bool focusAnchor) {
     auto* alert = new AlertViewController(name, title, message, Tr::tr("Ok"), QString(), QString(),
                                           1, 0, owner);
     // Ok puts the cursor back where the correction goes.
-    alert->setAnswer([alert, field = QPointer<QWidget>(anchor)](AlertAnswer) {
-        alert->dismiss();
-        if (field) {
-            field->setFocus();
-        }
-    });
+    alert->setAnswer(
+        [alert, field = QPointer<QWidget>(focusAnchor ? anchor : nullptr)](AlertAnswer) {
+            alert->dismiss();
+            if (field) {
+                field->setFocus();
+            }
+        });
     return alert->showInPopover(anchor);
 }
 

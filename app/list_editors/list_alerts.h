@@ -13,9 +13,10 @@ class QWidget;
 
 namespace tarvo {
 
-// The one-button alert `name` beside `anchor`, owned by `owner`; its Ok gives `anchor` the focus.
+// The one-button alert `name` beside `anchor`, owned by `owner`; its Ok gives `anchor` the focus
+// unless `focusAnchor` is false (then it only closes).
 Popover* showListMessage(QWidget* owner, const QString& name, const QString& title,
-                         const QString& message, QWidget* anchor);
+                         const QString& message, QWidget* anchor, bool focusAnchor = true);
 // The alert `name` with No and Yes beside the row of `table`; Yes calls `onYes` while `owner`
 // lives.
 Popover* askListDelete(QWidget* owner, QListView* table, int row, const QString& name,

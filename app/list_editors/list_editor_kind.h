@@ -46,6 +46,9 @@ struct ListEditorTexts {
     // The save alerts' messages of a blank and of a taken title, when not the usual ones.
     QString blankTitleMessage;
     QString takenTitleMessage;
+    // The blank-title alert is "messageOnly" and only closes, the title field taking no focus
+    // (the taken-title alert still gives it the focus).
+    bool blankTitleOnlyCloses = false;
     // In master mode, when given: the delete alert's title and message, and the title of the save
     // alert of a taken title.
     QString masterDeleteTitle;

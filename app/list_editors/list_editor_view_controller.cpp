@@ -295,11 +295,12 @@ QString ListEditorViewController::deleteTitle() const {
 }
 
 void ListEditorViewController::showMessage(const QString& alertName, const QString& title,
-                                           const QString& message, QWidget* anchor) {
+                                           const QString& message, QWidget* anchor,
+                                           bool focusAnchor) {
     if (m_popover) {
         m_popover->close();
     }
-    m_popover = showListMessage(this, alertName, title, message, anchor);
+    m_popover = showListMessage(this, alertName, title, message, anchor, focusAnchor);
 }
 
 void ListEditorViewController::addEditListEntryViewWantsToCancel(
@@ -368,6 +369,10 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
         case PickList::SaveResult::BlankTitle:
             message = m_texts.blankTitleMessage.isEmpty() ? tr("The title cannot be blank.")
                                                           : m_texts.blankTitleMessage;
+            if (m_texts.blankTitleOnlyCloses) {
+                showMessage(kMessageAlert, title, message, anchor, false);
+                return;
+            }
             break;
         case PickList::SaveResult::TitleInUse:
             title = masterText(m_texts.masterTakenTitleSaveTitle, m_texts.saveTitle);

@@ -86,9 +86,10 @@ private:
     // The master list's text when in master mode and given, else `text`.
     QString masterText(const QString& master, const QString& text) const;
     QString deleteTitle() const;
-    // A message alert in a popover beside `anchor`, answered by its Ok.
+    // A message alert in a popover beside `anchor`, answered by its Ok, which gives `anchor` the
+    // focus unless `focusAnchor` is false.
     void showMessage(const QString& alertName, const QString& title, const QString& message,
-                     QWidget* anchor);
+                     QWidget* anchor, bool focusAnchor = true);
 
     ListEditorKind m_kind;
     kestrin::Production* m_production;

@@ -247,8 +247,9 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
             remaining = available;
             y = pageTop(page);
         }
-        layout.addText(QRectF(left, y, 0.55 * width, kRowHeight),
-                       kestrin::sceneNumberOrPlace(scene.sceneNumber, scene.sortOrder), font());
+        if (!scene.sceneNumber.isEmpty()) {
+            layout.addText(QRectF(left, y, 0.55 * width, kRowHeight), scene.sceneNumber, font());
+        }
         const QString schedule = scheduleTextForScene(scene.sceneUUID, &dayTexts);
         if (!schedule.isEmpty()) {
             layout.addText(QRectF(left + 0.1 * width, y, 0.9 * width, kRowHeight), schedule,

@@ -12,6 +12,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/edit_commands.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_main_window.h"
 #include "app/shell/start_window.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo {
 
@@ -81,6 +83,21 @@ void AppController::registerShellCommands() {
     m_commands.addApplicationCommand(QStringLiteral("showAbout"), [](const QString&) {
         AboutWindowController::showAbout(QApplication::activeWindow());
     });
+    for (const auto& [name, action] :
+         {std::pair{"cut", EditAction::Cut}, std::pair{"paste", EditAction::Paste}}) {
+        m_commands.addApplicationCommand(
+            QLatin1String(name), [action](const QString&) { performEditAction(action); },
+            [action](QAction*) { return editActionTarget(action) != nullptr; });
+    }
+    // A shortcut reaches only an enabled item: the two follow the focus, not only the menu's
+    // opening.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        for (const QString& name : {QStringLiteral("cut"), QStringLiteral("paste")}) {
+            if (QAction* item = m_mainMenu->item(name)) {
+                item->setEnabled(validateMenuItem(item));
+            }
+        }
+    });
     m_commands.addProductionCommand(QStringLiteral("showScenesList"), showMainWindow);
     m_commands.addProductionCommand(QStringLiteral("scriptsMenuClicked"), showMainWindow);
     declareShellItems();
@@ -110,6 +127,8 @@ void AppController::declareShellItems() {
         {G::FilePublishFrequency, 30, "mnuFSP30Minutes", "publishEvery30Minutes",
          tr("Every 30 Minutes"), K::UnknownKey, MenuItemKind::Radio},
         {G::FileQuit, 10, "menuFQuit", "terminate", tr("Quit Tarvo"), K::Quit},
+        {G::EditCutPaste, 10, "menuECut", "cut", tr("Cut"), K::Cut},
+        {G::EditCutPaste, 20, "menuEPaste", "paste", tr("Paste"), K::Paste},
         {G::ProductionScript, 10, "menuScenesList", "showScenesList", tr("Scenes")},
         {G::ProductionScript, 20, "menuScripts", "scriptsMenuClicked", tr("Scripts")},
         {G::HelpUpdates, 10, "menuHUpdates", "checkForUpdates", tr("Check for Updates…")},

@@ -32,6 +32,7 @@ struct MenuTitle {
 // The menus in the bar's order.
 constexpr MenuTitle kMenus[] = {
     {MainMenu::Menu::File, QT_TRANSLATE_NOOP("tarvo::MainMenu", "&File")},
+    {MainMenu::Menu::Edit, QT_TRANSLATE_NOOP("tarvo::MainMenu", "&Edit")},
     {MainMenu::Menu::Production, QT_TRANSLATE_NOOP("tarvo::MainMenu", "&Production")},
     {MainMenu::Menu::Lists, QT_TRANSLATE_NOOP("tarvo::MainMenu", "&Lists")},
     {MainMenu::Menu::Reports, QT_TRANSLATE_NOOP("tarvo::MainMenu", "&Reports")},
@@ -59,6 +60,7 @@ constexpr GroupPlace kGroups[] = {
      QT_TRANSLATE_NOOP("tarvo::MainMenu", "Publish Changes"),
      QActionGroup::ExclusionPolicy::ExclusiveOptional},
     {MenuGroup::FileQuit, MainMenu::Menu::File, nullptr},
+    {MenuGroup::EditCutPaste, MainMenu::Menu::Edit, nullptr},
     {MenuGroup::ProductionScript, MainMenu::Menu::Production, nullptr},
     {MenuGroup::ProductionSchedule, MainMenu::Menu::Production, nullptr},
     {MenuGroup::ProductionBreakdown, MainMenu::Menu::Production, nullptr},

@@ -31,6 +31,7 @@ enum class MenuGroup {
     FileOptions,
     FilePublishFrequency,  // the "Publish Changes" submenu
     FileQuit,
+    EditCutPaste,
     ProductionScript,
     ProductionSchedule,
     ProductionBreakdown,
@@ -88,7 +89,7 @@ class MainMenu : public QObject {
 public:
     // The menus of the bar, in their order. Items of Production, Lists and Reports act on the
     // production of the active window.
-    enum class Menu { File, Production, Lists, Reports, Master, TarvoSystem, Help };
+    enum class Menu { File, Edit, Production, Lists, Reports, Master, TarvoSystem, Help };
 
     explicit MainMenu(QObject* parent = nullptr);
     ~MainMenu() override;

@@ -3,6 +3,7 @@
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/list_window_chrome.h"
 #include "app/reports/report_pipeline.h"
+#include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
@@ -22,6 +23,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 namespace tarvo {
@@ -328,23 +330,37 @@ RecordList<StripBoard> StripBoardsViewController::selectedStripBoards() const {
     return boards;
 }
 
+namespace {
+
+bool everyBoardHasACalendar(const RecordList<StripBoard>& boards) {
+    return std::all_of(boards.begin(), boards.end(),
+                       [](const StripBoardPtr& board) { return !board->calendarUUID().isEmpty(); });
+}
+
+}  // namespace
+
 bool StripBoardsViewController::canReportDOODMultipleStripBoards() const {
-    return !selectedStripBoards().empty();
+    const RecordList<StripBoard> boards = selectedStripBoards();
+    if (boards.empty()) {
+        return false;
+    }
+    if (!everyBoardHasACalendar(boards)) {
+        AlertViewController alert(AlertViewController::kMessageOnly, tr("DOOD"),
+                                  tr("All the selected stripboards must have a calendar selected."),
+                                  tr("OK"), QString(), QString(), 1, 0);
+        if (m_services) {
+            m_services->showModalAlert(&alert);
+        } else {
+            alert.runModal(window());
+        }
+        return false;
+    }
+    return true;
 }
 
 QString StripBoardsViewController::reportDOODMultipleStripBoards() {
     const RecordList<StripBoard> boards = selectedStripBoards();
-    if (boards.empty()) {
-        return QString();
-    }
-    for (const auto& board : boards) {
-        if (board->calendarUUID().isEmpty()) {
-            showMessage(tr("DOOD"),
-                        tr("All the selected stripboards must have a calendar selected."));
-            return QString();
-        }
-    }
-    if (!m_services) {
+    if (boards.empty() || !everyBoardHasACalendar(boards) || !m_services) {
         return QString();
     }
     return ReportPipeline::run(*m_services,

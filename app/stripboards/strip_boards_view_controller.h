@@ -78,12 +78,13 @@ public:
     void setServices(ApplicationServices* services) { m_services = services; }
     // The selected boards, in row order.
     kestrin::RecordList<kestrin::StripBoard> selectedStripBoards() const;
-    // The menu item is enabled, quietly, while boards are selected.
+    // Whether the menu item is enabled, asked as its menu opens: not without a selected board;
+    // while a selected board has no calendar it is not either, and says so application-modally
+    // ("DOOD") at each opening.
     bool canReportDOODMultipleStripBoards() const;
-    // Prints the cast Day-Out-of-Days over the selected boards; a board without a calendar is
-    // refused with a message. The PDF's path, empty when nothing was printed. The refusal is told
-    // when the item is chosen, not while the menu is readied: the menu is readied at each opening
-    // and for each shortcut, and a modal message there would stop every one of them.
+    // Prints the cast Day-Out-of-Days over the selected boards. The PDF's path, empty when
+    // nothing was printed (nothing selected, or a selected board without a calendar, which the
+    // disabled item keeps from being chosen).
     QString reportDOODMultipleStripBoards();
 
     // On the operation's thread.

@@ -85,7 +85,7 @@ qint64 ProductionTimes::wrapTypeOf(Field field) {
     }
 }
 
-bool ProductionTimes::setTime(Field field, const QString& stored, UnitOfWork& work) {
+bool ProductionTimes::setTime(Field field, const QString& stored, Entry how, UnitOfWork& work) {
     if (!m_day) {
         return false;
     }
@@ -127,7 +127,7 @@ bool ProductionTimes::setTime(Field field, const QString& stored, UnitOfWork& wo
             break;
     }
     const qint64 wrapType = wrapTypeOf(field);
-    if (wrapType == 0 || stored.isEmpty()) {
+    if (wrapType == 0 || stored.isEmpty() || how == Entry::Picked) {
         return work.save(m_day);
     }
     loadCrew();

@@ -1,6 +1,7 @@
 // The production times of a shoot day: first shots, meals, wraps and last man out, and the meal
-// penalties. A wrap time, typed or picked, becomes the time out of the day's crew who wrap with
-// that department; a changed penalty count moves the crew who had the day's previous count.
+// penalties. A typed wrap time becomes the time out of the day's crew who wrap with that
+// department (a picked one is the day's alone); a changed penalty count moves the crew who had
+// the day's previous count.
 
 #pragma once
 
@@ -50,10 +51,12 @@ public:
     // The wrap type a field carries to the crew (3 camera, 2 sound, 4 script), 0 for none.
     static qint64 wrapTypeOf(Field field);
 
-    // Stores the time (stored form, or empty) and, for a wrap time that is set, the crew's time
-    // out, in the unit. False when a write failed: the unit is doomed, and its rollback reads
-    // the day and the crew it changed again.
-    bool setTime(Field field, const QString& stored, UnitOfWork& work);
+    // How a time reached the pane: a typed wrap time goes on to the crew, a picked one does not.
+    enum class Entry { Typed, Picked };
+    // Stores the time (stored form, or empty) and, for a typed wrap time that is set, the crew's
+    // time out, in the unit. False when a write failed: the unit is doomed, and its rollback
+    // reads the day and the crew it changed again.
+    bool setTime(Field field, const QString& stored, Entry how, UnitOfWork& work);
     // Stores the day's lunch (or dinner) penalties and moves the crew who had the previous count,
     // in the unit.
     bool setPenalties(bool dinner, qint64 count, UnitOfWork& work);

@@ -7,8 +7,6 @@
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 #include "kestrin/records/scheduled_actor.h"
-#include "kestrin/records/scheduled_extra.h"
-#include "kestrin/records/strip_board_day.h"
 
 #include <QHash>
 
@@ -30,23 +28,6 @@ const FinderText kOfActorOfType(
     "SELECT ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE ScheduledExtraUUID = ? AND "
     "SpecialtyType = ? AND DeletedFlag = 0");
 
-// The shoot day of a group's owner: a scheduled extra, or a scheduled actor for a stand-in or
-// photo double.
-QString stripBoardDayOfGroup(Production& production, const ScheduledExtraTime& group) {
-    if (group.specialtyType() == kStandInGroup || group.specialtyType() == kPhotoDoubleGroup) {
-        const auto actor =
-            liveRecordForUUID<ScheduledActor>(production, group.scheduledExtraUUID());
-        return actor ? actor->stripBoardDayUUID() : QString();
-    }
-    const auto extra = liveRecordForUUID<ScheduledExtra>(production, group.scheduledExtraUUID());
-    return extra ? extra->stripBoardDayUUID() : QString();
-}
-
-QString crewCallTimeOfDay(Production& production, const QString& stripBoardDayUUID) {
-    const auto day = liveRecordForUUID<StripBoardDay>(production, stripBoardDayUUID);
-    return day ? day->crewCallTime() : QString();
-}
-
 // Two scheduled actors by the character numbers set on them; missing ones last.
 int compareByCharacterNumber(const ScheduledActor* receiver, const ScheduledActor* other) {
     return compareFoundRecords(receiver, other,
@@ -55,37 +36,24 @@ int compareByCharacterNumber(const ScheduledActor* receiver, const ScheduledActo
                                });
 }
 
-// What a list sort looks up once per group.
-struct GroupPlace {
-    QString crewCallTime;
-    ScheduledActorPtr scheduledActor;
-};
-
-QHash<QString, GroupPlace> placesOfGroups(Production& production,
-                                          const RecordList<ScheduledExtraTime>& list,
-                                          bool withCharacterNumbers) {
-    QHash<QString, QString> crewCalls;
-    QHash<QString, GroupPlace> places;
+// The scheduled actor behind each group (a stand-in's or photo double's), looked up once per
+// group, with the character numbers of its day set on it.
+QHash<QString, ScheduledActorPtr> actorsOfGroups(Production& production,
+                                                 const RecordList<ScheduledExtraTime>& list) {
+    QHash<QString, ScheduledActorPtr> actors;
     QHash<QString, RecordList<ScheduledActor>> actorsOfDay;
     for (const auto& group : list) {
-        const QString day = stripBoardDayOfGroup(production, *group);
-        if (!crewCalls.contains(day)) {
-            crewCalls.insert(day, crewCallTimeOfDay(production, day));
+        ScheduledActorPtr actor =
+            liveRecordForUUID<ScheduledActor>(production, group->scheduledExtraUUID());
+        if (actor) {
+            actorsOfDay[actor->stripBoardDayUUID()].push_back(actor);
         }
-        GroupPlace place{crewCalls.value(day), nullptr};
-        if (withCharacterNumbers) {
-            place.scheduledActor =
-                liveRecordForUUID<ScheduledActor>(production, group->scheduledExtraUUID());
-            if (place.scheduledActor) {
-                actorsOfDay[day].push_back(place.scheduledActor);
-            }
-        }
-        places.insert(group->key(), place);
+        actors.insert(group->key(), actor);
     }
     for (auto it = actorsOfDay.cbegin(); it != actorsOfDay.cend(); ++it) {
         setLowestCharacterNumbersForStripBoardDayUUID(production, it.value(), it.key());
     }
-    return places;
+    return actors;
 }
 
 }  // namespace
@@ -109,21 +77,15 @@ void copyFromScheduledExtraTime(ScheduledExtraTime& target, const ScheduledExtra
     target.setCopiedFromScheduledExtraTimeUUID(source.scheduledExtraTimeUUID());
 }
 
-QString crewCallTimeForScheduledExtraTime(Production& production, const ScheduledExtraTime& group) {
-    return crewCallTimeOfDay(production, stripBoardDayOfGroup(production, group));
-}
-
 int sortScheduledExtraTimeByReadyTime(const ScheduledExtraTime& receiver,
-                                      const ScheduledExtraTime& other,
-                                      const QString& crewCallTime) {
-    return compareTimesInShootingDay(receiver.readyTime(), other.readyTime(), crewCallTime);
+                                      const ScheduledExtraTime& other) {
+    return compareTimesOfDay(receiver.readyTime(), other.readyTime());
 }
 
 int sortScheduledExtraTimeByReadyTimeCharacterNumber(Production& production,
                                                      const ScheduledExtraTime& receiver,
-                                                     const ScheduledExtraTime& other,
-                                                     const QString& crewCallTime) {
-    const int byTime = sortScheduledExtraTimeByReadyTime(receiver, other, crewCallTime);
+                                                     const ScheduledExtraTime& other) {
+    const int byTime = sortScheduledExtraTimeByReadyTime(receiver, other);
     if (byTime != 0) {
         return byTime;
     }
@@ -132,30 +94,24 @@ int sortScheduledExtraTimeByReadyTimeCharacterNumber(Production& production,
         liveRecordForUUID<ScheduledActor>(production, other.scheduledExtraUUID()).get());
 }
 
-void sortScheduledExtraTimesByReadyTime(Production& production,
-                                        RecordList<ScheduledExtraTime>& list) {
-    const QHash<QString, GroupPlace> places = placesOfGroups(production, list, false);
-    mergeSort(list,
-              [&places](const ScheduledExtraTimePtr& later, const ScheduledExtraTimePtr& earlier) {
-                  return compareTimesInShootingDay(later->readyTime(), earlier->readyTime(),
-                                                   places.value(later->key()).crewCallTime) < 0;
-              });
+void sortScheduledExtraTimesByReadyTime(Production&, RecordList<ScheduledExtraTime>& list) {
+    mergeSort(list, [](const ScheduledExtraTimePtr& later, const ScheduledExtraTimePtr& earlier) {
+        return sortScheduledExtraTimeByReadyTime(*later, *earlier) < 0;
+    });
 }
 
 void sortScheduledExtraTimesByReadyTimeCharacterNumber(Production& production,
                                                        RecordList<ScheduledExtraTime>& list) {
-    const QHash<QString, GroupPlace> places = placesOfGroups(production, list, true);
-    mergeSort(
-        list, [&places](const ScheduledExtraTimePtr& later, const ScheduledExtraTimePtr& earlier) {
-            const GroupPlace laterPlace = places.value(later->key());
-            const int byTime = compareTimesInShootingDay(later->readyTime(), earlier->readyTime(),
-                                                         laterPlace.crewCallTime);
-            if (byTime != 0) {
-                return byTime < 0;
-            }
-            return compareByCharacterNumber(laterPlace.scheduledActor.get(),
-                                            places.value(earlier->key()).scheduledActor.get()) < 0;
-        });
+    const QHash<QString, ScheduledActorPtr> actors = actorsOfGroups(production, list);
+    mergeSort(list,
+              [&actors](const ScheduledExtraTimePtr& later, const ScheduledExtraTimePtr& earlier) {
+                  const int byTime = sortScheduledExtraTimeByReadyTime(*later, *earlier);
+                  if (byTime != 0) {
+                      return byTime < 0;
+                  }
+                  return compareByCharacterNumber(actors.value(later->key()).get(),
+                                                  actors.value(earlier->key()).get()) < 0;
+              });
 }
 
 ScheduledExtraTimePtr retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyType(

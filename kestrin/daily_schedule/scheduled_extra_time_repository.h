@@ -23,22 +23,19 @@ inline constexpr qint64 kPhotoDoubleGroup = 2;
 // CopiedFromScheduledExtraTimeUUID to the source's key; nothing is saved.
 void copyFromScheduledExtraTime(ScheduledExtraTime& target, const ScheduledExtraTime& source);
 
-// The day's crew call of the group's day, reached through its scheduled extra or, for a stand-in
-// or photo double, its scheduled actor; empty when not found.
-QString crewCallTimeForScheduledExtraTime(Production& production, const ScheduledExtraTime& group);
-
-// By ReadyTime's place in the shooting day that the crew call gives (compareTimesInShootingDay):
-// empty and unreadable ready times last.
+// By ReadyTime as a time of day, the earlier first (compareTimesOfDay): empty and unreadable
+// ready times last.
 int sortScheduledExtraTimeByReadyTime(const ScheduledExtraTime& receiver,
-                                      const ScheduledExtraTime& other, const QString& crewCallTime);
+                                      const ScheduledExtraTime& other);
 // The same; on equal ready times by the character numbers of the groups' scheduled actors
-// (lowestCharacterNumberInStripBoardDay as set on them), groups without one last.
+// (lowestCharacterNumberInStripBoardDay as set on them). A group without a live scheduled actor
+// lists after those with one: answering "equal" for it against every group, as a missing
+// receiver would, is no order, and the stand-ins around it would list by where it stood.
 int sortScheduledExtraTimeByReadyTimeCharacterNumber(Production& production,
                                                      const ScheduledExtraTime& receiver,
-                                                     const ScheduledExtraTime& other,
-                                                     const QString& crewCallTime);
-// Sort a list of groups by those orders, each group's day and scheduled actor looked up once; the
-// second works out the scheduled actors' character numbers on their day itself.
+                                                     const ScheduledExtraTime& other);
+// Sort a list of groups by those orders; the second looks up each group's scheduled actor once
+// and works out the scheduled actors' character numbers on their day itself.
 void sortScheduledExtraTimesByReadyTime(Production& production,
                                         RecordList<ScheduledExtraTime>& list);
 void sortScheduledExtraTimesByReadyTimeCharacterNumber(Production& production,

@@ -3,11 +3,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
-#include "kestrin/records/strip_board_day.h"
-
-#include <QHash>
 
 namespace kestrin {
 
@@ -36,24 +32,14 @@ const FinderText kCastOfDay(
 
 }  // namespace
 
-int sortByTime(const ScheduledTransportation& receiver, const ScheduledTransportation& other,
-               const QString& crewCallTime) {
-    return compareTimesInShootingDay(receiver.time(), other.time(), crewCallTime);
+int sortByTime(const ScheduledTransportation& receiver, const ScheduledTransportation& other) {
+    return compareTimesOfDay(receiver.time(), other.time());
 }
 
-void sortScheduledTransportationsByTime(Production& production,
-                                        RecordList<ScheduledTransportation>& list) {
-    QHash<QString, QString> crewCalls;
-    for (const auto& line : list) {
-        if (!crewCalls.contains(line->stripBoardDayUUID())) {
-            const auto day =
-                liveRecordForUUID<StripBoardDay>(production, line->stripBoardDayUUID());
-            crewCalls.insert(line->stripBoardDayUUID(), day ? day->crewCallTime() : QString());
-        }
-    }
-    mergeSort(list, [&crewCalls](const ScheduledTransportationPtr& later,
-                                 const ScheduledTransportationPtr& earlier) {
-        return sortByTime(*later, *earlier, crewCalls.value(later->stripBoardDayUUID())) < 0;
+void sortScheduledTransportationsByTime(Production&, RecordList<ScheduledTransportation>& list) {
+    mergeSort(list, [](const ScheduledTransportationPtr& later,
+                       const ScheduledTransportationPtr& earlier) {
+        return sortByTime(*later, *earlier) < 0;
     });
 }
 

@@ -12,12 +12,10 @@
 
 namespace kestrin {
 
-// By Time's place in the shooting day that the crew call gives (compareTimesInShootingDay), so a
-// night shoot's 05:00 shuttle lists after its 17:00 pick-up; lines without a readable time last,
-// equal among themselves.
-int sortByTime(const ScheduledTransportation& receiver, const ScheduledTransportation& other,
-               const QString& crewCallTime);
-// Sorts a list by sortByTime, each line with its own day's crew call (read once per day).
+// By Time as a time of day, the earlier first (compareTimesOfDay); lines without a readable time
+// last, equal among themselves.
+int sortByTime(const ScheduledTransportation& receiver, const ScheduledTransportation& other);
+// Sorts a list by sortByTime, stably.
 void sortScheduledTransportationsByTime(Production& production,
                                         RecordList<ScheduledTransportation>& list);
 

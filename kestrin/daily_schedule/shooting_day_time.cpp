@@ -94,14 +94,26 @@ std::optional<qint64> secondsIntoShootingDay(const QString& time, const QString&
     return wrapped(*seconds - start);
 }
 
-int compareTimesInShootingDay(const QString& first, const QString& second,
-                              const QString& crewCallTime) {
-    const std::optional<qint64> a = secondsIntoShootingDay(first, crewCallTime);
-    const std::optional<qint64> b = secondsIntoShootingDay(second, crewCallTime);
+namespace {
+
+// Readable values first, in ascending order; missing ones last, equal among themselves.
+int compareReadings(const std::optional<qint64>& a, const std::optional<qint64>& b) {
     if (!a || !b) {
         return a ? -1 : (b ? 1 : 0);
     }
     return *a < *b ? -1 : (*a > *b ? 1 : 0);
+}
+
+}  // namespace
+
+int compareTimesOfDay(const QString& first, const QString& second) {
+    return compareReadings(secondsOfTimeOfDay(first), secondsOfTimeOfDay(second));
+}
+
+int compareTimesInShootingDay(const QString& first, const QString& second,
+                              const QString& crewCallTime) {
+    return compareReadings(secondsIntoShootingDay(first, crewCallTime),
+                           secondsIntoShootingDay(second, crewCallTime));
 }
 
 }  // namespace kestrin

@@ -1,6 +1,6 @@
-// Times of day as the call sheet lists them: wall-clock readings of "HH:mm:ss" texts, moved by
-// minutes modulo 24 hours, and their place in a shooting day that starts six hours before the
-// day's crew call, so that a night shoot's early-morning times list after its evening ones.
+// Times of day as the call sheet reads them: wall-clock readings of "HH:mm:ss" texts, moved by
+// minutes modulo 24 hours, their clock order, and their place in a shooting day that starts six
+// hours before the day's crew call (where a night shoot's early morning comes after its evening).
 
 #pragma once
 
@@ -31,8 +31,12 @@ std::optional<qint64> minutesFromTimeOfDay(const QString& time, const QString& f
 // unreadable time.
 std::optional<qint64> secondsIntoShootingDay(const QString& time, const QString& crewCallTime);
 
-// Orders two times by their place in the shooting day: -1, 0 or 1. Empty and unreadable times
-// come after every readable one and are equal among themselves.
+// Orders two times of day by the clock, the earlier first: -1, 0 or 1. Empty and unreadable
+// times come after every readable one and are equal among themselves.
+int compareTimesOfDay(const QString& first, const QString& second);
+
+// Orders two times by their place in the shooting day: -1, 0 or 1, empty and unreadable times as
+// compareTimesOfDay places them.
 int compareTimesInShootingDay(const QString& first, const QString& second,
                               const QString& crewCallTime);
 

@@ -41,13 +41,14 @@ bool insertDay(UnitOfWork& unitOfWork, const StripBoardDayPtr& day, const QStrin
 }
 
 // Leading days off: days are added after the first until one of them is a working day or the
-// calendar phase's days are used up, so a calendar that never works still ends. The bound is the
-// phase's days (durationDays), not its shoot days: a phase that opens with more days off than it
-// has shoot days still reaches its first working day, and every day added exists in the phase.
+// day counter reaches the calendar phase's span (totalShootDays, the calendar days that hold its
+// working days). A span the counter never meets (0 or 1: the board starts at day 1) would let a
+// calendar that never works add days for ever; the phase's working days (durationDays) bound it.
 bool addLeadingDays(Production& production, UnitOfWork& unitOfWork, const StripBoard& board) {
     const CalendarPhasePtr phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
         production, board.calendarUUID(), board.phaseUUID());
-    const qint64 limit = phase ? phase->durationDays() : 0;
+    const qint64 span = phase ? totalShootDays(production, *phase) : 0;
+    const qint64 limit = span > 1 ? span : (phase ? phase->durationDays() : 0);
     for (qint64 counter = 1;;) {
         if (!calculateAccountingDayNumbersForStripBoardUUID(production, board.stripBoardUUID(),
                                                             unitOfWork)) {

@@ -291,12 +291,8 @@ int BoneyardLists::rowHeight(int row) {
     if (entry.isEpisode()) {
         return kEpisodeRowHeight;
     }
-    if (!entry.strip) {
+    if (!entry.strip || !isStyled(*entry.strip)) {
         return kPlainStripRowHeight;
-    }
-    if (!isStyled(*entry.strip)) {
-        // As tall as its texts need.
-        return compactLook(*entry.strip).height;
     }
     const QString key = entry.strip->stripUUID();
     auto found = m_heights.constFind(key);

@@ -80,10 +80,6 @@ Qt::ItemFlags BoneyardModel::flags(const QModelIndex& index) const {
         m_lists.rows()[static_cast<size_t>(index.row())].isEpisode()) {
         return Qt::ItemIsEnabled;
     }
-    // A standard banner is dragged, never selected.
-    if (m_table == BoneyardLists::Table::StandardBanners) {
-        return Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
-    }
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 

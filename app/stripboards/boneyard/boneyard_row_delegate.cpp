@@ -4,6 +4,7 @@
 #include "app/stripboard/schedule_row_delegate.h"
 #include "kestrin/core/string_utilities.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace tarvo {
@@ -72,8 +73,14 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                      ScheduleColors::colorFromComponents(
                                          banner.textColorRed(), banner.textColorGreen(),
                                          banner.textColorBlue(), banner.textColorAlpha())};
-            paintBox(*painter, rect, scheme);
-            paintTexts(*painter, rect, scheme.text, banner.title(), QString(), rect.width());
+            // A selected one (a dragged banner) shows the list's highlight around its own colours.
+            QRect box = rect;
+            if (option.state.testFlag(QStyle::State_Selected)) {
+                painter->fillRect(rect, option.palette.highlight());
+                box = rect.adjusted(2, 2, -2, -2);
+            }
+            paintBox(*painter, box, scheme);
+            paintTexts(*painter, box, scheme.text, banner.title(), QString(), box.width());
             break;
         }
         case BoneyardLists::Table::Banners: {
@@ -123,9 +130,19 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 void BoneyardRowDelegate::paintStrip(QPainter& painter, const QStyleOptionViewItem& option,
                                      const kestrin::StripPtr& strip) const {
     // As the stripboard draws its strip rows: red while selected, with the open button and, for a
-    // non-scene strip, the colour button.
-    ScheduleRowDelegate::paintRow(painter, option, m_lists.stripRowLook(*strip),
+    // non-scene strip, the colour button. A plain row keeps its height, so texts longer than it
+    // are cut at its edge rather than drawn over the rows below: the row is drawn on an image of
+    // its own size (the look's fields set clips of their own, which would replace one set here).
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage row((QSizeF(option.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    row.setDevicePixelRatio(ratio);
+    row.fill(Qt::transparent);
+    QPainter onRow(&row);
+    onRow.translate(-option.rect.topLeft());
+    ScheduleRowDelegate::paintRow(onRow, option, m_lists.stripRowLook(*strip),
                                   ScheduledEntity::Kind::Strip);
+    onRow.end();
+    painter.drawImage(option.rect.topLeft(), row);
 }
 
 void BoneyardRowDelegate::paintEpisode(QPainter& painter, const QRect& rect,

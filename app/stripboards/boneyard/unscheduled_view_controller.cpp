@@ -76,8 +76,8 @@ protected:
         drag->setMimeData(StripboardPasteboard::mimeData(strings));
         drag->exec(actions, Qt::CopyAction);
     }
-    // A standard banner is never selected, so its drag starts from the row pressed rather than
-    // from a selection.
+    // A click never selects a standard banner, so its drag starts from the row pressed rather
+    // than from a selection.
     void mouseMoveEvent(QMouseEvent* event) override {
         if (m_table != Table::StandardBanners) {
             QListView::mouseMoveEvent(event);
@@ -497,10 +497,12 @@ QStringList UnscheduledViewController::dragStrings(Table table, int row) {
         !(rows->flags(rows->index(row)) & Qt::ItemIsDragEnabled)) {
         return {};
     }
+    QItemSelectionModel* selection = list->selectionModel();
     if (table == Table::StandardBanners) {
+        // The dragged banner joins the selection; the banners selected before stay selected.
+        selection->select(rows->index(row), QItemSelectionModel::Select);
         return rows->dragStrings({row});
     }
-    QItemSelectionModel* selection = list->selectionModel();
     if (!selection->isRowSelected(row, QModelIndex())) {
         selection->select(rows->index(row), QItemSelectionModel::ClearAndSelect);
     }

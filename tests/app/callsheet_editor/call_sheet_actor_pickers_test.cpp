@@ -14,6 +14,8 @@
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
+#include "support/app/widget_waiting.h"
 
 #include <gtest/gtest.h>
 #include <QItemSelectionModel>
@@ -166,7 +168,47 @@ TEST_P(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAs
     alert->alertPanelButtonClicked(2);
     ASSERT_EQ(editor->times().bumps().size(), 1u);
     EXPECT_NE(editor->times().bumps()[0]->entityBumpUUID(), asked);
-    EXPECT_EQ(editor->tvBumps()->count(), 1);
+    // Its row fades out of the list; the other stays.
+    EXPECT_EQ(editor->tvBumps()->count(), 2);
+    EXPECT_TRUE(test::waitFor([&] { return editor->tvBumps()->count() == 1; }));
+    auto* kept = qobject_cast<CallSheetExtraBumpCellView*>(
+        editor->tvBumps()->itemWidget(editor->tvBumps()->item(0)));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept->entityBump()->entityBumpUUID(), asked);
+}
+
+// The amount sheet opens on the applied amount as a number; a fixed amount as currency text,
+// since Save reads it as currency and a plain number left as it was would pay nothing.
+TEST_P(CallSheetActorEditorPickersTest, TheAmountSheetOpensOnTheAmountAsANumber) {
+    struct Case {
+        qint64 bumpType;
+        float amount;
+        const char* shown;  // empty: the locale's currency text of the amount
+    };
+    const Case cases[] = {{1, 1.5f, "1.5"}, {2, 10.0f, "10"}, {7, 4.25f, "4.25"}, {3, 20.0f, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bumpType);
+        const QString shown = CallSheetActorPickers::amountAsNumber(c.bumpType, c.amount);
+        EXPECT_EQ(shown,
+                  *c.shown ? QLatin1String(c.shown) : kestrin::currencyStringFromFloat(c.amount));
+        EXPECT_FLOAT_EQ(CallSheetActorTimes::amountFromText(c.bumpType, shown, -1.0f),
+                        c.bumpType == 7 ? -1.0f : c.amount);
+    }
+
+    QWidget window;
+    auto* editor = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
+    window.show();
+    editor->cmdAddBump()->click();
+    pickAllBumps(editor->pickers());
+    auto* nightCell = qobject_cast<CallSheetExtraBumpCellView*>(
+        editor->tvBumps()->itemWidget(editor->tvBumps()->item(0)));
+    ASSERT_NE(nightCell, nullptr);
+    nightCell->editBump();
+    auto* amount = contentOf<BumpAmountViewController>(editor->pickers());
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->tfAmount()->text(), QStringLiteral("10"));
+    amount->save();
+    EXPECT_FLOAT_EQ(editor->times().bumps()[0]->amount(), 10.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CallSheetActorEditorPickersTest,

@@ -5,23 +5,29 @@
 // each under a 12-hour and a 24-hour locale.
 
 #include "actor_editor_locales.h"
+#include "app/callsheet_editor/call_sheet_actor_pickers.h"
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
+#include "app/callsheet_editor/panes/pane_test_host.h"
+#include "app/callsheet_panels/call_sheet_extras_view_controller.h"
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <cstdlib>
 
 namespace tarvo {
@@ -115,6 +121,7 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     alertOf(*editor)->alertPanelButtonClicked(2);
     ASSERT_EQ(editor->times().bumps().size(), 1u);
     EXPECT_NE(editor->times().bumps()[0]->entityBumpUUID(), asked);
+    EXPECT_TRUE(test::waitFor([&] { return editor->tvBumps()->count() == 1; }));
 
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("callsheet_editor/cast_actor_editor_%1")
@@ -284,6 +291,122 @@ TEST_P(CallSheetCastActorEditorTest, TheSegueAnswersAPaneThatTakesAnswersAndElse
     EXPECT_TRUE(!sheet || !sheet->isVisible());
     EXPECT_FALSE(CallSheetSegueRegistry::perform(QStringLiteral("editCastActor"), host, &silent,
                                                  QVariant()));
+}
+
+// After the "Time" alert the cast editor gives the focus back to the refused field; the extra
+// editor only closes the alert.
+TEST_P(CallSheetCastActorEditorTest, TheTimeAlertGivesTheCastEditorsFieldItsFocusBack) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::ScheduledActorPtr scheduled = scheduleAnn(fixture);
+    QWidget window;
+    auto* cast = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
+    auto* extra = new CallSheetExtraActorViewController(fixture.production(), scheduled, &window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(cast);
+    layout->addWidget(extra);
+    window.show();
+    struct Case {
+        CallSheetActorEditor* editor;
+        QLineEdit* field;
+        bool focusBack;
+    };
+    for (const Case& c : {Case{cast, cast->timeField(CallSheetActorTimes::Time::OnSet), true},
+                          Case{extra, extra->tfTimeIn(), false}}) {
+        SCOPED_TRACE(c.editor->objectName().toStdString());
+        c.field->setFocus();
+        c.field->setText(QStringLiteral("25:99"));
+        Q_EMIT c.field->editingFinished();
+        ASSERT_NE(c.editor->popover(), nullptr);
+        auto* alert = qobject_cast<AlertViewController*>(c.editor->popover()->contentWidget());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), QStringLiteral("Time"));
+        c.field->clearFocus();
+        window.setFocus();
+        alert->alertPanelButtonClicked(1);
+        EXPECT_EQ(window.focusWidget() == c.field, c.focusBack);
+        EXPECT_EQ(c.field->text(), QStringLiteral("25:99"));
+        c.field->clear();
+    }
+}
+
+// An actor without a stand-in shows no stand-in place or time: a stored stand-in time without
+// a place does not stop Save, and the stored stand-in values stay.
+TEST_P(CallSheetCastActorEditorTest, AnActorWithoutAStandInSavesWhateverItsStoredStandInHolds) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, HasStandInFlag) VALUES ('ann', 'Ann', 0)");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType, StandInTime, StandInReportPickupUUID) VALUES ('sa', ?, 'ann', 1, "
+        "'1970-01-01 07:00:00', 'gone')",
+        {day->key()});
+    const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(fixture.production(),
+                                                                              QStringLiteral("sa"));
+    QWidget window;
+    auto* editor = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
+    window.show();
+    Recorder recorder;
+    editor->setDelegate(&recorder);
+    EXPECT_TRUE(editor->tfStandInReadyTime()->text().isEmpty());
+    EXPECT_EQ(editor->cmbStandInPU()->currentIndex(), -1);
+    editor->save();
+    EXPECT_EQ(alertOf(*editor), nullptr);
+    EXPECT_EQ(recorder.saves, 1);
+    const auto stored =
+        kestrin::loadRecord<kestrin::ScheduledActor>(fixture.production(), QStringLiteral("sa"));
+    EXPECT_EQ(stored->standInTime(), QStringLiteral("07:00:00"));
+    EXPECT_EQ(stored->standInReportPickupUUID(), QStringLiteral("gone"));
+}
+
+// The extras pane answers the extra actor editor it opened from a row: it dismisses it, and
+// after a save the actor's row shows the contract date just stored.
+TEST_P(CallSheetExtraActorEditorTest, TheExtrasPaneTakesTheEditorsSaveAndRedrawsTheActorsRow) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title) VALUES ('crowd', "
+        "'Crowd')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID) "
+        "VALUES ('x', ?, 'crowd')",
+        {day->key()});
+    fixture.file().execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "ReadyTime, Quantity) VALUES ('g1', 'x', '1970-01-01 07:00:00', 5)");
+    fixture.file().execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, LastName) VALUES ('bo', 'Bo', 'Berg')");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType) VALUES ('sb', ?, 'bo', 2)",
+        {day->key()});
+    fixture.file().execute(
+        "INSERT INTO tblScheduledExtraScheduledActor (ScheduledExtraScheduledActorUUID, "
+        "ScheduledExtraUUID, ScheduledActorUUID, ScheduledExtraTimeUUID) VALUES ('l', 'x', "
+        "'sb', 'g1')");
+    test::PaneTestHost host(fixture.file());
+    host.day = day;
+    host.callSheetWidget()->show();
+    CallSheetExtrasViewController pane;
+    host.show(pane);
+    const int row = pane.rows()->rowOfExtraActor(QStringLiteral("l"));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(pane.rows()->at(row)->actor.contractSigned.isEmpty());
+
+    pane.editExtraType(row);
+    auto* editor = host.callSheetWidget()->findChild<CallSheetExtraActorViewController*>();
+    ASSERT_NE(editor, nullptr);
+    QPointer<QDialog> sheet = SheetHost::sheetOf(editor);
+    ASSERT_NE(sheet, nullptr);
+    editor->pickers()->selectDateViewWantsToSelectDate(nullptr,
+                                                       QDateTime(QDate(2025, 3, 5), QTime(0, 0)));
+    QSignalSpy redrawn(pane.model(), &QAbstractItemModel::dataChanged);
+    editor->save();
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
+    EXPECT_EQ(pane.rows()->at(row)->actor.contractSigned,
+              QString::fromUtf8(GetParam().contractDate));
+    ASSERT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(redrawn.front().at(0).toModelIndex().row(), row);
 }
 
 TEST_P(CallSheetExtraActorEditorTest, TimeInAndOutAreStoredAndNonsenseWritesNothing) {

@@ -13,6 +13,7 @@
 #include "app/callsheet_editor/panes/call_sheet_notes_pane.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
@@ -434,7 +435,8 @@ TEST_F(CallSheetTabsWindowTest, LeavingCastCrewCleansCrewThenCastAndLoadsExtrasW
     EXPECT_TRUE(window.shownPanes().empty());
 }
 
-TEST_F(CallSheetTabsWindowTest, EachTabBuildsItsPanesOnceAndGivesThemTheDayEachTimeItShows) {
+// Leaving a tab tears its panes (and container) down; coming back loads them anew with the day.
+TEST_F(CallSheetTabsWindowTest, EachTabLoadsItsPanesAnewEachTimeItShows) {
     CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
     const kestrin::StripBoardDayPtr second = fixture.addDay(2, 2);
@@ -445,22 +447,27 @@ TEST_F(CallSheetTabsWindowTest, EachTabBuildsItsPanesOnceAndGivesThemTheDayEachT
     EXPECT_TRUE(log.isEmpty());
     window.tabSegmentChanged(3);
     ASSERT_EQ(window.shownPanes().size(), 1u);
-    CallSheetPane* extras = window.shownPanes()[0];
+    const QPointer<CallSheetPane> extras = window.shownPanes()[0];
     window.tabSegmentChanged(2);
-    CastCrewViewController* container = window.container();
+    const QPointer<CastCrewViewController> container = window.container();
+    ASSERT_NE(container, nullptr);
+    EXPECT_FALSE(extras->isVisibleTo(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(extras.isNull());
     window.tabSegmentChanged(3);
     window.tabSegmentChanged(2);
-    EXPECT_EQ(window.container(), container);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(container.isNull());
+    EXPECT_NE(window.container(), nullptr);
     window.setStripBoardDay(second);
     window.tabSegmentChanged(3);
-    EXPECT_EQ(made, (QMap<QString, int>{{"callSheetCastViewController", 1},
-                                        {"callSheetParticipantsViewController", 1},
-                                        {"callSheetExtrasViewController", 1}}));
+    EXPECT_EQ(made, (QMap<QString, int>{{"callSheetCastViewController", 2},
+                                        {"callSheetParticipantsViewController", 2},
+                                        {"callSheetExtrasViewController", 3}}));
     ASSERT_EQ(window.shownPanes().size(), 1u);
-    EXPECT_EQ(window.shownPanes()[0], extras);
-    EXPECT_EQ(extras->stripBoardDay(), second);
-    EXPECT_TRUE(extras->isVisibleTo(&window));
-    // Each showing loads the pane and each leaving gives its records back, as a new pane did.
+    EXPECT_EQ(window.shownPanes()[0]->stripBoardDay(), second);
+    EXPECT_TRUE(window.shownPanes()[0]->isVisibleTo(&window));
+    // Each showing loads the new panes and each leaving gives their records back first.
     EXPECT_EQ(log,
               QStringList(
                   {"callSheetExtrasViewController day", "callSheetExtrasViewController clean",
@@ -570,8 +577,9 @@ TEST_F(CallSheetTabsWindowTest, ATabChosenByKeyOrWheelLoadsItsPanesOnce) {
     }
 }
 
-// A call time refused as typed is not put back under the stored one by a refresh: the refresh
-// points at the field again and waits until the field holds a time or nothing.
+// A call time refused as typed is not put back under the stored one by a refresh (the typed time
+// would be lost): the refresh points at the field again and waits until the field holds a time
+// or nothing.
 TEST_F(CallSheetTabsWindowTest, ARefreshWaitsWhileACallTimeHoldsAnUnreadableText) {
     CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
@@ -594,7 +602,13 @@ TEST_F(CallSheetTabsWindowTest, ARefreshWaitsWhileACallTimeHoldsAnUnreadableText
         field->setText(stored);
         window.timeFieldEditingEnded(field);
     }
+    // An emptied time is no time, not an unreadable one: the question comes at once.
+    window.tfRehearsalTime()->setText(QStringLiteral("  "));
     window.refreshCallSheet();
+    ASSERT_NE(window.popover(), nullptr);
+    auto* question = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->title(), QStringLiteral("Refresh Call Sheet"));
     answerRefresh(window, 1);
 }
 
@@ -639,7 +653,7 @@ QStringList shownEquipment(CallSheetViewController& window) {
     return titles;
 }
 
-TEST(CallSheetKeptPanesTest, AKeptPaneShowsTheDayChosenWhileItsTabWasHidden) {
+TEST(CallSheetTabPanesTest, APaneLoadedAgainShowsTheDayChosenWhileItsTabWasAway) {
     CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
     const kestrin::StripBoardDayPtr second = fixture.addDay(2, 2);
@@ -649,23 +663,33 @@ TEST(CallSheetKeptPanesTest, AKeptPaneShowsTheDayChosenWhileItsTabWasHidden) {
     showOn(window, first);
     clickTab(window, kSpecialEquipmentSegment);
     ASSERT_EQ(shownEquipment(window), QStringList({"Crane"}));
-    auto* pane = qobject_cast<CallSheetDepartmentalItemsPane*>(window.shownPanes()[0]);
+    const QPointer<CallSheetPane> pane = window.shownPanes()[0];
 
     clickTab(window, kHeaderFooterSegment);
-    // Hidden, the pane holds no rows of the day it showed.
-    EXPECT_EQ(pane->rows()->count(), 0);
-    EXPECT_FALSE(pane->isVisibleTo(&window));
+    // The pane left gives its rows back and goes.
+    auto* left = qobject_cast<CallSheetDepartmentalItemsPane*>(pane.data());
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->rows()->count(), 0);
+    EXPECT_FALSE(left->isVisibleTo(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pane.isNull());
     window.setStripBoardDay(second);
     clickTab(window, kSpecialEquipmentSegment);
-    ASSERT_EQ(window.shownPanes()[0], pane);
     EXPECT_EQ(shownEquipment(window), QStringList({"Dolly"}));
     const test::Screenshot shot =
-        test::saveScreenshot(&window, QStringLiteral("callsheet_editor/kept_pane_new_day"));
+        test::saveScreenshot(&window, QStringLiteral("callsheet_editor/pane_loaded_again"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Dolly")));
     EXPECT_FALSE(shot.shows(QStringLiteral("Crane")));
 }
 
-TEST(CallSheetKeptPanesTest, EditsMadeWhileATabIsHiddenShowWhenItComesBack) {
+// The header note field of the shown header and footer pane.
+QLineEdit* headerNoteField(CallSheetViewController& window) {
+    const std::vector<CallSheetPane*> panes = window.shownPanes();
+    auto* pane = panes.empty() ? nullptr : qobject_cast<CallSheetHeaderFooterPane*>(panes[0]);
+    return pane ? pane->findChildren<QLineEdit*>().value(0) : nullptr;
+}
+
+TEST(CallSheetTabPanesTest, EditsMadeOnOtherTabsShowWhenATabComesBack) {
     CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     addEquipmentItem(fixture, *day, QStringLiteral("crane-1"), QStringLiteral("crane"));
@@ -674,9 +698,7 @@ TEST(CallSheetKeptPanesTest, EditsMadeWhileATabIsHiddenShowWhenItComesBack) {
 
     // On the header and footer tab the user types the header note.
     window.tabSegmentChanged(kHeaderFooterSegment);
-    auto* headerFooter = qobject_cast<CallSheetHeaderFooterPane*>(window.shownPanes()[0]);
-    ASSERT_NE(headerFooter, nullptr);
-    auto* headerNote = headerFooter->findChildren<QLineEdit*>().value(0);
+    QLineEdit* headerNote = headerNoteField(window);
     ASSERT_NE(headerNote, nullptr);
     headerNote->setText(QStringLiteral("Quiet on set"));
     Q_EMIT headerNote->editingFinished();
@@ -693,23 +715,22 @@ TEST(CallSheetKeptPanesTest, EditsMadeWhileATabIsHiddenShowWhenItComesBack) {
     question->alertPanelButtonClicked(2);
     EXPECT_TRUE(shownEquipment(window).isEmpty());
 
-    // While that tab is hidden, the day gets another item from elsewhere.
+    // While that tab is away, the day gets another item from elsewhere.
     window.tabSegmentChanged(kHeaderFooterSegment);
-    EXPECT_EQ(headerNote->text(), QStringLiteral("Quiet on set"));
+    ASSERT_NE(headerNoteField(window), nullptr);
+    EXPECT_EQ(headerNoteField(window)->text(), QStringLiteral("Quiet on set"));
     addEquipmentItem(fixture, *day, QStringLiteral("jib-1"), QStringLiteral("jib"));
-    headerNote->setText(QString());
     window.tabSegmentChanged(kSpecialEquipmentSegment);
     EXPECT_EQ(shownEquipment(window), QStringList({"Jib"}));
-    // The header note comes back from the day, not from what the hidden field last held.
     window.tabSegmentChanged(kHeaderFooterSegment);
-    EXPECT_EQ(headerNote->text(), QStringLiteral("Quiet on set"));
+    EXPECT_EQ(headerNoteField(window)->text(), QStringLiteral("Quiet on set"));
     EXPECT_EQ(fixture.file().queryText(
                   "SELECT CallSheetHeaderNote FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
                   {day->key()}),
               QStringLiteral("Quiet on set"));
 }
 
-TEST(CallSheetKeptPanesTest, ACopyFromTheDayBeforeShowsInThePaneShown) {
+TEST(CallSheetTabPanesTest, ACopyFromTheDayBeforeShowsInThePaneShown) {
     CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
     const kestrin::StripBoardDayPtr second = fixture.addDay(2, 2);
@@ -728,7 +749,10 @@ TEST(CallSheetKeptPanesTest, ACopyFromTheDayBeforeShowsInThePaneShown) {
     ticks.headerInformation = true;
     sheet->tick(ticks);
     window.copyFromCallSheetDayViewWantsToProceed(sheet);
-    // The field shows the copied value, so leaving it later writes that value, not the old one.
+    // The pane shown again shows the copied value, so leaving its field later writes that value,
+    // not the old one.
+    pane = qobject_cast<CallSheetHeaderFooterPane*>(window.shownPanes()[0]);
+    ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->tfWeatherNote()->text(), QStringLiteral("Rain"));
     EXPECT_EQ(pane->tfHighTemperature()->text(), QStringLiteral("12"));
     Q_EMIT pane->tfWeatherNote()->editingFinished();
@@ -765,7 +789,9 @@ QStringList shownNoteKeys(CallSheetViewController& window) {
     return keys;
 }
 
-TEST(CallSheetKeptPanesTest, NotesSegmentsSharingAnAreaShowOnlyTheChosenOnesPane) {
+// Two notes segments share an area: choosing one tears the other's pane down and shows a new
+// pane of the chosen one.
+TEST(CallSheetTabPanesTest, NotesSegmentsSharingAnAreaShowOnlyTheChosenOnesPane) {
     CallSheetEditorFixture fixture;
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     addDayNote(fixture, *day, QStringLiteral("production"), 5);
@@ -775,22 +801,26 @@ TEST(CallSheetKeptPanesTest, NotesSegmentsSharingAnAreaShowOnlyTheChosenOnesPane
     window.selectProductionTab();
     window.notesTabChanged(1);
     ASSERT_EQ(shownNoteKeys(window), QStringList({"production"}));
-    CallSheetPane* production = window.shownPanes()[0];
+    const QPointer<CallSheetPane> production = window.shownPanes()[0];
     window.notesTabChanged(3);
     ASSERT_EQ(shownNoteKeys(window), QStringList({"scene"}));
-    CallSheetPane* script = window.shownPanes()[0];
+    const QPointer<CallSheetPane> script = window.shownPanes()[0];
     EXPECT_NE(script, production);
     EXPECT_TRUE(script->isVisibleTo(&window));
+    ASSERT_TRUE(production);
     EXPECT_FALSE(production->isVisibleTo(&window));
+    // The pane left holds none of its notes, and goes.
+    EXPECT_TRUE(
+        dynamic_cast<CallSheetNotesPane*>(production.data())->noteList()->list().notes().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(production.isNull());
     window.tabSegmentChanged(kHeaderFooterSegment);
     window.selectProductionTab();
     window.notesTabChanged(1);
-    EXPECT_EQ(window.shownPanes()[0], production);
     EXPECT_EQ(shownNoteKeys(window), QStringList({"production"}));
-    EXPECT_TRUE(production->isVisibleTo(&window));
-    EXPECT_FALSE(script->isVisibleTo(&window));
-    // The pane left holds none of its notes.
-    EXPECT_TRUE(dynamic_cast<CallSheetNotesPane*>(script)->noteList()->list().notes().empty());
+    EXPECT_TRUE(window.shownPanes()[0]->isVisibleTo(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(script.isNull());
 }
 
 TEST(CallSheetVersionsWindowTest, VersionsListOldestFirstAndTheDeleteQuestionKeepsItsVersion) {

@@ -1,6 +1,6 @@
-// The production-times pane on a real file: a wrap time, typed or picked, reaches the crew who
-// wrap with that department; penalties move the crew who had the day's count; nonsense is
-// refused with the "Time" alert.
+// The production-times pane on a real file: a typed wrap time reaches the crew who wrap with that
+// department, a picked one stays on the day; penalties move the crew who had the day's count;
+// nonsense is refused with the "Time" alert.
 
 #include "app/callsheet_editor/production_times_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
@@ -60,7 +60,7 @@ public:
     kestrin::StripBoardDayPtr day;
 };
 
-TEST(ProductionTimesTest, TypedAndPickedWrapTimesReachTheCrewWhoWrapWithThatDepartment) {
+TEST(ProductionTimesTest, ATypedWrapTimeReachesTheCrewWhoWrapWithThatDepartmentAPickedOneNot) {
     test::LocaleGuard locale("en_US");
     TimesFixture fixture;
     test::TestPaneHost host(&fixture.production());
@@ -76,13 +76,16 @@ TEST(ProductionTimesTest, TypedAndPickedWrapTimesReachTheCrewWhoWrapWithThatDepa
     EXPECT_EQ(fixture.person("cy")->timeOut(), QString());
     EXPECT_EQ(fixture.person("di")->timeOut(), QString());
 
-    // Picked, the wrap reaches the crew too: written to the day alone, it would leave the
-    // crew's time out behind the same wrap typed.
+    // Picked, a wrap time is written to the day alone.
     QLineEdit* sound = pane.field(Field::SoundWrap);
     sound->setText(CallSheetTimeField::shownTime(QStringLiteral("20:10:00")));
     pane.selectTimeViewSelectedTimeForTextField(nullptr, sound);
     EXPECT_EQ(fixture.day->soundWrapTime(), QStringLiteral("20:10:00"));
-    EXPECT_EQ(fixture.person("cy")->timeOut(), QStringLiteral("20:10:00"));
+    EXPECT_EQ(fixture.person("cy")->timeOut(), QString());
+    camera->setText(CallSheetTimeField::shownTime(QStringLiteral("21:00:00")));
+    pane.selectTimeViewSelectedTimeForTextField(nullptr, camera);
+    EXPECT_EQ(fixture.day->cameraWrapTime(), QStringLiteral("21:00:00"));
+    EXPECT_EQ(fixture.person("ann")->timeOut(), QStringLiteral("19:45:00"));
 
     camera->setText(QString());
     pane.controlTextDidEndEditing(camera);

@@ -177,8 +177,7 @@ TEST(CallSheetExtrasPane, TypesFollowTheirEarliestStripWithTheirNotesGroupsAndAc
     test::LocaleGuard english("en_US");
     ExtrasPaneFixture extras;
     extras.addNote("n1", "x", 1, "Bring coats");
-    // A strip of a scene without a number has no title: the crowd's strips tell it by the
-    // scene's place in the script.
+    // A strip of a scene without a number has no title: the crowd's strips list its empty title.
     const QString untitled = extras.fixture.addStrip(QString())->key();
     extras.fixture.linkScene(untitled, extras.fixture.addScene(QString(), 14), 1);
     extras.fixture.place(untitled, extras.day, 6);
@@ -202,7 +201,7 @@ TEST(CallSheetExtrasPane, TypesFollowTheirEarliestStripWithTheirNotesGroupsAndAc
     const QModelIndex crowd = extras.model()->index(extras.pane.rows()->rowOfHeader("x"), 0);
     EXPECT_EQ(crowd.data(ExtrasRowsModel::NeededRole).toLongLong(), 40);
     EXPECT_EQ(crowd.data(ExtrasRowsModel::CastRole).toLongLong(), 3);
-    EXPECT_EQ(crowd.data(ExtrasRowsModel::StripsRole).toString(), QStringLiteral("3,5,#14"));
+    EXPECT_EQ(crowd.data(ExtrasRowsModel::StripsRole).toString(), QStringLiteral("3,5,"));
     EXPECT_EQ(crowd.data(ExtrasRowsModel::PlaceRole).toString(), QStringLiteral("Base Camp"));
     EXPECT_EQ(crowd.data(ExtrasRowsModel::TimeRole).toString(),
               CallSheetTimeField::shownTime(QStringLiteral("06:00:00")));
@@ -444,7 +443,7 @@ TEST(CallSheetExtrasPane, ANoteDragsWithinItsTypeAndTheTypesNotesAreRenumbered) 
     EXPECT_EQ(rows.rowOfNote("n3"), top);
 }
 
-TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtons) {
+TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtonsButAddNote) {
     struct Case {
         bool owner;
         bool manages;
@@ -482,6 +481,23 @@ TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtons) {
         extras.clickButton(note, 0, CallSheetNoteRowDelegate::kEditButton);
         ASSERT_TRUE(extras.pane.noteEditor());
         extras.pane.noteEditor()->cancel();
+        // Every user adds a note from a type's header; a time group only a manager adds.
+        const int header = rows.rowOfHeader("x");
+        extras.clickButton(header, 0, ExtrasRowDelegate::kAddNoteButton);
+        ASSERT_TRUE(extras.pane.noteEditor());
+        extras.pane.noteEditor()->cancel();
+        const QModelIndex heading = extras.model()->index(header, 0);
+        const QRect headingRect = extras.pane.tvExtras()->visualRect(heading);
+        const QString addGroup = QLatin1String(ExtrasRowDelegate::kAddTimeGroupButton);
+        EXPECT_EQ(ExtrasRowDelegate::buttonAt(
+                      heading, headingRect,
+                      ExtrasRowDelegate::buttonRect(headingRect, addGroup).center()) == addGroup,
+                  c.manages);
+        if (!c.manages) {
+            const test::Screenshot shot = test::saveScreenshot(
+                &extras.pane, QStringLiteral("callsheet_panels/extras_header_for_a_viewer"));
+            EXPECT_TRUE(shot.shows(QStringLiteral("Crowd")));
+        }
         // A double-click on an extra actor opens its editor for managers only.
         extras.pane.editExtraType(amy.row());
         EXPECT_EQ(extras.host.segues, c.manages ? QStringList({"editExtraActor"}) : QStringList());

@@ -8,6 +8,7 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/send_notification_participant_cell_view.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/drop_image_view.h"
 #include "crew_strips_fixture.h"
@@ -15,9 +16,11 @@
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/master_file.h"
 #include "support/screenshot.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <optional>
 
 namespace tarvo {
@@ -63,7 +67,10 @@ TEST_F(CrewSheetsTest, EditorsOffscreen) {
         kestrin::getRecordForUUID<kestrin::Participant>(f.production(), person), nullptr);
     participantSheet.show();
     EXPECT_EQ(participantSheet.cmdSave()->text(), QStringLiteral("Done"));
-    EXPECT_FALSE(participantSheet.photo()->pixmap().isNull());
+    // Without a photo the system's generic user image.
+    const QPixmap generic = SendNotificationParticipantCellView::genericUserImage(128).scaled(
+        participantSheet.photo()->size(), Qt::KeepAspectRatio);
+    EXPECT_EQ(participantSheet.photo()->pixmap().toImage(), generic.toImage());
     const test::Screenshot participant =
         test::saveScreenshot(&participantSheet, QStringLiteral("crew_views/participant_editor"));
     EXPECT_TRUE(participant.shows(QStringLiteral("Anna")));
@@ -113,6 +120,11 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("Bo Berg"));
     EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("Camera"));
+    // The add-to-strips box's title is all red.
+    const QModelIndex strips = model->index(0, CrewSelectionModel::Strips);
+    EXPECT_FALSE(model->data(strips).toString().isEmpty());
+    EXPECT_EQ(model->data(strips, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
     ASSERT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     sheet.cmdSave()->click();
     ASSERT_TRUE(sheet.popover());
@@ -143,6 +155,45 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
                       "DepartmentParticipantTitleUUID = 'grip'",
                       {person}),
               1);
+}
+
+// The lock button lists the saved participants while open; its image tells which way it stands.
+TEST_F(CrewSheetsTest, TheLockOpensToTheSavedParticipantsAndShowsItsState) {
+    test::MasterFile master;
+    master.execute(
+        "INSERT INTO tblMasterParticipant (MasterParticipantUUID, DeletedFlag, FirstName, "
+        "LastName) VALUES ('saved-1', 0, 'Sara', 'Smithson')");
+    UnitSelectParticipantsViewController sheet(f.production(), &master.masterData(), f.mainUnitUUID,
+                                               camera);
+    sheet.show();
+    QToolButton* lock = sheet.cmdUnlock();
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->objectName(), QStringLiteral("cmdUnlock"));
+    EXPECT_TRUE(lock->isCheckable());
+    EXPECT_EQ(lock->icon().cacheKey(), sheet.lockedImage().cacheKey());
+    EXPECT_NE(sheet.lockedImage().pixmap(16).toImage(), sheet.unlockedImage().pixmap(16).toImage());
+    const auto listsSara = [&] {
+        QAbstractItemModel* rows = sheet.tableView()->model();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->data(rows->index(row, 1)).toString() == QLatin1String("Sara Smithson")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(listsSara());
+    QTest::mouseClick(lock, Qt::LeftButton);
+    EXPECT_TRUE(sheet.selection().includeSaved());
+    EXPECT_EQ(lock->icon().cacheKey(), sheet.unlockedImage().cacheKey());
+    EXPECT_TRUE(listsSara());
+    sheet.resize(1400, 490);
+    const test::Screenshot shot =
+        test::saveScreenshot(&sheet, QStringLiteral("crew_views/crew_selection_unlocked"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Sara Smithson")));
+    QTest::mouseClick(lock, Qt::LeftButton);
+    EXPECT_FALSE(sheet.selection().includeSaved());
+    EXPECT_EQ(lock->icon().cacheKey(), sheet.lockedImage().cacheKey());
+    EXPECT_FALSE(listsSara());
 }
 
 // A person the production does not have yet is made from the sheet in the unit member editor,

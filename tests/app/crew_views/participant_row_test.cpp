@@ -1,6 +1,7 @@
 // The participants list's row on a real file: the data-sharing state's text and colour by the
-// creator flag and status, the name with its title, a photo whose attachment is missing shown as
-// the generic image with its reference kept, and the notify button only for a person sharing.
+// creator flag and status, written in that colour, the name with its title, a photo whose
+// attachment is missing shown as the generic image with its reference kept, and the notify button
+// only for a person sharing.
 
 #include "app/crew_views/participant_row_delegate.h"
 #include "app/crew_views/participant_row_texts.h"
@@ -15,7 +16,12 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+#include <cstdlib>
 
 namespace tarvo {
 namespace {
@@ -45,6 +51,43 @@ TEST(ParticipantRow, DataSharingStates) {
         EXPECT_EQ(text, QString::fromLatin1(item.text)) << item.status;
         EXPECT_EQ(color, item.color) << item.status;
     }
+}
+
+// The state is written in its colour on the row itself: no band of the colour behind it (a band
+// would stand as a run of the colour taller than any letter).
+TEST(ParticipantRow, TheStateIsWrittenInItsColour) {
+    ParticipantRowTexts texts;
+    texts.name = QStringLiteral("Smith, Anna");
+    texts.showsDatesAndStatus = true;
+    ParticipantRowTexts::statusOf(0, 2, texts.status, texts.statusColor);
+    QStandardItemModel rows(1, 1);
+    rows.setData(rows.index(0, 0), QVariant::fromValue(texts), ParticipantsListModel::kTextsRole);
+    QImage image(600, ParticipantRowDelegate::kPersonHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::Base, Qt::white);
+    QPainter painter(&image);
+    ParticipantRowDelegate(true).paint(&painter, option, rows.index(0, 0));
+    painter.end();
+    const QColor yellow = NamedColors::yellowColor();
+    const auto yellowish = [&yellow](QRgb pixel) {
+        return std::abs(qRed(pixel) - yellow.red()) < 40 &&
+               std::abs(qGreen(pixel) - yellow.green()) < 40 &&
+               std::abs(qBlue(pixel) - yellow.blue()) < 40;
+    };
+    int inColour = 0;
+    int tallestRun = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = yellowish(image.pixel(x, y)) ? run + 1 : 0;
+            inColour += run > 0 ? 1 : 0;
+            tallestRun = std::max(tallestRun, run);
+        }
+    }
+    EXPECT_GT(inColour, 0);
+    EXPECT_LT(tallestRun, 14);
 }
 
 TEST(ParticipantRow, NameTitleAndAMissingPhotoThatKeepsItsReference) {

@@ -397,15 +397,20 @@ TEST_F(PersonEditorControlsTest, ATypedWholeTitleChoosesItsEntryAndAnotherTextNo
               sound);
 }
 
-// Only to a service that holds the person's invitation: one not yet sent is never asked after.
+// The participant sheet tells the service of any status above none; the member sheet only a
+// service that holds the person's invitation (one not yet sent is never asked after).
 TEST_F(PersonEditorControlsTest, ANewNameOfASharingPersonGoesToTheServiceOnceSaved) {
-    // Table: sharing status, whether the saved name is sent.
-    const std::pair<qint64, bool> cases[] = {{kestrin::kDataSharingNone, false},
-                                             {kestrin::kDataSharingInvitationPending, false},
-                                             {kestrin::kDataSharingInvited, true},
-                                             {kestrin::kDataSharingSharing, true},
-                                             {kestrin::kDataSharingReinvitationPending, true}};
-    for (const auto& [status, sent] : cases) {
+    struct Case {
+        qint64 status;
+        bool sentByParticipantSheet;
+        bool sentByMemberSheet;
+    };
+    const Case cases[] = {{kestrin::kDataSharingNone, false, false},
+                          {kestrin::kDataSharingInvitationPending, true, false},
+                          {kestrin::kDataSharingInvited, true, true},
+                          {kestrin::kDataSharingSharing, true, true},
+                          {kestrin::kDataSharingReinvitationPending, true, true}};
+    for (const auto& [status, sent, sentByMember] : cases) {
         SCOPED_TRACE(status);
         crew.file().execute(
             "UPDATE tblParticipant SET DataSharingStatus = ?, LastName = 'Berg' WHERE "
@@ -444,7 +449,7 @@ TEST_F(PersonEditorControlsTest, ANewNameOfASharingPersonGoesToTheServiceOnceSav
         QTest::keyClicks(memberLastName, QStringLiteral("man"));
         Q_EMIT memberLastName->editingFinished();
         member->cmdSave()->click();
-        EXPECT_EQ(names, sent ? QStringList{expected} : QStringList{});
+        EXPECT_EQ(names, sentByMember ? QStringList{expected} : QStringList{});
         EXPECT_EQ(text("LastName"), QStringLiteral("Bergman"));
     }
 }

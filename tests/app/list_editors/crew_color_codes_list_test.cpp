@@ -6,7 +6,10 @@
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/crew_color_code_payload_editor.h"
 #include "app/list_editors/crew_color_codes_kind.h"
+#include "app/list_editors/list_editor_view_controller.h"
 #include "app/list_editors/list_editor_window_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -146,6 +149,43 @@ TEST(CrewColorCodesList, TheSheetNamesItsListAndTitlesAreAskedOfTheWholeTableByE
               PickList::SaveResult::TitleInUse);
     EXPECT_EQ(masterList.edit(QStringLiteral("grip"), QStringLiteral("Grip"), white),
               PickList::SaveResult::Saved);
+}
+
+// A blank title's alert only closes; a taken title's gives the title field the focus.
+TEST(CrewColorCodesList, OnlyTheTakenTitlesAlertPutsTheFocusInTheTitle) {
+    ColorCodesFixture f;
+    ListEditorWindowController window(crewColorCodesKind(), &f.file.production(),
+                                      &f.master.masterData(), QStringLiteral("u1"), false);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.refreshView();
+    window.show();
+    ListEditorViewController* content = window.contentViewController();
+    content->addEntry();
+    ASSERT_TRUE(content->sheet());
+    QLineEdit* title = content->sheet()->tfTitle();
+    struct Case {
+        const char* typed;
+        const char* name;
+        const char* message;
+        bool focused;
+    };
+    for (const Case& c :
+         {Case{"", "messageOnly", "The title cannot be blank.", false},
+          Case{"Camera", "selectTitle", "The title has already been used.", true}}) {
+        SCOPED_TRACE(c.name);
+        title->setText(QLatin1String(c.typed));
+        content->sheet()->save();
+        ASSERT_TRUE(content->popover());
+        auto* alert = qobject_cast<AlertViewController*>(content->popover()->contentWidget());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->alertName(), QLatin1String(c.name));
+        EXPECT_EQ(alert->title(), QStringLiteral("Save Crew Color Code"));
+        EXPECT_EQ(alert->message(), QLatin1String(c.message));
+        content->sheet()->setFocus();
+        alert->alertPanelButtonClicked(1);
+        EXPECT_EQ(title->window()->focusWidget() == title, c.focused);
+    }
+    window.close();
 }
 
 TEST(CrewColorCodesList, TheSheetStoresPickedColoursAsRgbTextsAndRowsShowThem) {

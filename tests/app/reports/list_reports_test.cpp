@@ -57,16 +57,19 @@ TEST_F(ListReportsTest, ScenesScheduleStartsEachEpisodeOnANewPage) {
     EXPECT_TRUE(report.layout().textsOnPage(1).contains(QStringLiteral("Schedule")));
 }
 
-// A scene the script gave no number is listed by its place in the script, so that its line tells
-// which scene it is.
-TEST_F(ListReportsTest, ScenesScheduleListsAnUnnumberedSceneByItsPlaceInTheScript) {
+// A scene the script gave no number keeps its line, with its number cell empty.
+TEST_F(ListReportsTest, ScenesScheduleLeavesTheNumberOfAnUnnumberedSceneEmpty) {
     m_board.addSceneStrip(QString(), QStringLiteral("BARN"), 8, {QString(), QStringLiteral("5")},
                           QString());
     const ReportScenesSchedule report(m_board.production(), m_settings);
     ASSERT_EQ(report.scenes().size(), 2u);
     const QStringList texts = report.layout().textsOnPage(0);
-    ASSERT_TRUE(texts.contains(QStringLiteral("#1"))) << texts.join('|').toStdString();
-    EXPECT_LT(texts.indexOf(QStringLiteral("#1")), texts.indexOf(QStringLiteral("5")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("5"))) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.join('|').contains(QLatin1Char('#'))) << texts.join('|').toStdString();
+    const test::PrintedReport printed =
+        test::printAndRead(report, QStringLiteral("scenes-schedule"));
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_FALSE(printed.pageText(1).contains(QLatin1Char('#'))) << printed.text.toStdString();
 }
 
 TEST_F(ListReportsTest, ScenesScheduleNamesTheDaysAScenesStripsAreOn) {

@@ -2,7 +2,8 @@
 // sheet none), and a command of "the window in front" chosen from any window's menu bar acts on
 // the window whose menu was used, else on the production's window of that kind the user was in
 // last: the stripboard's inserts and reports, the units window's crew list. Production › Open
-// Active Stripboards opens every active board's window once.
+// Active Stripboards opens every active board's window once. Edit › Cut and Paste go to what has
+// the focus.
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/callsheet_editor/call_sheet_window_controller.h"
@@ -33,16 +34,21 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo::test {
 namespace {
@@ -160,7 +166,7 @@ TEST_F(WindowMenuBarsTest, EveryWindowOfTheProductionCarriesTheApplicationsMenuB
     const QMenuBar* mainBar = MainMenu::menuBarOf(document->mainWindow());
     ASSERT_NE(mainBar, nullptr);
     const QStringList titles = menuTitles(mainBar);
-    ASSERT_EQ(titles.size(), 7);
+    ASSERT_EQ(titles.size(), 8);
 
     StripBoardViewController* board = openBoard(f.boardA);
     ASSERT_NE(board, nullptr);
@@ -275,6 +281,50 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
         EXPECT_FALSE(menuItemEnabled(callSheet, kProductionMenu, outlet)) << outlet.toStdString();
     }
     EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, schedule));
+}
+
+// Edit › Cut and Paste go to what has the keyboard focus: a text field cuts and pastes its text;
+// the schedule's table answers neither, so the edit interceptor around it relocates its rows. The
+// items follow the focus, and the shortcut reaches the schedule as the menu does.
+TEST_F(WindowMenuBarsTest, EditCutAndPasteReachTheFocusedFieldOrTheSchedulesRows) {
+    StripBoardViewController* board = openBoard(f.boardA);
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(bringInFront(board));
+    settle();
+    const QString cut = QStringLiteral("menuECut");
+    const QString paste = QStringLiteral("menuEPaste");
+
+    QLineEdit* title = board->tfTitle();
+    title->setFocus();
+    ASSERT_TRUE(waitFor([&] { return title->hasFocus(); }));
+    title->selectAll();
+    QMenu* edit = menuOfBar(board, kEditMenu);
+    ASSERT_NE(edit, nullptr);
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(saveScreenshot(edit, QStringLiteral("shell/edit_menu")).path.isEmpty());
+    ASSERT_TRUE(chooseFromMenuBar(board, kEditMenu, cut));
+    EXPECT_EQ(title->text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A"));
+    ASSERT_TRUE(chooseFromMenuBar(board, kEditMenu, paste));
+    EXPECT_EQ(title->text(), QStringLiteral("A"));
+
+    // Nothing in the focus chain answers them.
+    board->chkActive()->setFocus();
+    ASSERT_TRUE(waitFor([&] { return board->chkActive()->hasFocus(); }));
+    EXPECT_FALSE(menuItemEnabled(board, kEditMenu, cut));
+    EXPECT_FALSE(shell.app().mainMenu().item(paste)->isEnabled());
+
+    StripBoardScheduleViewController* schedule = board->scheduleViewController();
+    ScheduleTableView* table = schedule->tableView();
+    table->setFocus();
+    ASSERT_TRUE(waitFor([&] { return table->hasFocus(); }));
+    selectFirstRow(board);
+    ASSERT_TRUE(chooseFromMenuBar(board, kEditMenu, cut));
+    const QStringList relocated = schedule->cutAndPasteItems();
+    EXPECT_FALSE(relocated.isEmpty());
+    schedule->cancelRelocation();
+    QTest::keyClick(table, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(schedule->cutAndPasteItems(), relocated);
 }
 
 TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWindowsMenu) {

@@ -18,6 +18,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/unit.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
@@ -373,22 +374,34 @@ TEST_F(StripBoardsListTest, AFailedDeleteKeepsTheRowAndSaysSo) {
 namespace tarvo {
 namespace {
 
+// The item is asked for as its menu opens: disabled without a selection, and with a board
+// without calendar among the selected, disabled after saying so application-modally.
 TEST_F(StripBoardsListTest,
-       TheMultiBoardDayOutOfDaysIsOfferedQuietlyAndRefusesABoardWithoutCalendar) {
+       TheMultiBoardDayOutOfDaysIsRefusedAsItsMenuOpensWhileABoardHasNoCalendar) {
     const QString plain = f.addBoard(QStringLiteral("Plain"), f.mainUnitUUID, QString());
     StripBoardsViewController window(f.production(), nullptr);
     window.refreshView();
+    test::ModalAlertDriver alerts;
     EXPECT_FALSE(window.canReportDOODMultipleStripBoards());
     QItemSelectionModel* selection = window.tvStripBoards()->selectionModel();
-    for (const QString& board : {f.boardA, plain}) {
-        selection->select(window.model()->index(window.list().rowOfStripBoardUUID(board), 0),
-                          QItemSelectionModel::Select);
-    }
+    selection->select(window.model()->index(window.list().rowOfStripBoardUUID(f.boardA), 0),
+                      QItemSelectionModel::Select);
     EXPECT_TRUE(window.canReportDOODMultipleStripBoards());
-    EXPECT_EQ(window.selectedStripBoards().size(), 2u);
-    EXPECT_EQ(window.reportDOODMultipleStripBoards(), QString());
-}
+    EXPECT_TRUE(alerts.messages().isEmpty());
 
+    selection->select(window.model()->index(window.list().rowOfStripBoardUUID(plain), 0),
+                      QItemSelectionModel::Select);
+    EXPECT_EQ(window.selectedStripBoards().size(), 2u);
+    EXPECT_FALSE(window.canReportDOODMultipleStripBoards());
+    EXPECT_EQ(alerts.titles(), QStringList{"DOOD"});
+    EXPECT_EQ(alerts.messages(),
+              QStringList{"All the selected stripboards must have a calendar selected."});
+    EXPECT_EQ(alerts.names(), QStringList{"messageOnly"});
+    EXPECT_EQ(alerts.firstButtons(), QStringList{"OK"});
+    EXPECT_EQ(alerts.defaultButtons(), QList<qint64>{1});
+    EXPECT_EQ(window.reportDOODMultipleStripBoards(), QString());
+    EXPECT_EQ(alerts.messages().size(), 1);
+}
 }  // namespace
 }  // namespace tarvo
 

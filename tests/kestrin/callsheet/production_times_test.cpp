@@ -51,7 +51,9 @@ public:
     }
     bool setCameraWrap(const QString& stored) {
         UnitOfWork work(production());
-        return times.setTime(ProductionTimes::Field::CameraWrap, stored, work) && work.commit();
+        return times.setTime(ProductionTimes::Field::CameraWrap, stored,
+                             ProductionTimes::Entry::Typed, work) &&
+               work.commit();
     }
     // Whether each crew member has a time out.
     QString timesOut() {

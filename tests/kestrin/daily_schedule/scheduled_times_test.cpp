@@ -1,6 +1,6 @@
 // Times of day on a shoot day's call sheet, on real files: the report and leave times of a
-// call-time group, and the order of groups and transport lines within a shooting day that starts
-// before the crew call.
+// call-time group, the clock order of groups and transport lines, and the place of a time in a
+// shooting day that starts before the crew call.
 
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -84,7 +84,9 @@ TEST(ScheduledExtraTimes, ACopyTakesTheGroupButNotItsSpecialty) {
     EXPECT_TRUE(copy.isDirty());
 }
 
-TEST(ShootingDayTimes, ANightShootListsItsEarlyMorningAfterItsEvening) {
+// Transport lines and call-time groups list by the clock, the earlier first, whatever the day's
+// crew call: a night shoot's 05:00 shuttle comes before its 17:00 pick-up.
+TEST(ShootingDayTimes, LinesAndGroupsListByTheClockWhateverTheCrewCall) {
     StripsFixture fixture;
     Production& production = fixture.production();
     auto& file = fixture.file();
@@ -114,8 +116,7 @@ TEST(ShootingDayTimes, ANightShootListsItsEarlyMorningAfterItsEvening) {
         }
         return keys;
     };
-    EXPECT_EQ(keysInOrder(night), QStringList({"pick-up", "late", "shuttle", "no-time"}));
-    // Without a crew call, plain time of day.
+    EXPECT_EQ(keysInOrder(night), QStringList({"shuttle", "pick-up", "late", "no-time"}));
     EXPECT_EQ(keysInOrder(plain), QStringList({"plain-early", "plain-late"}));
 
     EXPECT_EQ(compareTimesInShootingDay(QString(), QStringLiteral("bad"), QString()), 0);
@@ -123,7 +124,7 @@ TEST(ShootingDayTimes, ANightShootListsItsEarlyMorningAfterItsEvening) {
                                         QStringLiteral("18:00:00")),
               -1);
 
-    // Call-time groups of the night's extras in the same order.
+    // Call-time groups of the night's extras by the clock too.
     file.execute(
         "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID) VALUES ('crowd', "
         "?)",
@@ -137,9 +138,34 @@ TEST(ShootingDayTimes, ANightShootListsItsEarlyMorningAfterItsEvening) {
                                                    QStringLiteral("crowd"));
     sortScheduledExtraTimesByReadyTime(production, groups.list());
     ASSERT_EQ(groups.size(), 3u);
-    EXPECT_EQ(groups[0]->key(), QStringLiteral("dusk"));
-    EXPECT_EQ(groups[1]->key(), QStringLiteral("dawn"));
+    EXPECT_EQ(groups[0]->key(), QStringLiteral("dawn"));
+    EXPECT_EQ(groups[1]->key(), QStringLiteral("dusk"));
     EXPECT_EQ(groups[2]->key(), QStringLiteral("unset"));
+}
+
+// A stand-in whose cast row is gone lists after those of live cast rows at the same ready time,
+// from either side of the comparison: answering "equal" when the receiver's row is missing would
+// make no order at all.
+TEST(ScheduledExtraTimes, AGroupWithoutItsCastRowListsLastAmongEqualReadyTimes) {
+    ProductionFile file;
+    Production& production = file.production();
+    file.execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID) VALUES ('a', 'd')");
+    const auto group = [](ScheduledExtraTime& made, const char* owner, const char* ready) {
+        made.setScheduledExtraUUID(QLatin1String(owner));
+        made.setReadyTime(QLatin1String(ready));
+    };
+    ScheduledExtraTime live;
+    group(live, "a", "07:00:00");
+    ScheduledExtraTime orphan;
+    group(orphan, "gone", "07:00:00");
+    ScheduledExtraTime earlierOrphan;
+    group(earlierOrphan, "gone", "06:00:00");
+    EXPECT_EQ(sortScheduledExtraTimeByReadyTimeCharacterNumber(production, orphan, live), 1);
+    EXPECT_EQ(sortScheduledExtraTimeByReadyTimeCharacterNumber(production, live, orphan), -1);
+    EXPECT_EQ(sortScheduledExtraTimeByReadyTimeCharacterNumber(production, orphan, orphan), 0);
+    EXPECT_EQ(sortScheduledExtraTimeByReadyTimeCharacterNumber(production, earlierOrphan, live),
+              -1);
 }
 
 TEST(ShootingDayTimes, MinutesBetweenTwoTimesGoTheShortWayRoundTheClock) {

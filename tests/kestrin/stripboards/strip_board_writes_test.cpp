@@ -7,9 +7,13 @@
 #include "kestrin/stripboards/strip_board_changes.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/unit.h"
+#include "kestrin/records/unit_calendar.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +85,53 @@ TEST_F(StripBoardWritesTest, ANewBoardHoldsItsFirstDayAndTheStripsInOrderAndIsAn
                                "ORDER BY SortOrder)",
                                {day}),
               "s1:1,s2:2");
+}
+
+// A board laid on a calendar whose unit never works gets leading days off up to the calendar
+// phase's span (the calendar days that hold its working days: Saturday to Tuesday for two
+// working days of the main unit), not only as many as its working days.
+TEST_F(StripBoardWritesTest, ANewBoardsLeadingDaysOffReachThePhasesSpan) {
+    f.add<Unit>("unit-1", [](Unit& unit) { unit.setMainUnitFlag(1); });
+    f.add<Unit>("unit-2", [](Unit&) {});
+    f.add<CalendarPhase>("cp", [](CalendarPhase& phase) {
+        phase.setCalendarUUID("cal");
+        phase.setPhaseUUID("phase-1");
+        phase.setStartDate("03/02/2024");  // a Saturday
+        phase.setDurationDays(2);
+    });
+    const auto period = [this](const char* key, const char* unit, bool weekdays) {
+        f.add<UnitCalendar>(key, [&](UnitCalendar& calendar) {
+            calendar.setUnitUUID(QLatin1String(unit));
+            calendar.setCalendarPhaseUUID("cp");
+            calendar.setFromDate("03/02/2024");
+            for (auto set : {&UnitCalendar::setMondayFlag, &UnitCalendar::setTuesdayFlag,
+                             &UnitCalendar::setWednesdayFlag, &UnitCalendar::setThursdayFlag,
+                             &UnitCalendar::setFridayFlag}) {
+                (calendar.*set)(weekdays ? 1 : 0);
+            }
+        });
+    };
+    period("main", "unit-1", true);
+    period("idle", "unit-2", false);
+    const auto phase = loadRecord<CalendarPhase>(f.production(), "cp");
+    ASSERT_EQ(totalShootDays(f.production(), *phase), 4);
+    NewStripBoardValues values;
+    values.title = "Idle";
+    values.unitUUID = "unit-2";
+    values.phaseUUID = "phase-1";
+    values.calendarUUID = "cal";
+    StripBoardPtr board;
+    {
+        UnitOfWork work(f.production());
+        board = createStripBoard(f.production(), values, work);
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(f.file.queryText("SELECT group_concat(PhaseDayNumber || '/' || AccountingDayNumber, "
+                               "' ') FROM (SELECT * FROM tblStripBoardDay WHERE StripBoardUUID = "
+                               "? AND DeletedFlag = 0 ORDER BY PhaseDayNumber)",
+                               {board->key()}),
+              "1/0 2/0 3/0 4/0");
 }
 
 TEST_F(StripBoardWritesTest, ANewBoardRefusedPartWayLeavesNothing) {

@@ -12,6 +12,7 @@ class QWidget;
 namespace tarvo::test {
 
 // Titles of the menus that tests choose from.
+inline const QString kEditMenu = QStringLiteral("Edit");
 inline const QString kProductionMenu = QStringLiteral("Production");
 inline const QString kReportsMenu = QStringLiteral("Reports");
 

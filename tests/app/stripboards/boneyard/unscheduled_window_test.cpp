@@ -93,11 +93,12 @@ protected:
 TEST_F(UnscheduledWindowTest, AStyledBoardSizesTheWindowAndDrawsItsFaces) {
     styleBoard(f.boardA);
     f.addStrip(QStringLiteral("1"));
-    // The to-do and the banner follow the production's default colours.
+    // The to-do and the banner follow the production's default colours; the to-do's notes run
+    // over many lines.
     for (const auto& strip :
          {f.addStrip(QStringLiteral("2"), 3), f.addStrip(QStringLiteral("Lunch"), 2)}) {
         strip->setUsingDefaultColorsFlag(1);
-        strip->setDescription(QStringLiteral("Described"));
+        strip->setDescription(QStringLiteral("Described at length. ").repeated(40));
         ASSERT_TRUE(strip->save());
     }
     UnscheduledViewController window(f.production());
@@ -106,7 +107,7 @@ TEST_F(UnscheduledWindowTest, AStyledBoardSizesTheWindowAndDrawsItsFaces) {
     EXPECT_EQ(window.width(), 1159);
     EXPECT_EQ(window.model(Table::Strips)->rowCount(), 2);
     EXPECT_EQ(window.model(Table::Banners)->rowCount(), 1);
-    // The styled scene strip is its face + 2 high; the plain to-do 36.
+    // The styled scene strip is its face + 2 high; the plain to-do 36, however long its notes.
     EXPECT_EQ(window.lists().rowHeight(0), 42);
     EXPECT_EQ(window.lists().rowHeight(1), BoneyardLists::kPlainStripRowHeight);
     QListView* strips = window.view(Table::Strips);
@@ -246,10 +247,17 @@ TEST_F(UnscheduledWindowTest, DraggingOneOfThreeSelectedStripsCarriesAllThree) {
     EXPECT_EQ(window.view(Table::Strips)->selectionModel()->selectedIndexes().size(), 1);
 }
 
-TEST_F(UnscheduledWindowTest, AStandardBannerIsDraggedFromThePressedRowAndNeverSelected) {
+// A click selects no standard banner; a drag adds the dragged one to the list's selection.
+TEST_F(UnscheduledWindowTest, AStandardBannerIsDraggedFromThePressedRowAndSelectedByTheDrag) {
     kestrin::Banner lunch;
     lunch.setTitle(QStringLiteral("Lunch"));
     lunch.setSortOrder(1);
+    lunch.setStripColorRed(255);
+    lunch.setStripColorGreen(240);
+    lunch.setStripColorBlue(180);
+    lunch.setStripColorAlpha(255);
+    lunch.setBorderColorAlpha(255);
+    lunch.setTextColorAlpha(255);
     ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
     UnscheduledViewController window(f.production());
     open(window);
@@ -258,7 +266,6 @@ TEST_F(UnscheduledWindowTest, AStandardBannerIsDraggedFromThePressedRowAndNeverS
     ASSERT_EQ(rows->rowCount(), 1);
     const QModelIndex row = rows->index(0);
     ASSERT_TRUE(test::waitFor([&] { return standard->visualRect(row).isValid(); }));
-    EXPECT_FALSE(rows->flags(row) & Qt::ItemIsSelectable);
     QTest::mouseClick(standard->viewport(), Qt::LeftButton, Qt::NoModifier,
                       standard->visualRect(row).center());
     EXPECT_TRUE(standard->selectionModel()->selectedIndexes().isEmpty());
@@ -277,7 +284,10 @@ TEST_F(UnscheduledWindowTest, AStandardBannerIsDraggedFromThePressedRowAndNeverS
     QTest::mouseRelease(standard->viewport(), Qt::LeftButton, {}, start + QPoint(30, 0));
     EXPECT_TRUE(test::waitFor([&] { return !carried.isEmpty(); }));
     EXPECT_EQ(carried, StripboardPasteboard::standardBanner(f.boardA, lunch.key()));
-    EXPECT_TRUE(standard->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(standard->selectionModel()->selectedIndexes(), QModelIndexList{row});
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_dragged_banner"));
+    EXPECT_FALSE(shot.path.isEmpty());
 }
 
 TEST_F(UnscheduledWindowTest, YesDeletesTheStripsTheQuestionNamed) {

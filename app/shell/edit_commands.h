@@ -1,0 +1,19 @@
+// The Edit menu's Cut and Paste. As the platform's edit actions travel the responder chain, each
+// goes from the widget with the keyboard focus outward to the first widget that answers it (an
+// invokable "cut()" or "paste()": a text field, or a view that hands the command on, such as the
+// stripboard's edit interceptor). The item is enabled while such a widget stands in the chain.
+
+#pragma once
+
+class QWidget;
+
+namespace tarvo {
+
+enum class EditAction { Cut, Paste };
+
+// The widget of the focus chain that answers the action, or null.
+QWidget* editActionTarget(EditAction action);
+// Sends the action to that widget; false when none answers it.
+bool performEditAction(EditAction action);
+
+}  // namespace tarvo
