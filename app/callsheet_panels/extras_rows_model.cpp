@@ -265,7 +265,7 @@ bool ExtrasRowsModel::setData(const QModelIndex& index, const QVariant& value, i
     if (field == kestrin::ExtrasTimeField::ReadyTime) {
         const QString key = row->group->scheduledExtraTimeUUID();
         const std::optional<QString> ready =
-            CallSheetTimeField::storedReadyTime(stored, key, m_typedReadyTimes);
+            CallSheetTimeField::storedTypedTime(stored, key, m_typedReadyTimes);
         if (!ready) {
             // The typed text stays; the group keeps its ready time and computed times.
             Q_EMIT dataChanged(index, index);
