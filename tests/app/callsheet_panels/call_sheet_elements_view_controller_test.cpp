@@ -113,6 +113,7 @@ TEST(CallSheetElementsPane, ElementsBookedForTheCallSheetListEveryStripThatUsesT
             CallSheetElementRowDelegate::kRowHeight)
             << row;
     }
+    test::saveScreenshot(&elements.pane, QStringLiteral("callsheet_panels/elements_pane_rows"));
     EXPECT_EQ(elements.pane.model()->index(6).data(CallSheetElementsModel::NotesRole).toString(),
               QStringLiteral("loaded"));
 }

@@ -378,6 +378,7 @@ TEST(CallSheetExtrasPane, TheRowButtonsAddAGroupAfterTheLastAndRemoveOneIntoTheG
     EXPECT_EQ(extras.pane.rows()->rowOfGroup("g2"), -1);
     EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ActualColumn).data().toString(),
               QStringLiteral("3"));
+    test::saveScreenshot(&extras.pane, QStringLiteral("callsheet_panels/extras_pane_removed"));
     // Bob's row stays where it was, below g1's own actors, until the rows are read again.
     EXPECT_EQ(extras.shownRows().mid(crowd),
               QStringList({"H:Crowd", "G:" + CallSheetTimeField::shownTime("07:00:00"), "A:Pat Amy",

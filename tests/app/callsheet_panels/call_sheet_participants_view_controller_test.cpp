@@ -239,6 +239,7 @@ TEST(CallSheetCrewPane, EditsThroughTheTableReachTheFileAndTheRowsThatFollow) {
         model->setData(model->index(ann, CrewRowsModel::CallColumn), "soon", Qt::EditRole));
     EXPECT_EQ(invalid, 1);
     EXPECT_EQ(crew.text(ann, CrewRowsModel::CallColumn), "soon");
+    test::saveScreenshot(&crew.pane, QStringLiteral("callsheet_panels/crew_pane_typed_call"));
     EXPECT_EQ(crew.call(crew.annCall)->callTime(), before);
     ASSERT_TRUE(
         model->setData(model->index(ann, CrewRowsModel::CallColumn), "05:10", Qt::EditRole));

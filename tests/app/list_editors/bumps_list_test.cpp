@@ -167,6 +167,8 @@ TEST(BumpsWindow, ATakenTitleIsToldARefusedAmountShownAsReadAndMasterOrdersCount
                 QStringLiteral("Please enter the amount."));
             EXPECT_EQ(values->tfAmount()->text(), QStringLiteral("0"));
         }
+        test::saveScreenshot(content->sheet()->window(),
+                             QStringLiteral("list_editors/bump_sheet_refused_amount"));
         values->tfAmount()->setText(QStringLiteral("2"));
         content->sheet()->save();
         EXPECT_FALSE(content->sheet());

@@ -254,11 +254,13 @@ TEST(StripTypesWindow, TheDepartmentsPaneGoesWithItsTypeAndARenameIsToldNameFirs
     EXPECT_EQ(content->list().rowOf(QStringLiteral("meal")), -1);
     EXPECT_FALSE(content->sidePane()->isVisible());
     EXPECT_TRUE(content->tableView()->selectionModel()->selectedRows().isEmpty());
+    test::saveScreenshot(&shown.window, QStringLiteral("list_editors/strip_types_after_delete"));
 
     select("travel");
     ASSERT_TRUE(content->sidePane()->isVisible());
-    f.file.execute("UPDATE tblDepartmentGroup SET DeletedFlag = 1 WHERE DepartmentGroupUUID = "
-                   "'travel'");
+    f.file.execute(
+        "UPDATE tblDepartmentGroup SET DeletedFlag = 1 WHERE DepartmentGroupUUID = "
+        "'travel'");
     content->refreshView();
     EXPECT_EQ(content->list().rowOf(QStringLiteral("travel")), -1);
     EXPECT_FALSE(content->sidePane()->isVisible());

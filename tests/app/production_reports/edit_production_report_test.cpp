@@ -185,6 +185,7 @@ TEST_F(EditProductionReportTest, SaveIsOfferedWhenThereIsSomethingToStoreAndTheL
     auto editor = editorOf(fresh, true);
     EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
     EXPECT_EQ(hint(*editor), QString());
+    saveScreenshot(editor.get(), QStringLiteral("production_report_editor_new"));
     type(*editor, "tfAddedScenes", QStringLiteral("0"));
     EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
 
