@@ -18,17 +18,16 @@ QIcon lockIcon(bool locked, const QPalette& palette) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(side / 16.0, side / 16.0);
         const QColor ink = palette.color(QPalette::ButtonText);
-        // The body, and the shackle: its right leg in the body when locked, raised out of it when
-        // open.
+        // The body, and the shackle: both legs in the body when locked; open, its right leg
+        // lifted out of it.
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.drawRoundedRect(QRectF(2.5, 7.0, 11.0, 8.0), 1.5, 1.5);
         QPainterPath shackle;
-        const qreal rise = locked ? 0.0 : 3.0;
         shackle.moveTo(5.0, 7.0);
-        shackle.lineTo(5.0, 4.5 - rise);
-        shackle.arcTo(QRectF(5.0, 1.5 - rise, 6.0, 6.0), 180.0, -180.0);
-        shackle.lineTo(11.0, locked ? 7.0 : 5.5 - rise);
+        shackle.lineTo(5.0, 4.5);
+        shackle.arcTo(QRectF(5.0, 1.5, 6.0, 6.0), 180.0, -180.0);
+        shackle.lineTo(11.0, locked ? 7.0 : 4.5);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::FlatCap));
         painter.drawPath(shackle);

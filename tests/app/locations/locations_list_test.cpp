@@ -299,6 +299,7 @@ TEST_F(LocationsList, ThePickerWithTheLockOpenListsTheSavedLocationsTheProductio
     select(view, QStringLiteral("harbour"));
     ASSERT_NE(view.rowDelegate(), nullptr);
     EXPECT_TRUE(view.rowDelegate()->ticksSelectedRow());
+    saveScreenshot(&view, QStringLiteral("locations/picker-picked"));
     EXPECT_EQ(recorder.picked, QStringList{QStringLiteral("saved harbour")});
 }
 
