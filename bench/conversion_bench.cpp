@@ -8,6 +8,7 @@
 
 #include "kestrin/conversion/project_conversion.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "ratio_reporter.h"
 #include "tests/support/files/project_schema.h"
@@ -204,19 +205,12 @@ void attachProject(sqlite3* database) {
     require(attach.step() == SQLITE_DONE, "the attach");
 }
 
-CreatorIdentity benchUser() {
-    CreatorIdentity creator;
-    creator.tarvoSystemUserUUID = QStringLiteral("bench-user");
-    creator.firstName = QStringLiteral("Bench");
-    return creator;
-}
-
 void ConvertProject(benchmark::State& state) {
     const QString target = conversionOutputPath(g_project);
     for (auto _ : state) {
         // The conversion never replaces a file.
         QFile::remove(target);
-        const ConversionOutcome outcome = convertProjectFile(g_project, 1, nullptr, benchUser());
+        const ConversionOutcome outcome = convertProjectFile(g_project, 1, nullptr);
         require(outcome.result == ConversionResult::Converted, "the conversion");
     }
 }
@@ -339,6 +333,10 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     g_folder = &folder;
     g_project = folder.filePath(QStringLiteral("Night.db"));
+    // The converting user of the defaults, in a file of the run's own.
+    UserDefaults::setPathOverride(folder.filePath(QStringLiteral("Tarvo.ini")));
+    UserDefaults::standard().setString(QStringLiteral("tarvoSystemUserUUID"),
+                                       QStringLiteral("bench-user"));
     buildProject(g_project);
     tarvo::bench::runAndPrintRatios(
         argc, argv,
@@ -346,5 +344,6 @@ int main(int argc, char** argv) {
           "BareSqlCopyIntoProductionTables", 2.0},
          {"project conversion, against a copy into the project's own tables", "ConvertProject",
           "BareSqlCopy"}});
+    UserDefaults::setPathOverride(QString());
     return 0;
 }

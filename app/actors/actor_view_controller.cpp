@@ -824,6 +824,8 @@ void ActorViewController::setHeadShotUUID(const QString& key) {
 }
 
 bool ActorViewController::dropOnPhoto(const QMimeData* dropped) {
+    // The photo is the manager's: a dropped image becomes an attachment of the actor, which a user
+    // who may not manage the actor may not add (the attachments pane offers them no Add).
     if (!dropped || (!m_actor && !m_masterActor) || !canManageActor()) {
         return false;
     }

@@ -60,6 +60,11 @@ void ActorsPickerList::releaseRows(std::vector<Row>& rows) {
     rows.clear();
 }
 
+void ActorsPickerList::appendRow(Row row) {
+    m_rows.push_back(std::move(row));
+    sortRows();
+}
+
 void ActorsPickerList::refresh(const QString& searchText) {
     // The last refresh's records stay held until the new ones are read: they are found in the
     // cache, not read from the file again.

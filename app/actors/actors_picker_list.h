@@ -45,6 +45,9 @@ public:
     QString rowText(size_t row) const;
     // Sorts the rows again (a record's name changed).
     void sortRows();
+    // A new record among the rows, in its place, whatever the search; the row takes over the
+    // caller's use of it.
+    void appendRow(Row row);
 
 private:
     void releaseRows(std::vector<Row>& rows);

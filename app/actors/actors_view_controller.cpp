@@ -5,6 +5,7 @@
 #include "app/actors/actor_rights.h"
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/casting_rows.h"
+#include "app/common/lock_button.h"
 #include "app/common/search_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -83,11 +85,9 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     m_segTab->setVisible(use == ActorsListUse::ProductionActors);
     m_tfSearch = newSearchField(this, tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);
-    // A checkable text button where a lock picture would say less; the pickers open no editor on
-    // a double click (an editor over their modal window), and the single picker has a Cancel of
-    // its own as the multiple one does.
-    m_cmdUnlock = new QPushButton(tr("Include Saved Actors"), this);
-    m_cmdUnlock->setCheckable(true);
+    // The pickers open no editor on a double click: an editor over their modal window.
+    m_cmdUnlock = new LockButton(this);
+    m_cmdUnlock->setObjectName(QStringLiteral("cmdUnlock"));
     m_cmdUnlock->setEnabled(masterData != nullptr);
     m_cmdUnlock->setVisible(use != ActorsListUse::SavedActors);
     m_tvActors = new QListView(this);
@@ -106,7 +106,8 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setVisible(isSelecting());
+    // The multiple picker's cancel; the single picker is cancelled by closing its window.
+    m_cmdCancel->setVisible(m_use == ActorsListUse::PickBackgroundActors);
     m_cmdSaveMultiSelect = new QPushButton(tr("Save"), this);
     m_cmdSaveMultiSelect->setObjectName(QStringLiteral("cmdSaveMultiSelect"));
     m_cmdSaveMultiSelect->hide();
@@ -134,13 +135,7 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     connect(m_cmdDelete, &QPushButton::clicked, this, &ActorsViewController::deleteSelected);
     connect(m_cmdSaveMultiSelect, &QPushButton::clicked, this,
             &ActorsViewController::saveMultiSelections);
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
-        if (m_use == ActorsListUse::PickBackgroundActors) {
-            cancelMultiSelect();
-        } else {
-            tellDelegateToClose();
-        }
-    });
+    connect(m_cmdCancel, &QPushButton::clicked, this, &ActorsViewController::cancelMultiSelect);
     connect(m_tvActors, &QListView::doubleClicked, this, [this] {
         if (!isSelecting()) {
             openSelected();
@@ -287,7 +282,7 @@ void ActorsViewController::selectionChanged() {
 
 void ActorsViewController::lockChanged() {
     m_list.setIncludeMasterActors(!m_list.includeMasterActors());
-    m_cmdUnlock->setChecked(m_list.includeMasterActors());
+    m_cmdUnlock->setUnlocked(m_list.includeMasterActors());
     refreshView();
 }
 
@@ -304,9 +299,7 @@ void ActorsViewController::add() {
             return;
         }
         key = added->key();
-        refreshView();
-        kestrin::releaseRecords(*m_masterData, kestrin::RecordList<kestrin::MasterActor>{added},
-                                false);
+        appendRow(added);
         if (m_openMasterActor) {
             m_openMasterActor(added);
         }
@@ -317,25 +310,23 @@ void ActorsViewController::add() {
             return;
         }
         key = added->key();
-        refreshView();
-        kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{added}, false);
+        appendRow(added);
         if (m_openActor) {
             m_openActor(added, {key}, true);
         }
     }
-    showAddedRow(key);
 }
 
-void ActorsViewController::showAddedRow(const QString& key) {
-    const int row = rowOfKey(key);
-    if (row < 0) {
-        return;
+void ActorsViewController::appendRow(ActorsPickerList::Row row) {
+    const std::vector<int> selected = selectedRows();
+    const QString kept = selected.size() == 1 ? rowKey(selected.front()) : QString();
+    m_list.appendRow(std::move(row));
+    showRows();
+    // The selection stays where it was; in the single picker that re-reports nothing.
+    const QSignalBlocker quiet(m_tvActors->selectionModel());
+    if (const int at = rowOfKey(kept); at >= 0) {
+        m_tvActors->setCurrentIndex(m_model.index(at));
     }
-    // In the single picker a selected row is its choice: the new row is only scrolled to.
-    if (m_use != ActorsListUse::PickCastActor) {
-        m_tvActors->setCurrentIndex(m_model.index(row));
-    }
-    m_tvActors->scrollTo(m_model.index(row));
 }
 
 AddActorView* ActorsViewController::addByName() {
@@ -360,19 +351,17 @@ void ActorsViewController::addActorViewWantsToCancel(AddActorView* view) {
 void ActorsViewController::addActorViewWantsToSaveActor(AddActorView* view,
                                                         const kestrin::ActorPtr& actor) {
     view->dismiss();
-    refreshView();
-    // The rows hold their own use now.
-    kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{actor}, false);
-    showAddedRow(actor->key());
+    // The row takes over the use the view made the actor with.
+    appendRow(actor);
+    if (const int row = rowOfKey(actor->key()); row >= 0) {
+        m_tvActors->scrollTo(m_model.index(row));
+    }
 }
 
 void ActorsViewController::addActorViewWantsToSaveMasterActor(
     AddActorView* view, const kestrin::MasterActorPtr& masterActor) {
     view->dismiss();
-    refreshView();
-    kestrin::releaseRecords(*m_masterData, kestrin::RecordList<kestrin::MasterActor>{masterActor},
-                            false);
-    showAddedRow(masterActor->key());
+    appendRow(masterActor);
 }
 
 AlertViewController* ActorsViewController::popoverAlert() const {

@@ -10,6 +10,7 @@
 #include "app/actors/actors_picker_list.h"
 #include "app/actors/add_actor_view.h"
 #include "app/actors/casting_rows_model.h"
+#include "app/common/lock_button.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/change_connections.h"
 
@@ -122,7 +123,7 @@ public:
     QLabel* lblHeading() const { return m_lblHeading; }
     QTabBar* segTab() const { return m_segTab; }
     QLineEdit* tfSearch() const { return m_tfSearch; }
-    QPushButton* cmdUnlock() const { return m_cmdUnlock; }
+    LockButton* cmdUnlock() const { return m_cmdUnlock; }
     QPushButton* cmdAdd() const { return m_cmdAdd; }
     QPushButton* cmdAddByName() const { return m_cmdAddByName; }
     QPushButton* cmdDelete() const { return m_cmdDelete; }
@@ -145,7 +146,8 @@ private:
     // A record of the rows changed: sorted again, its row redrawn.
     void recordChanged(const QString& key);
     // Shows the new record's row selected, once the list holds its own use of it.
-    void showAddedRow(const QString& key);
+    // A new record's row, whatever the search, in its place; the selection stays.
+    void appendRow(ActorsPickerList::Row row);
 
     kestrin::Production* m_production;
     kestrin::MasterData* m_masterData;
@@ -155,7 +157,7 @@ private:
     QLabel* m_lblHeading = nullptr;
     QTabBar* m_segTab = nullptr;
     QLineEdit* m_tfSearch = nullptr;
-    QPushButton* m_cmdUnlock = nullptr;
+    LockButton* m_cmdUnlock = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdAddByName = nullptr;
     QPushButton* m_cmdDelete = nullptr;

@@ -39,7 +39,9 @@ struct CastingRow {
     QString key;  // the record the row's buttons act on
     QString title;
     QString description;
-    QString scheduled;     // a strip's date or a location's day count
+    QString scheduled;  // a strip's date or a location's day count
+    // After it, in the list's own text colour: a day's weekday and date, or "Not Scheduled".
+    QString ownColorText;
     QString sceneHeading;  // a scene strip's first scene heading
     QString caution;       // "" for no caution icon; else its tool tip
     bool selected = false;

@@ -85,8 +85,17 @@ void paintBoxed(QPainter* painter, const QStyleOptionViewItem& option, const Cas
                           QStringLiteral("\u2713"));
         left += 16;
     }
-    const int right = box.right() - buttonsWidth - 4;
+    int right = box.right() - buttonsWidth - 4;
     const QFontMetrics metrics(option.font);
+    if (!row.ownColorText.isEmpty()) {
+        const int ownWidth = metrics.horizontalAdvance(row.ownColorText) + 8;
+        const QPen pen = painter->pen();
+        painter->setPen(option.palette.text().color());
+        painter->drawText(QRect(right - ownWidth, box.top() + 2, ownWidth, 18),
+                          Qt::AlignRight | Qt::AlignVCenter, row.ownColorText);
+        painter->setPen(pen);
+        right -= ownWidth;
+    }
     const int scheduledWidth =
         row.scheduled.isEmpty() ? 0 : metrics.horizontalAdvance(row.scheduled) + 8;
     if (!row.scheduled.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "app/actors/extra_type_strips_pane.h"
 #include "app/actors/extra_type_window_route.h"
 #include "app/actors/tr.h"
+#include "app/common/fixed_text_field.h"
 #include "app/common/upper_case_field.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -144,8 +145,10 @@ void ExtraTypeViewController::setTitle() {
 
 void ExtraTypeViewController::configureForCurrentUser() {
     const bool owner = isFileOwner();
-    m_tfTitle->setReadOnly(!owner);
-    m_tfDescription->setReadOnly(!owner);
+    // For others than the file owner the title and description are neither editable nor
+    // selectable.
+    setFieldEditable(m_tfTitle, owner);
+    setFieldEditable(m_tfDescription, owner);
     m_notes->configureButtons();
     m_cmdPrev->hide();
     m_cmdNext->hide();

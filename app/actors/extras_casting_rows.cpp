@@ -61,10 +61,12 @@ CastingRow dayRow(kestrin::Production& production, const kestrin::StripBoard& bo
     row.kind = CastingRow::Kind::Day;
     row.key = day.stripBoardDayUUID();
     row.title = text.title;
-    row.scheduled = Tr::tr("SAG: %1   Non-SAG: %2   %3")
-                        .arg(castDay.sagActors)
-                        .arg(castDay.nonSAGActors)
-                        .arg(text.date);
+    row.scheduled =
+        Tr::tr("SAG: %1   Non-SAG: %2").arg(castDay.sagActors).arg(castDay.nonSAGActors);
+    // The weekday and the date keep their own colour, not the day's text colour.
+    row.ownColorText = text.weekday.isEmpty()
+                           ? text.date
+                           : QStringLiteral("%1   %2").arg(text.weekday, text.shortDate);
     row.fill = text.scheme.fill;
     row.border = text.scheme.border;
     row.text = text.scheme.text;

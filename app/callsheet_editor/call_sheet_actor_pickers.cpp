@@ -112,12 +112,13 @@ void CallSheetActorPickers::editBumpAmount(const kestrin::EntityBumpPtr& entityB
     const qint64 bumpType = bump ? bump->bumpType() : 0;
     m_editingEntityBump = entityBump;
     auto* sheet = new BumpAmountViewController;
-    sheet->setBumpType(bumpType);
+    sheet->setBumpType(m_amountsAsNumbers ? 0 : bumpType);
     sheet->lblBumpTitle()->setText(bump ? bump->title() : QString());
     // The sheet names a fixed amount "Amount", where the bump rows say "Fixed Amount".
     sheet->lblType()->setText(bumpType == 3 ? tr("Amount")
                                             : CallSheetExtraBumpCellView::typeName(bumpType));
-    sheet->tfAmount()->setText(amountAsNumber(bumpType, entityBump->amount()));
+    sheet->tfAmount()->setText(m_amountsAsNumbers ? QLocale().toString(double(entityBump->amount()))
+                                                  : amountAsNumber(bumpType, entityBump->amount()));
     sheet->setDelegate(this);
     show(sheet, anchor);
 }
@@ -177,7 +178,8 @@ void CallSheetActorPickers::bumpAmountViewWantsToSave(BumpAmountViewController* 
     const kestrin::EntityBumpPtr entityBump = std::move(m_editingEntityBump);
     const QString text = picker->tfAmount()->text();
     close();
-    if (entityBump && m_times.setBumpAmount(entityBump->entityBumpUUID(), text)) {
+    if (entityBump &&
+        m_times.setBumpAmount(entityBump->entityBumpUUID(), text, m_amountsAsNumbers)) {
         Q_EMIT bumpsChanged();
     }
 }

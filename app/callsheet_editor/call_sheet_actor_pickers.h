@@ -43,6 +43,9 @@ public:
     void selectDate(QLineEdit* dateField);
     void selectBumps(QWidget* anchor);
     void editBumpAmount(const kestrin::EntityBumpPtr& entityBump, QWidget* anchor);
+    // The extras view's amount sheet: no type given to it (the field is not rewritten), the
+    // amount shown and read as a number for every type.
+    void setAmountsAsNumbers(bool asNumbers) { m_amountsAsNumbers = asNumbers; }
 
     // One bump row per applied bump of `times`, each telling `delegate` when its edit button is
     // pressed.
@@ -86,6 +89,7 @@ private:
     QPointer<QLineEdit> m_dateField;
     QString m_selectedDate;
     kestrin::EntityBumpPtr m_editingEntityBump;
+    bool m_amountsAsNumbers = false;
 };
 
 }  // namespace tarvo

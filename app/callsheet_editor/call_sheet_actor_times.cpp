@@ -16,6 +16,8 @@
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QLocale>
+
 namespace tarvo {
 
 using namespace kestrin;
@@ -280,8 +282,7 @@ bool CallSheetActorTimes::removeBump(const QString& entityBumpUUID) {
     return false;
 }
 
-// A fixed amount is read as currency in both actor editors: the amount sheet shows it as
-// currency, so read as a plain number the extra's "$12.50" would be 0 and the bump pay nothing.
+// A fixed amount is read as currency in the cast editor, whose amount sheet shows it as currency.
 float CallSheetActorTimes::amountFromText(qint64 bumpType, const QString& text, float current) {
     switch (bumpType) {
         case 1:
@@ -294,7 +295,14 @@ float CallSheetActorTimes::amountFromText(qint64 bumpType, const QString& text, 
     }
 }
 
-bool CallSheetActorTimes::setBumpAmount(const QString& entityBumpUUID, const QString& text) {
+float CallSheetActorTimes::numberFromText(const QString& text) {
+    bool read = false;
+    const float number = QLocale().toFloat(text.trimmed(), &read);
+    return read ? number : kestrin::floatValue(text);
+}
+
+bool CallSheetActorTimes::setBumpAmount(const QString& entityBumpUUID, const QString& text,
+                                        bool asNumber) {
     if (!canChangeBumps()) {
         return false;
     }
@@ -303,7 +311,9 @@ bool CallSheetActorTimes::setBumpAmount(const QString& entityBumpUUID, const QSt
             continue;
         }
         const auto bump = getRecordForUUID<Bump>(m_production, entry->bumpUUID());
-        const float amount = amountFromText(bump ? bump->bumpType() : 0, text, entry->amount());
+        const float amount =
+            asNumber ? numberFromText(text)
+                     : amountFromText(bump ? bump->bumpType() : 0, text, entry->amount());
         // An entry copied from a stored bump writes through that record; a refused write leaves
         // the row with the stored amount.
         for (const auto& original : m_originalBumps) {

@@ -103,10 +103,13 @@ public:
     bool addBumps(const std::vector<kestrin::BumpPtr>& chosen);
     // Takes the row of `entityBumpUUID` out of the list; the record goes at Save.
     bool removeBump(const QString& entityBumpUUID);
-    // Reads an amount as the bump's type asks (currency text for a fixed amount) and saves it.
-    bool setBumpAmount(const QString& entityBumpUUID, const QString& text);
+    // Reads an amount as the bump's type asks (currency text for a fixed amount), or as a number
+    // of the user's locale for every type (`asNumber`, the extras view), and saves it.
+    bool setBumpAmount(const QString& entityBumpUUID, const QString& text, bool asNumber = false);
 
     static float amountFromText(qint64 bumpType, const QString& text, float current);
+    // The number of the text in the user's locale, else its leading number.
+    static float numberFromText(const QString& text);
 
 private:
     int pickupIndex(const QString& reportPickupUUID) const;

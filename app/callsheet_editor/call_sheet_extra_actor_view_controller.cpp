@@ -22,6 +22,7 @@ CallSheetExtraActorViewController::CallSheetExtraActorViewController(
     QWidget* parent)
     : CallSheetActorEditor(production, scheduledActor, parent) {
     setObjectName(QStringLiteral("CallSheetExtraActorViewController"));
+    pickers()->setAmountsAsNumbers(true);
     auto* layout = new QVBoxLayout(this);
     m_lblTitle =
         new QLabel(m_times->actor() ? kestrin::fullName(*m_times->actor()) : QString(), this);

@@ -100,12 +100,6 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
                               this, linked));
         connect(m_model.get(), &CastRowsModel::rowsChanged, this,
                 &CallSheetCastViewController::refreshCast);
-        // Cast rows of another day dropped here stay as they were: the user is told.
-        connect(m_model.get(), &CastRowsModel::linkRefused, this, [this] {
-            m_alert.showMessage(AlertViewController::kMessageOnly, tr("Link"),
-                                tr("Only the cast of this day can be linked to an actor."), {},
-                                m_tvCast);
-        });
         connect(m_model.get(), &CastRowsModel::writeRefused, this, [this] {
             tellEditRefused();
             refreshCast();

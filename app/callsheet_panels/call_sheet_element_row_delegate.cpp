@@ -21,11 +21,6 @@ ElementKind elementRowKind(const QModelIndex& index) {
     return static_cast<ElementKind>(index.data(CallSheetElementsModel::KindRole).toInt());
 }
 
-int descriptionLines(const QModelIndex& index) {
-    const QString description = index.data(CallSheetElementsModel::DescriptionRole).toString();
-    return description.isEmpty() ? 1 : static_cast<int>(description.count(QLatin1Char('\n'))) + 1;
-}
-
 }  // namespace
 
 QRect CallSheetElementRowDelegate::openButtonRect(const QRect& row) {
@@ -65,13 +60,10 @@ void CallSheetElementRowDelegate::paint(QPainter* painter, const QStyleOptionVie
     const QRect rest(title.right() + kElementMargin, row.top(),
                      row.right() - title.right() - 2 * kElementMargin, row.height());
     if (kind == ElementKind::Element) {
-        const QStringList lines =
-            index.data(CallSheetElementsModel::DescriptionRole).toString().split(QLatin1Char('\n'));
-        for (int line = 0; line < lines.size(); ++line) {
-            painter->drawText(
-                QRect(rest.left(), row.top() + line * kRowHeight, rest.width(), kRowHeight),
-                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[line]);
-        }
+        // The row is one line high: a description of several lines shows its first.
+        const QString description = index.data(CallSheetElementsModel::DescriptionRole).toString();
+        painter->drawText(rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          description.section(QLatin1Char('\n'), 0, 0));
     } else if (kind == ElementKind::Strip) {
         const QRect button = openButtonRect(row);
         const int half = (button.left() - kElementMargin - rest.left()) / 2;
@@ -89,9 +81,7 @@ void CallSheetElementRowDelegate::paint(QPainter* painter, const QStyleOptionVie
 QSize CallSheetElementRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(elementRowKind(index) == ElementKind::Element
-                       ? kRowHeight * descriptionLines(index)
-                       : kRowHeight);
+    size.setHeight(kRowHeight);
     return size;
 }
 

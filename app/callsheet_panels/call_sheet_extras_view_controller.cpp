@@ -119,6 +119,8 @@ void CallSheetExtrasViewController::setStripBoardDay(
         });
         connect(m_model.get(), &ExtrasRowsModel::rowsChangedByDrop, this,
                 &CallSheetExtrasViewController::refreshExtras);
+        connect(m_model.get(), &ExtrasRowsModel::rowsMovedInPlace, this,
+                &CallSheetExtrasViewController::showRowsInPlace);
     }
     refreshExtras();
     showNotesDay(stripBoardDay);
@@ -223,14 +225,23 @@ void CallSheetExtrasViewController::notifyExtraActor(const ExtrasRow& row) {
 
 void CallSheetExtrasViewController::addTimeGroup(const ExtrasRow& header) {
     // A type without a group has nothing to follow: nothing is added.
+    QString added;
+    const QString extra = header.extra->scheduledExtraUUID();
     const kestrin::ExtrasEdit result =
-        kestrin::addExtrasTimeGroup(*currentProduction(), header.extra->scheduledExtraUUID());
+        kestrin::addExtrasTimeGroup(*currentProduction(), extra, &added);
     if (result == kestrin::ExtrasEdit::Failed) {
         tellEditRefused();
     }
     if (result == kestrin::ExtrasEdit::Stored) {
-        refreshExtras();
+        m_rows->insertGroup(extra, added);
+        showRowsInPlace();
     }
+}
+
+void CallSheetExtrasViewController::showRowsInPlace() {
+    m_rows->recount();
+    m_model->reload();
+    spanRows();
 }
 
 void CallSheetExtrasViewController::ask(const QString& name, const QString& title,
@@ -260,6 +271,11 @@ void CallSheetExtrasViewController::askToRemoveTimeGroup(int row) {
             }
             const kestrin::ExtrasEdit result =
                 kestrin::removeExtrasTimeGroup(*pane->currentProduction(), group);
+            if (result == kestrin::ExtrasEdit::Stored) {
+                pane->m_rows->removeGroup(group);
+                pane->showRowsInPlace();
+                return;
+            }
             if (result == kestrin::ExtrasEdit::Failed) {
                 pane->tellEditRefused();
             }
@@ -275,9 +291,12 @@ void CallSheetExtrasViewController::askToDeleteNote(int row) {
             if (!pane || button != AlertAnswer::Second) {
                 return;
             }
-            if (!kestrin::deleteNoteWithNoteUUID(*pane->currentProduction(), note)) {
-                pane->tellEditRefused();
+            if (kestrin::deleteNoteWithNoteUUID(*pane->currentProduction(), note)) {
+                pane->m_rows->removeNote(note);
+                pane->showRowsInPlace();
+                return;
             }
+            pane->tellEditRefused();
             pane->refreshExtras();
         });
 }

@@ -70,6 +70,8 @@ public:
 
 private:
     void spanRows();
+    // The rows as the pane changed them in place, recounted.
+    void showRowsInPlace();
     void addTimeGroup(const ExtrasRow& header);
     // Notify on an extra actor row whose actor shares data: the window notifies the actor of the
     // row's placement. Nothing without a window or a placement.

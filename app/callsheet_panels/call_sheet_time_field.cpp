@@ -133,7 +133,7 @@ void CallSheetTimeField::showInvalidTimeMessageInSlot(QPointer<Popover>& slot,
     slot = showInvalidTimeMessage(table, index, nullptr);
 }
 
-std::optional<QString> CallSheetTimeField::storedReadyTime(const QString& typed, const QString& key,
+std::optional<QString> CallSheetTimeField::storedTypedTime(const QString& typed, const QString& key,
                                                            QHash<QString, QString>& typedTimes) {
     const CallSheetTimeReading reading = read(typed);
     if (reading.isInvalid()) {

@@ -45,9 +45,9 @@ public:
     static QString storedTime(const QString& fieldText);
     // The time the picker opens at for a field's text; none for an empty field.
     static std::optional<QTime> pickerTime(const QString& fieldText);
-    // A ready time typed in a pane's row (keyed by `key`) in the stored form; an unreadable text
+    // A time typed in a pane's row (keyed by `key`) in the stored form; an unreadable text
     // is kept in `typedTimes` to be shown as typed and answers none, a readable one clears it.
-    static std::optional<QString> storedReadyTime(const QString& typed, const QString& key,
+    static std::optional<QString> storedTypedTime(const QString& typed, const QString& key,
                                                   QHash<QString, QString>& typedTimes);
 
     // What the owner does once the "Time" alert was dismissed by its click (may be empty).

@@ -157,9 +157,10 @@ QWidget* CastRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         return newPickListEditor(parent, model->transportationTypeList());
     }
     if (index.column() == CastRowsModel::ReadyTypeColumn) {
+        // The fourth entry names the linked actor on a linked row; choosing it changes nothing,
+        // as a link is made by a drop only.
         auto* box = new QComboBox(parent);
-        // The fourth type comes only from a link: it is shown, never offered.
-        box->addItems(CastRowsModel::readyTypeTitles().mid(0, 3));
+        box->addItems(model->readyTypeTitlesOfRow(index.row()));
         return box;
     }
     if (index.column() == CastRowsModel::ReportPickupPointColumn) {

@@ -59,6 +59,11 @@ QStringList CastRowsModel::readyTypeTitles(const QString& linkedActorName) {
             linkedActorName.isEmpty() ? Tr::tr("Linked") : linkedActorName};
 }
 
+QStringList CastRowsModel::readyTypeTitlesOfRow(int row) const {
+    const CastRow* cast = m_rows->at(row);
+    return readyTypeTitles(cast ? cast->linkedActorName : QString());
+}
+
 std::optional<kestrin::ActorTimeField> CastRowsModel::fieldOfColumn(int column) {
     switch (column) {
         case ReadyMinutesColumn:
@@ -214,7 +219,9 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
                    : QVariant();
     }
     if (!row->playsNumberedCharacter()) {
-        return {};
+        // Its rehearsal box shows unticked, and disabled (flags).
+        return column == RehearsesColumn && role == Qt::CheckStateRole ? QVariant(Qt::Unchecked)
+                                                                       : QVariant();
     }
     if (column == RehearsesColumn) {
         return role == Qt::CheckStateRole
@@ -248,6 +255,9 @@ Qt::ItemFlags CastRowsModel::flags(const QModelIndex& index) const {
     flags |= Qt::ItemIsDropEnabled;
     if (m_dragAllowed) {
         flags |= Qt::ItemIsDragEnabled;
+    }
+    if (!row->playsNumberedCharacter() && index.column() == RehearsesColumn) {
+        return flags & ~Qt::ItemIsEnabled;
     }
     if (!row->playsNumberedCharacter() || index.column() == NameColumn) {
         return flags;
@@ -382,7 +392,7 @@ bool CastRowsModel::editSubstitute(const QModelIndex& index, const CastRow& row,
     switch (index.column()) {
         case ReadyColumn: {
             const std::optional<QString> ready =
-                CallSheetTimeField::storedReadyTime(stored, key, m_typedReadyTimes);
+                CallSheetTimeField::storedTypedTime(stored, key, m_typedReadyTimes);
             if (!ready) {
                 // The typed text stays; the group keeps its ready time and computed times.
                 Q_EMIT dataChanged(index, index);
@@ -514,6 +524,12 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
         !data->hasText() || !draggedScheduledActors(data, &keys, &crewTexts)) {
         return false;
     }
+    // Only this day's cast rows link: another day's row would take this day's times over its own.
+    for (const QString& key : keys) {
+        if (m_rows->rowOfScheduledActor(key) < 0) {
+            return false;
+        }
+    }
     // Crew and lines of the pane below link to the actor's hair and make-up time.
     for (const QString& text : crewTexts) {
         if (!kestrin::crewDropOnActorIsAcceptable(*m_production,
@@ -544,13 +560,9 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     if (keys.isEmpty()) {
         return kept;
     }
-    int refused = 0;
-    kept = finish(static_cast<int>(
-               kestrin::linkCastToScheduledActor(*m_production, target, keys, &refused))) &&
-           kept;
-    if (refused > 0) {
-        Q_EMIT linkRefused(refused);
-    }
+    kept =
+        finish(static_cast<int>(kestrin::linkCastToScheduledActor(*m_production, target, keys))) &&
+        kept;
     return kept;
 }
 

@@ -84,6 +84,8 @@ public:
     // The four ready-time types, entry i standing for code i + 1; the fourth names the linked
     // actor on a linked row.
     static QStringList readyTypeTitles(const QString& linkedActorName = QString());
+    // The four as the ready-type cell of the row offers them.
+    QStringList readyTypeTitlesOfRow(int row) const;
     // The report/pick-up points as the point column's editor offers them.
     PickListModel<kestrin::ReportPickup>* reportPickupList() { return m_reportPickups.list(); }
 
@@ -117,9 +119,9 @@ public:
     // A link copies times: the dragged row stays where it is.
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
-    // A drop on an actor row: dragged cast rows link to that actor, dragged crew and lines of the
-    // same day to its hair and make-up time. Refused over other rows and for a text of an unknown
-    // kind or another day; a text without a colon is taken and ignored.
+    // A drop on an actor row: dragged cast rows of the day link to that actor, dragged crew and
+    // lines of the same day to its hair and make-up time. Refused over other rows and for a text
+    // of an unknown kind or another day; a text without a colon is taken and ignored.
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -138,8 +140,6 @@ Q_SIGNALS:
     void writeRefused();
     // Rows were added: they are to be read again.
     void rowsChanged();
-    // Dropped rows that are not the day's cast rows or crew lines were left unlinked.
-    void linkRefused(int count);
 
 private:
     QString timeText(const CastRow& row, int column) const;

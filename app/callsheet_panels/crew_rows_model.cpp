@@ -106,6 +106,7 @@ void CrewRowsModel::refreshColorCodes() {
 void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
     beginResetModel();
     m_day = day;
+    m_typedCallTimes.clear();
     m_transportation.refreshTypes();
     refreshColorCodes();
     m_chain.reset();
@@ -443,6 +444,12 @@ QVariant CrewRowsModel::callData(const CrewRow& row, int rowIndex, int column, i
         case MinutesColumn:
             return shown->minutesShown ? QString::number(shown->minutes) : QString();
         case CallColumn:
+            if (row.kind == Kind::Member) {
+                const auto typed = m_typedCallTimes.constFind(keyOf(row).uuid);
+                if (typed != m_typedCallTimes.constEnd()) {
+                    return *typed;
+                }
+            }
             return callText(*shown);
         case SecondMinutesColumn:
             return secondHidden || secondMinutes() == 0 ? QString()
@@ -559,7 +566,16 @@ bool CrewRowsModel::setData(const QModelIndex& index, const QVariant& value, int
         case CallColumn:
         case SecondTimeColumn: {
             const CallSheetTimeReading reading = CallSheetTimeField::read(text);
-            if (reading.isInvalid()) {
+            if (index.column() == CallColumn && row->kind == Kind::Member) {
+                // A member's typed call time that is no time stays in the cell; the stored call
+                // is unchanged.
+                if (!CallSheetTimeField::storedTypedTime(value.toString(), key.uuid,
+                                                         m_typedCallTimes)) {
+                    Q_EMIT dataChanged(index, index);
+                    Q_EMIT invalidTime(index);
+                    return false;
+                }
+            } else if (reading.isInvalid()) {
                 Q_EMIT invalidTime(index);
                 return false;
             }

@@ -165,6 +165,9 @@ private:
     bool m_transportationDeletable = false;
     kestrin::RetainedRecords<kestrin::CallSheetCrewColorCode> m_colorCodes;
     PickListModel<kestrin::CallSheetCrewColorCode> m_colorCodeList;
+    // A crew member's typed call time that reads as no time stays shown, unstored, until the
+    // call time is entered again or the rows are read again; by the member's key.
+    QHash<QString, QString> m_typedCallTimes;
     TransportationRowEdits m_transportation;
     kestrin::ChangeConnections m_changes;
 };

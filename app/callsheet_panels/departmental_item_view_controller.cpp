@@ -71,6 +71,8 @@ void DepartmentalItemViewController::buildView() {
     m_tfItem = new QLineEdit(this);
     m_tfQuantity = new QLineEdit(this);
     m_cmbReportPickup = new QComboBox(this);
+    m_cmbReportPickup->setEditable(true);
+    m_cmbReportPickup->setInsertPolicy(QComboBox::NoInsert);
     m_cmbReportPickup->setModel(&m_reportPickupList);
     m_tfTime = new QLineEdit(this);
     m_cmdTime = new QPushButton(QStringLiteral("…"), this);
@@ -108,7 +110,8 @@ void DepartmentalItemViewController::buildView() {
             &DepartmentalItemViewController::itemEditingFinished);
     connect(m_tfTime, &QLineEdit::editingFinished, this,
             &DepartmentalItemViewController::timeEditingFinished);
-    for (QLineEdit* field : {m_tfItem, m_tfQuantity, m_tfTime, m_cmbItem->lineEdit()}) {
+    for (QLineEdit* field :
+         {m_tfItem, m_tfQuantity, m_tfTime, m_cmbItem->lineEdit(), m_cmbReportPickup->lineEdit()}) {
         connect(field, &QLineEdit::textEdited, this, &DepartmentalItemViewController::enableSave);
     }
     for (QComboBox* box : {m_cmbItem, m_cmbReportPickup}) {
@@ -123,6 +126,9 @@ void DepartmentalItemViewController::load() {
     kestrin::sortRowsBySortOrder(m_reportPickup.list());
     m_reportPickupList.setRecords(&m_reportPickup.list());
     m_cmbReportPickup->setCurrentIndex(m_reportPickupList.indexOfKey(m_item->reportPickupUUID()));
+    if (m_cmbReportPickup->currentIndex() < 0) {
+        m_cmbReportPickup->setEditText(QString());
+    }
     const auto user = m_production->currentUser();
     kestrin::retainSpecialEquipmentForDepartmentUUID(
         *m_production, m_specialEquipment.list(),
@@ -238,7 +244,9 @@ void DepartmentalItemViewController::save() {
     const int quantity = kestrin::intValue(m_tfQuantity->text());
     m_tfQuantity->setText(QString::number(quantity));
     m_item->setQuantity(quantity);
-    const auto place = m_reportPickupList.recordForIndex(m_cmbReportPickup->currentIndex());
+    // The place the box's text names, ignoring case; a text naming none stores no place.
+    const auto place = m_reportPickupList.recordForIndex(
+        m_reportPickupList.indexOfText(m_cmbReportPickup->currentText()));
     m_item->setReportPickupUUID(place ? place->reportPickupUUID() : QString());
     m_item->setCallTime(time.stored);
     if (m_delegate) {

@@ -234,6 +234,78 @@ std::vector<int> ExtrasRows::refreshExtraActor(const QString& scheduledActorUUID
     return refreshed;
 }
 
+void ExtrasRows::insertGroup(const QString& scheduledExtraUUID,
+                             const QString& scheduledExtraTimeUUID) {
+    int last = -1;
+    for (int row = count() - 1; row >= 0 && last < 0; --row) {
+        const ExtrasRow& shown = m_rows[static_cast<size_t>(row)];
+        if (shown.kind == ExtrasRow::Kind::TimeGroup &&
+            shown.extra->scheduledExtraUUID() == scheduledExtraUUID) {
+            last = row;
+        }
+    }
+    const auto group = kestrin::retainRecordForUUID<kestrin::ScheduledExtraTime>(
+        *m_production, scheduledExtraTimeUUID);
+    if (last < 0 || !group) {
+        return;
+    }
+    m_groups.list().push_back(group);
+    ExtrasRow added;
+    added.kind = ExtrasRow::Kind::TimeGroup;
+    added.extra = m_rows[static_cast<size_t>(last)].extra;
+    added.group = group;
+    int at = last + 1;
+    while (at < count() && m_rows[static_cast<size_t>(at)].kind != ExtrasRow::Kind::Header) {
+        ++at;
+    }
+    m_rows.insert(m_rows.begin() + at, added);
+}
+
+void ExtrasRows::removeGroup(const QString& scheduledExtraTimeUUID) {
+    const int removed = rowOfGroup(scheduledExtraTimeUUID);
+    if (removed < 0) {
+        return;
+    }
+    kestrin::ScheduledExtraTimePtr previous;
+    for (int row = removed - 1; row >= 0 && !previous; --row) {
+        if (m_rows[static_cast<size_t>(row)].kind == ExtrasRow::Kind::TimeGroup) {
+            previous = m_rows[static_cast<size_t>(row)].group;
+        }
+    }
+    const kestrin::ScheduledExtraTimePtr group = m_rows[static_cast<size_t>(removed)].group;
+    for (ExtrasRow& row : m_rows) {
+        if (row.kind == ExtrasRow::Kind::ExtraActor && row.group == group) {
+            row.group = previous;
+        }
+    }
+    m_rows.erase(m_rows.begin() + removed);
+    std::erase(m_groups.list(), group);
+    kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::ScheduledExtraTime>{group},
+                            true);
+}
+
+void ExtrasRows::removeNote(const QString& noteUUID) {
+    const int removed = rowOfNote(noteUUID);
+    if (removed < 0) {
+        return;
+    }
+    const kestrin::NotePtr note = m_rows[static_cast<size_t>(removed)].note;
+    m_rows.erase(m_rows.begin() + removed);
+    std::erase(m_notes.list(), note);
+    kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Note>{note}, true);
+}
+
+void ExtrasRows::moveExtraActor(int from, int to, const kestrin::ScheduledExtraTimePtr& group) {
+    if (from < 0 || from >= count() || to < 0 || to >= count() ||
+        m_rows[static_cast<size_t>(from)].kind != ExtrasRow::Kind::ExtraActor) {
+        return;
+    }
+    ExtrasRow moved = m_rows[static_cast<size_t>(from)];
+    moved.group = group;
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, moved);
+}
+
 const ExtrasRow* ExtrasRows::at(int row) const {
     return row >= 0 && row < count() ? &m_rows[static_cast<size_t>(row)] : nullptr;
 }

@@ -84,6 +84,17 @@ public:
     // Reads the summary of the scheduled actor's extra actor rows again; answers those rows.
     std::vector<int> refreshExtraActor(const QString& scheduledActorUUID);
 
+    // The pane's own changes, shown in place until the rows are read again:
+    // the scheduled extra's new time group, after its last group's extra actors;
+    void insertGroup(const QString& scheduledExtraUUID, const QString& scheduledExtraTimeUUID);
+    // a removed later group's row goes, its extra actors' rows staying where they are, now in the
+    // group above;
+    void removeGroup(const QString& scheduledExtraTimeUUID);
+    // a deleted note's row goes, the notes label staying;
+    void removeNote(const QString& noteUUID);
+    // the extra actor's row taken out at `from` and put at `to`, in `group`.
+    void moveExtraActor(int from, int to, const kestrin::ScheduledExtraTimePtr& group);
+
     int count() const { return static_cast<int>(m_rows.size()); }
     const ExtrasRow* at(int row) const;
     // The row of the time group, the extra actor (its link's key), the note or the header of the

@@ -99,6 +99,9 @@ QVariant ExtrasRowsModel::headerData(int section, Qt::Orientation orientation, i
 QVariant ExtrasRowsModel::groupData(const ExtrasRow& row, int column, int role) const {
     const kestrin::ScheduledExtraTime& group = *row.group;
     if (role == ManageRole) {
+        // Remove is offered on every later group, to those who manage the call sheet only: it
+        // hands the group's extra actors to the group above, which a user who may neither add a
+        // group nor drag an extra actor could otherwise do.
         return column == RemoveColumn && m_mayManage && !row.firstGroup;
     }
     if (column == ActualColumn && role == Qt::ForegroundRole) {
@@ -271,7 +274,7 @@ bool ExtrasRowsModel::setData(const QModelIndex& index, const QVariant& value, i
     if (field == kestrin::ExtrasTimeField::ReadyTime) {
         const QString key = row->group->scheduledExtraTimeUUID();
         const std::optional<QString> ready =
-            CallSheetTimeField::storedReadyTime(stored, key, m_typedReadyTimes);
+            CallSheetTimeField::storedTypedTime(stored, key, m_typedReadyTimes);
         if (!ready) {
             // The typed text stays; the group keeps its ready time and computed times.
             Q_EMIT dataChanged(index, index);
@@ -414,8 +417,22 @@ bool ExtrasRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
     bool changed = false;
     if (!extraActors.isEmpty()) {
         const auto target = m_rows->groupAbove(row);
-        changed = finish(kestrin::moveExtraActorsToTimeGroup(*m_production, extraActors,
-                                                             target->scheduledExtraTimeUUID()));
+        if (finish(kestrin::moveExtraActorsToTimeGroup(*m_production, extraActors,
+                                                       target->scheduledExtraTimeUUID()))) {
+            // Each moved actor's row goes where it was dropped (the k-th dragged at row + k, or
+            // just above the drop when it came from above), not to its name's place.
+            for (int k = 0; k < extraActors.size(); ++k) {
+                const int from = m_rows->rowOfExtraActor(extraActors[k]);
+                const ExtrasRow* moved = m_rows->at(from);
+                if (!moved || moved->extraActor->scheduledExtraTimeUUID() !=
+                                  target->scheduledExtraTimeUUID()) {
+                    continue;
+                }
+                const int to = from >= row + k ? row + k : row - 1;
+                m_rows->moveExtraActor(from, std::min(to, m_rows->count() - 1), target);
+            }
+            Q_EMIT rowsMovedInPlace();
+        }
     }
     if (!notes.empty()) {
         changed = kestrin::reorderListEntries(*m_production, notes) || changed;

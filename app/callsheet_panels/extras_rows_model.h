@@ -90,8 +90,9 @@ public:
     // Drops between rows only (a drop on a row is refused).
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
-    // Moves the dragged extra actors into the group above the drop, each by its own key, or the
-    // dragged notes to the drop and renumbers the type's notes; the rows are read again.
+    // Moves the dragged extra actors into the group above the drop, each by its own key, their
+    // rows to the drop; or the dragged notes to the drop and renumbers the type's notes, the rows
+    // then read again.
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
@@ -106,6 +107,8 @@ Q_SIGNALS:
     void writeRefused();
     // A drop changed the rows: they are to be read again.
     void rowsChangedByDrop();
+    // A drop moved extra actors' rows in place: they are to be shown as they stand.
+    void rowsMovedInPlace();
 
 private:
     QVariant groupData(const ExtrasRow& row, int column, int role) const;

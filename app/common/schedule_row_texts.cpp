@@ -71,6 +71,10 @@ ScheduleRowText ScheduleRowTexts::dayRow(kestrin::Production& production,
     if (phaseWithStart) {
         text.date = kestrin::localizedShortDateStringWithWeekdayForDays(
             day.phaseDayNumber(), phaseWithStart->startDate());
+        text.weekday = kestrin::localizedWeekdayFromDate(
+            kestrin::dateStringForDays(day.phaseDayNumber(), phaseWithStart->startDate()));
+        text.shortDate = kestrin::localizedShortDateStringForDays(day.phaseDayNumber(),
+                                                                  phaseWithStart->startDate());
         text.blocked =
             kestrin::isBlockedOrNonWorkingStripBoardDayUUID(production, day.stripBoardDayUUID());
     } else {

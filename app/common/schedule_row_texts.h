@@ -18,6 +18,9 @@ namespace tarvo {
 struct ScheduleRowText {
     QString title;
     QString date;  // day rows only
+    // Day rows of a dated board: the day's full weekday name ("Sunday") and its short date.
+    QString weekday;
+    QString shortDate;
     ColorScheme scheme;
     bool blocked = false;  // a blocked or non-working day on a board with a dated calendar
     bool overrun = false;  // the day's accounting number is past the phase's duration (red text)

@@ -48,6 +48,11 @@ QVariantMap BumpPayloadEditor::payload() const {
             {QString::fromLatin1(kBumpAmountColumn), read ? amount : 0.0}};
 }
 
+void BumpPayloadEditor::showValuesAsRead() {
+    m_tfAmount->setText(
+        QLocale().toString(payload().value(QString::fromLatin1(kBumpAmountColumn)).toDouble()));
+}
+
 QWidget* BumpPayloadEditor::refusalAnchor() {
     return m_tfAmount;
 }

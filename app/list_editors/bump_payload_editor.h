@@ -24,6 +24,7 @@ public:
     // reads as none.
     QVariantMap payload() const override;
     QWidget* refusalAnchor() override;
+    void showValuesAsRead() override;
 
     QRadioButton* typeButton(int bumpType) const;
     QLineEdit* tfAmount() const { return m_tfAmount; }

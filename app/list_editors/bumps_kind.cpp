@@ -40,6 +40,7 @@ ListEditorKind bumpsKind() {
     texts.deleteTitle = Tr::tr("Delete Bump");
     texts.deleteMessage = Tr::tr("Are you sure you want to delete this Bump type?");
     texts.saveTitle = Tr::tr("Save Bump");
+    texts.takenTitleMessage = Tr::tr("The title has already been used.");
     texts.entryName = QStringLiteral("Bump");
     PickListRules rules;
     rules.dragWord = QStringLiteral("Bump");
@@ -58,10 +59,14 @@ ListEditorKind bumpsKind() {
                    ? Tr::tr("Please enter the amount.")
                    : QString();
     };
+    // Only a production reorder is announced.
     ListEditorKind kind = recordListKind<kestrin::Bump, kestrin::MasterBump>(
         QStringLiteral("bumps"), std::move(rules), std::move(texts),
         &kestrin::TypeListChanges::bumpsChanged,
-        {QString::fromLatin1(kBumpTypeColumn), QString::fromLatin1(kBumpAmountColumn)});
+        {QString::fromLatin1(kBumpTypeColumn), QString::fromLatin1(kBumpAmountColumn)},
+        ListAnnouncements{false, false, false});
+    // A new master bump follows the highest order of every master bump row, deleted ones too.
+    findMasterEntriesThrough<kestrin::MasterBump>(kind, &kestrin::maxMasterBumpSortOrder);
     kind.newPayload = newBump;
     kind.makePayloadEditor = [] { return new BumpPayloadEditor; };
     kind.describePayload = [](const QVariantMap& payload) {

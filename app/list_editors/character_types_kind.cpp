@@ -65,11 +65,6 @@ ListEditorKind characterTypesKind() {
     kind.newPayload = {{QString::fromLatin1(kFirstNumberColumn), 1},
                        {QString::fromLatin1(kSuffixColumn), QString()}};
     kind.makePayloadEditor = [] { return new CharacterTypePayloadEditor; };
-    kind.describePayload = [](const QVariantMap& payload) {
-        return Tr::tr("From %1%2")
-            .arg(payload.value(QString::fromLatin1(kFirstNumberColumn)).toLongLong())
-            .arg(payload.value(QString::fromLatin1(kSuffixColumn)).toString());
-    };
     kind.productionEditHook = [](kestrin::Production& production, kestrin::UnitOfWork& work,
                                  const QString& key, const QVariantMap& before,
                                  const QVariantMap& after) {

@@ -107,6 +107,9 @@ struct ListEditorKind {
         QString label;
         qint64 zeroStores = 0;
     } numberSetting;
+    // After a save the saved entry's row is selected (the scene locations); otherwise the
+    // selection stays as it was.
+    bool selectsSavedEntry = false;
     std::function<std::unique_ptr<ListEntries>(kestrin::Production&)> productionEntries;
     std::function<std::unique_ptr<ListEntries>(kestrin::MasterData&, const QString& userUUID)>
         masterEntries;
@@ -118,21 +121,24 @@ PickList makePickList(const ListEditorKind& kind, kestrin::Production* productio
                       kestrin::MasterData* masterData, const QString& tarvoSystemUserUUID,
                       bool managingMaster);
 
-// The entries of the production class R and the master class M, the production's announced
-// with `changed`.
+// The entries of the production class R and the master class M, the production's edits that
+// `announces` names announced with `changed`.
 // M is void for a list of the production only.
 template <class R, class M>
 ListEditorKind recordListKind(QString name, PickListRules rules, ListEditorTexts texts,
                               kestrin::ListChange changed = {},
-                              QStringList payloadColumns = QStringList()) {
+                              QStringList payloadColumns = QStringList(),
+                              ListAnnouncements announces = {}) {
     ListEditorKind kind;
     kind.name = std::move(name);
     kind.rules = std::move(rules);
     kind.texts = std::move(texts);
     kind.payloadColumns = payloadColumns;
-    kind.productionEntries = [changed, payloadColumns](kestrin::Production& production) {
+    kind.productionEntries = [changed, payloadColumns, announces](kestrin::Production& production) {
+        RecordListScope<R> scope;
+        scope.announces = announces;
         return std::unique_ptr<ListEntries>(std::make_unique<RecordListEntries<R>>(
-            production, production.productionUUID(), payloadColumns, changed));
+            production, production.productionUUID(), payloadColumns, changed, std::move(scope)));
     };
     if constexpr (!std::is_void_v<M>) {
         kind.masterEntries = [payloadColumns](kestrin::MasterData& masterData,
@@ -142,6 +148,26 @@ ListEditorKind recordListKind(QString name, PickListRules rules, ListEditorTexts
         };
     }
     return kind;
+}
+
+// The master entries of M numbered after the highest order `highest` finds, and the live master
+// twin of a title found by `twinOfTitle` where given: the master lists' own finders.
+template <class M>
+void findMasterEntriesThrough(ListEditorKind& kind, qint64 (*highest)(kestrin::MasterData&),
+                              QString (*twinOfTitle)(kestrin::MasterData&,
+                                                     const QString&) = nullptr) {
+    kind.masterEntries = [highest, twinOfTitle, payloadColumns = kind.payloadColumns](
+                             kestrin::MasterData& masterData, const QString& userUUID) {
+        RecordListScope<M> scope;
+        scope.highestSortOrder = [&masterData, highest] { return highest(masterData); };
+        if (twinOfTitle) {
+            scope.liveKeyForTitle = [&masterData, twinOfTitle](const QString& title) {
+                return twinOfTitle(masterData, title);
+            };
+        }
+        return std::unique_ptr<ListEntries>(std::make_unique<RecordListEntries<M>>(
+            masterData, userUUID, payloadColumns, kestrin::ListChange{}, std::move(scope)));
+    };
 }
 
 }  // namespace tarvo

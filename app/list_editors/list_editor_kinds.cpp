@@ -45,25 +45,8 @@ ListEditorTexts textsFor(const QString& entry) {
     return texts;
 }
 
-// The master entries of M numbered after the highest order `highest` finds, and the live master
-// twin of a title found by `twinOfTitle` where given: the master lists' own finders.
-template <class M>
-void findMasterEntriesThrough(ListEditorKind& kind, qint64 (*highest)(kestrin::MasterData&),
-                              QString (*twinOfTitle)(kestrin::MasterData&,
-                                                     const QString&) = nullptr) {
-    kind.masterEntries = [highest, twinOfTitle, payloadColumns = kind.payloadColumns](
-                             kestrin::MasterData& masterData, const QString& userUUID) {
-        RecordListScope<M> scope;
-        scope.highestSortOrder = [&masterData, highest] { return highest(masterData); };
-        if (twinOfTitle) {
-            scope.liveKeyForTitle = [&masterData, twinOfTitle](const QString& title) {
-                return twinOfTitle(masterData, title);
-            };
-        }
-        return std::unique_ptr<ListEntries>(std::make_unique<RecordListEntries<M>>(
-            masterData, userUUID, payloadColumns, kestrin::ListChange{}, std::move(scope)));
-    };
-}
+// A delete announces nothing: no open window lists these entries for a choice.
+constexpr ListAnnouncements kAddsEditsAndReorders{true, true, false};
 
 // The first live master report/pick-up place of the title, "" for none.
 QString liveMasterReportPickupOfTitle(kestrin::MasterData& masterData, const QString& title) {
@@ -107,6 +90,8 @@ ListEditorKind dayNightsKind() {
     rules.dragWord = QStringLiteral("DayNight");
     rules.ownerOnlyDrags = true;
     rules.inUse = &kestrin::dayNightInUseForDayNightUUID;
+    // A production delete is announced too: an open strip window's DAY/NIGHT box would still
+    // offer the deleted entry, and choosing it would give the strip a deleted DAY/NIGHT.
     ListEditorKind kind = recordListKind<kestrin::DayNight, kestrin::MasterDayNight>(
         QStringLiteral("dayNights"), std::move(rules), std::move(texts),
         &kestrin::TypeListChanges::dayNightsChanged);
@@ -141,7 +126,7 @@ ListEditorKind reportPickupsKind() {
     rules.inUse = &kestrin::reportPickupTypeInUseForReportPickupUUID;
     ListEditorKind kind = recordListKind<kestrin::ReportPickup, kestrin::MasterReportPickup>(
         QStringLiteral("reportPickUpTypes"), std::move(rules), std::move(texts),
-        &kestrin::TypeListChanges::reportPickupsChanged);
+        &kestrin::TypeListChanges::reportPickupsChanged, {}, kAddsEditsAndReorders);
     findMasterEntriesThrough<kestrin::MasterReportPickup>(
         kind, &kestrin::maxMasterReportPickupSortOrder, &liveMasterReportPickupOfTitle);
     return kind;
@@ -161,7 +146,7 @@ ListEditorKind onSiteItemsKind() {
     rules.inUse = &kestrin::onSiteItemsInUseForOnSiteItemUUID;
     return recordListKind<kestrin::OnSiteItem, kestrin::MasterOnSiteItem>(
         QStringLiteral("onSiteItems"), std::move(rules), std::move(texts),
-        &kestrin::TypeListChanges::onSiteItemsChanged);
+        &kestrin::TypeListChanges::onSiteItemsChanged, {}, kAddsEditsAndReorders);
 }
 
 ListEditorKind transportationTypesKind() {
@@ -179,7 +164,7 @@ ListEditorKind transportationTypesKind() {
     rules.inUse = &kestrin::transportationInUseForOTransportationTypeUUID;
     return recordListKind<kestrin::TransportationType, kestrin::MasterTransportationType>(
         QStringLiteral("transportationTypes"), std::move(rules), std::move(texts),
-        &kestrin::TypeListChanges::transportationTypesChanged);
+        &kestrin::TypeListChanges::transportationTypesChanged, {}, kAddsEditsAndReorders);
 }
 
 ListEditorKind sceneLocationsKind() {
@@ -201,8 +186,10 @@ ListEditorKind sceneLocationsKind() {
     rules.inUse = &kestrin::sceneLocationInUseForSceneLocationUUID;
     rules.titleOrder = true;
     rules.anyoneEdits = true;
-    return recordListKind<kestrin::SceneLocation, void>(QStringLiteral("sceneLocations"),
-                                                        std::move(rules), std::move(texts));
+    ListEditorKind kind = recordListKind<kestrin::SceneLocation, void>(
+        QStringLiteral("sceneLocations"), std::move(rules), std::move(texts));
+    kind.selectsSavedEntry = true;
+    return kind;
 }
 
 PickList makePickList(const ListEditorKind& kind, kestrin::Production* production,

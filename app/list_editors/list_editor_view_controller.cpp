@@ -160,12 +160,24 @@ void ListEditorViewController::refreshView() {
     if (m_numberSetting) {
         m_numberSetting->setText(m_list.modeSetting(m_kind.numberSetting.key));
     }
-    m_model.reload();
-    if (m_list.rowOf(selected) >= 0) {
-        m_table->selectionModel()->select(m_model.index(m_list.rowOf(selected)),
-                                          QItemSelectionModel::ClearAndSelect);
-    }
+    reloadSelecting(selected);
     configureButtons();
+}
+
+QString ListEditorViewController::selectedKey() const {
+    return m_list.keyAt(selectedRow());
+}
+
+void ListEditorViewController::reloadSelecting(const QString& key) {
+    m_model.reload();
+    const int row = m_list.rowOf(key);
+    if (row >= 0) {
+        m_table->selectionModel()->select(m_model.index(row), QItemSelectionModel::ClearAndSelect);
+    } else if (m_sidePane) {
+        // The model's reset leaves no selection without saying so: the pane goes with it.
+        m_sidePane->showEntry(QString());
+        m_sidePane->hide();
+    }
 }
 
 bool ListEditorViewController::windowShouldClose() {
@@ -276,8 +288,9 @@ void ListEditorViewController::deleteSelected() {
 }
 
 void ListEditorViewController::answerDelete(const QString& key) {
+    const QString selected = selectedKey();
     if (m_list.remove(key) >= 0) {
-        m_model.reload();
+        reloadSelecting(selected);
     } else if (m_list.rowOf(key) >= 0) {
         // In use by now, or the write failed: the entry stays.
         showMessage(kMessageAlert, deleteTitle(),
@@ -319,19 +332,17 @@ void ListEditorViewController::addEditNoteViewWantsToCancel(AddEditNoteSheet* sh
 void ListEditorViewController::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
     const QString text = sheet->noteText();
     const QString key = m_editingKey;
+    const QString selected = selectedKey();
     m_editingKey.clear();
     m_noteSheet.clear();
     sheet->dismiss();
     int savedRow = -1;
     const PickList::SaveResult result =
         key.isEmpty() ? m_list.add(text, &savedRow) : m_list.edit(key, text, QVariantMap());
-    m_model.reload();
+    reloadSelecting(selected);
     if (result != PickList::SaveResult::Saved) {
         showMessage(kMessageAlert, m_texts.saveTitle,
                     tr("%1 could not be saved.").arg(m_texts.entryName), m_table);
-    } else if (savedRow >= 0) {
-        m_table->selectionModel()->select(m_model.index(savedRow),
-                                          QItemSelectionModel::ClearAndSelect);
     }
     configureButtons();
 }
@@ -340,6 +351,7 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
     AddEditListEntryViewController* sheet) {
     const QString typed = sheet->tfTitle()->text();
     const QVariantMap payload = sheet->payload();
+    const QString selected = selectedKey();
     int savedRow = -1;
     const PickList::SaveResult result = sheet->addingNewEntry()
                                             ? m_list.add(typed, payload, &savedRow)
@@ -358,10 +370,9 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
                                     sheet->addingNewEntry(), payload);
             }
             m_editingKey.clear();
-            m_model.reload();
-            // The saved entry's row is selected, wherever its list order put it.
-            m_table->selectionModel()->select(m_model.index(savedRow),
-                                              QItemSelectionModel::ClearAndSelect);
+            // The saved entry's row is selected, wherever its list order put it, where the list
+            // asks for it; otherwise the selection stays as it was.
+            reloadSelecting(m_kind.selectsSavedEntry ? m_list.keyAt(savedRow) : selected);
             configureButtons();
             m_sheet.clear();
             SheetHost::dismissSheet(sheet);
@@ -382,7 +393,10 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
             break;
         case PickList::SaveResult::PayloadRefused:
             message = m_list.payloadRefusal();
-            anchor = sheet->payloadEditor() ? sheet->payloadEditor()->refusalAnchor() : anchor;
+            if (PayloadEditor* values = sheet->payloadEditor()) {
+                values->showValuesAsRead();
+                anchor = values->refusalAnchor();
+            }
             break;
         case PickList::SaveResult::WriteFailed:
             message = tr("%1 could not be saved.").arg(m_texts.entryName);

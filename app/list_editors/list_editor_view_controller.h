@@ -77,6 +77,10 @@ public:
 
 private:
     int selectedRow() const;
+    QString selectedKey() const;
+    // The model reads the list again with the entry of `key` selected; without it (none, or gone)
+    // nothing is selected and the side pane hides.
+    void reloadSelecting(const QString& key);
     void openSheet(bool adding, int row);
     void openNoteSheet(bool adding, int row);
     // A list of notes lists them only under the first kind of note.

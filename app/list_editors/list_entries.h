@@ -73,6 +73,13 @@ public:
     virtual bool removeKey(const QString& key) = 0;
 };
 
+// Which committed edits of a list announce its change; a reorder always does.
+struct ListAnnouncements {
+    bool adds = true;
+    bool edits = true;
+    bool deletes = true;
+};
+
 // Which entries of R a list holds and how one leaves it, where the list is not simply every live
 // entry soft-deleted alone: the entries of one record (a department's titles), those a search
 // keeps, a delete that takes the entry's own records along.
@@ -93,6 +100,7 @@ struct RecordListScope {
     // key of the live entry of a title ("" for none). None: the table's, and liveKeyForTitle's.
     std::function<qint64()> highestSortOrder;
     std::function<QString(const QString& title)> liveKeyForTitle;
+    ListAnnouncements announces;
 };
 
 // The entries of the record class R (a Title and a SortOrder; a production class with a
@@ -176,10 +184,10 @@ public:
         if (!key.isEmpty()) {
             entry->setKey(key);
         }
-        if (!kestrin::insertListEntry(*m_owner, entry, key.isEmpty(), m_changed,
-                                      m_scope.highestSortOrder
-                                          ? std::optional<qint64>(m_scope.highestSortOrder())
-                                          : std::nullopt)) {
+        if (!kestrin::insertListEntry(
+                *m_owner, entry, key.isEmpty(), changeOf(m_scope.announces.adds),
+                m_scope.highestSortOrder ? std::optional<qint64>(m_scope.highestSortOrder())
+                                         : std::nullopt)) {
             return QString();
         }
         m_list.push_back(entry);
@@ -199,7 +207,8 @@ public:
                 highest = m_scope.highestSortOrder();
             }
         }
-        if (!entry || !kestrin::insertListEntry(*m_owner, entry, true, m_changed, highest)) {
+        if (!entry || !kestrin::insertListEntry(*m_owner, entry, true,
+                                                changeOf(m_scope.announces.adds), highest)) {
             return QString();
         }
         m_list.push_back(entry);
@@ -223,7 +232,7 @@ public:
                 entry.setTitle(title);
                 setPayload(entry, payload);
             },
-            m_changed, alongside);
+            changeOf(m_scope.announces.edits), alongside);
         if (!m_scope.editsKeepTheirRow) {
             sortInListOrder();
         }
@@ -240,8 +249,8 @@ public:
             if ((inUse && inUse()) || !m_scope.remove(entry)) {
                 return false;
             }
-            m_changed.announceNow(*m_owner);
-        } else if (!kestrin::deleteListEntry(entry, inUse, m_changed)) {
+            changeOf(m_scope.announces.deletes).announceNow(*m_owner);
+        } else if (!kestrin::deleteListEntry(entry, inUse, changeOf(m_scope.announces.deletes))) {
             return false;
         }
         kestrin::releaseRecords(*m_owner, kestrin::RecordList<R>{entry}, true);
@@ -278,7 +287,7 @@ public:
     }
     bool renameKey(const QString& key, const QString& title) override {
         const auto entry = kestrin::getRecordForUUID<R>(*m_owner, key);
-        return entry && kestrin::renameListEntry(entry, title, m_changed);
+        return entry && kestrin::renameListEntry(entry, title, changeOf(m_scope.announces.edits));
     }
     bool removeKey(const QString& key) override {
         const int row = rowOfKey(key);
@@ -289,7 +298,8 @@ public:
         if (entry && m_scope.remove) {
             return m_scope.remove(entry);
         }
-        return entry && kestrin::deleteListEntry<R>(entry, nullptr, m_changed);
+        return entry &&
+               kestrin::deleteListEntry<R>(entry, nullptr, changeOf(m_scope.announces.deletes));
     }
 
 private:
@@ -326,6 +336,9 @@ private:
             });
         }
     }
+    const kestrin::ListChange& changeOf(bool announced) const {
+        return announced ? m_changed : m_unannounced;
+    }
     bool valid(int row) const { return row >= 0 && row < count(); }
     const std::shared_ptr<R>& at(int row) const { return m_list[static_cast<size_t>(row)]; }
     int rowOfKey(const QString& key) const {
@@ -341,6 +354,7 @@ private:
     QString m_ownerKey;
     QStringList m_payloadColumns;
     kestrin::ListChange m_changed;
+    kestrin::ListChange m_unannounced;
     EditHook m_editHook;
     RecordListScope<R> m_scope;
     kestrin::RecordList<R> m_list;

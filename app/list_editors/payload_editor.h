@@ -19,6 +19,9 @@ public:
     virtual QVariantMap payload() const = 0;
     // The field a refusal of the payload is shown beside.
     virtual QWidget* refusalAnchor() = 0;
+    // Shows each value as it was read (a number in its normal form), once the title passed its
+    // checks and the values were refused.
+    virtual void showValuesAsRead() {}
 
 Q_SIGNALS:
     // The user changed a value.

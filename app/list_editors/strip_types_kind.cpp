@@ -69,6 +69,8 @@ ListEditorKind stripTypesKind() {
         RecordListScope<kestrin::DepartmentGroup> scope;
         // A renamed type keeps its row until the list is next loaded.
         scope.editsKeepTheirRow = true;
+        // The edit hook announces a rename.
+        scope.announces.edits = false;
         scope.remove = [&production](const kestrin::DepartmentGroupPtr& type) {
             return kestrin::deleteDepartmentGroupForDepartmentGroupUUID(production, type->key());
         };
@@ -89,6 +91,13 @@ ListEditorKind stripTypesKind() {
             std::make_unique<RecordListEntries<kestrin::MasterDepartmentGroup>>(
                 masterData, userUUID, QStringList(), kestrin::ListChange(), std::move(scope)));
     };
+    // A rename is announced as the type's new name, then as the list's change.
+    kind.productionEditHook = [](kestrin::Production&, kestrin::UnitOfWork& work,
+                                 const QString& key, const QVariantMap&, const QVariantMap&) {
+        work.emitAfterCommit(&kestrin::StripChanges::stripTypeNameChanged, key);
+        work.emitAfterCommit(&kestrin::StripChanges::stripTypesListChanged);
+        return true;
+    };
     kind.newPayload = rolesPayload({});
     kind.makeSidePane = [](kestrin::Production* production, kestrin::MasterData* masterData,
                            QWidget* parent) -> ListSidePane* {
@@ -101,7 +110,7 @@ ListEditorKind stripTypesKind() {
                                        : kestrin::masterDepartmentGroupRoleTypes(*masterData, key));
     };
     kind.extras.write = [](kestrin::Production* production, kestrin::MasterData* masterData,
-                           bool saveToMaster, const QString& key, bool adding,
+                           bool saveToMaster, const QString& key, bool,
                            const QVariantMap& payload) {
         const QList<qint64> ticked = tickedCodes(payload);
         const bool participant = payload.value(QLatin1String(kStripTypeParticipantKey)).toBool();
@@ -112,9 +121,6 @@ ListEditorKind stripTypesKind() {
         kestrin::setDepartmentGroupRoles(*production, key, ticked, participant);
         if (saveToMaster && masterData) {
             kestrin::copyDepartmentGroupRolesToMasterTwin(*production, *masterData, key);
-        }
-        if (!adding) {
-            Q_EMIT production->changes<kestrin::StripChanges>().stripTypeNameChanged(key);
         }
     };
     return kind;

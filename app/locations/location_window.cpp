@@ -27,8 +27,11 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,6 +82,12 @@ void LocationWindow::build() {
     m_tabs->addTab(buildDetailsPage(), Tr::tr("Details"));
     m_tabs->addTab(buildMapsPage(), Tr::tr("Directions"));
     m_availabilityPane = new LocationAvailabilityPane(m_tabs);
+    // Selecting a row in one of the three lists clears the other two.
+    connect(m_availabilityPane->datesList(), &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_notesPane && !m_availabilityPane->datesList()->selectedItems().isEmpty()) {
+            m_notesPane->clearSelection();
+        }
+    });
     m_tabs->addTab(m_availabilityPane, Tr::tr("Availability"));
     layout->addWidget(m_tabs, 1);
     m_addToSaved = new QCheckBox(Tr::tr("Add to saved locations"), this);
@@ -305,6 +314,12 @@ void LocationWindow::showNotesPane() {
     };
     m_notesPane->setRules(std::move(rules));
     m_notesPane->setEntityUUID(shown->key());
+    connect(m_notesPane, &EntityNotesEditing::selectionChanged, this, [this] {
+        if (m_notesPane->tvNotes()->selectionModel()->hasSelection() ||
+            m_notesPane->tvAttachments()->selectionModel()->hasSelection()) {
+            m_availabilityPane->datesList()->clearSelection();
+        }
+    });
     const int at = m_tabs->indexOf(m_availabilityPane);
     m_tabs->insertTab(at, m_notesPane->notesPage(), Tr::tr("Notes"));
     m_tabs->insertTab(at + 1, m_notesPane->attachmentsPage(), Tr::tr("Attachments"));
@@ -349,7 +364,7 @@ void LocationWindow::fill() {
         }
     }
     m_skip = false;
-    setWindowTitleFromName();
+    setWindowTitleFromName(false);
 }
 
 void LocationWindow::showStoredCountry(const kestrin::Record& shown) {
@@ -360,15 +375,18 @@ void LocationWindow::showStoredCountry(const kestrin::Record& shown) {
     m_skip = false;
 }
 
-// Made when the window is given its location, not again at an edit of the name.
-void LocationWindow::setWindowTitleFromName() {
+void LocationWindow::setWindowTitleFromName(bool nameEdited) {
     if (!record()) {
         return;
     }
     const QString name = m_location ? m_location->locationName() : m_masterLocation->locationName();
-    // A saved location opened from a production is one of the production's windows, titled as
-    // its locations are.
     const QString file = m_document ? m_document->baseFileName() : Tr::tr("Saved Locations");
+    // A saved location opened in a production's window is titled as a saved one until its name
+    // is edited; the edited name is titled as a location's, as the editor's own title is.
+    if (m_masterLocation && m_document && !nameEdited) {
+        setWindowTitle(Tr::tr("%1 - Saved Location - %2").arg(file, name));
+        return;
+    }
     setWindowTitle(Tr::tr("%1 - Location - %2").arg(file, name));
 }
 
@@ -413,7 +431,11 @@ void LocationWindow::fieldEdited(const Field& field) {
     if (typed == shown->textAt(at)) {
         return;
     }
-    if (!kestrin::changeLocationColumn(shown, field.column, typed)) {
+    const bool written = kestrin::changeLocationColumn(shown, field.column, typed);
+    if (written && QLatin1String(field.column) == QLatin1String("LocationName")) {
+        setWindowTitleFromName(true);
+    }
+    if (!written) {
         const QString stored = shown->textAt(at);
         if (field.line) {
             tellChangeNotSaved(m_shownAlert, Tr::tr("Location"), field.line, stored);

@@ -120,7 +120,9 @@ private:
     void showStoredCountry(const kestrin::Record& shown);
     // The notes and attachments pane of the record shown, in place of the last one's.
     void showNotesPane();
-    void setWindowTitleFromName();
+    // "<file> - Location - <name>", or "... - Saved Location - ..." for a saved location given to
+    // a production's window, until its name is edited.
+    void setWindowTitleFromName(bool nameEdited);
     void configureForCurrentUser();
     void fieldEdited(const Field& field);
     // The country of the box's entry stored, "" for none (-1: a typed text naming no country).

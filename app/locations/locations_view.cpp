@@ -2,6 +2,8 @@
 
 #include "app/locations/locations_view.h"
 
+#include "app/common/lock_button.h"
+
 #include "app/common/search_field.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/row_buttons.h"
@@ -18,6 +20,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/location_record.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +101,8 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     QRect area = option.rect.adjusted(6, 2, -6, -2);
     if (m_editButton) {
         area.setRight(editButtonRect(option.rect).left() - 6);
+    } else if (m_ticksSelected) {
+        area.setRight(tickRect(option.rect).left() - 6);
     }
     const int line = area.height() / 3;
     const QString name = index.data().toString() + (index.data(LocationsModel::SavedRole).toBool()
@@ -123,7 +128,17 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (m_editButton) {
         paintRowButton(painter, option, editButtonRect(option.rect), locations::Tr::tr("Edit"));
     }
+    if (m_ticksSelected && (option.state & QStyle::State_Selected)) {
+        QStyleOptionViewItem tick = option;
+        tick.rect = tickRect(option.rect);
+        tick.state = QStyle::State_Enabled | QStyle::State_On;
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &tick, painter);
+    }
     painter->restore();
+}
+
+QRect LocationRowDelegate::tickRect(const QRect& row) {
+    return QRect(row.right() - 22, row.center().y() - 8, 16, 16);
 }
 
 QSize LocationRowDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -154,8 +169,8 @@ LocationsView::LocationsView(kestrin::Production* production, kestrin::MasterDat
     m_tfSearch = newSearchField(this, tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);
     top->addWidget(m_tfSearch);
-    m_cmdUnlock = new QPushButton(tr("Saved Locations: Locked"), this);
-    m_cmdUnlock->setCheckable(true);
+    m_cmdUnlock = new LockButton(this);
+    m_cmdUnlock->setObjectName(QStringLiteral("cmdUnlock"));
     m_cmdUnlock->setVisible(mode == Mode::Picking);
     top->addWidget(m_cmdUnlock);
     layout->addLayout(top);
@@ -163,6 +178,7 @@ LocationsView::LocationsView(kestrin::Production* production, kestrin::MasterDat
     m_tvLocations->setModel(&m_model);
     m_tvLocations->setUniformItemSizes(true);  // every row is one height: no per-row measuring
     m_rowDelegate = new LocationRowDelegate(m_tvLocations);
+    m_rowDelegate->setTicksSelectedRow(mode == Mode::Picking);
     m_tvLocations->setItemDelegate(m_rowDelegate);
     layout->addWidget(m_tvLocations, 1);
     auto* buttons = new QHBoxLayout;
@@ -478,9 +494,7 @@ void LocationsView::tell(const QString& title, const QString& message) {
 
 void LocationsView::lockChanged() {
     m_includeMasterLocations = !m_includeMasterLocations;
-    m_cmdUnlock->setChecked(m_includeMasterLocations);
-    m_cmdUnlock->setText(m_includeMasterLocations ? tr("Saved Locations: Open")
-                                                  : tr("Saved Locations: Locked"));
+    m_cmdUnlock->setUnlocked(m_includeMasterLocations);
     refreshView();
 }
 

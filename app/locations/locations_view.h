@@ -7,6 +7,7 @@
 
 #pragma once
 
+#include "app/common/lock_button.h"
 #include "app/common/record_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
@@ -69,6 +70,10 @@ public:
     void setShowsEditButton(bool shows) { m_editButton = shows; }
     // The edit button's place in a row.
     static QRect editButtonRect(const QRect& row);
+    // Picking: the selected row shows a tick, where the edit button would stand.
+    void setTicksSelectedRow(bool ticks) { m_ticksSelected = ticks; }
+    bool ticksSelectedRow() const { return m_ticksSelected; }
+    static QRect tickRect(const QRect& row);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -77,6 +82,7 @@ public:
 private:
     bool m_editButton;
     int m_rowHeight;
+    bool m_ticksSelected = false;
 };
 
 // Main thread only. Holds one use of each listed record (production locations on the production,
@@ -127,7 +133,8 @@ public:
     const kestrin::RecordList<kestrin::Record>& locations() const { return m_locations; }
     QLineEdit* tfSearch() const { return m_tfSearch; }
     QListView* tvLocations() const { return m_tvLocations; }
-    QPushButton* cmdUnlock() const { return m_cmdUnlock; }
+    LocationRowDelegate* rowDelegate() const { return m_rowDelegate; }
+    LockButton* cmdUnlock() const { return m_cmdUnlock; }
     QPushButton* cmdAdd() const { return m_cmdAdd; }
     QPushButton* cmdDelete() const { return m_cmdDelete; }
     QLabel* heading() const { return m_heading; }
@@ -165,7 +172,7 @@ private:
     QListView* m_tvLocations = nullptr;
     LocationRowDelegate* m_rowDelegate = nullptr;
     QLabel* m_heading = nullptr;
-    QPushButton* m_cmdUnlock = nullptr;
+    LockButton* m_cmdUnlock = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QString m_lastSearchCriteria;

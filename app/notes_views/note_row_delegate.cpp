@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <cmath>
 
@@ -34,6 +35,20 @@ int NoteRowDelegate::stripRowHeight(int textHeight) {
 NoteRowDelegate::NoteRowDelegate(QObject* parent, RowHeight rowHeight)
     : QStyledItemDelegate(parent), m_rowHeight(rowHeight) {}
 
+NoteRowDelegate* NoteRowDelegate::forStripNotes(QObject* parent) {
+    auto* made = new NoteRowDelegate(parent, &NoteRowDelegate::stripRowHeight);
+    made->m_margins = kStripNoteMargins;
+    QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    system.setPointSizeF(13);
+    made->m_font = system;
+    return made;
+}
+
+float NoteRowDelegate::textWidth(int rowWidth) const {
+    return m_margins > 0 ? static_cast<float>(std::max(40, rowWidth - m_margins))
+                         : noteWidth(rowWidth);
+}
+
 QString NoteRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
     return index.data(NoteRowDelegate::EditableRole).toBool() &&
                    rowButtonRect(row, 0).contains(point)
@@ -53,9 +68,13 @@ void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         paintPrivateMarker(painter, option.rect.topLeft() + QPoint(4, 4));
     }
     const QRect text(option.rect.left() + kMarkerWidth, option.rect.top() + 2,
-                     static_cast<int>(noteWidth(option.rect.width())), option.rect.height() - 4);
+                     static_cast<int>(textWidth(option.rect.width())), option.rect.height() - 4);
+    if (m_font) {
+        painter->setFont(*m_font);
+    }
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       index.data().toString());
+    painter->setFont(option.font);
     if (index.data(NoteRowDelegate::EditableRole).toBool()) {
         paintRowButton(painter, option, rowButtonRect(option.rect, 0), notes_views::Tr::tr("Edit"));
     }
@@ -68,7 +87,8 @@ QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width =
         view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 300);
-    const float height = paintedTextHeight(index.data().toString(), noteWidth(width), option.font);
+    const float height = paintedTextHeight(index.data().toString(), textWidth(width),
+                                           m_font ? *m_font : option.font);
     return QSize(width, m_rowHeight(static_cast<int>(std::trunc(height))));
 }
 

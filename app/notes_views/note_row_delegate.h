@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QFont>
 #include <QStyledItemDelegate>
+#include <optional>
 
 namespace tarvo {
 
@@ -29,6 +31,10 @@ public:
     static int stripRowHeight(int textHeight);
 
     explicit NoteRowDelegate(QObject* parent = nullptr, RowHeight rowHeight = &sharedRowHeight);
+    // The strip notes pane's rows: the text measured in the system font of size 13 (and drawn in
+    // it) at the row's width minus 56 points, 40 and 16, and stripRowHeight of that.
+    static NoteRowDelegate* forStripNotes(QObject* parent = nullptr);
+    static constexpr int kStripNoteMargins = 40 + 16;
 
     // The edit button of a row whose note the user may edit.
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
@@ -40,7 +46,13 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // The width the note's text takes in a row of the width.
+    float textWidth(int rowWidth) const;
+
     RowHeight m_rowHeight;
+    // Where set (the strip notes): the row's width less this, and the font of the text.
+    int m_margins = 0;
+    std::optional<QFont> m_font;
 };
 
 }  // namespace tarvo

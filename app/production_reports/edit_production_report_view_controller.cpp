@@ -89,7 +89,9 @@ void EditProductionReportViewController::buildView() {
     };
     auto* date = makeField("tfReportDate", true);
     date->setFixedWidth(120);
-    // Only a text the user changed counts: the field loses its focus to the picker and alerts.
+    // The date can be typed as well as chosen: a field that took typing but kept the chosen date
+    // would store a date other than the one it shows. Only a text the user changed counts: the
+    // field loses its focus to the picker and alerts.
     connect(date, &QLineEdit::editingFinished, this, [this, date] {
         if (date->isModified()) {
             date->setModified(false);

@@ -69,9 +69,8 @@ ProductionReportEditorRules::SaveState ProductionReportEditorRules::saveState(
             dateTakenByAnotherReport(production, date, report.productionReportUUID())) {
             return SaveState::DateTaken;
         }
-        return SaveState::Ready;
     }
-    return edited ? SaveState::Ready : SaveState::NothingChanged;
+    return edited || dateChanged ? SaveState::Ready : SaveState::NothingChanged;
 }
 
 QString ProductionReportEditorRules::saveHint(SaveState state) {

@@ -30,10 +30,9 @@ public:
     // Another live report has the date.
     static bool dateTakenByAnotherReport(kestrin::Production& production, const QDate& date,
                                          const QString& productionReportUUID);
-    // Why Save is offered or not. A new report has something to store from the start; a stored one
-    // once a date was chosen or a number edited (`edited`). A date brought in (a new report's, or
-    // a changed one) that another live report has is never saved: no two live reports share a
-    // date.
+    // Why Save is offered or not: once a date was chosen or a field's editing ended (`edited`),
+    // for a new report as for a stored one. A date brought in (a new report's, or a changed one)
+    // that another live report has is never saved: no two live reports share a date.
     enum class SaveState { Ready, NothingChanged, DateTaken };
     static SaveState saveState(kestrin::Production& production,
                                const kestrin::ProductionReport& report, bool addingNewReport,

@@ -22,12 +22,12 @@ namespace tarvo {
 // The logged-in user's UUID and log-in name share their texts with the request keys.
 using kestrin::TRTarvoSystemUserName;
 using kestrin::TRTarvoSystemUserUUID;
+using kestrin::TRTempTarvoSystemUserUUID;
 
 // An earlier version's device identifier, kept here in clear: cleared at start-up. The device's
 // secret is now in the credential store (DeviceSecret).
 inline constexpr char TRTarvoSystemDeviceID[] = "tarvoSystemDeviceID";
 inline constexpr char TRPickListsFileLocation[] = "tarvoPickListsFileLocation";
-inline constexpr char TRTempTarvoSystemUserUUID[] = "tarvoTempTarvoSystemUserUUID";
 inline constexpr char TRPPHReadyToImportScript[] = "trPPHReadyToImportScript";
 inline constexpr char TRPPHAddScriptRevision[] = "trPPHAddScriptRevision";
 inline constexpr char TRPPHSelectAndImportScript[] = "trPPHSelectAndImportScript";

@@ -989,8 +989,7 @@ void StripWindow::selectTab(int tab) {
             const auto shown = [this] { return m_strip; };
             built->setRules(tab == Notes ? stripNotesRules(m_production, shown)
                                          : stripAttachmentsRules(m_production, shown));
-            built->setNoteRowDelegate(
-                new NoteRowDelegate(nullptr, &NoteRowDelegate::stripRowHeight));
+            built->setNoteRowDelegate(NoteRowDelegate::forStripNotes());
             m_tbTab->addWidget(built->notesPage());
             m_tbTab->addWidget(built->attachmentsPage());
         }

@@ -266,9 +266,10 @@ void CallSheetSidesViewController::proceedWithChosenSides() {
     ApplicationServices* shell = services();
     const SidesRunResult result = [&] {
         const SidesProgress progress(this, ProduceSides::dayLabel(*production, *stripBoardDay()));
-        return SidesRun::forRecipients(*production, run, crew, cast);
+        // Each file opens right after it is written.
+        return SidesRun::forRecipients(*production, run, crew, cast,
+                                       [](const QString& file) { ReportPipeline::open(file); });
     }();
-    openFiles(result.files);
 
     QString message = Tr::tr("Sides have been prepared for %1 crew members and %2 actors.")
                           .arg(result.crewMembers)

@@ -93,7 +93,7 @@ QString SidesRun::freshFolder(kestrin::Production& production, const SidesRunReq
     }
     const QString folder =
         QDir(privateFolder)
-            .filePath(safeName(baseName(production, request) + QStringLiteral(" Sides")));
+            .filePath(safeName(baseName(production, request) + QStringLiteral(" Sides ")));
     QDir(folder).removeRecursively();
     return QDir().mkpath(folder) ? folder : QString();
 }
@@ -119,7 +119,8 @@ SidesRunResult SidesRun::oneOff(kestrin::Production& production, const SidesRunR
 SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
                                        const SidesRunRequest& request,
                                        const kestrin::RecordList<kestrin::Participant>& crew,
-                                       const kestrin::RecordList<kestrin::ScheduledActor>& cast) {
+                                       const kestrin::RecordList<kestrin::ScheduledActor>& cast,
+                                       const std::function<void(const QString&)>& written) {
     SidesRunResult result;
     const QString base = baseName(production, request);
     Group fullCrew{Tr::tr("%1 Full Page Sides for Crew").arg(base), true, {}, {}};
@@ -176,6 +177,9 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
         const QString path = freeFilePath(folder, group->title, lastNumber);
         if (produceGroup(production, request, path, *group, result)) {
             logRows.insert(logRows.end(), group->entries.begin(), group->entries.end());
+            if (written) {
+                written(path);
+            }
         }
     }
     logCopies(production, request, logRows, result);

@@ -12,6 +12,7 @@
 #include "kestrin/records/strip_board.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,11 +46,14 @@ public:
                                  bool fullPage, const QString& watermark);
     // A copy for each selected crew member and actor in their sides size (unselected entries are
     // skipped); the selected are counted and logged whether or not their size gets a copy.
+    // `written`, when given, is told each file right after it is written.
     static SidesRunResult forRecipients(kestrin::Production& production,
                                         const SidesRunRequest& request,
                                         const kestrin::RecordList<kestrin::Participant>& crew,
-                                        const kestrin::RecordList<kestrin::ScheduledActor>& cast);
-    // The run's folder for the day, emptied and made anew; empty when it can't be made.
+                                        const kestrin::RecordList<kestrin::ScheduledActor>& cast,
+                                        const std::function<void(const QString&)>& written = {});
+    // The run's folder for the day ("<board> - <day> Sides ", with its trailing blank), emptied
+    // and made anew; empty when it can't be made.
     static QString freshFolder(kestrin::Production& production, const SidesRunRequest& request);
 };
 

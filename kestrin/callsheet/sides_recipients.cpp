@@ -82,15 +82,14 @@ SidesRecipients sidesRecipientsForStripBoardDayUUID(Production& production,
     RetainedRecords<ScheduledActor> actors(production);
     retainScheduledActorsForStripBoardDayUUIDOfType(production, actors.list(), stripBoardDayUUID,
                                                     kCastActorType);
+    // The stand-ins are made in the day's own order of its actors, and follow the sorted cast in
+    // that order.
     for (const auto& scheduled : actors) {
         scheduled->setSelected(true);
         scheduled->setLowestCharacterNumberInStripBoardDay(
             lowestCharacterNumberForActorForStripBoardDayUUID(production, scheduled->actorUUID(),
                                                               stripBoardDayUUID));
         recipients.cast.push_back(scheduled);
-    }
-    sortWithComparison(recipients.cast, &sortByCharacterNumber);
-    for (const auto& scheduled : recipients.cast) {
         const auto actor = getRecordForUUID<Actor>(production, scheduled->actorUUID());
         if (actor && actor->hasStandInFlag() == 1) {
             auto standIn = std::make_shared<ScheduledActor>();
@@ -102,6 +101,7 @@ SidesRecipients sidesRecipientsForStripBoardDayUUID(Production& production,
             standIns.push_back(std::move(standIn));
         }
     }
+    sortWithComparison(recipients.cast, &sortByCharacterNumber);
     recipients.cast.insert(recipients.cast.end(), standIns.begin(), standIns.end());
     return recipients;
 }

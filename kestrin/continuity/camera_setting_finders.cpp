@@ -17,15 +17,14 @@ const FinderText kTakeLinksOfSetting(
     "SELECT TakeCameraSettingUUID FROM tblTakeCameraSetting WHERE CameraSettingUUID = ? AND "
     "DeletedFlag = 0");
 const FinderText kSettingUsedByOtherTake(
-    "SELECT COUNT(*) FROM tblTakeCameraSetting JOIN tblTake ON tblTake.TakeUUID = "
-    "tblTakeCameraSetting.TakeUUID WHERE tblTakeCameraSetting.CameraSettingUUID = ? AND "
-    "tblTakeCameraSetting.TakeUUID <> ? AND tblTakeCameraSetting.DeletedFlag = 0 AND "
-    "tblTake.DeletedFlag = 0");
+    "SELECT COUNT(TakeCameraSettingUUID) FROM tblTakeCameraSetting WHERE CameraSettingUUID = ? "
+    "AND TakeUUID <> ?");
+const FinderText kTakeHasLinks(
+    "SELECT COUNT(*) FROM tblTakeCameraSetting WHERE TakeUUID = ? AND DeletedFlag = 0");
 const FinderText kTakeHasKeeperClips(
-    "SELECT NOT EXISTS (SELECT 1 FROM tblTakeCameraSetting WHERE TakeUUID = ?1 AND DeletedFlag = "
-    "0) OR EXISTS (SELECT 1 FROM tblTakeCameraSetting JOIN tblClip ON "
+    "SELECT EXISTS (SELECT 1 FROM tblTakeCameraSetting JOIN tblClip ON "
     "tblClip.TakeCameraSettingUUID = tblTakeCameraSetting.TakeCameraSettingUUID WHERE "
-    "tblTakeCameraSetting.TakeUUID = ?1 AND tblTakeCameraSetting.DeletedFlag = 0 AND "
+    "tblTakeCameraSetting.TakeUUID = ? AND tblTakeCameraSetting.DeletedFlag = 0 AND "
     "tblClip.DeletedFlag = 0 AND tblClip.ClipStatus IN ('Circle', 'Active', 'Hold'))");
 const FinderText kSettingHasTakeLinks(
     "SELECT COUNT(TakeCameraSettingUUID) FROM tblTakeCameraSetting WHERE CameraSettingUUID = ? "
@@ -100,6 +99,10 @@ bool anyKeeperClipsForTakeUUID(Production& production, const QString& takeUUID) 
     if (memo.everyTake) {
         return !memo.everyTake->linked.contains(takeUUID) ||
                memo.everyTake->withKeepers.contains(takeUUID);
+    }
+    const std::optional<qint64> links = integerForQuery(production, kTakeHasLinks, {takeUUID});
+    if (!links || *links == 0) {
+        return true;
     }
     return countIsPositive(production, kTakeHasKeeperClips, {takeUUID});
 }

@@ -22,13 +22,15 @@ void retainCameraSettingsForCameraUUID(Production& production, RecordList<Camera
 void retainTakeCameraSettingsForCameraSettingUUID(Production& production,
                                                   RecordList<TakeCameraSetting>& list,
                                                   const QString& cameraSettingUUID);
-// Whether a live take other than the given one uses the setting through a live link; yes (logged)
-// when it can't be read, as the answer keeps the setting from being deleted.
+// Whether a link of the setting names a take other than the given one, soft-deleted links and
+// takes counting as uses; yes (logged) when it can't be read, as the answer keeps the setting
+// from being deleted.
 bool takeCameraSettingUsedInTakeOtherThan(Production& production, const QString& cameraSettingUUID,
                                           const QString& takeUUID);
 // Whether the take has no live link to a camera setting, or a live clip of one of its live links
-// is "Circle", "Active" or "Hold"; no when it can't be read. Asked for many takes with nothing
-// written in between, it answers from one read of every take's links and clips.
+// is "Circle", "Active" or "Hold". Links that can't be read count as none (yes), clips that can't
+// be read as none (no). Asked for many takes with nothing written in between, it answers from one
+// read of every take's links and clips.
 bool anyKeeperClipsForTakeUUID(Production& production, const QString& takeUUID);
 
 // Gives the receiver, through its setters, every column of the source but the key and DeletedFlag

@@ -10,7 +10,9 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_setup.h"
 
@@ -89,6 +91,7 @@ QString convertInto(const QString& built, const QString& projectPath, MasterData
 
     QString failure;
     if (!execute(database, "ATTACH DATABASE ? AS OldDB", {readOnlyUri(projectPath)})) {
+        qCWarning(lcKestrin) << "problem";
         failure = QStringLiteral("The project can't be read: %1").arg(sqliteMessage(database));
     } else {
         {
@@ -106,9 +109,12 @@ QString convertInto(const QString& built, const QString& projectPath, MasterData
         }
         production->removeAllObjects();
         production->finalizeAllStatements();
-        if (!execute(database, "DETACH DATABASE OldDB") && failure.isEmpty()) {
-            failure =
-                QStringLiteral("The project can't be let go: %1").arg(sqliteMessage(database));
+        if (!execute(database, "DETACH DATABASE OldDB")) {
+            qCWarning(lcKestrin) << "problem";
+            if (failure.isEmpty()) {
+                failure =
+                    QStringLiteral("The project can't be let go: %1").arg(sqliteMessage(database));
+            }
         }
     }
     if (production->closeDatabase() != SQLITE_OK && failure.isEmpty()) {
@@ -122,11 +128,11 @@ QString convertInto(const QString& built, const QString& projectPath, MasterData
 QString conversionOutputPath(const QString& projectPath) {
     const QFileInfo info(projectPath);
     const QString name = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
-    return QDir(info.path()).filePath(name + QStringLiteral(".tarvo"));
+    return QDir(info.path()).filePath(name + QStringLiteral(".oskelartr"));
 }
 
 ConversionOutcome convertProjectFile(const QString& projectPath, qint64 productionType,
-                                     MasterData* masterData, const CreatorIdentity& creator) {
+                                     MasterData* masterData) {
     ConversionOutcome outcome;
     const QString project = QFileInfo(projectPath).absoluteFilePath();
     outcome.outputPath = conversionOutputPath(project);
@@ -163,6 +169,12 @@ ConversionOutcome convertProjectFile(const QString& projectPath, qint64 producti
             .filePath(QStringLiteral(".%1-%2.converting")
                           .arg(target.completeBaseName(),
                                QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    CreatorIdentity creator;
+    const UserDefaults& defaults = UserDefaults::standard();
+    creator.tarvoSystemUserUUID =
+        defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)).toLower();
+    creator.temporaryUserUUID =
+        defaults.stringForKey(QString::fromLatin1(TRTempTarvoSystemUserUUID)).toLower();
     NewProductionOptions options;
     options.title = target.completeBaseName();
     options.productionType = productionType;

@@ -1,11 +1,13 @@
 // The conversion of a project database of the older script-supervisor product into a new
-// production file beside it, "<project path without its extension>.tarvo".
+// production file beside it, "<project path without its extension>.oskelartr", for the
+// continuity applications that host the framework.
 //
 // All or nothing: the file is built under a temporary name in the target's folder (schema,
 // production row, default records, continuity tables, then every phase in one unit of work) and
 // renamed onto the target only when complete; any failure removes it. The project is untrusted:
 // it is checked first and attached read-only, and it ends byte-identical. Runs on the caller's
-// thread; shows nothing and reads no user defaults.
+// thread and shows nothing: the framework has no window, so a failure's description is the
+// outcome's message, for the host to show.
 
 #pragma once
 
@@ -32,15 +34,15 @@ struct ConversionOutcome {
     QString message;
 };
 
-// The target of a project path: its last extension replaced by "tarvo", or ".tarvo" appended.
-// The production file's own extension, not a name of the older product's: the application opens a
-// production only by that name, and the converted production must be a file it opens.
+// The target of a project path: its last extension replaced by "oskelartr", or ".oskelartr"
+// appended.
 QString conversionOutputPath(const QString& projectPath);
 
-// Converts the project. `creator` is the converting user (its online or temporary UUID binds the
-// current user); `masterData` gives the default records and the scenes' departments (null: the
-// built-in lists). A file at the target is never replaced.
+// Converts the project. The converting user is the user defaults' "tarvoSystemUserUUID", else
+// their "tarvoTempTarvoSystemUserUUID" (both lower-cased), whose participant becomes the current
+// user; `masterData` gives the default records, the creator's participant and the scenes'
+// departments (null: the built-in lists). A file at the target is never replaced.
 ConversionOutcome convertProjectFile(const QString& projectPath, qint64 productionType,
-                                     MasterData* masterData, const CreatorIdentity& creator);
+                                     MasterData* masterData);
 
 }  // namespace kestrin

@@ -31,7 +31,9 @@ bool addMasterTwinOfDepartment(MasterData& masterData, const Department& departm
                                const QString& tarvoSystemUserUUID);
 // An edited production department's twin of its key, when there is one, takes its title, marker,
 // walkie channel, call-time rule, wrap rule and column, and the other master departments holding
-// that column give it up; with no twin nothing is written. Gives whether every write was made.
+// that column give it up; with no twin nothing is written, as an edit in one production would
+// otherwise strip the column from every master department holding it, losing a setting of the
+// user's master list that nothing replaces. Gives whether every write was made.
 bool updateMasterTwinOfDepartment(MasterData& masterData, const Department& department);
 
 // A new production title's twin under its key in the live master department titled

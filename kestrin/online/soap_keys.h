@@ -77,6 +77,8 @@ inline constexpr char TRSOAPMessageBody[] = "tarvoSOAPMessageBody";
 inline constexpr char TRTarvoSystemUserUUID[] = "tarvoSystemUserUUID";
 inline constexpr char TRTarvoSystemUserName[] = "tarvoSystemUserName";
 inline constexpr char TRTarvoSystemSecretAnswer[] = "tarvoSystemSecretAnswer";
+// The user defaults' temporary user UUID, made when the user declined an online account.
+inline constexpr char TRTempTarvoSystemUserUUID[] = "tarvoTempTarvoSystemUserUUID";
 
 // Keys of the application update check.
 inline constexpr char OSKELARProduct[] = "oskelarProduct";

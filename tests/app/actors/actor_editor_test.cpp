@@ -219,6 +219,21 @@ TEST_F(ActorEditor, ThePhotoIsADroppedImageOrALiveAttachmentOfThisActor) {
               1);
 }
 
+// A user who may not manage the actor may not add its attachments, so neither a dropped photo,
+// which is one, nor a cleared one.
+TEST_F(ActorEditor, OnlyAManagerChangesThePhoto) {
+    file.production().currentUser()->setFileOwnerFlag(0);
+    editor->setActor(kestrin::loadRecord<kestrin::Actor>(file.production(), "a1"));
+    QImage image(20, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QMimeData picture;
+    picture.setImageData(image);
+    EXPECT_FALSE(editor->dropOnPhoto(&picture));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment"), 0);
+    editor->clearPhotoAsked();
+    EXPECT_FALSE(editor->popoverAlert());
+}
+
 TEST_F(ActorEditor, ANewActorIsCopiedIntoTheSavedActorsWithItsFilesOnce) {
     const auto attachment = kestrin::addAttachmentToEntityUUID(
         file.production(), QStringLiteral("a1"), QStringLiteral("Contract"),

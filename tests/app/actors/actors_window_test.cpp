@@ -110,6 +110,47 @@ TEST_F(ActorsWindow, AddOnATabStoresItsActorTypeAndTheActorStaysOnIt) {
     EXPECT_EQ(shownNames(view).size(), 3);
 }
 
+// A new actor joins the rows at its place whatever the search, and the selection stays where it
+// was: the list is not read again.
+TEST_F(ActorsWindow, AddShowsTheNewActorUnderASearchAndLeavesTheSelection) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    view.setActorOpener([](const kestrin::ActorPtr&, const QStringList&, bool) {});
+    view.tfSearch()->setText(QStringLiteral("sm"));
+    ASSERT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("smeds, Olli"), QStringLiteral("Smith, Anna")}));
+    clickRow(view, 1);
+    view.cmdAdd()->click();
+    EXPECT_EQ(shownNames(view).size(), 3);
+    const QModelIndexList selected = view.tvActors()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(view.list().rowText(static_cast<size_t>(selected.front().row())),
+              QStringLiteral("Smith, Anna"));
+}
+
+// The lock shows the open padlock while saved actors are listed and the closed one while they
+// are not; only the multiple picker has a Cancel, the single one is closed with its window.
+TEST_F(ActorsWindow, TheLockIsAPadlockAndOnlyTheMultiplePickerHasACancel) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    EXPECT_TRUE(view.cmdUnlock()->text().isEmpty());
+    EXPECT_FALSE(view.cmdUnlock()->icon().isNull());
+    EXPECT_FALSE(view.cmdUnlock()->isUnlocked());
+    const QImage locked = view.cmdUnlock()->icon().pixmap(16, 16).toImage();
+    view.show();
+    test::saveScreenshot(&view, QStringLiteral("actors/actors_locked"));
+    view.cmdUnlock()->click();
+    EXPECT_TRUE(view.cmdUnlock()->isUnlocked());
+    test::saveScreenshot(&view, QStringLiteral("actors/actors_unlocked"));
+    EXPECT_NE(view.cmdUnlock()->icon().pixmap(16, 16).toImage(), locked);
+    view.cmdUnlock()->click();
+    EXPECT_FALSE(view.cmdUnlock()->isUnlocked());
+    ActorsViewController single(file.production(), &master.masterData(), 1);
+    EXPECT_TRUE(single.cmdCancel()->isHidden());
+    ActorsViewController multiple(file.production(), &master.masterData(), 2);
+    EXPECT_FALSE(multiple.cmdCancel()->isHidden());
+}
+
 TEST_F(ActorsWindow, OnlyAManagerAddsAndOnlyAnActorNotInUseIsDeleted) {
     ActorsViewController view(&file.production(), &master.masterData(),
                               ActorsListUse::ProductionActors);
@@ -372,8 +413,9 @@ TEST_F(ActorsWindow, TheAddActorViewAsksForANameThenMakesTheActorOfItsFields) {
     EXPECT_EQ(file.queryText("SELECT FirstName || '|' || EmailAddress || '|' || ActorType || '|' "
                              "|| SidesSize FROM tblActor WHERE LastName = 'Saari'"),
               QStringLiteral("|eeva@example.com|2|2"));
-    EXPECT_EQ(view.tvActors()->currentIndex().row(), 1);
+    // Shown at its place, scrolled to, not selected.
     EXPECT_EQ(shownNames(view).at(1), QStringLiteral("Saari"));
+    EXPECT_FALSE(view.tvActors()->selectionModel()->hasSelection());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

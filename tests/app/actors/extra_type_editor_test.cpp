@@ -84,7 +84,13 @@ TEST_F(ExtraTypeEditor, OnlyTheFileOwnerChangesTheRecurringFlag) {
               1);
     file.production().currentUser()->setFileOwnerFlag(0);
     editor->configureForCurrentUser();
-    EXPECT_TRUE(editor->tfTitle()->isReadOnly());
+    // The title and the description can be neither typed into nor selected.
+    for (QLineEdit* field : {editor->tfTitle(), editor->tfDescription()}) {
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_EQ(field->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(field->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    test::saveScreenshot(editor.get(), QStringLiteral("actors/extra_type_editor_not_owner"));
     editor->chkRecurring()->click();
     EXPECT_TRUE(editor->chkRecurring()->isChecked());
     EXPECT_EQ(file.queryInteger("SELECT RecurringFlag FROM tblExtraType WHERE ExtraTypeUUID = "

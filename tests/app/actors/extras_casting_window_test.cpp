@@ -38,6 +38,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace tarvo {
 namespace {
@@ -154,9 +155,14 @@ TEST_F(ExtrasCastingWindow, EachDayListsItsTypesByTheirEarliestStripWithTheirHei
     EXPECT_EQ(window->shownCastRow(0).title, QStringLiteral("Production Day 4"));
     EXPECT_EQ(window->shownCastRow(static_cast<size_t>(castRow(Entry::Kind::Day, day2))).title,
               QStringLiteral("Non-Production Day"));
-    EXPECT_TRUE(
-        window->shownCastRow(0).scheduled.startsWith(QStringLiteral("SAG: 0   Non-SAG: 0")));
-    EXPECT_FALSE(window->shownCastRow(0).scheduled.contains(QStringLiteral("Not Scheduled")));
+    EXPECT_EQ(window->shownCastRow(0).scheduled, QStringLiteral("SAG: 0   Non-SAG: 0"));
+    // The full weekday name and the short date, apart, in the list's own colour.
+    const QString own = window->shownCastRow(0).ownColorText;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day   "
+                                                  "\\d+/\\d+/\\d+$"))
+                    .match(own)
+                    .hasMatch())
+        << own.toStdString();
 
     // The day filter keeps one day's section; the needed list stays.
     const size_t needed = window->neededRows().size();

@@ -1,5 +1,6 @@
 // The pickers of the actor times editors: where an empty time's picker starts, the bump picker
-// adding bumps, the amount sheet reading a fixed amount as currency in both editors, the contract
+// adding bumps, the amount sheet reading a fixed amount as currency in the cast editor and a
+// number of every type in the extra editor, the contract
 // date carried to Save, and the extra editor's add and delete bump buttons, under a 12-hour and a
 // 24-hour locale.
 
@@ -16,6 +17,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QItemSelectionModel>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -151,10 +154,23 @@ TEST_P(CallSheetActorEditorPickersTest, ExtraEditorAddsBumpsAndDeletesTheOneItAs
     editor->cmdAddBump()->click();
     pickAllBumps(editor->pickers());
     ASSERT_EQ(editor->tvBumps()->count(), 2);
-    // A fixed amount typed as currency keeps its amount here as in the cast editor; read as a
-    // plain number it would be 0 and the extra's bump would pay nothing.
-    typeCarAmount(*editor, QString::fromUtf8(GetParam().fifty));
-    EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.0f);
+    // The extras view's amount sheet takes no type: it shows the amount as a number, does not
+    // rewrite it and reads a number for every type.
+    auto* carCell = qobject_cast<CallSheetExtraBumpCellView*>(
+        editor->tvBumps()->itemWidget(editor->tvBumps()->item(1)));
+    ASSERT_NE(carCell, nullptr);
+    carCell->editBump();
+    auto* amount = contentOf<BumpAmountViewController>(editor->pickers());
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->bumpType(), 0);
+    EXPECT_EQ(amount->tfAmount()->text(), QLocale().toString(20.0));
+    const QString typed = QLocale().toString(50.5);
+    amount->tfAmount()->setText(typed);
+    Q_EMIT amount->tfAmount()->editingFinished();
+    EXPECT_EQ(amount->tfAmount()->text(), typed);
+    test::saveScreenshot(amount, QStringLiteral("callsheet_editor/extra_bump_amount"));
+    amount->save();
+    EXPECT_FLOAT_EQ(editor->times().bumps()[1]->amount(), 50.5f);
 
     const QString asked = editor->times().bumps()[0]->entityBumpUUID();
     editor->tvBumps()->setCurrentRow(0);

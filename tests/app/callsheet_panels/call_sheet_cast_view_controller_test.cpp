@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
@@ -128,6 +129,10 @@ TEST(CallSheetCastPane, TheCastIsListedByLowestCharacterNumberWithGroupRowsForUn
         EXPECT_EQ(none.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
         EXPECT_FALSE(cast.cell("none", CastRowsModel::ReadyColumn).flags() & Qt::ItemIsEditable);
         EXPECT_TRUE(cast.cell("twelve", CastRowsModel::ReadyColumn).flags() & Qt::ItemIsEditable);
+        // Its rehearsal box shows unticked and disabled.
+        const QModelIndex rehearses = cast.cell("none", CastRowsModel::RehearsesColumn);
+        EXPECT_EQ(rehearses.data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
+        EXPECT_FALSE(rehearses.flags() & (Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
     }
 }
 
@@ -314,21 +319,45 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
     EXPECT_EQ(b->readyTimeType(), 4);
     EXPECT_EQ(b->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
     EXPECT_EQ(b->hairMakeupTime(), QStringLiteral("06:00:00"));
-    // Its ready-type entry names the actor it follows.
+    // Its ready-type entry names the actor it follows: shown in the cell and as the fourth entry
+    // of its list, where choosing it changes nothing. An unlinked row's fourth entry is "Linked".
     EXPECT_EQ(cast.cell("b", CastRowsModel::ReadyTypeColumn).data().toString(),
               QStringLiteral("a Actor"));
-    // A cast row of another day is left as it was, and the user is told.
-    EXPECT_FALSE(cast.pane.alert());
+    auto* table = cast.pane.findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    for (const char* key : {"a", "b"}) {
+        SCOPED_TRACE(key);
+        const QModelIndex type = cast.cell(key, CastRowsModel::ReadyTypeColumn);
+        std::unique_ptr<QWidget> editor(
+            table->itemDelegate()->createEditor(table->viewport(), QStyleOptionViewItem(), type));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(box, nullptr);
+        QStringList entries;
+        for (int entry = 0; entry < box->count(); ++entry) {
+            entries << box->itemText(entry);
+        }
+        EXPECT_EQ(entries, QStringList({"Shooting Call +/-", "Crew Call +/-", "No Ready Time",
+                                        *key == 'b' ? "a Actor" : "Linked"}));
+        const qint64 before = cast.stored(key)->readyTimeType();
+        box->setCurrentIndex(3);
+        table->itemDelegate()->setModelData(box, model, type);
+        EXPECT_EQ(cast.stored(key)->readyTimeType(), before);
+    }
+    EXPECT_EQ(cast.stored("b")->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
+    // A cast row of another day is refused while it hovers, and a drop of it leaves it as it was,
+    // with nothing said.
     const QString other = cast.fixture.addDay(cast.fixture.boardA, 2);
     cast.fixture.file().execute(
         "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
         "ShootDayActorType, DeletedFlag) VALUES ('elsewhere', ?, 'actor-b', 1, 0)",
         {other});
-    model->dropMimeData(dragged("ScheduledActor:elsewhere").get(), Qt::CopyAction, -1, -1,
+    const auto elsewhere = dragged("ScheduledActor:elsewhere");
+    EXPECT_FALSE(model->canDropMimeData(elsewhere.get(), Qt::CopyAction, -1, -1,
+                                        cast.cell("a", CastRowsModel::NameColumn)));
+    model->dropMimeData(elsewhere.get(), Qt::CopyAction, -1, -1,
                         cast.cell("a", CastRowsModel::NameColumn));
     EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
-    ASSERT_TRUE(cast.pane.alert());
-    EXPECT_EQ(cast.pane.alert()->alertName(), AlertViewController::kMessageOnly);
+    EXPECT_FALSE(cast.pane.alert());
 }
 
 TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) {
@@ -377,9 +406,6 @@ TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) 
         const QModelIndex onA = cast.cell("a", CastRowsModel::NameColumn);
         auto* model = cast.pane.model();
         EXPECT_EQ(model->canDropMimeData(data.get(), Qt::CopyAction, -1, -1, onA), c.hovers);
-        int refused = 0;
-        QObject::connect(model, &CastRowsModel::linkRefused,
-                         [&refused](int count) { refused += count; });
         model->dropMimeData(data.get(), Qt::CopyAction, -1, -1, onA);
         const QString tied = cast.fixture.file().queryText(
             "SELECT group_concat(k) FROM (SELECT ScheduledParticipantUUID AS k FROM "
@@ -388,7 +414,6 @@ TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) 
             "tblScheduledDepartmentAdditionalCrew WHERE CallSheetTimeType = 20 AND CallLinkToUUID "
             "= 'actor-a')");
         EXPECT_EQ(tied, QLatin1String(c.stored));
-        EXPECT_EQ(refused, c.hovers && !*c.stored ? 1 : 0);
     }
 }
 

@@ -104,6 +104,16 @@ TEST(CallSheetElementsPane, ElementsBookedForTheCallSheetListEveryStripThatUsesT
     const QModelIndex gun = elements.pane.model()->index(3);
     EXPECT_EQ(gun.data(CallSheetElementsModel::DescriptionRole).toString(),
               QStringLiteral("prop\nHolster:leather"));
+    // Every row is 24 points high, Gun's two lines of description too.
+    elements.pane.resize(800, 400);
+    elements.pane.show();
+    for (int row = 0; row < elements.pane.model()->rowCount(); ++row) {
+        EXPECT_EQ(
+            elements.pane.tvElements()->visualRect(elements.pane.model()->index(row)).height(),
+            CallSheetElementRowDelegate::kRowHeight)
+            << row;
+    }
+    test::saveScreenshot(&elements.pane, QStringLiteral("callsheet_panels/elements_pane_rows"));
     EXPECT_EQ(elements.pane.model()->index(6).data(CallSheetElementsModel::NotesRole).toString(),
               QStringLiteral("loaded"));
 }

@@ -138,7 +138,7 @@ public:
         return file().queryText(sql, {QLatin1String(key)});
     }
     // The group's ready time as the file holds it, read into a fresh record.
-    QString storedReadyTime(const char* group) {
+    QString storedTypedTime(const char* group) {
         return kestrin::loadRecord<kestrin::ScheduledExtraTime>(production(), QLatin1String(group))
             ->readyTime();
     }
@@ -255,7 +255,7 @@ TEST(CallSheetExtrasPane, AGroupShowsItsReportAndLeaveTimesAndStoresWhatIsTyped)
                   QLatin1String(c.reportTime));
         EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::LeaveTimeColumn).data().toString(),
                   QLatin1String(c.leaveTime));
-        EXPECT_EQ(extras.storedReadyTime("g1"),
+        EXPECT_EQ(extras.storedTypedTime("g1"),
                   *c.ready ? QLatin1String(c.ready) + QStringLiteral(":00") : QString());
     }
     // A text that is no time keeps the stored time and the computed times, brings up the "Time"
@@ -266,7 +266,7 @@ TEST(CallSheetExtrasPane, AGroupShowsItsReportAndLeaveTimesAndStoresWhatIsTyped)
         extras.groupCell("g1", ExtrasRowsModel::ReportTimeColumn).data().toString();
     EXPECT_FALSE(extras.model()->setData(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn),
                                          QStringLiteral("soon"), Qt::EditRole));
-    EXPECT_EQ(extras.storedReadyTime("g1"), QStringLiteral("07:00:00"));
+    EXPECT_EQ(extras.storedTypedTime("g1"), QStringLiteral("07:00:00"));
     EXPECT_TRUE(extras.pane.timePopover());
     EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn).data().toString(),
               QStringLiteral("soon"));
@@ -377,6 +377,15 @@ TEST(CallSheetExtrasPane, TheRowButtonsAddAGroupAfterTheLastAndRemoveOneIntoTheG
     EXPECT_EQ(extras.pane.rows()->rowOfGroup("g2"), -1);
     EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ActualColumn).data().toString(),
               QStringLiteral("3"));
+    test::saveScreenshot(&extras.pane, QStringLiteral("callsheet_panels/extras_pane_removed"));
+    // Bob's row stays where it was, below g1's own actors, until the rows are read again.
+    EXPECT_EQ(extras.shownRows().mid(crowd),
+              QStringList({"H:Crowd", "G:" + CallSheetTimeField::shownTime("07:00:00"), "A:Pat Amy",
+                           "A:Pat Zed", "A:Pat Bob", "G:" + nine}));
+    extras.pane.refreshExtras();
+    EXPECT_EQ(extras.shownRows().mid(crowd, 5),
+              QStringList({"H:Crowd", "G:" + CallSheetTimeField::shownTime("07:00:00"), "A:Pat Amy",
+                           "A:Pat Bob", "A:Pat Zed"}));
 }
 
 TEST(CallSheetExtrasPane, AnExtraActorDragsIntoAnotherGroupOfItsTypeByItsOwnKey) {
@@ -413,6 +422,18 @@ TEST(CallSheetExtrasPane, AnExtraActorDragsIntoAnotherGroupOfItsTypeByItsOwnKey)
     EXPECT_EQ(extras.groupOf("zed"), QStringLiteral("g1"));
     EXPECT_EQ(extras.groupCell("g2", ExtrasRowsModel::ActualColumn).data().toString(),
               QStringLiteral("2"));
+    // A dropped actor's row stands where it was dropped: Zed first in g2, not at its name's place.
+    const auto zed = extras.dragOf(rows.rowOfExtraActor("zed"));
+    ASSERT_TRUE(zed);
+    const int topOfG2 = rows.rowOfGroup("g2") + 1;
+    ASSERT_TRUE(allowed(zed.get(), topOfG2));
+    model->dropMimeData(zed.get(), Qt::MoveAction, topOfG2, 0, QModelIndex());
+    EXPECT_EQ(extras.groupOf("zed"), QStringLiteral("g2"));
+    const int g2 = rows.rowOfGroup("g2");
+    EXPECT_EQ(extras.shownRows().mid(g2 + 1, 3),
+              QStringList({"A:Pat Zed", "A:Pat Amy", "A:Pat Bob"}));
+    EXPECT_EQ(rows.at(rows.rowOfExtraActor("zed"))->group->scheduledExtraTimeUUID(),
+              QStringLiteral("g2"));
 }
 
 TEST(CallSheetExtrasPane, ANoteDragsWithinItsTypeAndTheTypesNotesAreRenumbered) {
@@ -474,6 +495,11 @@ TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtonsButAddNote) 
                       .data(CallSheetNoteRowDelegate::DeletableRole)
                       .toBool(),
                   c.manages);
+        // A later group's Remove, which moves its extra actors, is a manager's too.
+        EXPECT_EQ(extras.groupCell("g2", ExtrasRowsModel::RemoveColumn)
+                      .data(ExtrasRowsModel::ManageRole)
+                      .toBool(),
+                  c.manages);
         // Every user edits a note from its row.
         const int note = rows.rowOfNote("n1");
         EXPECT_TRUE(
@@ -532,6 +558,11 @@ TEST(CallSheetExtrasPane, ANoteIsAddedFromTheHeaderAndDeletedFromItsRow) {
     EXPECT_EQ(
         extras.file().queryInteger("SELECT DeletedFlag FROM tblNote WHERE Note = 'Umbrellas'"), 1);
     EXPECT_FALSE(extras.shownRows().contains("N:Umbrellas"));
+    // The notes label stays until the rows are read again, though the type has no note left.
+    const int crowd = extras.pane.rows()->rowOfHeader("x");
+    EXPECT_EQ(extras.shownRows().value(crowd + 1), QStringLiteral("L:Notes"));
+    extras.pane.refreshExtras();
+    EXPECT_NE(extras.shownRows().value(crowd + 1), QStringLiteral("L:Notes"));
 }
 
 TEST(CallSheetExtrasPane, AnExtraActorRowSummarisesTheActorAndACastActorsDay) {

@@ -231,14 +231,20 @@ TEST(CallSheetCrewPane, EditsThroughTheTableReachTheFileAndTheRowsThatFollow) {
     EXPECT_EQ(crew.text(ben, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("07:30:00"));
     EXPECT_EQ(crew.call(crew.benCall)->callTime(), "07:30:00");
 
-    // Ann's own time, typed in another form; a text that is no time is refused.
+    // Ann's own time, typed in another form; a text that is no time is refused and stays shown
+    // as typed, the stored call unchanged.
     ASSERT_TRUE(model->setData(model->index(ann, CrewRowsModel::CallTypeColumn), 4, Qt::EditRole));
+    const QString before = crew.call(crew.annCall)->callTime();
     EXPECT_FALSE(
         model->setData(model->index(ann, CrewRowsModel::CallColumn), "soon", Qt::EditRole));
     EXPECT_EQ(invalid, 1);
+    EXPECT_EQ(crew.text(ann, CrewRowsModel::CallColumn), "soon");
+    test::saveScreenshot(&crew.pane, QStringLiteral("callsheet_panels/crew_pane_typed_call"));
+    EXPECT_EQ(crew.call(crew.annCall)->callTime(), before);
     ASSERT_TRUE(
         model->setData(model->index(ann, CrewRowsModel::CallColumn), "05:10", Qt::EditRole));
     EXPECT_EQ(crew.call(crew.annCall)->callTime(), "05:10:00");
+    EXPECT_EQ(crew.text(ann, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("05:10:00"));
     // "Linked to Crew Member" is never chosen from the list.
     EXPECT_FALSE(model->setData(model->index(ann, CrewRowsModel::CallTypeColumn), 6, Qt::EditRole));
     EXPECT_EQ(crew.call(crew.annCall)->callSheetTimeType(), 4);

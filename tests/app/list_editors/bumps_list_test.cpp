@@ -7,6 +7,7 @@
 #include "app/list_editors/bump_payload_editor.h"
 #include "app/list_editors/bumps_kind.h"
 #include "app/list_editors/list_editor_window_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -107,25 +108,76 @@ TEST(BumpsList, ANewProductionBumpsMasterTwinIsTheUsersWithItsKeyATypeOfOneAndNo
     window.close();
 }
 
-// Beyond the reorder, every production edit is announced, so that open call sheets show no bump
-// title that is gone or changed; the master list announces nothing.
-TEST(BumpsList, EachProductionEditIsAnnouncedAndNoMasterEdit) {
+// Only a production reorder is announced; adding, editing and deleting announce nothing, and the
+// master list nothing at all.
+TEST(BumpsList, OnlyAProductionReorderIsAnnounced) {
     BumpsFixture f;
     test::SignalRecorder spy(f.file.production().changes<kestrin::TypeListChanges>(),
                              &kestrin::TypeListChanges::bumpsChanged);
     PickList list = f.list();
     ASSERT_EQ(list.add(QStringLiteral("Travel"), bump(2, 10)), PickList::SaveResult::Saved);
-    EXPECT_EQ(spy.count(), 1);
     ASSERT_EQ(list.rename(QStringLiteral("night"), QStringLiteral("Late Night")),
               PickList::SaveResult::Saved);
-    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.count(), 0);
     list.acceptDrop({QStringLiteral("Bump:night")}, 2);
-    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(spy.count(), 1);
     EXPECT_GE(list.remove(QStringLiteral("night")), 0);
-    EXPECT_EQ(spy.count(), 4);
     PickList master = f.list(true);
     ASSERT_EQ(master.add(QStringLiteral("Rain"), bump(1, 2)), PickList::SaveResult::Saved);
-    EXPECT_EQ(spy.count(), 4);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+// The sheet says a taken title in the bumps' own words and, refusing an amount, shows the amount
+// as it was read. A new master bump follows the highest order of every master row, a deleted one
+// too.
+TEST(BumpsWindow, ATakenTitleIsToldARefusedAmountShownAsReadAndMasterOrdersCountDeletedRows) {
+    BumpsFixture f;
+    f.master.execute(
+        "INSERT INTO tblMasterBump (MasterBumpUUID, TarvoSystemUserUUID, Title, BumpType, "
+        "BumpAmount, SortOrder, DeletedFlag) VALUES ('gone', 'u1', 'Gone', 1, 1, 4, 1)");
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode);
+        ListEditorWindowController window(bumpsKind(), masterMode ? nullptr : &f.file.production(),
+                                          &f.master.masterData(), QStringLiteral("u1"), masterMode);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.refreshView();
+        window.show();
+        ListEditorViewController* content = window.contentViewController();
+        content->cmdAdd()->click();
+        ASSERT_TRUE(content->sheet());
+        auto* values = qobject_cast<BumpPayloadEditor*>(content->sheet()->payloadEditor());
+        ASSERT_TRUE(values);
+        if (!masterMode) {
+            content->sheet()->tfTitle()->setText(QStringLiteral("Night"));
+            values->tfAmount()->setText(QStringLiteral("5"));
+            content->sheet()->save();
+            ASSERT_TRUE(content->popover());
+            EXPECT_EQ(
+                qobject_cast<AlertViewController*>(content->popover()->contentWidget())->message(),
+                QStringLiteral("The title has already been used."));
+        }
+        content->sheet()->tfTitle()->setText(masterMode ? QStringLiteral("Snow")
+                                                        : QStringLiteral("Rain"));
+        for (const char* typed : {"0.00", "abc"}) {
+            values->tfAmount()->setText(QLatin1String(typed));
+            content->sheet()->save();
+            ASSERT_TRUE(content->sheet());
+            EXPECT_EQ(
+                qobject_cast<AlertViewController*>(content->popover()->contentWidget())->message(),
+                QStringLiteral("Please enter the amount."));
+            EXPECT_EQ(values->tfAmount()->text(), QStringLiteral("0"));
+        }
+        test::saveScreenshot(content->sheet()->window(),
+                             QStringLiteral("list_editors/bump_sheet_refused_amount"));
+        values->tfAmount()->setText(QStringLiteral("2"));
+        content->sheet()->save();
+        EXPECT_FALSE(content->sheet());
+        window.close();
+    }
+    // The production "Rain"'s twin, then "Snow" made in master mode: both after order 4.
+    EXPECT_EQ(f.master.queryText("SELECT group_concat(Title || ':' || SortOrder, ' ') FROM (SELECT "
+                                 "* FROM tblMasterBump WHERE DeletedFlag = 0 ORDER BY SortOrder)"),
+              QStringLiteral("Rain:5 Snow:6"));
 }
 
 TEST(BumpsList, ABumpWhoseUseCannotBeCountedOffersNoDelete) {

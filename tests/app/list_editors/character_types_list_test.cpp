@@ -180,6 +180,11 @@ TEST(CharacterTypesList, TheSheetRefusesABlankTitleThenAZeroNumberThenATakenTitl
         content->sheet()->save();
         if (!c.alertTitle) {
             EXPECT_FALSE(content->sheet());
+            // A row shows the type's title alone.
+            const int row = content->list().count() - 1;
+            EXPECT_EQ(content->model().index(row).data().toString(), QString::fromUtf8(c.title));
+            EXPECT_EQ(content->model().index(row).data(PickListModel::DetailRole).toString(),
+                      QString());
             const char* stored =
                 c.master ? "SELECT FirstNumber FROM tblMasterCharacterType WHERE Title = ?"
                          : "SELECT FirstNumber FROM tblCharacterType WHERE Title = ? AND "

@@ -235,6 +235,9 @@ TEST(DefaultNotesWindow, AddEditCancelAndDeleteThroughTheButtonsSheetAndAlert) {
     ASSERT_EQ(content->list().count(), 2);
     EXPECT_EQ(content->model().index(1).data().toString(),
               QStringLiteral("Closed set: no visitors without a pass."));
+    // The new note's row is not selected, so no Delete is offered for it.
+    EXPECT_TRUE(content->tableView()->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(content->cmdDelete()->isVisible());
     // The user's own note has its edit button; another's does not.
     EXPECT_TRUE(content->model().index(1).data(NoteRowDelegate::EditableRole).toBool());
     EXPECT_FALSE(content->model().index(0).data(NoteRowDelegate::EditableRole).toBool());

@@ -3,9 +3,14 @@
 // new entry, what a user who does not own the file may do, writes the file refuses, a delete whose
 // entry came into use after it was offered, the change notification, and each list's window.
 
+#include "app/list_editors/bump_payload_editor.h"
+#include "app/list_editors/bumps_kind.h"
+#include "app/list_editors/character_types_kind.h"
+#include "app/list_editors/crew_color_codes_kind.h"
 #include "app/list_editors/list_editor_kinds.h"
 #include "app/list_editors/list_editor_window_controller.h"
 #include "app/list_editors/pick_list_keys.h"
+#include "app/list_editors/strip_types_kind.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/day_night.h"
@@ -24,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
@@ -268,18 +274,19 @@ TEST(PickList, TheDayNightListAnnouncesItsProductionChangesAndKeepsTheCacheInOrd
     EXPECT_TRUE(master.mayDrag());
 }
 
-// A production delete is announced as the list's change too: another open window's pick list
-// would otherwise still offer the deleted entry, and a choice of it would name a deleted row. The
-// master lists announce nothing.
-TEST(PickList, AProductionDeleteIsAnnouncedSoNoOpenPickListOffersTheGoneEntry) {
+// A production delete of a DAY/NIGHT is announced as the list's change too: an open strip
+// window's box would otherwise still offer the deleted entry, and a choice of it would give the
+// strip a deleted DAY/NIGHT. The other lists announce no delete, and the master lists nothing.
+TEST(PickList, OnlyADayNightDeleteIsAnnouncedSoNoOpenStripOffersTheGoneEntry) {
     const struct {
         ListEditorKind (*kind)();
         void (kestrin::TypeListChanges::*changed)();
+        int announced;
     } lists[] = {
-        {&dayNightsKind, &kestrin::TypeListChanges::dayNightsChanged},
-        {&reportPickupsKind, &kestrin::TypeListChanges::reportPickupsChanged},
-        {&onSiteItemsKind, &kestrin::TypeListChanges::onSiteItemsChanged},
-        {&transportationTypesKind, &kestrin::TypeListChanges::transportationTypesChanged},
+        {&dayNightsKind, &kestrin::TypeListChanges::dayNightsChanged, 1},
+        {&reportPickupsKind, &kestrin::TypeListChanges::reportPickupsChanged, 0},
+        {&onSiteItemsKind, &kestrin::TypeListChanges::onSiteItemsChanged, 0},
+        {&transportationTypesKind, &kestrin::TypeListChanges::transportationTypesChanged, 0},
     };
     for (const auto& listed : lists) {
         SCOPED_TRACE(listed.kind().name.toStdString());
@@ -292,7 +299,7 @@ TEST(PickList, AProductionDeleteIsAnnouncedSoNoOpenPickListOffersTheGoneEntry) {
             test::SignalRecorder announced(f.file.production().changes<kestrin::TypeListChanges>(),
                                            listed.changed);
             ASSERT_GE(list.remove(key), 0);
-            EXPECT_EQ(announced.count(), masterMode ? 0 : 1) << masterMode;
+            EXPECT_EQ(announced.count(), masterMode ? 0 : listed.announced) << masterMode;
         }
     }
 }
@@ -403,6 +410,81 @@ TEST(ListEditorWindowController, EachSimpleListShowsItsWindowInBothModes) {
                                  QStringLiteral("list_editors/%1%2")
                                      .arg(QLatin1String(shown.shot),
                                           masterMode ? QStringLiteral("_master") : QString()));
+            window.close();
+        }
+    }
+}
+
+// A save adds a row at its entry's place or shows the edited one again, leaving the selection as
+// it was: a new entry is not selected, and an edit from a row that is not selected selects nothing.
+// Only the scene locations' list selects the saved row. A side pane stays with the selected entry.
+TEST(ListEditorViewController, ASaveLeavesTheSelectionAsItWas) {
+    const struct {
+        const char* name;
+        ListEditorKind (*kind)();
+    } lists[] = {
+        {"day_nights", &dayNightsKind},
+        {"shot_looks", &shotLooksKind},
+        {"report_pickups", &reportPickupsKind},
+        {"on_site_items", &onSiteItemsKind},
+        {"transportation_types", &transportationTypesKind},
+        {"bumps", &bumpsKind},
+        {"character_types", &characterTypesKind},
+        {"crew_color_codes", &crewColorCodesKind},
+        {"strip_types", &stripTypesKind},
+    };
+    for (const auto& listed : lists) {
+        for (const bool masterMode : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2")
+                             .arg(QLatin1String(listed.name))
+                             .arg(masterMode)
+                             .toStdString());
+            ListsFixture f;
+            ListEditorWindowController window(
+                listed.kind(), masterMode ? nullptr : &f.file.production(), &f.master.masterData(),
+                QStringLiteral("u1"), masterMode);
+            window.setAttribute(Qt::WA_DeleteOnClose, false);
+            window.refreshView();
+            window.show();
+            ListEditorViewController* content = window.contentViewController();
+            const auto save = [content](const QString& title) {
+                ASSERT_TRUE(content->sheet());
+                content->sheet()->tfTitle()->setText(title);
+                if (auto* bump =
+                        qobject_cast<BumpPayloadEditor*>(content->sheet()->payloadEditor())) {
+                    bump->tfAmount()->setText(QStringLiteral("2"));
+                }
+                content->sheet()->save();
+                EXPECT_FALSE(content->sheet());
+            };
+            const auto selectedKeys = [content] {
+                QStringList keys;
+                for (const QModelIndex& row :
+                     content->tableView()->selectionModel()->selectedRows()) {
+                    keys << content->list().keyAt(row.row());
+                }
+                return keys;
+            };
+            for (const char* title : {"AAA FIRST", "ZZZ SECOND"}) {
+                content->cmdAdd()->click();
+                save(QLatin1String(title));
+            }
+            EXPECT_EQ(selectedKeys(), QStringList());
+            const QString chosen = content->list().keyAt(0);
+            content->tableView()->selectionModel()->select(content->model().index(0),
+                                                           QItemSelectionModel::ClearAndSelect);
+            content->cmdAdd()->click();
+            save(QStringLiteral("MMM THIRD"));
+            EXPECT_EQ(selectedKeys(), QStringList({chosen}));
+            const int other = content->list().count() - 1;
+            const QString renamed = content->list().keyAt(other);
+            ASSERT_NE(renamed, chosen);
+            content->editEntry(other);
+            save(QStringLiteral("ZZZ RENAMED"));
+            EXPECT_EQ(selectedKeys(), QStringList({chosen}));
+            if (ListSidePane* pane = content->sidePane()) {
+                EXPECT_TRUE(pane->isVisible());
+            }
             window.close();
         }
     }

@@ -222,6 +222,50 @@ TEST(StripTypesWindow, ANonOwnerRenamesAndSetsRolesButNeitherAddsNorDeletes) {
     EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartmentGroupRole"), 0);
 }
 
+// Deleting the selected type hides its departments with it, and so does a reading of the list
+// that no longer holds the selected type. A rename is told as the type's new name, then as the
+// list's change.
+TEST(StripTypesWindow, TheDepartmentsPaneGoesWithItsTypeAndARenameIsToldNameFirst) {
+    StripTypesFixture f(false);
+    StripTypesWindow shown(f);
+    ListEditorViewController* content = shown.content();
+    const auto select = [content](const char* key) {
+        content->tableView()->selectionModel()->select(
+            content->model().index(content->list().rowOf(QLatin1String(key))),
+            QItemSelectionModel::ClearAndSelect);
+    };
+    QStringList told;
+    auto& changes = f.file.production().changes<kestrin::StripChanges>();
+    QObject::connect(&changes, &kestrin::StripChanges::stripTypeNameChanged,
+                     [&told](const QString& key) { told << QStringLiteral("name ") + key; });
+    QObject::connect(&changes, &kestrin::StripChanges::stripTypesListChanged,
+                     [&told] { told << QStringLiteral("list"); });
+    content->editEntry(content->list().rowOf(QStringLiteral("travel")));
+    ASSERT_TRUE(content->sheet());
+    content->sheet()->tfTitle()->setText(QStringLiteral("Trip"));
+    content->sheet()->save();
+    EXPECT_EQ(told, QStringList({"name travel", "list"}));
+
+    select("meal");
+    ASSERT_TRUE(content->sidePane()->isVisible());
+    content->cmdDelete()->click();
+    ASSERT_TRUE(content->popover());
+    qobject_cast<AlertViewController*>(content->popover()->contentWidget())->button(2)->click();
+    EXPECT_EQ(content->list().rowOf(QStringLiteral("meal")), -1);
+    EXPECT_FALSE(content->sidePane()->isVisible());
+    EXPECT_TRUE(content->tableView()->selectionModel()->selectedRows().isEmpty());
+    test::saveScreenshot(&shown.window, QStringLiteral("list_editors/strip_types_after_delete"));
+
+    select("travel");
+    ASSERT_TRUE(content->sidePane()->isVisible());
+    f.file.execute(
+        "UPDATE tblDepartmentGroup SET DeletedFlag = 1 WHERE DepartmentGroupUUID = "
+        "'travel'");
+    content->refreshView();
+    EXPECT_EQ(content->list().rowOf(QStringLiteral("travel")), -1);
+    EXPECT_FALSE(content->sidePane()->isVisible());
+}
+
 TEST(StripTypesWindow, ARenamedTypeKeepsItsRowUntilTheListIsReadAgain) {
     for (const bool masterMode : {false, true}) {
         SCOPED_TRACE(masterMode);

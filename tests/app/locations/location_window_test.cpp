@@ -27,6 +27,7 @@
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
@@ -139,12 +140,12 @@ TEST_F(LocationEditor, ABlankNameKeepsTheWindowOpenAndANamedNewLocationIsSavedWi
                       location->key()),
               0);
 
-    // The title is the one the window opened with, the name still blank.
+    // The title names the location, blank as it opened, then at once its edited name.
     const QString opened = window->windowTitle();
     EXPECT_TRUE(opened.endsWith(QStringLiteral(" - Location - ")));
     type(*window, "LocationName", QStringLiteral("Harbour"));
     EXPECT_EQ(stored("LocationName"), QStringLiteral("Harbour"));
-    EXPECT_EQ(window->windowTitle(), opened);
+    EXPECT_EQ(window->windowTitle(), opened + QStringLiteral("Harbour"));
     const Screenshot shot = saveScreenshot(window, QStringLiteral("locations/location-editor"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Harbour")));
     EXPECT_TRUE(shot.shows(QStringLiteral("Add to saved locations")));
@@ -475,6 +476,34 @@ TEST_F(LocationEditor, AnEditedAvailabilityDateKeepsItsRowAndOnlyAManagerGetsThe
     EXPECT_FALSE(window.findChild<AvailabilityDateViewController*>());
 }
 
+// Selecting a row in one of the three lists, notes, attachments and availability dates, clears
+// the other two.
+TEST_F(LocationEditor, SelectingInOneListClearsTheOtherTwo) {
+    const auto user = production->currentUser();
+    ASSERT_TRUE(user);
+    ASSERT_TRUE(addNoteForEntityUUID(*production, location->key(), user->participantUUID(),
+                                     QStringLiteral("Parking"), false));
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    LocationAvailabilityPane* pane = window.availabilityPane();
+    pane->addDate();
+    auto* sheet = window.findChild<AvailabilityDateViewController*>();
+    ASSERT_TRUE(sheet);
+    sheet->save();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(pane->datesList()->count(), 1);
+    QListView* notes = window.notesPane()->tvNotes();
+    ASSERT_EQ(notes->model()->rowCount(), 1);
+    notes->selectionModel()->select(notes->model()->index(0, 0),
+                                    QItemSelectionModel::ClearAndSelect);
+    pane->datesList()->setCurrentRow(0);
+    EXPECT_FALSE(notes->selectionModel()->hasSelection());
+    notes->selectionModel()->select(notes->model()->index(0, 0),
+                                    QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(pane->datesList()->selectedItems().isEmpty());
+}
+
 TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
     EXPECT_TRUE(document->performCommand(QStringLiteral("locationsMenuClicked")));
     EXPECT_TRUE(document->performCommand(QStringLiteral("locationsMenuClicked")));
@@ -521,11 +550,12 @@ TEST_F(LocationEditor, ASavedLocationPickedInAProductionOpensOneDocumentWindowOf
     LocationWindow* shown = windows.front()->masterLocation() ? windows.front() : windows.back();
     ASSERT_TRUE(shown->masterLocation());
     EXPECT_EQ(shown->masterLocation()->key(), saved->key());
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Location - Harbour"));
+    // Titled as a saved location in the production's window, and as a location once its name is
+    // edited, with the new name.
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Harbour"));
     EXPECT_EQ(shown->windowModality(), Qt::NonModal);
-    // The title is the one the window opened with: a name edit does not retitle it.
     type(*shown, "LocationName", QStringLiteral("Old Harbour"));
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Location - Harbour"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Location - Old Harbour"));
     saveScreenshot(shown, QStringLiteral("locations/saved-location-document-window"));
 }
 

@@ -291,10 +291,15 @@ TEST_F(LocationsList, ThePickerWithTheLockOpenListsTheSavedLocationsTheProductio
     QTest::mouseClick(view.cmdUnlock(), Qt::LeftButton);
     EXPECT_EQ(names(view), (QStringList{QStringLiteral("Acre"), QStringLiteral("harbour"),
                                         QStringLiteral("Office")}));
+    // The lock shows its open padlock; a picked row shows its tick.
+    EXPECT_TRUE(view.cmdUnlock()->isUnlocked());
+    EXPECT_TRUE(view.cmdUnlock()->text().isEmpty());
     view.show();
-    const Screenshot shot = saveScreenshot(&view, QStringLiteral("locations/picker-lock-open"));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Saved Locations: Open")));
+    saveScreenshot(&view, QStringLiteral("locations/picker-lock-open"));
     select(view, QStringLiteral("harbour"));
+    ASSERT_NE(view.rowDelegate(), nullptr);
+    EXPECT_TRUE(view.rowDelegate()->ticksSelectedRow());
+    saveScreenshot(&view, QStringLiteral("locations/picker-picked"));
     EXPECT_EQ(recorder.picked, QStringList{QStringLiteral("saved harbour")});
 }
 

@@ -5,6 +5,7 @@
 #include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/notes_views/text_row_height.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/participant_record.h"
@@ -14,13 +15,16 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <cmath>
 #include <functional>
+#include <memory>
 
 namespace tarvo {
 namespace {
@@ -307,6 +311,37 @@ TEST(NoteRows, EachListsRuleGivesItsLowestRowAndTheTallerRowsTheirMargin) {
     option.widget = &view;
     option.font = view.font();
     EXPECT_EQ(strip.sizeHint(option, model.index(0, 0)).height(), 25);
+}
+
+// The strip notes pane measures a note at the list's width minus 56 points in the system font of
+// size 13, whatever the list's own font.
+TEST(NoteRows, AStripNoteIsMeasuredAtTheWidthLessFiftySixInTheSystemFontOfThirteen) {
+    const QString text = QStringLiteral(
+        "Bring the rain tower and the two hoses; the street must be wet before the first take "
+        "and stay wet until the last.");
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(text));
+    QListView view;
+    view.resize(320, 200);
+    view.setModel(&model);
+    QFont small = view.font();
+    small.setPointSizeF(6);
+    view.setFont(small);
+    std::unique_ptr<NoteRowDelegate> strip(NoteRowDelegate::forStripNotes());
+    QStyleOptionViewItem option;
+    option.widget = &view;
+    option.font = view.font();
+    QFont thirteen = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    thirteen.setPointSizeF(13);
+    const int width = view.viewport()->width();
+    const int expected = NoteRowDelegate::stripRowHeight(static_cast<int>(
+        std::trunc(paintedTextHeight(text, static_cast<float>(width - 56), thirteen))));
+    EXPECT_GT(expected, 25);
+    EXPECT_EQ(strip->sizeHint(option, model.index(0, 0)).height(), expected);
+    view.setItemDelegate(strip.get());
+    view.show();
+    test::saveScreenshot(&view, QStringLiteral("notes_views/strip_note_row"));
+    view.setItemDelegate(nullptr);
 }
 
 }  // namespace

@@ -166,10 +166,10 @@ TEST_F(EditProductionReportTest, TheDateIsTypedAndThePickerOpensOnTheFieldsDate)
     EXPECT_EQ(picker->dpDatePicker()->selectedDate(), QDate(2025, 4, 2));
 }
 
-// A new report can be saved as it opens, unless another report has its date: then Save stays off,
-// editing a number does not turn it on, and a line under the fields says to choose another date.
-// A stored report offers Save once something changed, with no line before (only a date another
-// report has is told).
+// Save is off as the editor opens, for a new report as for a stored one, and comes on once a
+// field's editing ends or a date is chosen; a new report whose date another report has keeps it
+// off, and a line under the fields says to choose another date (only a date another report has is
+// told).
 TEST_F(EditProductionReportTest, SaveIsOfferedWhenThereIsSomethingToStoreAndTheLineSaysWhyNot) {
     const auto hint = [](EditProductionReportViewController& editor) {
         const auto* label = editor.findChild<QLabel*>(QStringLiteral("lblSaveHint"));
@@ -183,8 +183,11 @@ TEST_F(EditProductionReportTest, SaveIsOfferedWhenThereIsSomethingToStoreAndTheL
     auto fresh = std::make_shared<kestrin::ProductionReport>();
     fresh->setProductionReportDate(QStringLiteral("03/05/2025"));
     auto editor = editorOf(fresh, true);
-    EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+    EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
     EXPECT_EQ(hint(*editor), QString());
+    saveScreenshot(editor.get(), QStringLiteral("production_report_editor_new"));
+    type(*editor, "tfAddedScenes", QStringLiteral("0"));
+    EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
 
     auto clash = std::make_shared<kestrin::ProductionReport>();
     clash->setProductionReportDate(QStringLiteral("03/04/2025"));

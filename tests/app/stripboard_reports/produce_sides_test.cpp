@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -161,8 +162,17 @@ TEST_F(ProduceSidesTest, ARunGivesEachChosenPersonACopyOfTheirSizeAndLogsEveryon
     request.board =
         kestrin::getRecordForUUID<kestrin::StripBoard>(production, m_day->stripBoardUUID());
     request.day = m_day;
-    const SidesRunResult result = SidesRun::forRecipients(production, request, crew, {standIn});
+    // Each file is handed on right after it is written, before the next one is made.
+    QList<qsizetype> filesWhenTold;
+    const SidesRunResult result =
+        SidesRun::forRecipients(production, request, crew, {standIn}, [&](const QString& file) {
+            filesWhenTold << QFileInfo(file).dir().entryList(QDir::Files).size();
+        });
     ASSERT_EQ(result.files.size(), 3);
+    EXPECT_EQ(filesWhenTold, (QList<qsizetype>{1, 2, 3}));
+    // The run's folder, "<board> - <day> Sides " with its trailing blank.
+    EXPECT_EQ(QFileInfo(result.files[0]).dir().dirName(),
+              QStringLiteral("Main - Harbour Day Sides "));
     EXPECT_TRUE(result.files[0].endsWith(
         QStringLiteral("Main - Harbour Day Full Page Sides for Crew.pdf")));
     EXPECT_TRUE(result.files[1].endsWith(

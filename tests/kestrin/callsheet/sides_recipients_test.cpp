@@ -99,6 +99,31 @@ TEST_F(SidesRecipientsTest, CrewWhoseTitlesPrintSidesAndTheCastWithStandIns) {
     EXPECT_TRUE(recipients.cast[2]->selected());
 }
 
+// The stand-ins follow the sorted cast in the order the day's actors were walked, not in the
+// cast's sorted order.
+TEST_F(SidesRecipientsTest, StandInsFollowTheCastInTheOrderTheyWereMade) {
+    fixture.file().execute("UPDATE tblActor SET HasStandInFlag = 1 WHERE ActorUUID = 'olli'");
+    fixture.file().execute(
+        "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, ActorUUID, "
+        "DeletedFlag) VALUES ('c0', '0', 'TOIVO', 'olli', 0)");
+    // Both play on the day's strip: Olli's 0 sorts before Emma's 1.
+    fixture.file().execute("INSERT INTO tblStrip (StripUUID, DeletedFlag) VALUES ('s1', 0)");
+    fixture.file().execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID, "
+        "SortOrder, DeletedFlag) VALUES ('ds1', ?, 's1', 1, 0)",
+        {day});
+    fixture.file().execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+        "DeletedFlag) VALUES ('sc-c1', 's1', 'c1', 0), ('sc-c0', 's1', 'c0', 0)");
+    const SidesRecipients recipients = sidesRecipientsForStripBoardDayUUID(production, day);
+    QStringList order;
+    for (const auto& entry : recipients.cast) {
+        order << (entry->sidesForStandIn() ? QStringLiteral("stand-in ") : QString()) +
+                     entry->actorUUID();
+    }
+    EXPECT_EQ(order, (QStringList{"olli", "emma", "stand-in emma", "stand-in olli"}));
+}
+
 TEST_F(SidesRecipientsTest, WatermarksFollowTheProductionsSettings) {
     ScheduledActor emma;
     emma.setActorUUID(QStringLiteral("emma"));

@@ -149,9 +149,17 @@ TEST_F(ActionNotes, ANoteMadeAndInsertedIsListedForTheLinedScript) {
     EXPECT_EQ(note->includeOnLinedScriptFlag(), 1);
     EXPECT_FALSE(note->isDirty());
     note->setScriptPartUUID(QStringLiteral("sp"));
+    // A drawing client's place of the note is held on the record, never stored.
+    note->setSplitAtY(-40);
+    note->setDisplayRect(QRectF(1.5, 2, 30, 12.25));
     UnitOfWork unit(file.production());
     ASSERT_TRUE(unit.insert(note));
     ASSERT_TRUE(unit.commit());
+    EXPECT_EQ(note->splitAtY(), -40);
+    EXPECT_EQ(note->displayRect(), QRectF(1.5, 2, 30, 12.25));
+    const auto loaded = loadRecord<ActionNote>(file.production(), note->key());
+    EXPECT_EQ(loaded->splitAtY(), 0);
+    EXPECT_TRUE(loaded->displayRect().isNull());
     EXPECT_EQ(file.queryInteger("SELECT IncludeOnLinedScriptFlag FROM tblActionNote WHERE "
                                 "ActionNoteUUID = ?",
                                 {note->key()}),

@@ -1,7 +1,7 @@
 // Camera settings and clips on a real file: a new record's starting values, the stored forms of a
 // clip's date-times, the row id a record carries from its load or its insert, a camera's last
-// setting, the copy of a setting, the keeper test of a take and the highest clip number of a
-// camera type.
+// setting, the copy of a setting, the keeper test of a take and the
+// highest clip number of a camera type.
 
 #include "kestrin/continuity/camera_setting_finders.h"
 #include "kestrin/continuity/take_clip_finders.h"
@@ -149,7 +149,9 @@ TEST_F(CameraSettingsAndClips, ACamerasLastSettingIsItsNewestUnusedElseItsNewest
     EXPECT_EQ(fresh->userCount(), 1);
 }
 
-TEST_F(CameraSettingsAndClips, ASettingIsUsedByAnotherTakeOnlyThroughALiveLinkOfALiveTake) {
+// Any link of the setting to another take is a use, a soft-deleted link or take too; with no take
+// named, any link at all.
+TEST_F(CameraSettingsAndClips, ASettingIsUsedByAnotherTakeThroughAnyOfItsLinks) {
     file.take("this", "shot", 1);
     file.take("other", "shot", 2);
     file.take("deleted-take", "shot", 3, "", 1);
@@ -162,8 +164,8 @@ TEST_F(CameraSettingsAndClips, ASettingIsUsedByAnotherTakeOnlyThroughALiveLinkOf
     } cases[] = {
         {"alone", "", 0, false},
         {"shared", "other", 0, true},
-        {"deleted-link", "other", 1, false},
-        {"of-deleted-take", "deleted-take", 0, false},
+        {"deleted-link", "other", 1, true},
+        {"of-deleted-take", "deleted-take", 0, true},
     };
     for (const auto& each : cases) {
         file.cameraSetting(each.setting, "camera");
@@ -180,6 +182,10 @@ TEST_F(CameraSettingsAndClips, ASettingIsUsedByAnotherTakeOnlyThroughALiveLinkOf
     }
     EXPECT_FALSE(takeCameraSettingUsedInTakeOtherThan(production(), QStringLiteral("unlinked"),
                                                       QStringLiteral("this")));
+    EXPECT_TRUE(
+        takeCameraSettingUsedInTakeOtherThan(production(), QStringLiteral("alone"), QString()));
+    EXPECT_FALSE(
+        takeCameraSettingUsedInTakeOtherThan(production(), QStringLiteral("unlinked"), QString()));
     // A count that can't be read keeps the setting: it answers used.
     file.execute("DROP TABLE tblTakeCameraSetting");
     EXPECT_TRUE(takeCameraSettingUsedInTakeOtherThan(production(), QStringLiteral("shared"),
@@ -237,6 +243,19 @@ TEST_F(CameraSettingsAndClips, ATakeHasAKeeperUnlessItsLiveClipsAreNoneOfTheThre
         EXPECT_EQ(anyKeeperClipsForTakeUUID(production(), QString::fromLatin1(take)), c.keeper)
             << c.name;
     }
+}
+
+// Links that can't be read count as none, so the take has a keeper; clips that can't be read
+// count as none, so a take with a live link has none.
+TEST_F(CameraSettingsAndClips, AKeeperTestThatCannotReadItsLinksSaysYesAndItsClipsNo) {
+    file.take("take", "shot", 1);
+    file.takeCameraSetting("link", "take", "setting");
+    file.clip("clip", "link", "", "Circle", "", 0);
+    ASSERT_TRUE(anyKeeperClipsForTakeUUID(production(), QStringLiteral("take")));
+    file.execute("ALTER TABLE tblClip RENAME TO tblClipGone");
+    EXPECT_FALSE(anyKeeperClipsForTakeUUID(production(), QStringLiteral("take")));
+    file.execute("ALTER TABLE tblTakeCameraSetting RENAME TO tblTakeCameraSettingGone");
+    EXPECT_TRUE(anyKeeperClipsForTakeUUID(production(), QStringLiteral("take")));
 }
 
 // Past a run of questions the answers come from one read of every take; each write, this

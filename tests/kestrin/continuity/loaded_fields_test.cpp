@@ -8,6 +8,7 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/camera_type.h"
+#include "kestrin/records/clip.h"
 #include "kestrin/records/master_camera_type.h"
 #include "kestrin/records/master_oskelar_report.h"
 #include "kestrin/records/master_oskelar_report_group.h"
@@ -155,6 +156,7 @@ TEST(LoadedRowIDs, ReportDefinitionsAndCameraTypesTakeTheirRowidFromALoadAlone) 
     expectTwinRowIDsFromALoadAlone<OskelarReportStyleField, MasterOskelarReportStyleField>(
         production, master);
     expectTwinRowIDsFromALoadAlone<CameraType, MasterCameraType>(production, master);
+    expectRowIDFromALoadAlone<Clip>(production, production.production());
 }
 
 }  // namespace

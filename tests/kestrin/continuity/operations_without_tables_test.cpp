@@ -1,5 +1,6 @@
 // On a file without the continuity tables (every file this system makes) the drawings, notes,
-// photos and deletes of takes and shots answer none, NO or "" and log nothing.
+// photos and deletes of takes and shots answer none, NO or "" (the keeper test of a take, which
+// reads no link, YES) and log nothing.
 
 #include "kestrin/continuity/action_note_repository.h"
 #include "kestrin/continuity/camera_line_deletion.h"
@@ -61,7 +62,8 @@ TEST(OperationsWithoutContinuityTables, AnswerNoneAndLogNothing) {
              retainCameraSettingsForCameraUUID(p, settings, key);
              RecordList<TakeCameraSetting> links;
              retainTakeCameraSettingsForCameraSettingUUID(p, links, key);
-             return settings.empty() && links.empty() && !anyKeeperClipsForTakeUUID(p, key);
+             // Links that can't be read count as none: a take without links has a keeper.
+             return settings.empty() && links.empty() && anyKeeperClipsForTakeUUID(p, key);
          }},
         {"scene lines and arrows",
          [&] {

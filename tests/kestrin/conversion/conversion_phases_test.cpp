@@ -3,9 +3,11 @@
 // read with SQL, so dates and times show in the file's saved form ("2012-03-05 00:00:00").
 
 #include "kestrin/conversion/project_conversion.h"
+#include "kestrin/platform/user_defaults.h"
 #include "support/files/master_file.h"
 #include "support/files/project_file.h"
 #include "support/temp_folder.h"
+#include "support/user_defaults_guard.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -22,17 +24,14 @@ class ConversionPhasesTest : public ::testing::Test {
 protected:
     ConversionPhasesTest()
         : m_project(m_folder.filePath(QStringLiteral("Night.db"))),
-          m_target(m_folder.filePath(QStringLiteral("Night.tarvo"))) {}
+          m_target(m_folder.filePath(QStringLiteral("Night.oskelartr"))) {}
 
     void convert(MasterData* masterData = nullptr) {
         m_project.close();
-        CreatorIdentity creator;
-        creator.tarvoSystemUserUUID = QStringLiteral("user-1");
-        creator.firstName = QStringLiteral("Aino");
-        creator.lastName = QStringLiteral("Virtanen");
-        creator.emailAddress = QStringLiteral("aino@example.com");
-        const ConversionOutcome outcome =
-            convertProjectFile(m_project.path(), 1, masterData, creator);
+        const tarvo::test::UserDefaultsGuard defaults;
+        UserDefaults::standard().setString(QStringLiteral("tarvoSystemUserUUID"),
+                                           QStringLiteral("user-1"));
+        const ConversionOutcome outcome = convertProjectFile(m_project.path(), 1, masterData);
         ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
     }
     // Texts in the standard library's form, so that a failure prints them.

@@ -5,11 +5,13 @@
 #include "kestrin/conversion/conversion_run.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/new_production_file.h"
 #include "support/file_hash.h"
 #include "support/files/project_file.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "support/user_defaults_guard.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -24,16 +26,12 @@ using tarvo::test::TempFolder;
 
 namespace {
 
-CreatorIdentity converter() {
-    CreatorIdentity creator;
-    creator.tarvoSystemUserUUID = QStringLiteral("user-1");
-    creator.firstName = QStringLiteral("Aino");
-    creator.lastName = QStringLiteral("Virtanen");
-    return creator;
-}
-
+// Converted by the online user "user-1" of the user defaults.
 ConversionOutcome convert(const QString& path) {
-    return convertProjectFile(path, 1, nullptr, converter());
+    const tarvo::test::UserDefaultsGuard defaults;
+    UserDefaults::standard().setString(QStringLiteral("tarvoSystemUserUUID"),
+                                       QStringLiteral("user-1"));
+    return convertProjectFile(path, 1, nullptr);
 }
 
 QString queryText(const QString& path, const char* sql, const QString& value = QString()) {
@@ -48,7 +46,7 @@ QStringList folderEntries(const QString& folder) {
 class ProjectConversionTest : public ::testing::Test {
 protected:
     QString projectPath() const { return m_folder.filePath(QStringLiteral("Night.db")); }
-    QString targetPath() const { return m_folder.filePath(QStringLiteral("Night.tarvo")); }
+    QString targetPath() const { return m_folder.filePath(QStringLiteral("Night.oskelartr")); }
 
     TempFolder m_folder;
 };
@@ -58,10 +56,10 @@ TEST(ConversionOutputPathTest, ReplacesTheLastExtensionOrAppendsOne) {
         const char* project;
         const char* target;
     } cases[] = {
-        {"/work/Night.db", "/work/Night.tarvo"},
-        {"/work/Night", "/work/Night.tarvo"},
-        {"/work/Night.v2.db", "/work/Night.v2.tarvo"},
-        {"/work/Night.tarvo", "/work/Night.tarvo"},
+        {"/work/Night.db", "/work/Night.oskelartr"},
+        {"/work/Night", "/work/Night.oskelartr"},
+        {"/work/Night.v2.db", "/work/Night.v2.oskelartr"},
+        {"/work/Night.oskelartr", "/work/Night.oskelartr"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(conversionOutputPath(QString::fromLatin1(c.project)),
@@ -70,7 +68,7 @@ TEST(ConversionOutputPathTest, ReplacesTheLastExtensionOrAppendsOne) {
     }
 }
 
-TEST_F(ProjectConversionTest, ConvertsIntoTheTarvoFileBesideTheProjectAndLeavesItUntouched) {
+TEST_F(ProjectConversionTest, ConvertsIntoTheOskelartrFileBesideTheProjectAndLeavesItUntouched) {
     {
         ProjectFile project(projectPath());
         project.insert("tblProduction",
@@ -85,7 +83,7 @@ TEST_F(ProjectConversionTest, ConvertsIntoTheTarvoFileBesideTheProjectAndLeavesI
     EXPECT_EQ(outcome.outputPath, targetPath());
     EXPECT_EQ(fileHash(projectPath()), before);
     EXPECT_EQ(folderEntries(m_folder.path()),
-              QStringList({QStringLiteral("Night.db"), QStringLiteral("Night.tarvo")}));
+              QStringList({QStringLiteral("Night.db"), QStringLiteral("Night.oskelartr")}));
     EXPECT_EQ(queryText(targetPath(), "SELECT Title FROM tblProduction"),
               QStringLiteral("Night Shift"));
     EXPECT_EQ(queryText(targetPath(), "SELECT SceneNumber FROM tblScene WHERE SceneUUID='17'"),
@@ -193,7 +191,7 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
         EXPECT_EQ(outcome.result, ConversionResult::Failed);
         EXPECT_TRUE(outcome.message.contains(QString::fromLatin1(c.message)))
             << outcome.message.toStdString();
-        const QStringList left = folderEntries(folder.path()).filter(QStringLiteral("tarvo"));
+        const QStringList left = folderEntries(folder.path()).filter(QStringLiteral("oskelartr"));
         EXPECT_TRUE(left.isEmpty()) << left.join(u',').toStdString();
         EXPECT_FALSE(folderEntries(folder.path()).join(u',').contains(QStringLiteral("convert")));
         EXPECT_EQ(fileHash(path), before);
@@ -201,7 +199,7 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
 }
 
 TEST_F(ProjectConversionTest, AProjectNamedAsItsOwnTargetIsRefused) {
-    const QString path = m_folder.filePath(QStringLiteral("Night.tarvo"));
+    const QString path = m_folder.filePath(QStringLiteral("Night.oskelartr"));
     { ProjectFile project(path); }
     const QByteArray before = fileHash(path);
 
@@ -211,7 +209,7 @@ TEST_F(ProjectConversionTest, AProjectNamedAsItsOwnTargetIsRefused) {
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("would be its own converted file")))
         << outcome.message.toStdString();
     EXPECT_EQ(fileHash(path), before);
-    EXPECT_EQ(folderEntries(m_folder.path()), QStringList(QStringLiteral("Night.tarvo")));
+    EXPECT_EQ(folderEntries(m_folder.path()), QStringList(QStringLiteral("Night.oskelartr")));
 }
 
 TEST_F(ProjectConversionTest, ATargetNameThatLinksToTheProjectIsRefused) {
@@ -244,7 +242,34 @@ TEST_F(ProjectConversionTest, AnExistingTargetIsLeftAsItWasAndTheConversionDecli
     EXPECT_EQ(declined.outputPath, targetPath());
     EXPECT_EQ(fileHash(targetPath()), before);
     EXPECT_EQ(folderEntries(m_folder.path()),
-              QStringList({QStringLiteral("Night.db"), QStringLiteral("Night.tarvo")}));
+              QStringList({QStringLiteral("Night.db"), QStringLiteral("Night.oskelartr")}));
+}
+
+// The converting user comes from the user defaults: the online user's UUID, else the temporary
+// one, lower-cased; that participant owns the new file.
+TEST_F(ProjectConversionTest, TheConvertingUserIsTheOnlineUserOfTheDefaultsElseTheTemporaryOne) {
+    const struct {
+        const char* online;
+        const char* temporary;
+        const char* owner;
+    } cases[] = {{"USER-1", "TEMP-1", "user-1"}, {"", "TEMP-1", "temp-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owner);
+        const TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("Night.db"));
+        { ProjectFile project(path); }
+        const tarvo::test::UserDefaultsGuard defaults;
+        UserDefaults::standard().setString(QStringLiteral("tarvoSystemUserUUID"),
+                                           QLatin1String(c.online));
+        UserDefaults::standard().setString(QStringLiteral("tarvoTempTarvoSystemUserUUID"),
+                                           QLatin1String(c.temporary));
+        const ConversionOutcome outcome = convertProjectFile(path, 1, nullptr);
+        ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+        EXPECT_EQ(
+            queryText(outcome.outputPath,
+                      "SELECT TarvoSystemUserUUID FROM tblParticipant WHERE FileOwnerFlag = 1"),
+            QLatin1String(c.owner));
+    }
 }
 
 TEST_F(ProjectConversionTest, APathHoldingHashAndQuestionMarkConverts) {
@@ -260,7 +285,7 @@ TEST_F(ProjectConversionTest, APathHoldingHashAndQuestionMarkConverts) {
     const ConversionOutcome outcome = convert(path);
 
     ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
-    EXPECT_EQ(outcome.outputPath, folder + QStringLiteral("/Night?#%.tarvo"));
+    EXPECT_EQ(outcome.outputPath, folder + QStringLiteral("/Night?#%.oskelartr"));
     EXPECT_EQ(queryText(outcome.outputPath, "SELECT SceneNumber FROM tblScene WHERE SceneUUID='3'"),
               QStringLiteral("3"));
     EXPECT_EQ(fileHash(path), before);

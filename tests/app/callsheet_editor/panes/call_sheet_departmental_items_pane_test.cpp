@@ -223,6 +223,27 @@ TEST(DepartmentalItemViewController, ATimeThatDoesNotReadKeepsTheItemsTimeUnderB
     }
 }
 
+// The report/pick-up box takes a typed title: the first place of that title ignoring case, and no
+// place for a text that names none.
+TEST(DepartmentalItemViewController, ATypedPlaceIsTheFirstOfItsTitleIgnoringCase) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"BASE", "base"}, {"Base", "base"}, {"Hotel", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ItemsFixture f;
+        f.host.show(f.pane);
+        const auto item = f.pane.rows()->itemAt(1);
+        DepartmentalItemViewController editor(f.file.production(), item);
+        ASSERT_TRUE(editor.cmbReportPickup()->isEditable());
+        editor.cmbReportPickup()->setEditText(QLatin1String(c.typed));
+        editor.save();
+        EXPECT_EQ(item->reportPickupUUID(), QLatin1String(c.stored));
+        f.pane.cleanHouse();
+    }
+}
+
 TEST(DepartmentalItemViewController, NewEquipmentIsAddedOnYesAndStaysAfterCancel) {
     ItemsFixture f;
     f.host.show(f.pane);
