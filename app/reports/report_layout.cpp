@@ -91,6 +91,11 @@ qreal ReportLayout::textHeight(const QString& text, qreal width, const QFont& fo
     return lines->empty() ? 0.0 : lines->back().top + lines->back().height;
 }
 
+qsizetype ReportLayout::lineCount(const QString& text, qreal width, const QFont& font,
+                                  Qt::Alignment alignment) {
+    return text.isEmpty() ? 0 : qsizetype(linesFor(text, width, font, alignment)->size());
+}
+
 ReportItem& ReportLayout::newItem(ReportItem::Kind kind) {
     ReportItem& item = m_items.emplace_back();
     item.kind = kind;

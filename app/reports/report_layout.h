@@ -89,6 +89,9 @@ public:
     // lines a text item of that text, width, font and alignment added later draws.
     qreal textHeight(const QString& text, qreal width, const QFont& font,
                      Qt::Alignment alignment = Qt::AlignLeft);
+    // The number of lines the text takes wrapped in the width, from the same lines as textHeight.
+    qsizetype lineCount(const QString& text, qreal width, const QFont& font,
+                        Qt::Alignment alignment = Qt::AlignLeft);
     // One line of text centred on `centre` and turned by `angle` degrees clockwise, its box as
     // large as the text measured in the font.
     void addTurnedText(const QPointF& centre, const QString& text, const QFont& font, qreal angle,
