@@ -177,9 +177,15 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     const qreal r2 = r1 + 1 + weather;
     label(xm + 65 * s, r2, 60 * s, QStringLiteral("Temperature:"), true);
     label(xm + 125 * s, r2, 30 * s, QStringLiteral("High"), true);
-    label(xm + 155 * s, r2, 30 * s, QString::number(day.temperatureHigh()), false);
+    // A day stores 0 for a temperature nobody entered (the file keeps no empty value), and
+    // "High 0 Low 0" then tells the crew of a freezing day that nobody forecast. Both 0 is read
+    // as none given and both cells stay empty; a 0 beside another temperature is a reading.
+    const bool temperatures = day.temperatureHigh() != 0 || day.temperatureLow() != 0;
+    label(xm + 155 * s, r2, 30 * s,
+          temperatures ? QString::number(day.temperatureHigh()) : QString(), false);
     label(xm + 185 * s, r2, 30 * s, QStringLiteral("Low"), true);
-    label(xm + 215 * s, r2, 30 * s, QString::number(day.temperatureLow()), false);
+    label(xm + 215 * s, r2, 30 * s,
+          temperatures ? QString::number(day.temperatureLow()) : QString(), false);
     const qreal r3 = r2 + row;
     label(xm + 65 * s, r3, 40 * s, QStringLiteral("Sunrise:"), true);
     label(xm + 105 * s, r3, 40 * s, kestrin::localizedTimeFromDate(day.sunrise()), false);

@@ -1,0 +1,60 @@
+// The printed call sheet's rules of what a cell prints and where, each through the sheet's layout.
+
+#include "report_call_sheet_fixture.h"
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+// The texts of the layout's items whose box tops are at `top`, left to right.
+QStringList rowTexts(const ReportLayout& layout, qreal top) {
+    std::vector<const ReportItem*> row;
+    for (const ReportItem& item : layout.items()) {
+        if (item.kind == ReportItem::Kind::Text && item.rect.top() == top) {
+            row.push_back(&item);
+        }
+    }
+    std::stable_sort(row.begin(), row.end(), [](const ReportItem* a, const ReportItem* b) {
+        return a->rect.left() < b->rect.left();
+    });
+    QStringList texts;
+    for (const ReportItem* item : row) {
+        texts << item->text;
+    }
+    return texts;
+}
+
+// A day whose high and low are both 0 has none entered (the day stores 0 for none): its
+// temperature cells stay empty. Any other pair prints, a 0 beside another reading too.
+TEST_F(ReportCallSheetTest, TemperaturesNobodyEnteredPrintEmpty) {
+    addStrips(1);
+    const struct {
+        qint64 high;
+        qint64 low;
+        QStringList row;
+    } cases[] = {
+        {0, 0, {"Temperature:", "High", "", "Low", ""}},
+        {14, 6, {"Temperature:", "High", "14", "Low", "6"}},
+        {3, 0, {"Temperature:", "High", "3", "Low", "0"}},
+        {0, -8, {"Temperature:", "High", "0", "Low", "-8"}},
+    };
+    for (const auto& c : cases) {
+        auto day = fixture.load<StripBoardDay>(dayUUID);
+        day->setTemperatureHigh(c.high);
+        day->setTemperatureLow(c.low);
+        ASSERT_TRUE(day->save());
+        const auto sheet = report(0);
+        const ReportItem* label = sheet->layout().findText("Temperature:");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(rowTexts(sheet->layout(), label->rect.top()).join(u'|').toStdString(),
+                  c.row.join(u'|').toStdString())
+            << c.high << " " << c.low;
+        if (c.high == 0 && c.low == 0) {
+            printed(*sheet, "temperatures-none");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
