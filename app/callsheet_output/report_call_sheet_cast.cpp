@@ -48,7 +48,6 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_extra_repository.h"
-#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
@@ -236,8 +235,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                                      kestrin::localizedString(title->toLatin1().constData()),
                                      font(6 * s, true));
             } else {
-                // Under their headings, clear of the rule between the halves.
-                const qreal ready = x + half - 40 * s;
+                const qreal ready = x + 2 + half - 40 * s;
                 const auto times = [&](const QString& rowText, const QString& readyText,
                                        const QString& reportText, const QString& leaveText) {
                     pass.layout->addText(QRectF(x + 2, l, 200 * s, 8 * s), rowText, text);
@@ -255,11 +253,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                           group->leaveTime != group->reportTime ? group->leaveTime : QString());
                 } else if (const auto* time = std::get_if<kestrin::ScheduledExtraTimePtr>(&entry)) {
                     const kestrin::ScheduledExtraTime& row = **time;
-                    // A group of the day's background without notes is its head count alone:
-                    // "3 - " with nothing after it reads as a line cut short.
-                    times(row.notes().trimmed().isEmpty()
-                              ? QString::number(row.quantity())
-                              : QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),
+                    times(QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),
                           kestrin::localizedTimeFromDate(row.readyTime()),
                           row.reportPickupMinutes() > 0
                               ? readyLess(row.readyTime(), row.reportPickupMinutes())
@@ -273,15 +267,13 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                         owner, (*extra)->extraTypeUUID());
                     const QHash<QString, qint64> needs =
                         needsOfType.value((*extra)->extraTypeUUID());
-                    QStringList scenes;
-                    // A strip of scenes without numbers is told by their places in the script.
+                    QString scenesText;
                     for (const auto& dayStrip : m_content->strips()) {
-                        const QString named =
-                            needs.contains(dayStrip->stripUUID())
-                                ? kestrin::stripTitleOrScenePlaces(owner, *dayStrip)
-                                : QString();
-                        if (!named.isEmpty()) {
-                            scenes << named;
+                        if (needs.contains(dayStrip->stripUUID())) {
+                            if (!scenesText.isEmpty()) {
+                                scenesText += QLatin1Char(',');
+                            }
+                            scenesText += dayStrip->title();
                         }
                     }
                     qint64 required = 0;
@@ -294,7 +286,6 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                         owner, (*extra)->scheduledExtraUUID());
                     extrasCast += cast;
                     sagCast += sag;
-                    const QString scenesText = scenes.join(QLatin1Char(','));
                     if (scenesText != previousScenes) {
                         pass.layout->addText(QRectF(x + 2, l, 50 * s, 8 * s), scenesText, text);
                     }
@@ -341,7 +332,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                 const auto& line = std::get<CallSheetContent::StripElements>(entry);
                 const qreal height =
                     trunc(pass.layout->textHeight(line.elements, half - 50 * s, text));
-                const QString stripTitle = kestrin::stripTitleOrScenePlaces(owner, *line.strip);
+                const QString& stripTitle = line.strip->title();
                 pass.layout->addText(QRectF(x + half + 2, r, 50 * s, 8 * s), stripTitle,
                                      fitted(stripTitle, 6 * s, trunc(50 * s), false));
                 pass.layout->addText(QRectF(x + half + 2 + 50 * s, r, half - 50 * s, height),
@@ -356,7 +347,9 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
             break;
         }
         const qreal lower = std::max(l, r);
-        // Between the halves, where the totals' rule stands too (the margins may differ).
+        // Between the halves, where the totals' rule stands too. Half the paper width is that
+        // place only with equal margins: with the left one wider, a rule there ran through the
+        // ready times of the left half.
         addVerticalLine(pass, x + half, pass.y, lower - pass.y);
         beginPage(pass);
         l = r = trunc(pass.y);
@@ -386,10 +379,10 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
         pass.y = bottom;
         pass.space = rightSpace - (bottom - r);
     }
-    // The section's side rules start where the cast table ended, on this page or the one before.
-    const qreal from = std::max(sectionTop, paperHeight() * qreal(pass.page));
-    addVerticalLine(pass, x + 1, from, pass.y - from);
-    addVerticalLine(pass, x + 1 + w, from, pass.y - from);
+    // The section's side rules run from where the cast table ended, across the pages the band
+    // broke onto.
+    addVerticalLine(pass, x + 1, sectionTop, pass.y - sectionTop);
+    addVerticalLine(pass, x + 1 + w, sectionTop, pass.y - sectionTop);
 }
 
 void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last,

@@ -170,7 +170,7 @@ void ReportCallSheet::addStrips(Pass& pass,
         const qreal top = pass.y - 2;
         if (strip.stripType() == kestrin::kSceneStrip) {
             const kestrin::ScenePtr scene = scenes.value(strip.stripUUID());
-            QString sceneText = kestrin::stripTitleOrScenePlaces(*production(), strip);
+            QString sceneText = strip.title();
             if (withEpisodes && scene) {
                 sceneText = QStringLiteral("%1 (%2)").arg(
                     sceneText, kestrin::episodeNumberForSceneUUID(*production(), scene->key()));

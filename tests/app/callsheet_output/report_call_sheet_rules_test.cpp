@@ -56,5 +56,35 @@ TEST_F(ReportCallSheetTest, TemperaturesNobodyEnteredPrintEmpty) {
     }
 }
 
+// A scene strip without a title (its scene has no number) prints its empty title in the scene
+// column, the background's scenes and the special requirements' strip line.
+TEST_F(ReportCallSheetTest, AStripWithoutATitlePrintsItsEmptyTitle) {
+    const auto strip = fixture.addStrip(QString());
+    strip->setStripEighths(5);
+    ASSERT_TRUE(strip->save());
+    fixture.place(strip->key(), dayUUID, 1);
+    fixture.linkScene(strip->key(), fixture.addScene(QString(), 7), 0);
+    addBackground("Passengers", strip->key(), 12);
+    const QString effects = fixture.addDepartment("Special Effects", 2);
+    const QString element = fixture.add<Element>([](Element& row) { row.setTitle("Fog"); });
+    fixture.add<StripDepartmentElement>([&](StripDepartmentElement& row) {
+        row.setStripDepartmentUUID(fixture.addStripDepartment(strip->key(), effects));
+        row.setElementUUID(element);
+        row.setIncludeOnCallSheetFlag(1);
+    });
+    fixture.add<ScheduledDepartment>([&](ScheduledDepartment& block) {
+        block.setStripBoardDayUUID(dayUUID);
+        block.setDepartmentUUID(effects);
+    });
+    const auto sheet = report(0);
+    const QStringList texts = sheet->layout().textsOnPage(0);
+    ASSERT_TRUE(texts.contains("5/8"));
+    ASSERT_TRUE(texts.contains("12-0"));
+    ASSERT_TRUE(texts.contains("Fog"));
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(u'#') && text != "SCENE #") << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::test
