@@ -2,6 +2,8 @@
 
 #include "report_call_sheet_fixture.h"
 
+#include "kestrin/strips/strip_repository.h"
+
 namespace tarvo::test {
 namespace {
 
@@ -84,6 +86,50 @@ TEST_F(ReportCallSheetTest, AStripWithoutATitlePrintsItsEmptyTitle) {
     for (const QString& text : texts) {
         EXPECT_FALSE(text.contains(u'#') && text != "SCENE #") << text.toStdString();
     }
+}
+
+// A strip row is as tall as its scene cell (8 points at least) and 8 more: the location's name
+// takes 8 points of it and its address stands 8 lower. A non-scene strip's description stands 8
+// points below its title, the next row 16 below plus the description.
+TEST_F(ReportCallSheetTest, StripRowsKeepTheirFixedHeights) {
+    addStrips(2);
+    const QString elsewhere = fixture.add<Location>([](Location& row) {
+        row.setLocationName("Lighthouse");
+        row.setAddress1("2 Cape");
+    });
+    const auto second = fixture.load<Strip>(fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND SortOrder = 2",
+        {dayUUID}));
+    second->setLocationUUID(elsewhere);
+    ASSERT_TRUE(second->save());
+    const auto travel = fixture.addStrip("Travel", kNonSceneStrip);
+    ASSERT_TRUE(travel->setDescription("By ferry"));
+    ASSERT_TRUE(travel->save());
+    fixture.place(travel->key(), dayUUID, 3);
+    const auto closing = fixture.addStrip("Wrap", kNonSceneStrip);
+    fixture.place(closing->key(), dayUUID, 4);
+
+    const auto sheet = report(0);
+    const ReportLayout& layout = sheet->layout();
+    const ReportItem* first = layout.findText("1");
+    const ReportItem* next = layout.findText("2");
+    ASSERT_TRUE(first && next);
+    EXPECT_GE(first->rect.height(), 8);
+    EXPECT_DOUBLE_EQ(next->rect.top() - first->rect.top(), first->rect.height() + 8);
+    for (const auto& [name, address] : {std::pair{"Harbour", "1 Quay"}, {"Lighthouse", "2 Cape"}}) {
+        const ReportItem* nameItem = layout.findText(name);
+        const ReportItem* addressItem = layout.findText(address);
+        ASSERT_TRUE(nameItem && addressItem) << name;
+        EXPECT_DOUBLE_EQ(nameItem->rect.height(), 8) << name;
+        EXPECT_DOUBLE_EQ(addressItem->rect.top(), nameItem->rect.top() + 8) << name;
+    }
+    const ReportItem* travelTitle = layout.findText("Travel");
+    const ReportItem* description = layout.findText("By ferry");
+    const ReportItem* wrap = layout.findText("Wrap");
+    ASSERT_TRUE(travelTitle && description && wrap);
+    EXPECT_DOUBLE_EQ(description->rect.top(), travelTitle->rect.top() + 8);
+    EXPECT_DOUBLE_EQ(wrap->rect.top(), travelTitle->rect.top() + 16 + description->rect.height());
+    printed(*sheet, "strip-rows");
 }
 
 }  // namespace
