@@ -85,13 +85,15 @@ qreal ReportCallSheet::transportationHeight() const {
     return trunc(height);
 }
 
+// A hospital counts where it differs from the previous location's, so one named again after a
+// location without a hospital counts again (the list itself names it once).
 qreal ReportCallSheet::hospitalHeight() const {
     qreal height = 0;
     QString previous;
     for (const auto& location : m_content->locations()) {
         const QString& name = location->nearestHospitalName();
         if (name.isEmpty() || name == previous) {
-            previous = name.isEmpty() ? previous : name;
+            previous = name;
             continue;
         }
         if (height > 0) {

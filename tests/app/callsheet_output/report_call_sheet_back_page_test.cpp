@@ -49,6 +49,55 @@ TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegen
                          "TRANSPORTATION", "HOSPITAL", "Crew Color Legend"}));
 }
 
+// The crew columns stop above the hospital list's measured height: a hospital named again after a
+// location without one counts twice, so the first column holds fewer rows than when the two
+// locations that name it follow each other.
+TEST_F(ReportCallSheetTest, AHospitalNamedAgainAfterALocationWithoutOneIsMeasuredTwice) {
+    const auto hospitalAt = [&](const char* name, const char* hospital) {
+        return fixture.add<Location>([&](Location& row) {
+            row.setLocationName(name);
+            row.setNearestHospitalName(hospital);
+            if (*hospital) {
+                row.setNearestHospital("Kiinamyllynkatu 4, 20520 Turku, Varsinais-Suomi");
+            }
+        });
+    };
+    const QString north = hospitalAt("North", "TYKS");
+    const QString bare = hospitalAt("Bare", "");
+    const QString south = hospitalAt("South", "TYKS");
+    QStringList lastNames;
+    for (int index = 1; index <= 120; ++index) {
+        lastNames << QStringLiteral("P%1").arg(index, 3, 10, QLatin1Char('0'));
+    }
+    addCrewBlock(fixture.addDepartment("Grip", 1), QString(), "Aino", lastNames);
+    // The crew rows of the first column, with the strips' locations in the order given.
+    const auto firstColumnRows = [&](const QStringList& locations) {
+        fixture.file().execute("DELETE FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ?",
+                               {dayUUID});
+        int place = 0;
+        for (const QString& where : locations) {
+            auto strip = fixture.addStrip(QString::number(place + 1));
+            strip->setLocationUUID(where);
+            EXPECT_TRUE(strip->save());
+            fixture.place(strip->key(), dayUUID, ++place);
+        }
+        const auto sheet = report(0);
+        const qreal columnEnd = sheet->leftMargin() + sheet->printableWidth() / 3;
+        int rows = 0;
+        for (const ReportItem& item : sheet->layout().items()) {
+            if (item.kind == ReportItem::Kind::Text && item.text.startsWith("Aino P") &&
+                item.rect.left() < columnEnd) {
+                ++rows;
+            }
+        }
+        return rows;
+    };
+    const int apart = firstColumnRows({north, bare, south});
+    const int together = firstColumnRows({north, south, bare});
+    EXPECT_LT(apart, together);
+    EXPECT_LT(together, 120);
+}
+
 // A department with a substitute phrase prints it turned down its block in place of its members'
 // call times, or upright in the first row's time cell when the block is too short to hold it
 // turned; the other departments keep their times.
