@@ -187,8 +187,8 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
     }
     const qreal withTransport = pass.space - transportationHeight();
     const qreal withBand = withTransport - std::max(hospitalHeight(), backFooterNotesHeight());
-    // The fill at which a column is full; a page break in the block gives the new page's space.
-    qreal limit =
+    // The fill at which a column is full, on every page of the block.
+    const qreal limit =
         trunc((estimate <= withBand ? withBand
                                     : (estimate <= withTransport ? withTransport : pass.space)) -
               9);
@@ -239,7 +239,6 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
         if (index == 2) {
             beginPage(pass);
             top = pass.y;
-            limit = trunc(pass.space - 9);
             index = 0;
             deepest = 0;
         } else {

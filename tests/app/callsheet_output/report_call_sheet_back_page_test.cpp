@@ -158,10 +158,10 @@ TEST_F(ReportCallSheetTest, SubstitutePhraseRunsDownItsDepartmentInPlaceOfCallTi
     EXPECT_TRUE(text.contains("Aino Virta"));
 }
 
-// A crew block running on past a page break fills the columns of each new page to that page's
-// space less 9: the tall back-page notes that shortened the first crew page do not shorten the
-// next one, and no row runs into the foot of its page.
-TEST_F(ReportCallSheetTest, CrewColumnsAfterAPageBreakFillThatPagesSpace) {
+// A crew block running on past a page break fills the columns of every page to the one limit of
+// the block: the tall back-page notes that shortened the first crew page's columns shorten the
+// next page's too.
+TEST_F(ReportCallSheetTest, CrewColumnsOfEveryPageFillToTheBlocksOneLimit) {
     addStrips(1);
     const QString note = fixture.add<Note>(
         [](Note& row) { row.setNote(QStringLiteral("Rigging notes\n").repeated(16)); });
@@ -181,25 +181,30 @@ TEST_F(ReportCallSheetTest, CrewColumnsAfterAPageBreakFillThatPagesSpace) {
     const ReportLayout& layout = sheet->layout();
     const qreal pageHeight = layout.pageHeight();
     const qreal firstColumnEnd = sheet->leftMargin() + sheet->printableWidth() / 3;
-    // The lowest crew name of the first column on each page, from the page's top.
-    std::map<qint64, qreal> lowest;
+    // The first column's heading and crew names on each page, from its top to its lowest foot.
+    std::map<qint64, std::pair<qreal, qreal>> spans;
     for (const ReportItem& item : layout.items()) {
         if (item.kind == ReportItem::Kind::Text &&
-            item.text.startsWith(QLatin1String("Aino Crew")) && item.rect.left() < firstColumnEnd) {
+            (item.text.startsWith(QLatin1String("Aino Crew")) ||
+             item.text.startsWith(QLatin1String("Grip ("))) &&
+            item.rect.left() < firstColumnEnd) {
             const auto page = static_cast<qint64>(std::floor(item.rect.top() / pageHeight));
-            lowest[page] = std::max(lowest[page], item.rect.bottom() - pageHeight * qreal(page));
+            auto [found, made] = spans.try_emplace(page, item.rect.top(), item.rect.bottom());
+            found->second.first = std::min(found->second.first, item.rect.top());
+            found->second.second = std::max(found->second.second, item.rect.bottom());
         }
     }
-    ASSERT_GE(lowest.size(), 3u);
+    ASSERT_GE(spans.size(), 3u);
+    const auto first = spans.begin();
+    const auto second = std::next(first);
+    const qreal firstRows = first->second.second - first->second.first;
+    const qreal secondRows = second->second.second - second->second.first;
+    EXPECT_DOUBLE_EQ(secondRows, firstRows);
+    // The notes shortened the first page's columns, and so the second page's: well short of the
+    // second page's own space.
     const qreal pageEnd = sheet->topMargin() +
                           (sheet->paperHeight() - sheet->topMargin() - sheet->bottomMargin() - 30);
-    const auto first = lowest.begin();
-    const auto second = std::next(first);
-    // Both pages' columns end where their space does, 9 points short; one row may stand lower.
-    for (const auto& [page, bottom] : {*first, *second}) {
-        EXPECT_GT(bottom, pageEnd - 9 - 9 - 9) << page;
-        EXPECT_LE(bottom, pageEnd) << page;
-    }
+    EXPECT_LT(second->second.second - pageHeight * qreal(second->first), pageEnd - 90);
 }
 
 // With a second time column each crew column is headed by its two time heads, over the cells of
