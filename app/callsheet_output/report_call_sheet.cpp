@@ -227,10 +227,13 @@ void ReportCallSheet::addVerticalLine(Pass& pass, qreal x, qreal y, qreal height
 }
 
 void ReportCallSheet::addOtherPagesHeader(Pass& pass) const {
+    addOtherPagesHeaderAt(pass, trunc(paperHeight() * qreal(pass.page) + topMargin() * m_scale));
+}
+
+void ReportCallSheet::addOtherPagesHeaderAt(Pass& pass, qreal y0) const {
     const qreal s = m_scale;
     const qreal left = trunc(pass.x);
     const qreal width = trunc(pass.width);
-    const qreal y0 = trunc(paperHeight() * qreal(pass.page) + topMargin() * s);
     pass.layout->addText(QRectF(left, y0, width, 12 * s), kestrin::localizedString("CALL SHEET"),
                          font(8, true), Qt::AlignHCenter);
     const qreal y1 = trunc(y0 + 12 * s);

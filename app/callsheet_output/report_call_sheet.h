@@ -55,6 +55,8 @@ private:
     void addRule(Pass& pass, qreal y) const;
     void addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const;
     void addOtherPagesHeader(Pass& pass) const;
+    // The same heading with "CALL SHEET" at `y0`, its row 12 lower and its rule under the row.
+    void addOtherPagesHeaderAt(Pass& pass, qreal y0) const;
     void addTitleBlock(Pass& pass) const;
     // The logo in the title block's room above its weather rows, `blockHeight` high from the top.
     void addLogo(Pass& pass, qreal blockHeight) const;

@@ -689,12 +689,15 @@ void ReportCallSheet::addColorLegend(Pass& pass) const {
     if (m_content->colorCodes().empty()) {
         return;
     }
-    beginHeadedPage(pass);
-    // The heading stands below the page header's rule.
-    pass.y += 2;
-    pass.space -= 2;
-    pass.layout->addText(QRectF(leftMargin() * m_scale, pass.y, printableWidth() * m_scale, 25),
-                         kestrin::localizedString("Crew Color Legend"), font(17 * m_scale, true));
+    // The legend's page is headed from 2 points above its top, its title under the rule.
+    const qreal s = m_scale;
+    beginPage(pass);
+    pass.y -= 2;
+    addOtherPagesHeaderAt(pass, pass.y);
+    pass.y += 2 * 12 * s + 2;
+    pass.space -= 2 * 12 * s + 2;
+    pass.layout->addText(QRectF(leftMargin() * s, pass.y, printableWidth() * s, 25),
+                         kestrin::localizedString("Crew Color Legend"), font(17 * s, true));
     pass.y += 24;
     pass.space -= 24;
     kestrin::RecordList<kestrin::CallSheetCrewColorCode> codes = m_content->colorCodes();

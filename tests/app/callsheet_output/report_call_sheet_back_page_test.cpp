@@ -43,6 +43,14 @@ TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegen
         return item->kind == ReportItem::Kind::FillBox && item->cornerRadius == 2.0 &&
                item->color == QColor(255, 0, 0);
     }));
+    // The legend page's heading starts 2 points above the top margin, its title 24 below it.
+    const qreal legendTop = sheet->paperHeight() * 2 + sheet->topMargin();
+    const auto headings = sheet->layout().findTexts("CALL SHEET");
+    EXPECT_TRUE(std::any_of(headings.begin(), headings.end(), [&](const ReportItem* item) {
+        return item->rect.top() == legendTop - 2;
+    }));
+    EXPECT_DOUBLE_EQ(sheet->layout().findText("Crew Color Legend")->rect.top(), legendTop + 24);
+    EXPECT_DOUBLE_EQ(sheet->layout().findText("Second unit")->rect.top(), legendTop + 48);
     EXPECT_TRUE(inOrder(printed(*sheet, "whole"),
                         {"PRELIMINARY", "SHOOTING CALL", "DAY 1 of 4", "SCENE #",
                          "Total Pages:", "CAST", "ADVANCE SCHEDULE", "CREW CALL: 7:30A",
