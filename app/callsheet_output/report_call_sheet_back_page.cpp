@@ -135,7 +135,7 @@ void ReportCallSheet::addBackPage(Pass& pass) const {
     pass.y += 2;
     pass.space -= 2;
     const auto& notes = m_content->backHeaderNotes();
-    addNoteBoxes(pass, notes, 1, true);
+    addNoteBoxes(pass, notes, 1, true, true);
     if (!notes.empty()) {
         addRule(pass, trunc(pass.y - 1));
         pass.y += 2;

@@ -72,8 +72,8 @@ void ReportCallSheet::addCast(Pass& pass) const {
     if (!notes.empty()) {
         const qreal blockTop = trunc(pass.y);
         pass.layout->addLine(QPointF(leftMargin() * s, pass.y),
-                             QPointF(paperWidth() * s - rightMargin() * s, pass.y), 1.0);
-        addNoteBoxes(pass, notes, 1, false);
+                             QPointF(pass.x + pass.width, pass.y), 1.0);
+        addNoteBoxes(pass, notes, 1, false, false);
         const qreal xi = trunc(pass.x);
         addVerticalLine(pass, xi + 1, blockTop, pass.y - blockTop);
         addVerticalLine(pass, xi + 1 + w, blockTop, pass.y - blockTop);
@@ -91,7 +91,8 @@ void ReportCallSheet::addCast(Pass& pass) const {
     const QRectF band(pass.x, pass.y - 1, w, 9 * s);
     pass.layout->addFillBox(band, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(band, 1.0);
-    const qreal top = s == 1.0 ? pass.y : pass.y - 2;
+    // Not raised for sides (see addStrips).
+    const qreal top = pass.y;
     const auto head = [&](const char* text, qreal left, qreal width) {
         const QString shown = kestrin::localizedString(text);
         pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s), shown,
@@ -148,7 +149,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
     const QRectF band(x, pass.y - 1, w, 9 * s);
     pass.layout->addFillBox(band, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(band, 1.0);
-    const qreal top = s == 1.0 ? pass.y : pass.y - 2;
+    // Not raised for sides (see addStrips).
+    const qreal top = pass.y;
     const QFont heading = font(6 * s, true);
     pass.layout->addText(QRectF(x + 4, top, half, 9 * s),
                          kestrin::localizedString("STAND INS / PHOTO DOUBLES / BACKGROUND"),
@@ -218,7 +220,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
             note = held.get();
             if (std::holds_alternative<kestrin::CallSheetNotePtr>(entry) ||
                 std::holds_alternative<kestrin::NotePtr>(entry)) {
-                height = noteHeight(note, trunc(w / 3)) + 1;
+                height = noteHeight(note, trunc(w / 3)) - (m_options.forSides ? 2 : 0) + 1;
             }
             if (height > leftSpace && !leftFresh) {
                 break;
@@ -319,8 +321,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                     break;
                 }
                 if (rightIndex > rightPageStart) {
-                    pass.layout->addLine(QPointF(x + half, r),
-                                         QPointF(paperWidth() - rightMargin() * s, r), 1.0);
+                    pass.layout->addLine(QPointF(x + half, r), QPointF(x + w, r), 1.0);
                 }
                 const auto record = kestrin::getRecordForUUID<kestrin::Department>(
                     owner, (*department)->departmentUUID());
@@ -361,7 +362,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                                .arg(extrasCast - sagCast);
     if (l >= r) {
         const qreal line = trunc(l);
-        const qreal lineTop = s == 1.0 ? line + 9 * s : line + 9 * s - 2;
+        const qreal lineTop = line + 9 * s;  // not raised for sides (see addStrips)
         pass.layout->addText(QRectF(x + 2, lineTop, half, 9 * s),
                              kestrin::localizedString("TOTALS:"), heading);
         pass.layout->addText(QRectF(x + 2 + 86 * s, lineTop, half, 9 * s), totals, heading);
@@ -391,7 +392,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
     const qreal w = pass.width;
     const qreal x = pass.x;
     const qreal y = pass.y;
-    const qreal top = s == 1.0 ? y : y - 2;
+    const qreal top = y;  // not raised for sides (see addStrips)
     kestrin::Production& owner = *production();
     const QFont text = font(6 * s);
     addVerticalLine(pass, x + 1, y, 8 * s);
@@ -483,8 +484,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
                              fitted(call.notes(), 6 * s, trunc(notesWidth), false));
     }
     if (!last) {
-        pass.layout->addLine(QPointF(x, y + 8 * s),
-                             QPointF(paperWidth() - rightMargin() * s, y + 8 * s), 1.0);
+        pass.layout->addLine(QPointF(x, y + 8 * s), QPointF(x + w, y + 8 * s), 1.0);
     }
 }
 

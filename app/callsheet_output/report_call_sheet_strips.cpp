@@ -120,7 +120,10 @@ void ReportCallSheet::addStrips(Pass& pass,
         addVerticalLine(pass, h + 1, sectionTop, pass.y - sectionTop);
         addVerticalLine(pass, h + 1 + w, sectionTop, pass.y - sectionTop);
     };
-    addStripColumnHeaders(pass, pass.y - 1, s == 1.0 ? pass.y : pass.y - 2);
+    // A sheet for sides sets its row texts where a full-page sheet does, not 2 points higher: in
+    // the sheet's fonts a text raised so stood across the rule over its row (this header's, the
+    // cast's, the background's and their rows alike).
+    addStripColumnHeaders(pass, pass.y - 1, pass.y);
     pass.y += 9 * s + 2;
     pass.space -= 9 * s + 2;
 
@@ -135,7 +138,7 @@ void ReportCallSheet::addStrips(Pass& pass,
             pass.y += 24 * s + 4;
             pass.space -= 24 * s + 4;
             sectionTop = trunc(pass.y - 2);
-            addStripColumnHeaders(pass, pass.y - 3, s == 1.0 ? pass.y - 2 : pass.y - 4);
+            addStripColumnHeaders(pass, pass.y - 3, pass.y - 2);
             pass.y += 9 * s + 2;
             pass.space -= 9 * s + 2;
         }

@@ -20,8 +20,8 @@ QString printInto(const TempFolder& folder, const ReportCallSheet& report, const
     return path;
 }
 
-QStringList wordsStruckByRules(const std::vector<PdfPageWords>& pages, const ReportLayout& layout) {
-    constexpr qreal kHair = 0.05;
+QStringList wordsStruckByRules(const std::vector<PdfPageWords>& pages, const ReportLayout& layout,
+                               qreal depth) {
     QStringList found;
     for (size_t page = 0; page < pages.size(); ++page) {
         const qreal top = layout.pageHeight() * qreal(page);
@@ -31,7 +31,7 @@ QStringList wordsStruckByRules(const std::vector<PdfPageWords>& pages, const Rep
             }
             const QLineF rule = item->line.translated(0, -top);
             for (const PdfWord& word : pages[page]) {
-                const QRectF inside = word.box.adjusted(kHair, kHair, -kHair, -kHair);
+                const QRectF inside = word.box.adjusted(depth, depth, -depth, -depth);
                 const bool horizontal = rule.dy() == 0 && rule.y1() > inside.top() &&
                                         rule.y1() < inside.bottom() &&
                                         std::max(rule.x1(), rule.x2()) > inside.left() &&

@@ -64,8 +64,9 @@ QString printInto(const TempFolder& folder, const ReportCallSheet& report, const
                   int resolution = 60);
 
 // "page N: 'word' [box] under the rule (x1,y1)-(x2,y2)" for each word read back from the PDF that
-// a rule of the layout runs through (more than a hair inside its box).
-QStringList wordsStruckByRules(const std::vector<PdfPageWords>& pages, const ReportLayout& layout);
+// a rule of the layout runs through (more than `depth`, a hair, inside its box).
+QStringList wordsStruckByRules(const std::vector<PdfPageWords>& pages, const ReportLayout& layout,
+                               qreal depth = 0.05);
 
 // The PDF's text; with pdftotext there, every page also passes the check that no text stands
 // over another text or is struck through by a rule.

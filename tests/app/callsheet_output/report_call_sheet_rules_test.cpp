@@ -2,7 +2,11 @@
 
 #include "report_call_sheet_fixture.h"
 
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/strips/strip_repository.h"
+
+#include <cmath>
+#include <map>
 
 namespace tarvo::test {
 namespace {
@@ -130,6 +134,95 @@ TEST_F(ReportCallSheetTest, StripRowsKeepTheirFixedHeights) {
     EXPECT_DOUBLE_EQ(description->rect.top(), travelTitle->rect.top() + 8);
     EXPECT_DOUBLE_EQ(wrap->rect.top(), travelTitle->rect.top() + 16 + description->rect.height());
     printed(*sheet, "strip-rows");
+}
+
+// For half-page sides the sheet is landscape letter, every size times 0.65, laid out in the left
+// half; for both sides every element stands again half the sheet to the right, at its height.
+// The later pages' "CALL SHEET" keeps its 8 points; a header note is 2 points lower than it
+// measures.
+TEST_F(ReportCallSheetTest, ASheetForSidesFillsTheLeftHalfAndForBothSidesTheRightToo) {
+    addStrips(70);
+    addCallSheetNote(1, "Closed set today");
+    const QString firstStrip = fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND SortOrder = 1",
+        {dayUUID});
+    addMayaAndGuard(firstStrip);
+    const QString extra = addBackground("Passengers", firstStrip, 12);
+    fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+        time.setScheduledExtraUUID(extra);
+        EXPECT_TRUE(time.setQuantity(12));
+        time.setNotes("Deck");
+        EXPECT_TRUE(time.setReadyTime("07:00:00"));
+    });
+    const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setVersionColor("255|255|204|255");
+    });
+    const auto sides = [&](bool bothSides) {
+        CallSheetPieceOptions options;
+        options.includeBackPage = false;
+        options.includeAdvanceSchedule = false;
+        options.forSides = true;
+        options.bothSides = bothSides;
+        options.paper = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                    QMarginsF(0, 20, 35, 25), QPageLayout::Point);
+        return std::make_unique<ReportCallSheet>(
+            fixture.production(), *fixture.load<StripBoardDay>(dayUUID), newMasterReportSetting(),
+            *fixture.load<CallSheet>(sheetUUID), options);
+    };
+    const auto one = sides(false);
+    EXPECT_EQ(one->paperSize(), QSizeF(792, 612));
+    EXPECT_DOUBLE_EQ(one->halfPrintableWidth(), 396 - 35 * 0.65);
+    ASSERT_GE(one->pageCount(), 2);
+    const ReportLayout& layout = one->layout();
+    for (const ReportItem& item : layout.items()) {
+        if (item.kind == ReportItem::Kind::FillBox && item.rect.width() == 792) {
+            continue;  // the version colour
+        }
+        EXPECT_LE(item.bounds().left(), 396) << item.text.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(layout.findText("7:30A")->font.pointSizeF(), 15 * 0.65);
+    const ReportItem* heading = layout.findTexts("CALL SHEET").back();
+    EXPECT_DOUBLE_EQ(heading->font.pointSizeF(), 8);
+    EXPECT_DOUBLE_EQ(layout.findText("CREW CALL: 7:30A")->font.pointSizeF(), 10 * 0.65);
+    EXPECT_DOUBLE_EQ(layout.findTexts("Test Production").back()->font.pointSizeF(), 10 * 0.65);
+    const ReportItem* note = layout.findText("Closed set today");
+    ASSERT_NE(note, nullptr);
+    const float noteWidth = float(std::trunc(one->halfPrintableWidth()));
+    EXPECT_DOUBLE_EQ(
+        note->rect.height(),
+        std::trunc(qreal(heightInWidth("Closed set today", noteWidth, note->font)) + 2) - 2);
+
+    const auto both = sides(true);
+    std::map<std::pair<QString, std::pair<qreal, qreal>>, int> places;
+    for (const ReportItem& item : both->layout().items()) {
+        if (item.kind == ReportItem::Kind::Text) {
+            ++places[{item.text, {item.rect.left(), item.rect.top()}}];
+        }
+    }
+    int twins = 0;
+    for (const ReportItem& item : one->layout().items()) {
+        if (item.kind == ReportItem::Kind::Text) {
+            EXPECT_TRUE(places.count({item.text, {item.rect.left(), item.rect.top()}}))
+                << item.text.toStdString();
+            twins += places.count({item.text, {item.rect.left() + 396, item.rect.top()}});
+        }
+    }
+    EXPECT_EQ(twins, int(std::count_if(one->layout().items().begin(), one->layout().items().end(),
+                                       [](const ReportItem& item) {
+                                           return item.kind == ReportItem::Kind::Text;
+                                       })));
+    // No rule runs through a text. (Word boxes, the fonts' whole ascent and descent, do touch:
+    // the sheet's device sets its fonts at whole points, 6.5 printing at 7, and "CALL SHEET" keeps
+    // its 8 points, in rows 0.65 as tall as a full page's, where no glyph reaches.)
+    for (const auto& [sheet, name] :
+         {std::pair{one.get(), "sides-one"}, {both.get(), "sides-both"}}) {
+        TempFolder folder;
+        const auto pages = pdfPageWords(printInto(folder, *sheet, name, 150));
+        ASSERT_TRUE(pages.has_value());
+        const QStringList faults = wordsStruckByRules(*pages, sheet->layout(), 0.25);
+        EXPECT_TRUE(faults.isEmpty()) << name << ":\n" << faults.join('\n').toStdString();
+    }
 }
 
 }  // namespace
