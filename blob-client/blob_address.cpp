@@ -9,6 +9,9 @@
 
 namespace tarvo::blob {
 
+// Every parameter is kept, not only the first four: a grant carries six (version, resource,
+// permissions, start, expiry, signature), and cut to four it would leave the expiry and the
+// signature off, so that storage refused every transfer.
 std::optional<QString> accessQueryFromReply(const QString& addressText) {
     const qsizetype question = addressText.indexOf(u'?');
     if (question < 0) {

@@ -26,7 +26,6 @@
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_extra_repository.h"
-#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
@@ -195,7 +194,7 @@ void CallSheetFileCast::writeBackground(
         for (const auto& placement : placementsToday) {
             for (const auto& strip : strips) {
                 if (strip->stripUUID() == placement->stripUUID()) {
-                    titles << kestrin::stripTitleOrScenePlaces(production, *strip);
+                    titles << strip->title();
                 }
             }
         }

@@ -95,7 +95,7 @@ void CallSheetFileStrips::writeStripData(const kestrin::Strip& strip) {
     };
     switch (strip.stripType()) {
         case kestrin::kSceneStrip: {
-            QString title = kestrin::stripTitleOrScenePlaces(production, strip);
+            QString title = strip.title();
             if (production.productionType() == kestrin::kSeriesProductionType) {
                 kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
                 kestrin::retainStripScenesForStripUUID(production, scenes.list(),

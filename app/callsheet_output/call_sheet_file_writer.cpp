@@ -50,7 +50,6 @@
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
-#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
@@ -272,7 +271,7 @@ void CallSheetFileWriter::writeElements(
         stream.begin("strips");
         for (const auto& strip : strips) {
             stream.begin("strip");
-            stream.text("striptitle", kestrin::stripTitleOrScenePlaces(m_production, *strip));
+            stream.text("striptitle", strip->title());
             stream.text("stripelements",
                         elementsText(m_production, strip->stripUUID(), block->departmentUUID()));
             stream.end("strip");

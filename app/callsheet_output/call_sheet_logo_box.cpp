@@ -28,7 +28,9 @@ std::optional<QRectF> CallSheetLogoBox::rect(const QSizeF& image, const Frame& f
         }
         return QRectF(x0, top + std::trunc(h / 2) - fh / 2, bw, fh);
     }
-    // Kept within the block, so that it stands clear of the weather rows below it.
+    // No higher than the block, whose foot is the room above the weather rows: 54 points high in a
+    // block of the least height, the logo had the weather rule run through its foot, and with
+    // weather notes of a few lines it covered the rows themselves.
     const qreal height = std::min(54 * s, h);
     const qreal width = height * iw / ih;
     return QRectF(frame.paperRight - width, top, width, height);

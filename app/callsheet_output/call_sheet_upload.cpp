@@ -150,6 +150,10 @@ void CallSheetUpload::granted(const QByteArray& replyBody) {
     m_blobs = new CallSheetBlobUpload(this);
     connect(m_blobs, &CallSheetBlobUpload::finished, this, &CallSheetUpload::stored);
     const QString query = grant->query;
+    // Without a storage setting the blobs go to the storage the grant's address names (its part
+    // before the query). The application asks nowhere for that setting and a service over the
+    // network names its storage only there: taking the setting alone, every upload of such a
+    // user went nowhere and failed.
     if (m_storage.isEmpty()) {
         m_storage = blob::endpointFromReply(grant->address, m_container).value_or(QUrl());
     }

@@ -59,6 +59,7 @@
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,13 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
     if (m_options.paper) {
         usePaper(*m_options.paper);
     }
+    if (m_options.forSides) {
+        m_scale = kSidesScale;
+        usePaper(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                             QMarginsF(leftMargin(), topMargin(), rightMargin(), bottomMargin()),
+                             QPageLayout::Point));
+    }
+    m_contentWidth = m_options.forSides ? halfPrintableWidth() : qreal(printableWidth());
     // Everything the call sheet shows, read under one lock of the file.
     const kestrin::ReadSnapshot reading(production.database());
     // The day's crew calls and their people, held while the sheet is made, so that the crew's
@@ -110,6 +118,10 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
 }
 
 ReportCallSheet::~ReportCallSheet() = default;
+
+qreal ReportCallSheet::halfPrintableWidth() const {
+    return paperWidth() * 0.5 - qreal(leftMargin() + rightMargin()) * m_scale;
+}
 
 QFont ReportCallSheet::font(qreal size, bool bold) const {
     const auto [found, made] = m_fonts.try_emplace(std::make_pair(size, bold));
@@ -203,8 +215,12 @@ void ReportCallSheet::addFooterForPage(ReportLayout& layout, qint64 page) {
     const QString text = parts.join(QString(10, QLatin1Char(' ')));
     const QRectF box(leftMargin() * s,
                      paperHeight() * qreal(page + 1) - bottomMargin() * s - 15.0 * s,
-                     printableWidth() * s, 15.0 * s);
-    layout.addText(box, text, fitted(text, 8.0 * s, box.width(), true), Qt::AlignHCenter);
+                     m_options.forSides ? halfPrintableWidth() : printableWidth() * s, 15.0 * s);
+    const QFont footerFont = fitted(text, 8.0 * s, box.width(), true);
+    layout.addText(box, text, footerFont, Qt::AlignHCenter);
+    if (m_options.forSides && m_options.bothSides) {
+        layout.addText(box.translated(paperWidth() * 0.5, 0), text, footerFont, Qt::AlignHCenter);
+    }
 }
 
 void ReportCallSheet::beginPage(Pass& pass) const {
@@ -218,8 +234,9 @@ void ReportCallSheet::beginPage(Pass& pass) const {
 
 void ReportCallSheet::addRule(Pass& pass, qreal y) const {
     const qreal x0 = trunc(leftMargin() * m_scale);
-    pass.layout->addLine(QPointF(x0, y + 1), QPointF(paperWidth() - rightMargin() * m_scale, y + 1),
-                         1.0);
+    const qreal end =
+        m_options.forSides ? x0 + halfPrintableWidth() : paperWidth() - rightMargin() * m_scale;
+    pass.layout->addLine(QPointF(x0, y + 1), QPointF(end, y + 1), 1.0);
 }
 
 void ReportCallSheet::addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const {
@@ -227,10 +244,13 @@ void ReportCallSheet::addVerticalLine(Pass& pass, qreal x, qreal y, qreal height
 }
 
 void ReportCallSheet::addOtherPagesHeader(Pass& pass) const {
+    addOtherPagesHeaderAt(pass, trunc(paperHeight() * qreal(pass.page) + topMargin() * m_scale));
+}
+
+void ReportCallSheet::addOtherPagesHeaderAt(Pass& pass, qreal y0) const {
     const qreal s = m_scale;
     const qreal left = trunc(pass.x);
     const qreal width = trunc(pass.width);
-    const qreal y0 = trunc(paperHeight() * qreal(pass.page) + topMargin() * s);
     pass.layout->addText(QRectF(left, y0, width, 12 * s), kestrin::localizedString("CALL SHEET"),
                          font(8, true), Qt::AlignHCenter);
     const qreal y1 = trunc(y0 + 12 * s);
@@ -240,7 +260,10 @@ void ReportCallSheet::addOtherPagesHeader(Pass& pass) const {
         QStringLiteral("CREW CALL: %1")
             .arg(CompressedTime::fromTimeText(m_content->day().crewCallTime())),
         dayDate(), QStringLiteral("DAY %1").arg(dayOfDays())};
-    const qreal sizes[] = {10 * s, 10, 10 * s, 10 * s};
+    // The crew call is set in 10 points on a full-page sheet; a sheet for sides sets it at its
+    // scale too, as its neighbours: 10 points high it reached below its row of 12 points times
+    // the scale, through the rule under the row.
+    const qreal sizes[] = {10 * s, m_options.forSides ? 10 * s : 10, 10 * s, 10 * s};
     for (int index = 0; index < 4; ++index) {
         pass.layout->addText(QRectF(left + cell * index, y1, cell, 12 * s), cells[index],
                              font(sizes[index], true), Qt::AlignHCenter);
@@ -252,7 +275,7 @@ qint64 ReportCallSheet::layOutBody(ReportLayout& layout) {
     const qreal s = m_scale;
     Pass pass;
     pass.layout = &layout;
-    pass.width = printableWidth();
+    pass.width = m_contentWidth;
     pass.centre = trunc(pass.width * 0.5 - 60 * s);
     pass.x = leftMargin() * s;
     pass.fullPage = paperHeight() - topMargin() * s - bottomMargin() * s - 30 * s;
@@ -276,6 +299,16 @@ qint64 ReportCallSheet::layOutBody(ReportLayout& layout) {
     addFrontFooter(pass);
     if (m_options.includeBackPage) {
         addBackPage(pass);
+    }
+    if (m_options.forSides && m_options.bothSides) {
+        // The second copy: everything on the right half of the sheet, at the same heights, but
+        // the pages' version colour, which covers the whole sheet once.
+        layout.addMovedCopies(0, layout.items().size(), QPointF(paperWidth() * 0.5, 0),
+                              [this](const ReportItem& item) {
+                                  return !(item.kind == ReportItem::Kind::FillBox &&
+                                           item.rect.left() == 0 &&
+                                           item.rect.width() == paperWidth());
+                              });
     }
     return pass.page + 1;
 }

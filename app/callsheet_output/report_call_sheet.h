@@ -2,7 +2,9 @@
 // the version colour behind every page, the title block with the day's calls, weather and header
 // crew, the production-office row, and the strips table with its total of pages, breaking onto
 // later pages headed "CALL SHEET" with the production, crew call, date and day. The page count
-// follows the pages the layout reaches. Every page's footer names the footer crew.
+// follows the pages the layout reaches. Every page's footer names the footer crew. For half-page
+// sides it is laid out at the sides scale in the left half of a landscape sheet, and for a pair of
+// recipients drawn again on the right half.
 
 #pragma once
 
@@ -26,6 +28,11 @@ namespace tarvo {
 struct CallSheetPieceOptions {
     bool includeBackPage = true;
     bool includeAdvanceSchedule = true;
+    // Laid out for half-page sides: on a landscape letter sheet whatever the paper, every size
+    // times the sides scale, in the width of the sheet's left half.
+    bool forSides = false;
+    // For sides: every element drawn a second time on the right half.
+    bool bothSides = false;
     // In place of the page settings' paper and margins.
     std::optional<QPageLayout> paper;
 };
@@ -33,6 +40,9 @@ struct CallSheetPieceOptions {
 // Main thread only; made for one print.
 class ReportCallSheet : public BaseReport {
 public:
+    // The sides scale: every size of a call sheet laid out for sides is this much of its own.
+    static constexpr qreal kSidesScale = 0.65;
+
     ReportCallSheet(kestrin::Production& production, const kestrin::StripBoardDay& day,
                     const kestrin::MasterReportSettingPtr& settings,
                     const kestrin::CallSheet& callSheet,
@@ -42,6 +52,9 @@ public:
     const CallSheetContent& content() const { return *m_content; }
     // The index, from 0, of the last page the layout began.
     qint64 totalPages() const { return pageCount() - 1; }
+    // One half of the landscape sides sheet: half the paper width less both margins times the
+    // sides scale.
+    qreal halfPrintableWidth() const;
 
 protected:
     qint64 layOutBody(ReportLayout& layout) override;
@@ -55,13 +68,16 @@ private:
     void addRule(Pass& pass, qreal y) const;
     void addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const;
     void addOtherPagesHeader(Pass& pass) const;
+    // The same heading with "CALL SHEET" at `y0`, its row 12 lower and its rule under the row.
+    void addOtherPagesHeaderAt(Pass& pass, qreal y0) const;
     void addTitleBlock(Pass& pass) const;
     // The logo in the title block's room above its weather rows, `blockHeight` high from the top.
     void addLogo(Pass& pass, qreal blockHeight) const;
     void addProductionOffice(Pass& pass) const;
     void addHeaderAndVersionNotes(Pass& pass) const;
+    // `lessForSides`: each box 2 points lower when laid out for sides.
     void addNoteBoxes(Pass& pass, const kestrin::RecordList<kestrin::CallSheetNote>& notes,
-                      qreal inset, bool sideRules) const;
+                      qreal inset, bool sideRules, bool lessForSides) const;
     void addOnSiteNotes(Pass& pass) const;
     void addLocationInformation(Pass& pass) const;
     void addFrontFooter(Pass& pass) const;
@@ -132,6 +148,8 @@ private:
     QString m_versionNotes;
     // The sides scale: 1 for the call sheet of a version.
     qreal m_scale = 1.0;
+    // The content's width: the printable width, or for sides the half printable width.
+    qreal m_contentWidth = 0.0;
     CallSheetPieceOptions m_options;
 };
 

@@ -85,13 +85,15 @@ qreal ReportCallSheet::transportationHeight() const {
     return trunc(height);
 }
 
+// A hospital counts where it differs from the previous location's, so one named again after a
+// location without a hospital counts again (the list itself names it once).
 qreal ReportCallSheet::hospitalHeight() const {
     qreal height = 0;
     QString previous;
     for (const auto& location : m_content->locations()) {
         const QString& name = location->nearestHospitalName();
         if (name.isEmpty() || name == previous) {
-            previous = name.isEmpty() ? previous : name;
+            previous = name;
             continue;
         }
         if (height > 0) {
@@ -133,7 +135,7 @@ void ReportCallSheet::addBackPage(Pass& pass) const {
     pass.y += 2;
     pass.space -= 2;
     const auto& notes = m_content->backHeaderNotes();
-    addNoteBoxes(pass, notes, 1, true);
+    addNoteBoxes(pass, notes, 1, true, true);
     if (!notes.empty()) {
         addRule(pass, trunc(pass.y - 1));
         pass.y += 2;
@@ -185,8 +187,8 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
     }
     const qreal withTransport = pass.space - transportationHeight();
     const qreal withBand = withTransport - std::max(hospitalHeight(), backFooterNotesHeight());
-    // The fill at which a column is full; a page break in the block gives the new page's space.
-    qreal limit =
+    // The fill at which a column is full, on every page of the block.
+    const qreal limit =
         trunc((estimate <= withBand ? withBand
                                     : (estimate <= withTransport ? withTransport : pass.space)) -
               9);
@@ -237,7 +239,6 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
         if (index == 2) {
             beginPage(pass);
             top = pass.y;
-            limit = trunc(pass.space - 9);
             index = 0;
             deepest = 0;
         } else {
@@ -688,12 +689,15 @@ void ReportCallSheet::addColorLegend(Pass& pass) const {
     if (m_content->colorCodes().empty()) {
         return;
     }
-    beginHeadedPage(pass);
-    // The heading stands below the page header's rule.
-    pass.y += 2;
-    pass.space -= 2;
-    pass.layout->addText(QRectF(leftMargin() * m_scale, pass.y, printableWidth() * m_scale, 25),
-                         kestrin::localizedString("Crew Color Legend"), font(17 * m_scale, true));
+    // The legend's page is headed from 2 points above its top, its title under the rule.
+    const qreal s = m_scale;
+    beginPage(pass);
+    pass.y -= 2;
+    addOtherPagesHeaderAt(pass, pass.y);
+    pass.y += 2 * 12 * s + 2;
+    pass.space -= 2 * 12 * s + 2;
+    pass.layout->addText(QRectF(leftMargin() * s, pass.y, printableWidth() * s, 25),
+                         kestrin::localizedString("Crew Color Legend"), font(17 * s, true));
     pass.y += 24;
     pass.space -= 24;
     kestrin::RecordList<kestrin::CallSheetCrewColorCode> codes = m_content->colorCodes();

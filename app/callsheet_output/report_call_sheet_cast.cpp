@@ -48,7 +48,6 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_extra_repository.h"
-#include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
@@ -73,8 +72,8 @@ void ReportCallSheet::addCast(Pass& pass) const {
     if (!notes.empty()) {
         const qreal blockTop = trunc(pass.y);
         pass.layout->addLine(QPointF(leftMargin() * s, pass.y),
-                             QPointF(paperWidth() * s - rightMargin() * s, pass.y), 1.0);
-        addNoteBoxes(pass, notes, 1, false);
+                             QPointF(pass.x + pass.width, pass.y), 1.0);
+        addNoteBoxes(pass, notes, 1, false, false);
         const qreal xi = trunc(pass.x);
         addVerticalLine(pass, xi + 1, blockTop, pass.y - blockTop);
         addVerticalLine(pass, xi + 1 + w, blockTop, pass.y - blockTop);
@@ -92,7 +91,8 @@ void ReportCallSheet::addCast(Pass& pass) const {
     const QRectF band(pass.x, pass.y - 1, w, 9 * s);
     pass.layout->addFillBox(band, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(band, 1.0);
-    const qreal top = s == 1.0 ? pass.y : pass.y - 2;
+    // Not raised for sides (see addStrips).
+    const qreal top = pass.y;
     const auto head = [&](const char* text, qreal left, qreal width) {
         const QString shown = kestrin::localizedString(text);
         pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s), shown,
@@ -149,7 +149,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
     const QRectF band(x, pass.y - 1, w, 9 * s);
     pass.layout->addFillBox(band, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(band, 1.0);
-    const qreal top = s == 1.0 ? pass.y : pass.y - 2;
+    // Not raised for sides (see addStrips).
+    const qreal top = pass.y;
     const QFont heading = font(6 * s, true);
     pass.layout->addText(QRectF(x + 4, top, half, 9 * s),
                          kestrin::localizedString("STAND INS / PHOTO DOUBLES / BACKGROUND"),
@@ -219,7 +220,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
             note = held.get();
             if (std::holds_alternative<kestrin::CallSheetNotePtr>(entry) ||
                 std::holds_alternative<kestrin::NotePtr>(entry)) {
-                height = noteHeight(note, trunc(w / 3)) + 1;
+                height = noteHeight(note, trunc(w / 3)) - (m_options.forSides ? 2 : 0) + 1;
             }
             if (height > leftSpace && !leftFresh) {
                 break;
@@ -236,8 +237,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                                      kestrin::localizedString(title->toLatin1().constData()),
                                      font(6 * s, true));
             } else {
-                // Under their headings, clear of the rule between the halves.
-                const qreal ready = x + half - 40 * s;
+                const qreal ready = x + 2 + half - 40 * s;
                 const auto times = [&](const QString& rowText, const QString& readyText,
                                        const QString& reportText, const QString& leaveText) {
                     pass.layout->addText(QRectF(x + 2, l, 200 * s, 8 * s), rowText, text);
@@ -255,11 +255,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                           group->leaveTime != group->reportTime ? group->leaveTime : QString());
                 } else if (const auto* time = std::get_if<kestrin::ScheduledExtraTimePtr>(&entry)) {
                     const kestrin::ScheduledExtraTime& row = **time;
-                    // A group of the day's background without notes is its head count alone:
-                    // "3 - " with nothing after it reads as a line cut short.
-                    times(row.notes().trimmed().isEmpty()
-                              ? QString::number(row.quantity())
-                              : QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),
+                    times(QStringLiteral("%1 - %2").arg(row.quantity()).arg(row.notes()),
                           kestrin::localizedTimeFromDate(row.readyTime()),
                           row.reportPickupMinutes() > 0
                               ? readyLess(row.readyTime(), row.reportPickupMinutes())
@@ -273,15 +269,13 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                         owner, (*extra)->extraTypeUUID());
                     const QHash<QString, qint64> needs =
                         needsOfType.value((*extra)->extraTypeUUID());
-                    QStringList scenes;
-                    // A strip of scenes without numbers is told by their places in the script.
+                    QString scenesText;
                     for (const auto& dayStrip : m_content->strips()) {
-                        const QString named =
-                            needs.contains(dayStrip->stripUUID())
-                                ? kestrin::stripTitleOrScenePlaces(owner, *dayStrip)
-                                : QString();
-                        if (!named.isEmpty()) {
-                            scenes << named;
+                        if (needs.contains(dayStrip->stripUUID())) {
+                            if (!scenesText.isEmpty()) {
+                                scenesText += QLatin1Char(',');
+                            }
+                            scenesText += dayStrip->title();
                         }
                     }
                     qint64 required = 0;
@@ -294,7 +288,6 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                         owner, (*extra)->scheduledExtraUUID());
                     extrasCast += cast;
                     sagCast += sag;
-                    const QString scenesText = scenes.join(QLatin1Char(','));
                     if (scenesText != previousScenes) {
                         pass.layout->addText(QRectF(x + 2, l, 50 * s, 8 * s), scenesText, text);
                     }
@@ -328,8 +321,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                     break;
                 }
                 if (rightIndex > rightPageStart) {
-                    pass.layout->addLine(QPointF(x + half, r),
-                                         QPointF(paperWidth() - rightMargin() * s, r), 1.0);
+                    pass.layout->addLine(QPointF(x + half, r), QPointF(x + w, r), 1.0);
                 }
                 const auto record = kestrin::getRecordForUUID<kestrin::Department>(
                     owner, (*department)->departmentUUID());
@@ -341,7 +333,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                 const auto& line = std::get<CallSheetContent::StripElements>(entry);
                 const qreal height =
                     trunc(pass.layout->textHeight(line.elements, half - 50 * s, text));
-                const QString stripTitle = kestrin::stripTitleOrScenePlaces(owner, *line.strip);
+                const QString& stripTitle = line.strip->title();
                 pass.layout->addText(QRectF(x + half + 2, r, 50 * s, 8 * s), stripTitle,
                                      fitted(stripTitle, 6 * s, trunc(50 * s), false));
                 pass.layout->addText(QRectF(x + half + 2 + 50 * s, r, half - 50 * s, height),
@@ -356,7 +348,9 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
             break;
         }
         const qreal lower = std::max(l, r);
-        // Between the halves, where the totals' rule stands too (the margins may differ).
+        // Between the halves, where the totals' rule stands too. Half the paper width is that
+        // place only with equal margins: with the left one wider, a rule there ran through the
+        // ready times of the left half.
         addVerticalLine(pass, x + half, pass.y, lower - pass.y);
         beginPage(pass);
         l = r = trunc(pass.y);
@@ -368,7 +362,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                                .arg(extrasCast - sagCast);
     if (l >= r) {
         const qreal line = trunc(l);
-        const qreal lineTop = s == 1.0 ? line + 9 * s : line + 9 * s - 2;
+        const qreal lineTop = line + 9 * s;  // not raised for sides (see addStrips)
         pass.layout->addText(QRectF(x + 2, lineTop, half, 9 * s),
                              kestrin::localizedString("TOTALS:"), heading);
         pass.layout->addText(QRectF(x + 2 + 86 * s, lineTop, half, 9 * s), totals, heading);
@@ -386,10 +380,10 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
         pass.y = bottom;
         pass.space = rightSpace - (bottom - r);
     }
-    // The section's side rules start where the cast table ended, on this page or the one before.
-    const qreal from = std::max(sectionTop, paperHeight() * qreal(pass.page));
-    addVerticalLine(pass, x + 1, from, pass.y - from);
-    addVerticalLine(pass, x + 1 + w, from, pass.y - from);
+    // The section's side rules run from where the cast table ended, across the pages the band
+    // broke onto.
+    addVerticalLine(pass, x + 1, sectionTop, pass.y - sectionTop);
+    addVerticalLine(pass, x + 1 + w, sectionTop, pass.y - sectionTop);
 }
 
 void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last,
@@ -398,7 +392,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
     const qreal w = pass.width;
     const qreal x = pass.x;
     const qreal y = pass.y;
-    const qreal top = s == 1.0 ? y : y - 2;
+    const qreal top = y;  // not raised for sides (see addStrips)
     kestrin::Production& owner = *production();
     const QFont text = font(6 * s);
     addVerticalLine(pass, x + 1, y, 8 * s);
@@ -490,8 +484,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
                              fitted(call.notes(), 6 * s, trunc(notesWidth), false));
     }
     if (!last) {
-        pass.layout->addLine(QPointF(x, y + 8 * s),
-                             QPointF(paperWidth() - rightMargin() * s, y + 8 * s), 1.0);
+        pass.layout->addLine(QPointF(x, y + 8 * s), QPointF(x + w, y + 8 * s), 1.0);
     }
 }
 

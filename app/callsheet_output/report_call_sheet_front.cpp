@@ -164,8 +164,9 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
         qreal(kestrin::heightInWidth(day.weatherNotes(), float(pass.centre - 6), font(8 * s))));
     const qreal weather = std::max(row, measured);
     const qreal r1 = trunc(boxHeight + y0 - weather - 2 * row - 3);
-    pass.layout->addLine(QPointF(xm + 60 * s, r1), QPointF(paperWidth() - rightMargin() * s, r1),
-                         1.0);
+    // To the content's right edge: the paper width less the right margin, or for sides the copy's
+    // own right edge.
+    pass.layout->addLine(QPointF(xm + 60 * s, r1), QPointF(pass.x + pass.width, r1), 1.0);
     const auto label = [&](qreal left, qreal top, qreal width, const QString& text, bool bold) {
         pass.layout->addText(QRectF(left, top, width, row), text,
                              bold ? boldLabel(text, 8 * s, width) : font(8 * s));
@@ -177,9 +178,15 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     const qreal r2 = r1 + 1 + weather;
     label(xm + 65 * s, r2, 60 * s, QStringLiteral("Temperature:"), true);
     label(xm + 125 * s, r2, 30 * s, QStringLiteral("High"), true);
-    label(xm + 155 * s, r2, 30 * s, QString::number(day.temperatureHigh()), false);
+    // A day stores 0 for a temperature nobody entered (the file keeps no empty value), and
+    // "High 0 Low 0" then tells the crew of a freezing day that nobody forecast. Both 0 is read
+    // as none given and both cells stay empty; a 0 beside another temperature is a reading.
+    const bool temperatures = day.temperatureHigh() != 0 || day.temperatureLow() != 0;
+    label(xm + 155 * s, r2, 30 * s,
+          temperatures ? QString::number(day.temperatureHigh()) : QString(), false);
     label(xm + 185 * s, r2, 30 * s, QStringLiteral("Low"), true);
-    label(xm + 215 * s, r2, 30 * s, QString::number(day.temperatureLow()), false);
+    label(xm + 215 * s, r2, 30 * s,
+          temperatures ? QString::number(day.temperatureLow()) : QString(), false);
     const qreal r3 = r2 + row;
     label(xm + 65 * s, r3, 40 * s, QStringLiteral("Sunrise:"), true);
     label(xm + 105 * s, r3, 40 * s, kestrin::localizedTimeFromDate(day.sunrise()), false);
@@ -209,7 +216,12 @@ void ReportCallSheet::addLogo(Pass& pass, qreal blockHeight) const {
     CallSheetLogoBox::Frame frame;
     frame.contentLeft = leftMargin() * s;
     frame.contentWidth = pass.width;
-    frame.paperRight = (paperWidth() - rightMargin()) * s;
+    // On a sheet for both sides the paper's right edge less the margin, times the scale, lies in
+    // the right half: an upright logo there stood over the second copy's title block. It keeps to
+    // its own copy's right edge.
+    frame.paperRight = m_options.forSides && m_options.bothSides
+                           ? pass.x + pass.width
+                           : (paperWidth() - rightMargin()) * s;
     frame.blockTop = topMargin() * s;
     frame.blockHeight = blockHeight;
     frame.scale = s;
@@ -246,12 +258,13 @@ void ReportCallSheet::addProductionOffice(Pass& pass) const {
 // fit beginning a new page; with `sideRules` each box has the sheet's side rules beside it.
 void ReportCallSheet::addNoteBoxes(Pass& pass,
                                    const kestrin::RecordList<kestrin::CallSheetNote>& notes,
-                                   qreal inset, bool sideRules) const {
+                                   qreal inset, bool sideRules, bool lessForSides) const {
     const qreal w = pass.width;
     for (const auto& callSheetNote : notes) {
         const auto note =
             kestrin::getRecordForUUID<kestrin::Note>(*production(), callSheetNote->noteUUID());
-        const qreal height = noteHeight(note.get(), trunc(w));
+        const qreal height =
+            noteHeight(note.get(), trunc(w)) - (lessForSides && m_options.forSides ? 2 : 0);
         if (height > pass.space) {
             beginPage(pass);
         }
@@ -270,14 +283,17 @@ void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
     const qreal s = m_scale;
     const qreal w = pass.width;
     const auto& notes = m_content->frontHeaderNotes();
-    addNoteBoxes(pass, notes, 0, false);
+    addNoteBoxes(pass, notes, 0, false, true);
     if (!notes.empty()) {
         addRule(pass, trunc(pass.y));
         pass.y += 1;
         pass.space -= 1;
     }
     if (!m_versionNotes.isEmpty()) {
-        // Measured in the bold font, drawn in the regular one, a point below the rule over it.
+        // Measured in the bold font, drawn in the regular one, a point below the rule over it:
+        // drawn from 2 points above the running position, the text had the rule that closes the
+        // header notes (or the production office row) run through its capitals. The strips
+        // follow 2 points below it.
         const qreal height =
             std::ceil(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
         pass.layout->addText(QRectF(pass.x, pass.y + 1, w, height), m_versionNotes, font(8 * s));
@@ -339,7 +355,8 @@ void ReportCallSheet::addLocationInformation(Pass& pass) const {
     const QRectF bar(pass.x, pass.y - 1, w, 9 * s);
     pass.layout->addFillBox(bar, QColor(Qt::lightGray));
     pass.layout->addStrokeBox(bar, 1.0);
-    pass.layout->addText(QRectF(pass.x, s == 1.0 ? pass.y : pass.y - 2, w, 9 * s),
+    // Not raised for sides (see addStrips).
+    pass.layout->addText(QRectF(pass.x, pass.y, w, 9 * s),
                          kestrin::localizedString("ADDITIONAL LOCATION INFORMATION"),
                          font(6 * s, true), Qt::AlignHCenter);
     pass.y += 9 * s;
@@ -394,7 +411,7 @@ void ReportCallSheet::addFrontFooter(Pass& pass) const {
     const qreal w = pass.width;
     for (const auto& entry : m_content->frontFooterNotes()) {
         if (const auto* callSheetNote = std::get_if<kestrin::CallSheetNotePtr>(&entry)) {
-            addNoteBoxes(pass, {*callSheetNote}, 1, true);
+            addNoteBoxes(pass, {*callSheetNote}, 1, true, true);
             continue;
         }
         const kestrin::Note& note = *std::get<kestrin::NotePtr>(entry);
@@ -449,7 +466,7 @@ void ReportCallSheet::addOnSiteNotes(Pass& pass) const {
                               ? nullptr
                               : kestrin::getRecordForUUID<kestrin::OnSiteItem>(
                                     *production(), callSheetNote->entityUUID());
-        const qreal height = noteHeight(note.get(), trunc(w - 80));
+        const qreal height = noteHeight(note.get(), trunc(w - 80)) - (m_options.forSides ? 2 : 0);
         if (height > pass.space) {
             beginPage(pass);
         }

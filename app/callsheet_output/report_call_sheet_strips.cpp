@@ -120,7 +120,10 @@ void ReportCallSheet::addStrips(Pass& pass,
         addVerticalLine(pass, h + 1, sectionTop, pass.y - sectionTop);
         addVerticalLine(pass, h + 1 + w, sectionTop, pass.y - sectionTop);
     };
-    addStripColumnHeaders(pass, pass.y - 1, s == 1.0 ? pass.y : pass.y - 2);
+    // A sheet for sides sets its row texts where a full-page sheet does, not 2 points higher: in
+    // the sheet's fonts a text raised so stood across the rule over its row (this header's, the
+    // cast's, the background's and their rows alike).
+    addStripColumnHeaders(pass, pass.y - 1, pass.y);
     pass.y += 9 * s + 2;
     pass.space -= 9 * s + 2;
 
@@ -135,32 +138,25 @@ void ReportCallSheet::addStrips(Pass& pass,
             pass.y += 24 * s + 4;
             pass.space -= 24 * s + 4;
             sectionTop = trunc(pass.y - 2);
-            addStripColumnHeaders(pass, pass.y - 3, s == 1.0 ? pass.y - 2 : pass.y - 4);
+            addStripColumnHeaders(pass, pass.y - 3, pass.y - 2);
             pass.y += 9 * s + 2;
             pass.space -= 9 * s + 2;
         }
-        // The location's name over its address; answers the height the two take (0 for none).
-        const auto location = [&](qreal left, qreal top, qreal nameSize) -> qreal {
+        // The location's name over its address, when it differs from the one before.
+        const auto location = [&](qreal left, qreal top, qreal nameSize) {
             if (strip.locationUUID().isEmpty() || strip.locationUUID() == previousLocation) {
-                if (!strip.locationUUID().isEmpty()) {
-                    previousLocation = strip.locationUUID();
-                }
-                return 0;
+                return;
             }
             previousLocation = strip.locationUUID();
             const auto place = locationForUUID(strip.locationUUID());
             if (!place) {
-                return 0;
+                return;
             }
-            const QFont nameFont = font(nameSize);
-            const qreal nameHeight = lineHeight(nameFont);
-            pass.layout->addText(QRectF(left, top, 0.3 * w, nameHeight), place->locationName(),
-                                 nameFont, Qt::AlignHCenter);
+            pass.layout->addText(QRectF(left, top, 0.3 * w, 8 * s), place->locationName(),
+                                 font(nameSize), Qt::AlignHCenter);
             const QString address = kestrin::oneLineAddressOnly(*place);
-            const QFont addressFont = fitted(address, 7 * s, 0.3 * w, false);
-            pass.layout->addText(QRectF(left, top + nameHeight, 0.3 * w, lineHeight(addressFont)),
-                                 address, addressFont, Qt::AlignHCenter);
-            return nameHeight + lineHeight(addressFont);
+            pass.layout->addText(QRectF(left, top + 8 * s, 0.3 * w, 8 * s), address,
+                                 fitted(address, 7 * s, 0.3 * w, false), Qt::AlignHCenter);
         };
         // Measured from the lines the layout draws the text with, laid out once for both.
         const auto heightOf = [&pass](const QString& text, qreal width, const QFont& textFont) {
@@ -170,19 +166,18 @@ void ReportCallSheet::addStrips(Pass& pass,
         const qreal top = pass.y - 2;
         if (strip.stripType() == kestrin::kSceneStrip) {
             const kestrin::ScenePtr scene = scenes.value(strip.stripUUID());
-            QString sceneText = kestrin::stripTitleOrScenePlaces(*production(), strip);
+            QString sceneText = strip.title();
             if (withEpisodes && scene) {
                 sceneText = QStringLiteral("%1 (%2)").arg(
                     sceneText, kestrin::episodeNumberForSceneUUID(*production(), scene->key()));
             }
             const QString cast = castNumbers.value(strip.stripUUID());
             const QFont text = font(7 * s);
-            const qreal line = lineHeight(text);
             const qreal descriptionHeight =
                 heightOf(strip.description(), w - 36 * s - 0.3 * w, text);
             const qreal castHeight = heightOf(cast, 72 * s, text);
             const qreal sceneHeight = heightOf(sceneText, 36 * s, text);
-            const qreal h1 = std::max(line, sceneHeight);
+            const qreal h1 = std::max(8 * s, sceneHeight);
             const qreal h2 = std::max(h1, castHeight);
             const QString heading =
                 scene ? kestrin::sceneHeadingShort(*scene) : strip.description();
@@ -203,12 +198,12 @@ void ReportCallSheet::addStrips(Pass& pass,
             pass.layout->addText(QRectF(start + 144 * s + 0.33 * w, top, 36 * s, 8 * s),
                                  kestrin::stringWithPages(strip.stripEighths()), text,
                                  Qt::AlignHCenter);
-            const qreal placeHeight = location(start + 180 * s + 0.33 * w, top, 7 * s);
+            location(start + 180 * s + 0.33 * w, top, 7 * s);
             pass.layout->addText(
                 QRectF(start + 36 * s, top + h2, w - 36 * s - 0.3 * w, descriptionHeight),
                 strip.description(), text);
             eighths += strip.stripEighths();
-            const qreal step = std::max(h2 + descriptionHeight + 8 * s, placeHeight);
+            const qreal step = h2 + descriptionHeight + 8 * s;
             pass.y += step;
             pass.space -= step;
         } else if (strip.stripType() == kestrin::kBannerStrip) {
@@ -233,14 +228,13 @@ void ReportCallSheet::addStrips(Pass& pass,
                                      kestrin::localizedTimeFromDate(strip.scheduledTime()),
                                      font(7 * s), Qt::AlignHCenter);
             }
-            const qreal placeHeight = location(start + 72 * s + 0.5 * w, top, 8 * s);
-            const qreal line = lineHeight(font(7 * s, true));
+            location(start + 72 * s + 0.5 * w, top, 8 * s);
             const qreal descriptionHeight =
                 heightOf(strip.description(), 0.5 * w + 30 * s, font(7 * s));
             pass.layout->addText(
-                QRectF(start + 2 + 36 * s, top + line, 0.5 * w + 30 * s, descriptionHeight),
+                QRectF(start + 2 + 36 * s, top + 8 * s, 0.5 * w + 30 * s, descriptionHeight),
                 strip.description(), font(6 * s));
-            const qreal step = std::max(line + 8 * s + descriptionHeight, placeHeight);
+            const qreal step = 16 * s + descriptionHeight;
             pass.y += step;
             pass.space -= step;
         }

@@ -91,6 +91,26 @@ qreal ReportLayout::textHeight(const QString& text, qreal width, const QFont& fo
     return lines->empty() ? 0.0 : lines->back().top + lines->back().height;
 }
 
+void ReportLayout::addMovedCopies(std::size_t from, std::size_t to, const QPointF& by,
+                                  const std::function<bool(const ReportItem&)>& keep) {
+    m_items.reserve(m_items.size() + (to - from));
+    for (std::size_t index = from; index < to; ++index) {
+        if (!keep(m_items[index])) {
+            continue;
+        }
+        ReportItem copy = m_items[index];
+        copy.rect.translate(by);
+        copy.line.translate(by);
+        m_items.push_back(std::move(copy));
+        placeNewItem();
+    }
+}
+
+qsizetype ReportLayout::lineCount(const QString& text, qreal width, const QFont& font,
+                                  Qt::Alignment alignment) {
+    return text.isEmpty() ? 0 : qsizetype(linesFor(text, width, font, alignment)->size());
+}
+
 ReportItem& ReportLayout::newItem(ReportItem::Kind kind) {
     ReportItem& item = m_items.emplace_back();
     item.kind = kind;

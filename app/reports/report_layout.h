@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,9 @@ public:
     // lines a text item of that text, width, font and alignment added later draws.
     qreal textHeight(const QString& text, qreal width, const QFont& font,
                      Qt::Alignment alignment = Qt::AlignLeft);
+    // The number of lines the text takes wrapped in the width, from the same lines as textHeight.
+    qsizetype lineCount(const QString& text, qreal width, const QFont& font,
+                        Qt::Alignment alignment = Qt::AlignLeft);
     // One line of text centred on `centre` and turned by `angle` degrees clockwise, its box as
     // large as the text measured in the font.
     void addTurnedText(const QPointF& centre, const QString& text, const QFont& font, qreal angle,
@@ -101,6 +105,10 @@ public:
     void addWatermark(const QRectF& page, const QString& text, const QFont& font,
                       const QColor& color);
 
+    // Adds a copy of each item from `from` up to `to` (not included) that `keep` takes, moved by
+    // `by`, in their order; a text keeps the lines it was laid out in.
+    void addMovedCopies(std::size_t from, std::size_t to, const QPointF& by,
+                        const std::function<bool(const ReportItem&)>& keep);
     // Makes room for this many items in all, so that adding up to them moves none.
     void reserve(std::size_t items) { m_items.reserve(items); }
 

@@ -8,7 +8,6 @@
 #include "app/reports/report_output_folder.h"
 #include "app/reports/report_printer.h"
 #include "app/reports/report_script_page.h"
-#include "app/reports/two_up_report.h"
 #include "app/shell/application_defaults.h"
 #include "app/stripboard_reports/report_day_range.h"
 #include "app/stripboard_reports/report_sides.h"
@@ -100,8 +99,8 @@ private:
     bool m_failed = false;
 };
 
-// The call sheet in front of a recipient's pages: full page, or scaled into the halves of a
-// landscape sheet.
+// The call sheet in front of a recipient's pages: full page, or laid out for sides on the left
+// half of a landscape sheet and, for a pair of recipients, again on the right half.
 bool addCallSheet(PieceJoin& join, kestrin::Production& production,
                   const std::optional<SidesCallSheet>& callSheet, bool twoUp, bool bothSides) {
     if (!callSheet || !callSheet->day || !callSheet->version) {
@@ -111,14 +110,11 @@ bool addCallSheet(PieceJoin& join, kestrin::Production& production,
     options.includeBackPage = false;
     options.includeAdvanceSchedule = false;
     options.paper = callSheetPaper();
+    options.forSides = twoUp;
+    options.bothSides = twoUp && bothSides;
     const ReportCallSheet report(production, *callSheet->day, callSheet->settings,
                                  *callSheet->version, options);
-    if (!twoUp) {
-        return join.add(report);
-    }
-    const TwoUpReport sheet(report, twoUpSheetPaper().fullRect(QPageLayout::Point).size(),
-                            ReportSides::kSidesAdjustment, bothSides);
-    return join.add(sheet);
+    return join.add(report);
 }
 
 // The sides of a subject's scenes: its pages, printed when there are any.

@@ -287,7 +287,19 @@ void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row, qreal descr
                            font());
         }
     }
-    layout.addText(QRectF(left + 52, y + 2, width - 52, 12), row.title, boldFont());
+    // The title line ends 2 points short of the "Chars:" caption: a title too long for that,
+    // bold 8-point on one line, is set smaller until it fits, so that it never runs into the
+    // caption and the character numbers (the line the whole printable width wide overprinted
+    // them).
+    const qreal titleWidth = width / 2 + 20 - 52 - 2;
+    QFont titleFont = boldFont();
+    for (qreal size = titleFont.pointSizeF() - 1;
+         size >= kestrin::kSmallestFittedFontSize &&
+         layout.lineCount(row.title, titleWidth, titleFont) > 1;
+         size -= 1) {
+        titleFont.setPointSizeF(size);
+    }
+    layout.addText(QRectF(left + 52, y + 2, titleWidth, kTitleBoxHeight), row.title, titleFont);
     layout.addText(QRectF(left + width / 2 + 20, y + 2, width / 2, h), Tr::tr("Chars:"),
                    boldFont());
     layout.addText(QRectF(left + width / 2 + 50, y + 2, width / 2 - 50, h), row.characters, font());

@@ -24,6 +24,8 @@ public:
     static constexpr qreal kDayRowHeight = kDayBoxHeight + 2.0;
     // A strip row's first line: its times, title and character caption.
     static constexpr qreal kTitleLineHeight = 14.0;
+    // The title's box on that line: one line of its bold 8 points.
+    static constexpr qreal kTitleBoxHeight = 12.0;
 
     // One printed row: a day or a strip.
     struct Row {

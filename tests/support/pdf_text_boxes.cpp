@@ -9,6 +9,10 @@ namespace tarvo::test {
 namespace {
 
 constexpr qreal kHair = 0.05;
+// A word box runs over the font's whole ascent and descent, which its glyphs do not fill: lines
+// of 7-point type set 8 points apart (the call sheet's rows) share 0.1 pt of box where no glyph
+// reaches. Boxes one over the other that share no more than this are lines next to each other.
+constexpr qreal kLineTouch = 0.2;
 
 QString unescaped(QString text) {
     text.replace(QLatin1String("&lt;"), QLatin1String("<"));
@@ -71,7 +75,8 @@ QStringList overlappingWords(const std::vector<PdfPageWords>& pages) {
         for (size_t first = 0; first < words.size(); ++first) {
             for (size_t second = first + 1; second < words.size(); ++second) {
                 const QRectF shared = words[first].box.intersected(words[second].box);
-                if (shared.width() > kHair && shared.height() > kHair) {
+                if (shared.width() > kHair && shared.height() > kHair &&
+                    !(shared.height() <= kLineTouch && shared.width() > shared.height())) {
                     found << QStringLiteral("page %1: %2 over %3")
                                  .arg(page + 1)
                                  .arg(describedWord(words[first]), describedWord(words[second]));

@@ -28,7 +28,8 @@ bool hasPdfToText();
 std::optional<std::vector<PdfPageWords>> pdfPageWords(const QString& pdfPath);
 
 // "page N: 'a' [x,y w×h] over 'b' [...]" for each pair of words of a page whose boxes share more
-// than a hair (0.05 pt either way, the rounding of the numbers read back).
+// than a hair (0.05 pt either way, the rounding of the numbers read back), except words of lines
+// next to each other whose boxes touch by at most 0.2 pt in height.
 QStringList overlappingWords(const std::vector<PdfPageWords>& pages);
 
 }  // namespace tarvo::test

@@ -12,14 +12,17 @@
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/element_link.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_participant.h"
+#include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/scheduled_extra_time.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_extra.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +320,29 @@ TEST_F(CallSheetFileTest, IsTheExactBytesOfTheDay) {
         "harbour.pdf</originalfilename></attachment></attachments>");
     expected = expected.arg(attachmentUUID);
     EXPECT_EQ(QString::fromUtf8(bytes).toStdString(), expected.toStdString());
+}
+
+// A scene strip without a title (its scene has no number) is written with its empty title
+// wherever the file names a strip: its strip data, a background's strips, a department's strips.
+TEST_F(CallSheetFileTest, AStripWithoutATitleIsWrittenWithItsEmptyTitle) {
+    ASSERT_TRUE(sceneStrip->setTitle(QString()));
+    ASSERT_TRUE(sceneStrip->save());
+    fixture.linkScene(sceneStrip->key(), fixture.addScene(QString(), 7), 0);
+    const QString type = fixture.add<ExtraType>([](ExtraType& row) { row.setTitle("Passengers"); });
+    fixture.add<StripExtra>([&](StripExtra& need) {
+        need.setStripUUID(sceneStrip->key());
+        need.setExtraTypeUUID(type);
+        need.setQuantityRequired(12);
+    });
+    fixture.add<ScheduledExtra>([&](ScheduledExtra& extra) {
+        extra.setStripBoardDayUUID(dayUUID);
+        extra.setExtraTypeUUID(type);
+    });
+    const QByteArray bytes = written();
+    EXPECT_EQ(textOf(bytes, "stripstoday/strip/stripdata/title"), "");
+    EXPECT_EQ(textOf(bytes, "background/scheduledextra/strips"), "");
+    EXPECT_EQ(textOf(bytes, "background/scheduledextra/quantity"), "12");
+    EXPECT_EQ(textOf(bytes, "elements/element/strips/strip/striptitle"), "");
 }
 
 TEST_F(CallSheetFileTest, ReplacesAFileAlreadyThere) {

@@ -211,6 +211,16 @@ TEST_F(CallSheetUploadTest, ARefusedPutSendsNoFollowUpAndTellsTheUser) {
     EXPECT_EQ(readBack(rows[0].first, m_fileName).first, 404);
 }
 
+// Without a storage setting the blobs go to the storage the grant's address names: a service
+// over the network names it nowhere else.
+TEST_F(CallSheetUploadTest, WithoutAStorageSettingTheBlobsGoWhereTheGrantsAddressPoints) {
+    ASSERT_TRUE(upload(QUrl())) << m_messages.join(u'\n').toStdString();
+    const auto rows = uploads();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].second.isValid());
+    EXPECT_EQ(readBack(rows[0].first, m_fileName), std::make_pair(200, m_fileBytes));
+}
+
 TEST_F(CallSheetUploadTest, ARefusedGrantSendsNothingAndTellsTheUser) {
     ASSERT_TRUE(QFile::remove(system::serviceConfigurationPath(m_serviceDatabase)));
     EXPECT_FALSE(upload(m_settings.endpoint));

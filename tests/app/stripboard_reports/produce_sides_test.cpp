@@ -10,16 +10,17 @@
 
 #include "app/reports/report_output_folder.h"
 #include "app/reports/report_test_support.h"
-#include "app/reports/two_up_report.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/call_sheet.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/sides_log.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_repository.h"
+#include "kestrin/settings/master_report_settings.h"
 #include "kestrin/strips/scene_ordering.h"
 #include "sides_fixture.h"
 #include "support/screenshot.h"
@@ -83,6 +84,29 @@ TEST_F(ProduceSidesTest, ThreeRecipientsTwoUpMakeTwoRunsOfSheets) {
     ASSERT_EQ(printed.pages, 4);
     EXPECT_EQ(printed.pageText(1).count(QStringLiteral("Words of scene 3.")), 2);
     EXPECT_EQ(printed.pageText(3).count(QStringLiteral("Words of scene 3.")), 1);
+}
+
+// The call sheet in front of two-up sides is one landscape sheet per pair of recipients, laid out
+// for sides on its left half and, for a pair, again on its right half.
+TEST_F(ProduceSidesTest, TheTwoUpCallSheetStandsOnOneHalfOrBoth) {
+    shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 1);
+    kestrin::CallSheet version;
+    version.setStripBoardDayUUID(m_day->key());
+    ASSERT_TRUE(version.insertIntoDatabase(m_file.production(), true));
+    const SidesCallSheet callSheet{m_day.get(), &version, kestrin::newMasterReportSetting()};
+    const QString file = m_folder.filePath(QStringLiteral("sides.pdf"));
+    ASSERT_EQ(ProduceSides::createScriptForSelectedStripBoardDay(
+                  m_file.production(), *m_day, file,
+                  {QStringLiteral("ANNA"), QStringLiteral("BO"), QStringLiteral("CARL")}, false,
+                  qint64(SidesOrder::Script), callSheet),
+              SidesOutcome::Written);
+    const test::PrintedReport printed = test::readPdf(file, QStringLiteral("sides-call-sheet"));
+    // A call sheet and a script sheet for the pair, the same for the third recipient alone.
+    ASSERT_EQ(printed.pages, 4);
+    EXPECT_EQ(printed.pageSize, QSizeF(792, 612));
+    EXPECT_EQ(printed.pageText(1).count(QStringLiteral("SHOOTING CALL")), 2);
+    EXPECT_EQ(printed.pageText(2).count(QStringLiteral("Words of scene 3.")), 2);
+    EXPECT_EQ(printed.pageText(3).count(QStringLiteral("SHOOTING CALL")), 1);
 }
 
 TEST_F(ProduceSidesTest, APageNamedLikeAPathPrintsOnlyInThePrivateFolder) {
@@ -278,31 +302,6 @@ TEST(SidesProgressTest, TheSheetShowsOverTheWindowWhileTheSidesAreMade) {
         EXPECT_TRUE(shot.texts.contains(QStringLiteral("Preparing script for Harbour Day...")));
     }
     EXPECT_EQ(SidesProgress(nullptr, QStringLiteral("Anna")).view(), nullptr);
-}
-
-// A page that is black all over, to see where the two-up sheet puts it.
-class BlackPage : public PrintableReport {
-public:
-    QSizeF paperSize() const override { return QSizeF(612, 792); }
-    qint64 pageCount() const override { return 1; }
-    void paintPage(QPainter& painter, qint64) const override {
-        painter.fillRect(QRectF(QPointF(0, 0), paperSize()), Qt::black);
-    }
-};
-
-TEST(TwoUpReportTest, AOneOffCarriesThePageOnTheLeftHalfOnly) {
-    const BlackPage page;
-    for (const bool bothSides : {false, true}) {
-        const TwoUpReport sheet(page, QSizeF(792, 612), 0.65, bothSides);
-        QImage image(792, 612, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        sheet.paintPage(painter, 0);
-        painter.end();
-        EXPECT_EQ(image.pixelColor(100, 300), QColor(Qt::black)) << bothSides;
-        EXPECT_EQ(image.pixelColor(500, 300), bothSides ? QColor(Qt::black) : QColor(Qt::white));
-        EXPECT_EQ(image.pixelColor(100, 560), QColor(Qt::white));  // 792 x 0.65 ends at 515
-    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/reports/report_layout.h"
 #include "app/reports/report_test_support.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/point_device.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/int_ext.h"
@@ -16,6 +17,7 @@
 #include "stripboard_report_test.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <algorithm>
 #include <iterator>
@@ -33,6 +35,17 @@ protected:
     }
     QString day(qint64 phaseDay, qint64 accounting) {
         return addDay(m_board, phaseDay, accounting);
+    }
+    // A character "C<number>" in the strip.
+    void addCharacter(const QString& stripUUID, const QString& number) {
+        const auto character = test::insertRow<Character>(f.production(), [&](Character& row) {
+            row.setCharacterNumber(number);
+            row.setCharacterName(QStringLiteral("C") + number);
+        });
+        test::insertRow<StripCharacter>(f.production(), [&](StripCharacter& row) {
+            row.setStripUUID(stripUUID);
+            row.setCharacterUUID(character->characterUUID());
+        });
     }
     // Row texts: "day:<n>" or the strip's title.
     QStringList rows(const ReportSchedule& report) {
@@ -138,14 +151,7 @@ TEST_F(ReportScheduleTest, EveryRowHoldsWhatItDrawsSoNothingRunsIntoTheRowBelow)
             f.addCrew(m_board, f.addStripDepartment(strip->stripUUID(), directing), person);
         }
         for (const QString& number : c.characters) {
-            const auto character = test::insertRow<Character>(f.production(), [&](Character& row) {
-                row.setCharacterNumber(number);
-                row.setCharacterName(QStringLiteral("C") + number);
-            });
-            test::insertRow<StripCharacter>(f.production(), [&](StripCharacter& row) {
-                row.setStripUUID(strip->stripUUID());
-                row.setCharacterUUID(character->characterUUID());
-            });
+            addCharacter(strip->stripUUID(), number);
         }
         f.place(strip->stripUUID(), first, ++order);
     }
@@ -198,6 +204,41 @@ TEST_F(ReportScheduleTest, EveryRowHoldsWhatItDrawsSoNothingRunsIntoTheRowBelow)
                          row.rect, QStringLiteral("end time"));
         }
     }
+}
+
+// A title line too long for the room left of "Chars:" is set smaller and stays whole on its
+// line, clear of the caption; a short one keeps the bold 8 points.
+TEST_F(ReportScheduleTest, ALongTitleLineStopsShortOfTheCharacters) {
+    const QString first = day(1, 1);
+    const QString longTitle = QStringLiteral(
+        "12 - EXT. KUBYSYSAKOQO ROGO MOUNTAIN PASS ABOVE THE OLD MONASTERY ROAD AT THE FAR END");
+    qint64 order = 0;
+    for (const QString& title : {longTitle, QStringLiteral("Short")}) {
+        const auto strip = f.addStrip(title);
+        addCharacter(strip->stripUUID(), QString::number(order + 11));
+        f.place(strip->stripUUID(), first, ++order);
+    }
+    const auto board = getRecordForUUID<StripBoard>(f.production(), m_board);
+    const ReportSchedule report(f.production(), board, newMasterReportSetting(), *dayRecord(first),
+                                *dayRecord(first));
+    const auto captions = report.layout().findTexts(QStringLiteral("Chars:"));
+    ASSERT_EQ(captions.size(), 2u);
+    for (const QString& title : {longTitle, QStringLiteral("Short")}) {
+        const ReportItem* item = report.layout().findText(title);
+        ASSERT_NE(item, nullptr) << title.toStdString();
+        // The whole title on one line, and that line left of the caption.
+        ASSERT_TRUE(item->lines);
+        EXPECT_EQ(item->lines->size(), 1u) << title.toStdString();
+        // Measured on the device the report lays its text out on.
+        const qreal drawn =
+            QFontMetricsF(item->font, const_cast<QPaintDevice*>(kestrin::pointDevice()))
+                .horizontalAdvance(title);
+        EXPECT_LE(item->rect.left() + drawn, captions.front()->rect.left()) << title.toStdString();
+        EXPECT_LE(item->rect.right(), captions.front()->rect.left()) << title.toStdString();
+    }
+    EXPECT_LT(report.layout().findText(longTitle)->font.pointSizeF(), 8.0);
+    EXPECT_EQ(report.layout().findText(QStringLiteral("Short"))->font.pointSizeF(), 8.0);
+    EXPECT_TRUE(report.layout().findText(longTitle)->font.bold());
 }
 
 // A strip's title line carries its scenes' short heading, marked "*" for more than one live
