@@ -621,6 +621,18 @@ TEST_F(StripWindowTest, TheBoneyardTakesTheStripOffTheBoardAndOutOfTheList) {
     EXPECT_TRUE(single->stripsList().uuids().isEmpty());
 }
 
+// A to-do shown from no board keeps its boneyard button; "Yes" there moves nothing and keeps the
+// strip in the list (taking it out would tell of a move that did not happen).
+TEST_F(StripWindowTest, TheBoneyardOfAToDoFromNoBoardMovesNothing) {
+    auto window = open(second->stripUUID());
+    EXPECT_FALSE(window->cmdSendToBoneyard()->isHidden());
+    window->sendToBoneyard();
+    ASSERT_TRUE(window->openQuestion());
+    window->openQuestion()->button(1)->click();
+    EXPECT_EQ(window->stripUUID(), second->stripUUID());
+    EXPECT_EQ(window->stripsList().uuids(), list);
+}
+
 // A confirmed copy from a window opened from no board is made off any board and joins the list
 // after its original; from a window of a board whose window is closed nothing is copied.
 TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheListAndABoardClosedCopiesNothing) {
