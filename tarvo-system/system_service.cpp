@@ -259,6 +259,28 @@ SystemReply SystemService::busyReply(const QString& path, const QByteArray& body
             QString::fromLatin1(reading.operation->name), QString::fromLatin1(kErrorServiceBusy)};
 }
 
+bool SystemService::waitsOnStorage(const QString& path, const QByteArray& body) const {
+    const std::optional<kestrin::SoapService> service = serviceForPath(path);
+    if (!service) {
+        return false;
+    }
+    const SoapRequestReading reading = readSoapRequest(*service, body, m_options.scramblerKey);
+    // A request whose values are refused is answered at once.
+    if (reading.status != SoapRequestReading::Status::Read || reading.operation == nullptr) {
+        return false;
+    }
+    switch (reading.operation->id) {
+        case SoapOperationId::checkForDataUpdates:
+            return false;
+        case SoapOperationId::prepareToUploadCallSheet:
+        case SoapOperationId::requestMasterUpdates:
+        case SoapOperationId::cleanoutContainers:
+            return true;
+        default:
+            return SharedTransfers::answers(reading.operation->id);
+    }
+}
+
 qint64 SystemService::logInNow() const {
     if (m_loginClock) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -160,6 +160,10 @@ public:
                                     const QString& clientAddress);
     // The answer to a request refused because too many wait for their password check.
     SystemReply busyReply(const QString& path, const QByteArray& body);
+    // Whether the request's answer may wait on blob storage (a shared production's transfers, a
+    // call sheet's upload, the master data's updates), which a server answers apart from its
+    // other requests.
+    bool waitsOnStorage(const QString& path, const QByteArray& body) const;
     // Deletes the device secrets that expired; how many, -1 when it failed.
     qint64 removeExpiredDeviceSecrets();
 

@@ -5,10 +5,7 @@
 // request's time, client, identifier, operation, result and duration, in one line, and none of
 // the secrets. The figures each test measures are printed for the record; how fast is the
 // benchmarks' concern (bench/system_log_in_flood_bench.cpp, bench/system_server_traffic_bench.cpp).
-//
-// The password hash is made cheap here (passwordHashMemoryMiB, passwordHashPasses) so that the
-// bounds of the hashing pool, not the hash, are what the flood meets; TARVO_ATTACK_FULL_COST=1
-// measures with the service's own cost.
+// (server_attack_support.h makes the password hash cheap.)
 
 #include <gtest/gtest.h>
 
@@ -28,6 +25,7 @@
 
 #include "kestrin/online/soap_keys.h"
 #include "raw_traffic.h"
+#include "server_attack_support.h"
 #include "service_calls.h"
 #include "service_database_backends.h"
 #include "support/system_server_process.h"
@@ -39,151 +37,7 @@ namespace tarvo::system {
 namespace {
 
 using kestrin::SoapOperationId;
-
-// Writes the service's configuration beside `database` (owner-only, as the service demands).
-bool writeConfiguration(const QString& database, const QStringList& lines) {
-    QFile file(serviceConfigurationPath(database));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QStringList all = lines;
-    if (qEnvironmentVariableIntValue("TARVO_ATTACK_FULL_COST") == 0) {
-        all << QStringLiteral("passwordHashMemoryMiB = 8")
-            << QStringLiteral("passwordHashPasses = 1");
-    }
-    return file.write((all.join(u'\n') + u'\n').toUtf8()) > 0;
-}
-
-// Starts the server program over a service database of its own in `folder`, with `lines` in its
-// configuration and `arguments` besides its database.
-bool startServer(test::SystemServerProcess& server, const test::TempFolder& folder,
-                 const QStringList& lines, const QStringList& arguments = {}) {
-    const QString database = folder.filePath(QStringLiteral("service.db"));
-    return writeConfiguration(database, lines) &&
-           server.start(QStringList{QStringLiteral("--database"), database} + arguments);
-}
-
-// A server built with AddressSanitizer holds its shadow memory from the start and answers
-// several times slower: its memory bound is its growth, and the flood's timings are only recorded.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-quint16 portOf(const test::SystemServerProcess& server) {
-    return quint16(QUrl(server.address()).port());
-}
-
-struct Account {
-    QString login;
-    QString password;
-    QString userUUID;
-    QString deviceSecret;
-};
-
-Account createAccount(const QString& address, const QString& login, const QString& password) {
-    const QStringList created = test::answerFieldsFrom(
-        address, SoapOperationId::addTarvoSystemAccount,
-        test::filledRequest(
-            SoapOperationId::addTarvoSystemAccount,
-            {{kestrin::keyText(kestrin::TRSOAPLogin), login},
-             {kestrin::keyText(kestrin::TRSOAPPassword), password},
-             {kestrin::keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.org")},
-             {kestrin::keyText(kestrin::TRSOAPSecretHintResponse), QString()}}));
-    EXPECT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
-    return {login, password, created.value(1), created.value(2)};
-}
-
-// The restored reply's fields: "FAILURE", code, text; or "SUCCESS", ...
-QStringList logInFields(const test::RawAnswer& answer) {
-    return test::replyFields(answer.body, SoapOperationId::validateLogin);
-}
-
-// What the application's data-updates check of a production sends, with the device's secret.
-QByteArray updatesCheck(const Account& account) {
-    return test::httpRequestBytes(
-        SoapOperationId::checkForDataUpdates,
-        {{kestrin::keyText(kestrin::TRSOAPProductionUUID),
-          QStringLiteral("0d9c3a1e-5b0e-4a51-8d84-7b6b83e2a001")},
-         {kestrin::keyText(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
-         {kestrin::keyText(kestrin::TRTarvoSystemUserUUID), account.userUUID}},
-        account.deviceSecret);
-}
-
-// Whether the answer to the application's update check says success.
-bool succeeded(const test::RawAnswer& answer) {
-    return test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0) ==
-           QLatin1String("Success");
-}
-
-// The head of a request that a slow client never finishes.
-constexpr char kUnfinishedHead[] =
-    "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: a";
-
-void record(const char* figure, qint64 value) {
-    std::printf("[ figure ] %s: %lld\n", figure, static_cast<long long>(value));
-    ::testing::Test::RecordProperty(figure, std::to_string(value));
-}
-
-// Passes the traffic until the server holds `count` sockets besides its `idle` ones, 20 s at most,
-// keeping in `held` the most it was seen to hold; whether it came to hold them.
-bool passUntilHolding(test::RawTraffic& traffic, const test::SystemServerProcess& server, int idle,
-                      int count, int& held) {
-    return traffic.passUntil(
-        [&] {
-            held = std::max(held, test::openSockets(server.processId()) - idle);
-            return held >= count;
-        },
-        20'000);
-}
-
-// Every line of the server's log: the time in UTC, the client's address (or "-"), the request's
-// identifier (or "-"), then the message; each request closes with one line naming its client,
-// operation, result and duration. None holds a secret of the test. Gives the other lines that name
-// a request.
-QStringList expectOperatorLog(const QString& log, const QStringList& secrets) {
-    static const QRegularExpression line(
-        QStringLiteral(R"(^(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z) (\S+) (\S+) (.+)$)"));
-    static const QRegularExpression closing(
-        QStringLiteral(R"(^answered (\S+) (\S+) in (\d+) ms$)"));
-    int requests = 0;
-    QSet<QString> closed;
-    QStringList otherRequestLines;
-    for (const QString& text : log.split(u'\n', Qt::SkipEmptyParts)) {
-        if (text == QLatin1String("Stopped.")) {
-            continue;
-        }
-        const QRegularExpressionMatch match = line.match(text);
-        EXPECT_TRUE(match.hasMatch()) << text.toStdString();
-        if (!match.hasMatch()) {
-            continue;
-        }
-        EXPECT_TRUE(QDateTime::fromString(match.captured(1), Qt::ISODateWithMs).isValid());
-        const QRegularExpressionMatch answered = closing.match(match.captured(4));
-        if (answered.hasMatch()) {
-            ++requests;
-            EXPECT_NE(match.captured(2), "-") << text.toStdString();
-            EXPECT_FALSE(closed.contains(match.captured(3))) << text.toStdString();
-            closed.insert(match.captured(3));
-        } else if (match.captured(3) != QLatin1String("-")) {
-            otherRequestLines.append(text);
-        }
-        for (const QString& secret : secrets) {
-            EXPECT_FALSE(!secret.isEmpty() && text.contains(secret, Qt::CaseInsensitive))
-                << "a secret in: " << text.toStdString();
-        }
-    }
-    EXPECT_GT(requests, 0);
-    return otherRequestLines;
-}
+using namespace attack;
 
 TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     test::TempFolder folder;
@@ -543,21 +397,7 @@ TEST(ServerUnderAttackTest, SlowClientsOfManyAddressesLeaveTheUserServed) {
     EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
     traffic.pass(500);
     // A user's requests one after another while the flood goes on.
-    QList<qint64> waited;
-    for (int i = 0; i < 3; ++i) {
-        const int check = traffic.send(test::appUpdatesCheck());
-        EXPECT_TRUE(traffic.passUntil(
-            [&] {
-                held = std::max(held, test::openSockets(server.processId()) - idle);
-                return traffic.answers().at(check).milliseconds >= 0;
-            },
-            30'000));
-        EXPECT_TRUE(succeeded(traffic.answers().at(check)));
-        waited.append(traffic.answers().at(check).milliseconds);
-    }
-    record("slow_connections_closed", traffic.reopened());
-    record("server_sockets_held", held);
-    record("slowest_user_milliseconds", *std::max_element(waited.begin(), waited.end()));
+    userChecksDuringFlood(traffic, server, idle, held, 30'000);
     // One beyond the bound may be seen between its accept and the close of the head it replaces.
     EXPECT_LE(held, 24 + 1);
     EXPECT_GT(traffic.reopened(), 0);
