@@ -66,6 +66,11 @@ namespace tarvo::system {
 namespace {
 
 using kestrin::SoapOperationId;
+
+// The longest a server holds a try for the turn it booked at a login under attack: the
+// application waits a minute for a log-in's answer.
+constexpr std::chrono::milliseconds kLongestHeldTurn{30'000};
+
 using Values = QHash<QString, QString>;
 
 constexpr char kSeparator = '|';
@@ -382,9 +387,10 @@ bool SystemService::mayCheckNow(const QString& clientAddress, const QString& log
                                 const QString& deviceSecret, RequestPreparation& prepared) {
     const LogInTurn turn =
         failures().takeTurn(clientAddress, loginKey(login), isDeviceOfLogin(login, deviceSecret));
-    // A client waits out its own failures; the turn of a login under attack is not waited for
-    // with a connection held: the try is refused at once, unchecked, with the time to wait.
-    if (!turn.loginsTurn) {
+    // A client waits out its own failures, and the turn it booked at a login under attack when
+    // that comes soon enough to answer within the application's time; a try that booked none, or
+    // one later, is refused at once, unchecked, with the time to wait (its booking holds).
+    if (!turn.loginsTurn || (turn.booked && turn.wait <= kLongestHeldTurn)) {
         prepared.wait = turn.wait;
     }
     return turn.wait.count() == 0;

@@ -191,8 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Backends, ServerThrottleTest,
 
 // Guesses at one login, each from an address of its own, through two servers over one PostgreSQL
 // database: past the login's bound of failures they are checked one at a time, a wait apart, for
-// all of them together, while its owner still logs in from the address of an earlier log-in and,
-// elsewhere, on the device of one.
+// all of them together, each when the turn it booked comes; while they go on, the owner logs in
+// from a new address without his device (his try books a turn behind the few guesses under way,
+// and is checked then), and after them from the address of an earlier log-in and, elsewhere, on
+// the device of one.
 TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     test::TempFolder folder;
     QString problem;
@@ -203,8 +205,8 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
         ASSERT_TRUE(QDir().mkpath(folder.filePath(QString::number(i))));
         const QString database = folder.filePath(QStringLiteral("%1/service.db").arg(i));
         ASSERT_TRUE(writeConfiguration(database,
-                                       {QStringLiteral("failedLogInFirstWaitMilliseconds = 400"),
-                                        QStringLiteral("failedLogInLongestWaitMilliseconds = 1600"),
+                                       {QStringLiteral("failedLogInFirstWaitMilliseconds = 200"),
+                                        QStringLiteral("failedLogInLongestWaitMilliseconds = 800"),
                                         QStringLiteral("failedLogInLoginUnderAttack = 5")}));
         ASSERT_TRUE(
             test::nameDatabaseInConfiguration(serviceConfigurationPath(database), connection));
@@ -219,14 +221,20 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     ASSERT_TRUE(traffic.waitForAll(30'000));
     ASSERT_EQ(logInFields(traffic.answers().at(earlier)).value(0), "SUCCESS");
 
-    // 80 guesses, four at a time, each from another address, taking turns at the two servers.
-    constexpr int kGuesses = 80;
+    // 30 guesses, four at a time, each from another address, taking turns at the two servers;
+    // once 12 are answered, the owner from a new address.
+    constexpr int kGuesses = 30;
     QElapsedTimer guessing;
     guessing.start();
     int sent = 0;
     int checked = 0;
     int refused = 0;
+    int newAddress = -1;
     std::function<void()> guess = [&] {
+        if (checked + refused == 12 && newAddress < 0) {
+            newAddress = other.send(test::logInRequest(owner.login, owner.password),
+                                    QHostAddress(QStringLiteral("127.0.3.4")));
+        }
         if (sent == kGuesses) {
             return;
         }
@@ -247,6 +255,8 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     }
     ASSERT_TRUE(traffic.passUntil([&] { return checked + refused == kGuesses; }, 120'000));
     const qint64 guessingMilliseconds = guessing.elapsed();
+    ASSERT_GE(newAddress, 0);
+    ASSERT_TRUE(other.waitForAll(30'000));
 
     // The owner, at once after the guesses: from the earlier log-in's address, and from a new one
     // on the device that log-in registered.
@@ -259,15 +269,17 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     record("guesses_checked", checked);
     record("guesses_refused_unchecked", refused);
     record("guessing_milliseconds", guessingMilliseconds);
+    record("owner_at_a_new_address_milliseconds", other.answers().at(newAddress).milliseconds);
     record("owner_at_home_milliseconds", traffic.answers().at(fromHome).milliseconds);
     record("owner_on_device_milliseconds", other.answers().at(onDevice).milliseconds);
     // The login's 5 failures and the 4 guesses under way as they came, then one check at most each
-    // 400 ms or more, for all addresses together.
-    EXPECT_LE(checked, 5 + 4 + 2 + guessingMilliseconds / 400)
+    // 200 ms or more, for all addresses and the owner together.
+    EXPECT_LE(checked, 5 + 4 + 2 + guessingMilliseconds / 200)
         << "in " << guessingMilliseconds << " ms";
-    EXPECT_GT(refused, 0);
+    const QStringList elsewhere = logInFields(other.answers().at(newAddress));
     const QStringList home = logInFields(traffic.answers().at(fromHome));
     const QStringList device = logInFields(other.answers().at(onDevice));
+    EXPECT_EQ(elsewhere.value(0), "SUCCESS") << elsewhere.join(u'|').toStdString();
     EXPECT_EQ(home.value(0), "SUCCESS") << home.join(u'|').toStdString();
     EXPECT_EQ(device.value(0), "SUCCESS") << device.join(u'|').toStdString();
     for (test::SystemServerProcess& server : servers) {
