@@ -53,6 +53,8 @@ inline constexpr char kErrorInvalidValue[] = "-60091";
 inline constexpr char kErrorServiceBusy[] = "-60097";
 inline constexpr char kErrorServiceFailure[] = "-60098";
 inline constexpr char kErrorUnsupportedOperation[] = "-60099";
+// The message of a -60098 refusal of a transfer whose blob storage gave no answer.
+inline constexpr char kStorageNotAnswering[] = "The storage service is not answering.";
 // The code of a Success reply that has nothing to fetch.
 inline constexpr char kNothingToFetch[] = "-60063";
 
