@@ -50,9 +50,10 @@ TEST(ServerSlotsTest, SlowBodiesOfManyAddressesLeaveTheUserServed) {
     expectOperatorLog(server.stopAndReadLog(), {});
 }
 
-// Right log-ins of one account at once from as many addresses, twice the server's bound of
-// connections: while the first ones wait for their password checks, those accepted after them
-// have their bytes read before any slot is taken, and the rest wait to be accepted. Each is
+// Right log-ins of one account at once from as many addresses, each written as soon as its
+// connection stands, three times the server's bound of connections: while the first ones wait
+// for their password checks, no slot is taken from those whose bytes wait to be read, and the
+// rest wait to be accepted. Each is
 // answered, its success or the busy code; none loses its connection unanswered.
 TEST(ServerSlotsTest, ALogInBurstBeyondTheBoundIsAnsweredWithoutResets) {
     test::TempFolder folder;
@@ -67,8 +68,8 @@ TEST(ServerSlotsTest, ALogInBurstBeyondTheBoundIsAnsweredWithoutResets) {
     constexpr int kLogIns = 48;
     test::RawTraffic traffic(portOf(server));
     for (int i = 0; i < kLogIns; ++i) {
-        traffic.send(test::logInRequest(user.login, user.password),
-                     QHostAddress(QStringLiteral("127.0.6.%1").arg(10 + i)));
+        traffic.sendAtOnce(test::logInRequest(user.login, user.password),
+                           QHostAddress(QStringLiteral("127.0.6.%1").arg(10 + i)));
     }
     ASSERT_TRUE(traffic.waitForAll(60'000));
     int succeededLogIns = 0;
