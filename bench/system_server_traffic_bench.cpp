@@ -7,6 +7,11 @@
 // - slow clients of many addresses: the same, with 3,000 such connections, each from an address
 //   of its own (127.1.x.y), more than the server's 256 connections; each update check's time is
 //   printed, the first one's the user's time to a first answer under the flood;
+// - slow bodies of many addresses: the same, each of the 3,000 connections sending a whole head
+//   that announces a body at once and then one byte of its body every 2 s;
+// - log-in burst: 300 log-ins of a real account with its right password at once, each from an
+//   address of its own, more than the server's 256 connections: how many were answered (success
+//   or busy), how many lost their connection without an answer (reset), and the slowest answer;
 // - burst: 64 clients of eight loopback addresses asking the update check and the projects list
 //   as fast as they are answered for 25 s, then one update check a second for 40 s: the answers a
 //   second, their p50 and p99, every 5 s of the burst, and the slowest update check after it
@@ -267,12 +272,17 @@ QByteArray projectsList(quint16 port) {
 }
 
 // Connections that each send one byte of a request head every kSlowByteEvery, never finishing
-// it, from the addresses given in turn; one the server closes connects again at its next byte. One
-// thread sends for all of them, a twentieth of them every tenth of the period.
+// it, from the addresses given in turn; one the server closes connects again at its next byte. With
+// `opening`, each connection sends those bytes as soon as it is connected (a whole head that
+// announces a body) and then one byte of its body each time. One thread sends for all of them, a
+// twentieth of them every tenth of the period.
 class SlowClients {
 public:
-    SlowClients(quint16 port, std::vector<std::string> from, int count)
-        : m_from(std::move(from)), m_sockets(size_t(count), -1), m_sent(size_t(count), 0) {
+    SlowClients(quint16 port, std::vector<std::string> from, int count, QByteArray opening = {})
+        : m_from(std::move(from)),
+          m_opening(std::move(opening)),
+          m_sockets(size_t(count), -1),
+          m_sent(size_t(count), 0) {
         for (size_t i = 0; i < m_sockets.size(); ++i) {
             m_sockets[i] = connectFrom(address(i), port);
         }
@@ -310,10 +320,24 @@ private:
                 if (socket < 0) {
                     socket = connectFrom(address(i), port);
                     m_sent[i] = 0;
-                    continue;
+                    // A client with a whole head to send sends it as soon as it is connected.
+                    if (socket < 0 || m_opening.isEmpty()) {
+                        continue;
+                    }
+                    pollfd connected{socket, POLLOUT, 0};
+                    poll(&connected, 1, 5);
                 }
                 const size_t sent = m_sent[i];
-                const char byte = sent < size_t(kHead.size()) ? kHead[qsizetype(sent)] : 'a';
+                if (sent == 0 && !m_opening.isEmpty()) {
+                    if (::send(socket, m_opening.constData(), size_t(m_opening.size()),
+                               MSG_NOSIGNAL | MSG_DONTWAIT) == m_opening.size()) {
+                        m_sent[i] = size_t(m_opening.size());
+                    }
+                    continue;
+                }
+                const char byte = sent < size_t(kHead.size()) && m_opening.isEmpty()
+                                      ? kHead[qsizetype(sent)]
+                                      : 'a';
                 if (::send(socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
                     ++m_sent[i];
                 }
@@ -322,6 +346,7 @@ private:
     }
 
     std::vector<std::string> m_from;
+    QByteArray m_opening;
     std::vector<int> m_sockets;
     std::vector<size_t> m_sent;
     std::atomic<bool> m_stop = false;
@@ -374,7 +399,10 @@ void UpdateCheckUnderSlowClients(benchmark::State& state) {
     state.counters["server_sockets"] = std::max(held, server.heldSockets());
 }
 
-void UpdateCheckUnderSlowClientsOfManyAddresses(benchmark::State& state) {
+// The user's update checks, 2 s apart, while 3,000 slow clients of as many addresses send what
+// `opening` gives them (SlowClients).
+void updateChecksUnderSlowClientsOfManyAddresses(benchmark::State& state, const char* what,
+                                                 const QByteArray& opening) {
     ServerProgram server;
     if (!server.start(state)) {
         return;
@@ -384,7 +412,7 @@ void UpdateCheckUnderSlowClientsOfManyAddresses(benchmark::State& state) {
     for (int i = 0; i < kSlowAddresses; ++i) {
         addresses.push_back("127.1." + std::to_string(i / 250) + '.' + std::to_string(1 + i % 250));
     }
-    const SlowClients flood(server.port(), addresses, kSlowAddresses);
+    const SlowClients flood(server.port(), addresses, kSlowAddresses, opening);
     std::this_thread::sleep_for(2 * kSlowByteEvery);
     int held = 0;
     int unanswered = 0;
@@ -399,8 +427,8 @@ void UpdateCheckUnderSlowClientsOfManyAddresses(benchmark::State& state) {
         unanswered += answer.status == 200 ? 0 : 1;
         waited.push_back(answer.milliseconds);
     }
-    std::printf("%d slow clients of as many addresses: the user's update checks, 2 s apart:",
-                kSlowAddresses);
+    std::printf("%d %s of as many addresses: the user's update checks, 2 s apart:", kSlowAddresses,
+                what);
     for (const double each : waited) {
         std::printf(" %.1f ms", each);
     }
@@ -412,6 +440,85 @@ void UpdateCheckUnderSlowClientsOfManyAddresses(benchmark::State& state) {
         waited.empty() ? -1 : *std::max_element(waited.begin(), waited.end());
     state.counters["unanswered_in_90_s"] = unanswered;
     state.counters["server_sockets"] = std::max(held, server.heldSockets());
+}
+
+void UpdateCheckUnderSlowClientsOfManyAddresses(benchmark::State& state) {
+    updateChecksUnderSlowClientsOfManyAddresses(state, "slow clients", {});
+}
+
+void UpdateCheckUnderSlowBodiesOfManyAddresses(benchmark::State& state) {
+    updateChecksUnderSlowClientsOfManyAddresses(
+        state, "slow bodies",
+        "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "application/soap+xml\r\nContent-Length: 4096\r\n\r\n");
+}
+
+// 300 log-ins of one account at once, each from an address of its own: each either answered (its
+// success, or the busy code) or its connection lost without an answer.
+void LogInBurst(benchmark::State& state) {
+    ServerProgram server;
+    if (!server.start(state)) {
+        return;
+    }
+    constexpr int kLogIns = 300;
+    const QByteArray create = tarvo::bench::httpRequestBytes(tarvo::bench::systemRequest(
+        SoapOperationId::addTarvoSystemAccount,
+        {{QString::fromLatin1(kestrin::TRSOAPLogin), QStringLiteral("ilmari")},
+         {QString::fromLatin1(kestrin::TRSOAPPassword), QStringLiteral("kuutamo-ja-usva-8")},
+         {QString::fromLatin1(kestrin::TRSOAPEmailAddress), QStringLiteral("ilmari@example.com")},
+         {QString::fromLatin1(kestrin::TRSOAPSecretHintResponse), QString()}}));
+    if (replyFields(exchange(server.port(), create, "127.0.0.1", kLongestWait).body,
+                    SoapOperationId::addTarvoSystemAccount)
+            .value(0) != QLatin1String("SUCCESS")) {
+        state.SkipWithError("the benchmark's account could not be made");
+        return;
+    }
+    const QByteArray logIn = tarvo::bench::httpRequestBytes(tarvo::bench::systemRequest(
+        SoapOperationId::validateLogin,
+        {{QString::fromLatin1(kestrin::TRSOAPLogin), QStringLiteral("ilmari")},
+         {QString::fromLatin1(kestrin::TRSOAPPassword), QStringLiteral("kuutamo-ja-usva-8")},
+         {QString::fromLatin1(kestrin::TRSOAPTarvoSystemUserUUID), QString()},
+         {QString::fromLatin1(kestrin::TRSOAPDeviceID), QString()},
+         {QString::fromLatin1(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+         {QString::fromLatin1(kestrin::TRSOAPDeviceType), QStringLiteral("1")}}));
+    for (auto _ : state) {
+        std::vector<Answer> answers(kLogIns);
+        std::vector<std::thread> clients;
+        const Clock::time_point started = Clock::now();
+        for (int i = 0; i < kLogIns; ++i) {
+            clients.emplace_back([&, i] {
+                const std::string from =
+                    "127.2." + std::to_string(i / 250) + '.' + std::to_string(1 + i % 250);
+                answers[size_t(i)] = exchange(server.port(), logIn, from.c_str(), kLongestWait);
+            });
+        }
+        for (std::thread& client : clients) {
+            client.join();
+        }
+        state.SetIterationTime(millisecondsSince(started) / 1000);
+        int succeeded = 0;
+        int busy = 0;
+        int reset = 0;
+        double slowest = 0;
+        for (const Answer& answer : answers) {
+            const QStringList fields = replyFields(answer.body, SoapOperationId::validateLogin);
+            if (answer.status == 0) {
+                ++reset;
+                continue;
+            }
+            slowest = std::max(slowest, answer.milliseconds);
+            succeeded += fields.value(0) == QLatin1String("SUCCESS") ? 1 : 0;
+            busy += fields.value(1) == QLatin1String("-60097") ? 1 : 0;
+        }
+        std::printf(
+            "%d log-ins at once: %d succeeded, %d answered busy, %d lost their connection "
+            "unanswered; the slowest answer %.1f ms\n",
+            kLogIns, succeeded, busy, reset, slowest);
+        state.counters["succeeded"] = succeeded;
+        state.counters["busy"] = busy;
+        state.counters["reset"] = reset;
+        state.counters["slowest_ms"] = slowest;
+    }
 }
 
 // The burst's answers, each with when it came, in seconds from the burst's start.
@@ -509,6 +616,11 @@ BENCHMARK(UpdateCheckUnderSlowClientsOfManyAddresses)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+BENCHMARK(UpdateCheckUnderSlowBodiesOfManyAddresses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(LogInBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(OrdinaryRequestBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
@@ -526,6 +638,8 @@ int main(int argc, char** argv) {
           "UpdateCheckOnAnIdleServer"},
          {"update check under slow clients of many addresses",
           "UpdateCheckUnderSlowClientsOfManyAddresses", "UpdateCheckOnAnIdleServer"},
+         {"update check under slow bodies of many addresses",
+          "UpdateCheckUnderSlowBodiesOfManyAddresses", "UpdateCheckOnAnIdleServer"},
          {"slowest update check after a burst", "OrdinaryRequestBurst",
           "UpdateCheckOnAnIdleServer"}});
     return 0;

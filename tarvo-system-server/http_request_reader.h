@@ -40,6 +40,8 @@ public:
     State state() const { return m_state; }
     // Whether the request line and header fields are all in.
     bool headRead() const { return m_headRead; }
+    // The body's bytes received so far (none while the head is read).
+    qsizetype bodyBytesRead() const { return m_headRead ? m_buffer.size() : 0; }
     // Complete: the request.
     const HttpRequest& request() const { return m_request; }
     // Complete: the request, moved out of the reader.

@@ -3,13 +3,11 @@
 #include "tarvo-system-server/system_server.h"
 
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -18,12 +16,13 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
-#include <limits>
 #include <optional>
 
 #include "tarvo-system-server/http_request_reader.h"
 #include "tarvo-system-server/invitation_page.h"
 #include "tarvo-system-server/operator_log.h"
+#include "tarvo-system-server/server_connection.h"
+#include "tarvo-system-server/storage_workers.h"
 #include "tarvo-system/invitation_codes.h"
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/password_work.h"
@@ -34,47 +33,23 @@ namespace tarvo::system {
 
 namespace {
 
-// A connection that brings no whole request in this time from its accept is closed, and so is
-// one that has not taken its answer this long after it was sent. Its head has less
-// (requestHeadSeconds).
-constexpr qint64 kRequestTimeoutMilliseconds = 30'000;
 // The open connections are held to their deadlines this often.
 constexpr int kSweepMilliseconds = 1000;
-// While the service prepares its answer, a connection waits without a deadline.
-constexpr qint64 kNoDeadline = std::numeric_limits<qint64>::max();
 // Files the service opens beside its connections (its database, its log, its own connections to
 // PostgreSQL and blob storage), which the open-file limit must leave room for.
 constexpr rlim_t kFilesBesideConnections = 64;
-// Bytes a connection's socket buffers before they are read into its request.
-constexpr qint64 kSocketBufferBytes = 64 * 1024;
-// A body up to this size may use the whole of the bytes held over all connections; a larger one
-// leaves the last eighth of them to such small requests, so large ones cannot take them all.
-constexpr qint64 kSmallBodyBytes = 256 * 1024;
 // Password checks of one client at once; its further ones meanwhile are answered busy.
 constexpr int kPasswordWorkPerClient = 8;
 // Expired device secrets are deleted this often.
 constexpr int kCleaningMilliseconds = 3600 * 1000;
 // Connections the system may queue for accepting (its own bound, somaxconn, may be lower): a
 // burst of them waits there rather than having its first packets dropped and sent again seconds
-// later.
+// later, and so do connections while no slot is free.
 constexpr int kListenBacklog = 4096;
-
-qint64 serverClock() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
-}
-
-// The client's address as the log names it (an IPv4 client without its IPv6 mapping).
-QString clientAddressOf(const QTcpSocket* socket) {
-    const QHostAddress peer = socket->peerAddress();
-    bool mapped = false;
-    const quint32 ipv4 = peer.toIPv4Address(&mapped);
-    return mapped ? QHostAddress(ipv4).toString() : peer.toString();
-}
+// Threads that answer the requests waiting on blob storage, and how many such requests may wait
+// for one beyond them.
+constexpr int kStorageThreads = 4;
+constexpr int kStorageWaiting = 32;
 
 std::optional<QSslConfiguration> tlsConfiguration(const ServerOptions& options, QString* problem) {
     const QList<QSslCertificate> chain =
@@ -108,78 +83,6 @@ std::optional<QSslConfiguration> tlsConfiguration(const ServerOptions& options, 
     return configuration;
 }
 
-// Makes each accepted connection's socket itself and offers it at once, so that every socket is
-// counted from its accept on and none waits in a queue of the listener's own; with TLS, a socket
-// taken starts its handshake then.
-class Listener final : public QTcpServer {
-public:
-    // Whether the socket is taken; one refused is closed at once.
-    using Offer = std::function<bool(QTcpSocket*)>;
-
-    Listener(std::optional<QSslConfiguration> tls, Offer offer, QObject* parent)
-        : QTcpServer(parent), m_tls(std::move(tls)), m_offer(std::move(offer)) {}
-
-protected:
-    void incomingConnection(qintptr descriptor) override {
-        QTcpSocket* socket = m_tls ? new QSslSocket(this) : new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            ::close(int(descriptor));
-            return;
-        }
-        if (!m_offer(socket)) {
-            delete socket;
-            return;
-        }
-        if (m_tls) {
-            auto* tls = static_cast<QSslSocket*>(socket);
-            tls->setSslConfiguration(*m_tls);
-            tls->startServerEncryption();
-        }
-    }
-
-private:
-    std::optional<QSslConfiguration> m_tls;
-    Offer m_offer;
-};
-
-}  // namespace
-
-// The request being read, the body bytes it holds, and the time it must be done by: its head's
-// from the accept on, then its whole request's, none while the service answers, then the taking of
-// its answer. While its head is read, its place among the heads by their last bytes. Lives on the
-// server's thread, from its socket's accept to its close.
-struct SystemServer::Connection {
-    QString clientAddress;
-    qint64 acceptedMs = 0;  // on the server's clock, as the deadline
-    qint64 deadlineMs = 0;
-    qint64 heldBytes = 0;
-    HttpRequestReader reader;
-    std::optional<std::list<QTcpSocket*>::iterator> head;
-};
-
-namespace {
-
-// Qt closes a socket as soon as it reads that its peer ended its sending (a half-close, as a
-// client does that sends its request and then shuts its side down). Once a connection's request
-// is in nothing more is read from it, so that its answer still goes out: its read buffer is held
-// full, by one byte of its own that is never read.
-void stopReading(QTcpSocket* socket) {
-    socket->setReadBufferSize(1);
-    socket->ungetChar('\0');
-}
-
-// What a client sent after its request, and so was not read, is dropped before its connection
-// closes: a close over unread bytes resets the connection, which may lose the answer on its way.
-void dropUnreadBytes(QTcpSocket* socket) {
-    char dropped[16 * 1024];
-    for (int i = 0; i < 64; ++i) {
-        if (::recv(int(socket->socketDescriptor()), dropped, sizeof dropped, MSG_DONTWAIT) <= 0) {
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 SystemServer::SystemServer(const ServerOptions& options, QObject* parent)
@@ -192,9 +95,11 @@ SystemServer::SystemServer(const ServerOptions& options, QObject* parent)
 }
 
 SystemServer::~SystemServer() {
+    delete m_acceptable;
     if (m_server) {
         m_server->close();
     }
+    m_storage.reset();
     // The pool's last jobs post to the service thread, which still runs.
     m_pool.reset();
     QMetaObject::invokeMethod(
@@ -264,26 +169,20 @@ bool SystemServer::start(QString* problem) {
             m_service->removeExpiredDeviceSecrets();
         },
         Qt::BlockingQueuedConnection);
-    std::optional<QSslConfiguration> tls;
     if (m_options.usesTls()) {
-        tls = tlsConfiguration(m_options, problem);
-        if (!tls) {
+        m_tls = tlsConfiguration(m_options, problem);
+        if (!m_tls) {
             return false;
         }
     }
-    m_server = new Listener(
-        std::move(tls), [this](QTcpSocket* socket) { return accept(socket); }, this);
+    SystemServiceOptions storageOptions;
+    storageOptions.databasePath = m_options.databasePath;
+    m_storage = std::make_unique<StorageWorkers>(storageOptions, kStorageThreads, kStorageWaiting);
+    m_server = new QTcpServer(this);
     m_server->setListenBacklogSize(kListenBacklog);
-    // Accepting stops by itself when it fails (no file descriptor left, say); the sweep takes it
-    // up again.
-    connect(m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
-        m_acceptingPaused = true;
-        if (!m_acceptFailureLogged) {
-            m_acceptFailureLogged = true;
-            qCWarning(lcTarvoSystem).noquote()
-                << "a connection could not be accepted:" << m_server->errorString();
-        }
-    });
+    m_resuming = new QTimer(this);
+    m_resuming->setSingleShot(true);
+    connect(m_resuming, &QTimer::timeout, this, &SystemServer::resumeAccepting);
     m_sweeping = new QTimer(this);
     connect(m_sweeping, &QTimer::timeout, this, &SystemServer::sweep);
     m_sweeping->start(kSweepMilliseconds);
@@ -291,6 +190,12 @@ bool SystemServer::start(QString* problem) {
         *problem = QStringLiteral("Cannot listen: %1").arg(m_server->errorString());
         return false;
     }
+    // The server accepts by itself, one connection at a time and only while it has a slot for
+    // it, so that the others wait in the listen queue (QTcpServer accepts every one waiting).
+    m_server->pauseAccepting();
+    m_listening = int(m_server->socketDescriptor());
+    m_acceptable = new QSocketNotifier(m_listening, QSocketNotifier::Read, this);
+    connect(m_acceptable, &QSocketNotifier::activated, this, &SystemServer::acceptWaiting);
     // A server listening on every address is reached by its machine's name.
     QString reached = address();
     const QHostAddress& listening = m_options.listenAddress;
@@ -318,211 +223,6 @@ QString SystemServer::address() const {
     return QStringLiteral("%1://%2:%3")
         .arg(m_options.usesTls() ? QStringLiteral("https") : QStringLiteral("http"), host)
         .arg(port());
-}
-
-bool SystemServer::accept(QTcpSocket* socket) {
-    const QString client = clientAddressOf(socket);
-    if (m_addressConnections.value(client) >= m_settings.maximumConnectionsPerAddress) {
-        if (!m_addressesAtTheirBound.contains(client)) {
-            m_addressesAtTheirBound.insert(client);
-            const RequestLogScope scope(client, QString());
-            qCInfo(lcTarvoSystem) << "the most connections of this address are open: its further "
-                                     "ones are closed";
-        }
-        return false;
-    }
-    if (m_connections.size() >= m_settings.maximumConnections && !closeIdlestHead()) {
-        if (!m_closingAtTheBoundLogged) {
-            m_closingAtTheBoundLogged = true;
-            qCInfo(lcTarvoSystem) << "the most connections are open: one more is closed";
-        }
-        return false;
-    }
-    m_acceptFailureLogged = false;
-    auto connection = std::make_shared<Connection>();
-    connection->clientAddress = client;
-    connection->acceptedMs = serverClock();
-    connection->deadlineMs =
-        connection->acceptedMs +
-        std::min(qint64(m_settings.requestHeadSeconds) * 1000, kRequestTimeoutMilliseconds);
-    Connection* held = connection.get();
-    connection->reader.setBodyAllowance([this, held](qsizetype length) {
-        const qint64 most = qint64(m_settings.maximumBufferedMiB) * 1024 * 1024;
-        if (m_heldBytes + length > (length > kSmallBodyBytes ? most - most / 8 : most)) {
-            return false;
-        }
-        m_heldBytes += length;
-        held->heldBytes = length;
-        return true;
-    });
-    connection->head = m_heads.insert(m_heads.end(), socket);
-    m_connections.insert(socket, connection);
-    ++m_addressConnections[client];
-    socket->setReadBufferSize(kSocketBufferBytes);
-    connect(socket, &QTcpSocket::readyRead, this,
-            [this, socket, connection] { read(socket, *connection); });
-    if (m_options.usesTls()) {
-        // A handshake that goes on counts as a head's bytes.
-        connect(static_cast<QSslSocket*>(socket), &QSslSocket::encrypted, this,
-                [this, connection] { headMoved(*connection); });
-        connect(socket, &QAbstractSocket::errorOccurred, this,
-                [socket](QAbstractSocket::SocketError error) {
-                    if (error == QAbstractSocket::SslHandshakeFailedError ||
-                        error == QAbstractSocket::SslInternalError ||
-                        error == QAbstractSocket::SslInvalidUserDataError) {
-                        qCInfo(lcTarvoSystem) << "a TLS connection failed";
-                        socket->abort();
-                    }
-                });
-    }
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        connectionClosed(socket);
-        socket->deleteLater();
-    });
-    connect(socket, &QObject::destroyed, this, [this, socket] { connectionClosed(socket); });
-    return true;
-}
-
-void SystemServer::connectionClosed(QTcpSocket* socket) {
-    const auto found = m_connections.find(socket);
-    if (found == m_connections.end()) {
-        return;
-    }
-    const std::shared_ptr<Connection> connection = found.value();
-    m_connections.erase(found);
-    if (connection->head) {
-        m_heads.erase(*connection->head);
-        connection->head.reset();
-    }
-    m_heldBytes -= connection->heldBytes;
-    const auto ofAddress = m_addressConnections.find(connection->clientAddress);
-    if (ofAddress != m_addressConnections.end() && --ofAddress.value() <= 0) {
-        m_addressConnections.erase(ofAddress);
-        m_addressesAtTheirBound.remove(connection->clientAddress);
-    }
-    resumeAcceptingBelowTheBound();
-}
-
-void SystemServer::headMoved(Connection& connection) {
-    if (connection.head) {
-        m_heads.splice(m_heads.end(), m_heads, *connection.head);
-    }
-}
-
-void SystemServer::headRead(Connection& connection) {
-    if (!connection.head) {
-        return;
-    }
-    m_heads.erase(*connection.head);
-    connection.head.reset();
-    // With no head left to give its slot, new connections wait to be accepted.
-    if (m_heads.empty() && m_connections.size() >= m_settings.maximumConnections) {
-        pauseAccepting();
-    }
-}
-
-bool SystemServer::closeIdlestHead() {
-    if (m_heads.empty()) {
-        pauseAccepting();
-        return false;
-    }
-    if (m_headsClosedForSlots++ == 0) {
-        qCInfo(lcTarvoSystem) << "the most connections are open: each new one takes the slot of "
-                                 "the head that has been idle longest";
-    }
-    closeConnection(m_heads.front());
-    return true;
-}
-
-void SystemServer::closeConnection(QTcpSocket* socket) {
-    // Closing it gives its counts back (disconnected), unless it was no longer connected.
-    socket->abort();
-    if (m_connections.contains(socket)) {
-        connectionClosed(socket);
-        socket->deleteLater();
-    }
-}
-
-void SystemServer::pauseAccepting() {
-    if (!m_acceptingPaused) {
-        m_server->pauseAccepting();
-        m_acceptingPaused = true;
-        qCInfo(lcTarvoSystem) << "the most connections are open: new ones wait";
-    }
-}
-
-void SystemServer::resumeAcceptingBelowTheBound() {
-    if (m_acceptingPaused && m_server && m_connections.size() < m_settings.maximumConnections) {
-        m_server->resumeAccepting();
-        m_acceptingPaused = false;
-        m_closingAtTheBoundLogged = false;
-    }
-}
-
-void SystemServer::sweep() {
-    const qint64 now = serverClock();
-    QList<QTcpSocket*> late;
-    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
-        if (it.value()->deadlineMs <= now) {
-            late.append(it.key());
-        }
-    }
-    for (QTcpSocket* socket : std::as_const(late)) {
-        closeConnection(socket);
-    }
-    resumeAcceptingBelowTheBound();
-    // Once a second without a head closed for a new connection ends a flood of them.
-    if (m_headsClosedForSlots > 0 && m_headsClosedForSlots == m_headsClosedAtLastSweep) {
-        qCInfo(lcTarvoSystem).nospace()
-            << m_headsClosedForSlots << " heads were closed for new connections";
-        m_headsClosedForSlots = 0;
-    }
-    m_headsClosedAtLastSweep = m_headsClosedForSlots;
-}
-
-void SystemServer::read(QTcpSocket* socket, Connection& connection) {
-    HttpRequestReader& reader = connection.reader;
-    if (reader.state() != HttpRequestReader::State::Incomplete) {
-        socket->readAll();
-        return;
-    }
-    const HttpRequestReader::State state = reader.append(socket->readAll());
-    if (state == HttpRequestReader::State::Incomplete) {
-        if (reader.headRead()) {
-            headRead(connection);
-            connection.deadlineMs = connection.acceptedMs + kRequestTimeoutMilliseconds;
-        } else {
-            headMoved(connection);
-        }
-        return;
-    }
-    headRead(connection);
-    if (!m_options.usesTls()) {
-        stopReading(socket);
-    }
-    connection.deadlineMs = kNoDeadline;
-    const Exchange exchange{connection.clientAddress, newRequestID(), serverClock()};
-    if (state == HttpRequestReader::State::Refused) {
-        if (reader.refusalStatus() == 503) {
-            const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
-            qCInfo(lcTarvoSystem) << "the most request bytes are held: a request is refused";
-        }
-        send(socket, exchange, httpResponse(reader.refusalStatus(), {}, {}), QStringLiteral("-"),
-             QString::number(reader.refusalStatus()));
-        return;
-    }
-    auto request = std::make_shared<const HttpRequest>(reader.takeRequest());
-    if (request->path != kInvitationPagePath && request->method != "POST") {
-        send(socket, exchange, httpResponse(405, {}, {}), QStringLiteral("-"),
-             QStringLiteral("405"));
-        return;
-    }
-    QMetaObject::invokeMethod(
-        m_serviceContext.get(),
-        [this, target = QPointer<QTcpSocket>(socket), request, exchange] {
-            serve(target, request, exchange);
-        },
-        Qt::QueuedConnection);
 }
 
 void SystemServer::serve(QPointer<QTcpSocket> socket, std::shared_ptr<const HttpRequest> request,
@@ -597,11 +297,30 @@ void SystemServer::finish(QPointer<QTcpSocket> socket,
              QString::fromLatin1(response.mid(9, 3)));
         return;
     }
-    const SystemReply reply = m_service->handle(QString::fromUtf8(request->path), request->body,
-                                                request->headers, exchange.clientAddress, done);
-    send(socket, exchange,
-         httpResponse(reply.httpStatus, "application/soap+xml; charset=utf-8", reply.body),
-         reply.operation, reply.result);
+    const QString path = QString::fromUtf8(request->path);
+    const auto reply = [this, socket, exchange](const SystemReply& made) {
+        send(socket, exchange,
+             httpResponse(made.httpStatus, "application/soap+xml; charset=utf-8", made.body),
+             made.operation, made.result);
+    };
+    if (m_service->waitsOnStorage(path, request->body)) {
+        auto work = std::make_shared<std::optional<PasswordWork>>();
+        if (done != nullptr) {
+            *work = std::move(*done);
+        }
+        const bool taken =
+            m_storage->submit([request, exchange, path, work, reply](SystemService& storage) {
+                const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
+                reply(storage.handle(path, request->body, request->headers, exchange.clientAddress,
+                                     *work ? &**work : nullptr));
+            });
+        if (!taken) {
+            qCInfo(lcTarvoSystem) << "too many requests wait on blob storage: one is answered busy";
+            reply(m_service->busyReply(path, request->body));
+        }
+        return;
+    }
+    reply(m_service->handle(path, request->body, request->headers, exchange.clientAddress, done));
 }
 
 // Logged where the answer is made; the bytes go back to the socket on the server's thread, if it
@@ -622,18 +341,6 @@ void SystemServer::send(QPointer<QTcpSocket> socket, const Exchange& exchange,
             }
         },
         Qt::QueuedConnection);
-}
-
-void SystemServer::answer(QTcpSocket* socket, const QByteArray& response) {
-    // A client that does not take its answer loses the connection.
-    if (const auto found = m_connections.constFind(socket); found != m_connections.cend()) {
-        found.value()->deadlineMs = serverClock() + kRequestTimeoutMilliseconds;
-    }
-    if (!m_options.usesTls()) {
-        dropUnreadBytes(socket);
-    }
-    socket->write(response);
-    socket->disconnectFromHost();
 }
 
 }  // namespace tarvo::system

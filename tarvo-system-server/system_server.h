@@ -1,20 +1,26 @@
 // The Tarvo System served over HTTP(S): each connection brings one POST, answered by the
 // SystemService on a thread of its own, one request after another (its SQLite connection serves
-// the thread that opened it), and is closed after the reply. The password work of a request
-// (log-ins, new passwords) is done on a pool of its own, bounded, so no other request waits behind
-// it and a flood of log-ins beyond the pool's queue is answered at once as busy. A client that
-// must wait after failed log-ins is held, without a thread, until its try may be checked; a
-// second try of that client meanwhile is refused with the time to wait. Open connections, those
-// of one client address, and the request bytes held over all of them are bounded: every accepted
-// socket counts, from its accept (before its TLS handshake) to its close. At the first bound a new
-// connection takes the slot of the connection whose head (request line and header fields) has
-// been idle longest, so that slow heads, however many addresses send them, cannot keep a client
-// who sends its request at once from being served; only when every connection has brought its
-// head do new ones wait in the listen queue, and one accepted then is closed at once, as is one
-// beyond its address's bound. Beyond the bytes' bound, a request is answered 503. Each connection
-// has one deadline at a time (its head, its whole request, the taking of its answer), which one
-// sweep a second over the open connections holds it to. A request is answered also when its
-// client shut its sending side down after it. Lives on the thread that made it.
+// the thread that opened it), and is closed after the reply. A request that waits on blob storage
+// is answered by a service of its own on one of a few storage threads (StorageWorkers), so that a
+// store that stops answering holds only such requests; beyond those threads' queue one is answered
+// busy. The password work of a request (log-ins, new passwords) is done on a pool of its own,
+// bounded, so no other request waits behind it and a flood of log-ins beyond the pool's queue is
+// answered at once as busy. A client that must wait after failed log-ins, or for its turn at a
+// login under attack, is held, without a thread, until its try may be checked; a second try of
+// that client meanwhile is refused with the time to wait. Open connections, those of one client
+// address, and the request bytes held over all of them are bounded: every accepted socket counts,
+// from its accept (before its TLS handshake) to its close. At the first bound a new connection
+// takes the slot of the slowest request still being read: a head (request line and header
+// fields) idle longest, or a body below the least rate after its grace, and only when there is
+// none, the body still in its grace idle longest; so slow clients, however many addresses send
+// them, cannot keep a client who sends its request at once from being served. A connection whose
+// bytes arrived but wait to be read is not slow, and is not taken. When no slot can be taken new
+// connections wait in the listen queue; one beyond its address's bound is closed at once. Beyond
+// the bytes' bound, a request is answered 503. Each connection has one deadline at a time (its
+// head, its whole request, the taking of its answer), and a body must keep the least rate after
+// its grace, which one sweep a second over the open connections holds it to. A request is
+// answered also when its client shut its sending side down after it. Lives on the thread that
+// made it.
 
 #pragma once
 
@@ -27,10 +33,12 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "tarvo-system-server/server_options.h"
 #include "tarvo-system/service_configuration_file.h"
 
+class QSocketNotifier;
 class QTcpServer;
 class QTcpSocket;
 class QTimer;
@@ -41,6 +49,7 @@ namespace tarvo::system {
 struct PasswordWork;
 class HttpRequestReader;
 class PasswordPool;
+class StorageWorkers;
 class SystemService;
 struct HttpRequest;
 
@@ -70,31 +79,38 @@ private:
     // One open connection, from its accept to its close.
     struct Connection;
 
-    // Takes a socket just accepted, or closes it when it is beyond the bounds: false then.
-    bool accept(QTcpSocket* socket);
+    // Accepts the connections waiting in the listen queue while there is a slot for them (free,
+    // or one to take), and then waits.
+    void acceptWaiting();
+    // Takes a socket just accepted in the place of `slot` (none: below the bound), or closes it
+    // when its address is at its bound: false then.
+    bool accept(QTcpSocket* socket, QTcpSocket* slot);
     void read(QTcpSocket* socket, Connection& connection);
     void answer(QTcpSocket* socket, const QByteArray& response);
-    // Closes the connections whose deadline passed, and accepts again once below the bound.
+    // Closes the connections whose deadline passed and the bodies below the least rate, and
+    // accepts again.
     void sweep();
-    // The connection's head brought bytes (or its TLS handshake went on): it goes last among the
-    // heads to be closed for a new connection.
-    void headMoved(Connection& connection);
-    // The connection's head is in: it is no longer closed for a new connection.
-    void headRead(Connection& connection);
-    // At the bound, the connection whose head has been idle longest is closed to give its slot to
-    // a new one; false, with accepting paused, when every connection brought its head.
-    bool closeIdlestHead();
+    // The connection's request brought bytes (or its TLS handshake went on): it goes last among
+    // the requests whose slot a new connection may take.
+    void readingMoved(Connection& connection);
+    // The connection's request is in: its slot is no longer taken for a new connection.
+    void readingDone(Connection& connection);
+    // The connection whose slot a new connection takes at the bound: the slowest request still
+    // being read (see the class comment); none when every connection is past its request or its
+    // bytes wait to be read.
+    QTcpSocket* slotToTake();
     void closeConnection(QTcpSocket* socket);
     // The connection's counts given back, once, at its socket's close or destruction.
     void connectionClosed(QTcpSocket* socket);
-    // Accepting stops at the bound of open connections, and goes on once below it.
+    // Accepting stops while no slot is free or can be taken, and goes on when one may be.
     void pauseAccepting();
-    void resumeAcceptingBelowTheBound();
+    void resumeAccepting();
     // Service thread: prepares the request and answers it now, after its client's wait, or once
     // the pool did its password work.
     void serve(QPointer<QTcpSocket> socket, std::shared_ptr<const HttpRequest> request,
                Exchange exchange);
-    // Service thread: the answer, with the request's password work when it had any.
+    // Service thread: the answer, with the request's password work when it had any; on a storage
+    // thread for a request that waits on blob storage.
     void finish(QPointer<QTcpSocket> socket, const std::shared_ptr<const HttpRequest>& request,
                 const Exchange& exchange, PasswordWork* done);
     void send(QPointer<QTcpSocket> socket, const Exchange& exchange, const QByteArray& response,
@@ -103,6 +119,7 @@ private:
     ServerOptions m_options;
     ServiceSettings m_settings;
     std::unique_ptr<PasswordPool> m_pool;
+    std::unique_ptr<StorageWorkers> m_storage;
     // Service thread only: the clients held until their next try may be checked.
     QSet<QString> m_waitingClients;
     // Service thread only: the password checks of each client in the pool.
@@ -110,18 +127,24 @@ private:
     // The open connections, and how many of them each client address has.
     QHash<QTcpSocket*, std::shared_ptr<Connection>> m_connections;
     QHash<QString, int> m_addressConnections;
-    // The connections still reading their head, the one whose last bytes came longest ago first.
-    std::list<QTcpSocket*> m_heads;
-    // Heads closed for new connections since the flood of them began, and at the last sweep.
-    qint64 m_headsClosedForSlots = 0;
-    qint64 m_headsClosedAtLastSweep = 0;
+    // The connections still reading their request, the one whose last bytes came longest ago
+    // first.
+    std::list<QTcpSocket*> m_reading;
+    // Requests closed for new connections since the flood of them began, and at the last sweep.
+    qint64 m_slotsTaken = 0;
+    qint64 m_slotsTakenAtLastSweep = 0;
     // The addresses whose connections beyond their bound were logged, until they have none open.
     QSet<QString> m_addressesAtTheirBound;
     qint64 m_heldBytes = 0;
+    std::optional<QSslConfiguration> m_tls;
+    int m_listening = -1;  // the listen queue's descriptor
+    QSocketNotifier* m_acceptable = nullptr;
+    // Accepts again once the request idle longest has been idle long enough to give its slot.
+    QTimer* m_resuming = nullptr;
     bool m_acceptingPaused = false;
-    // Whether a connection closed at the bound was logged since accepting last went on, and a
-    // failed accept since the last accept.
-    bool m_closingAtTheBoundLogged = false;
+    // Whether the wait of new connections was logged since accepting last went on, and a failed
+    // accept since the last accept.
+    bool m_waitingLogged = false;
     bool m_acceptFailureLogged = false;
     std::unique_ptr<QThread> m_serviceThread;
     // Lives on the service thread: what runs there is sent to it.

@@ -155,7 +155,7 @@ bool BlobStoreAccess::putBlob(const QString& container, const QString& blob,
     const QUrl url = blobUrl(
         container, blob, transferSignature(container, QStringLiteral("cw"), timeoutMilliseconds));
     const blob::BlobReply stored =
-        sendFromOwnThread(blob::BlobRequest::putBlob(url, bytes), timeoutMilliseconds);
+        noted(sendFromOwnThread(blob::BlobRequest::putBlob(url, bytes), timeoutMilliseconds));
     if (!stored.ok) {
         qCWarning(lcTarvoSystem) << "blob storage did not store a blob:" << stored.error;
     }
@@ -166,7 +166,8 @@ std::optional<QByteArray> BlobStoreAccess::getBlob(const QString& container, con
                                                    int timeoutMilliseconds) const {
     const QUrl url = blobUrl(
         container, blob, transferSignature(container, QStringLiteral("r"), timeoutMilliseconds));
-    blob::BlobReply read = sendFromOwnThread(blob::BlobRequest::getBlob(url), timeoutMilliseconds);
+    blob::BlobReply read =
+        noted(sendFromOwnThread(blob::BlobRequest::getBlob(url), timeoutMilliseconds));
     if (!read.ok) {
         qCInfo(lcTarvoSystem) << "a blob could not be read:" << read.error;
         return std::nullopt;
@@ -187,6 +188,7 @@ std::optional<std::vector<QByteArray>> BlobStoreAccess::getBlobs(const QString& 
     }
     std::vector<QByteArray> bytes;
     for (blob::BlobReply& read : sendFromOwnThread(requests, timeoutMilliseconds)) {
+        noted(read);
         if (!read.ok) {
             qCInfo(lcTarvoSystem) << "a blob could not be read:" << read.error;
             return std::nullopt;
@@ -301,7 +303,14 @@ blob::BlobReply BlobStoreAccess::send(const QByteArray& verb, const QUrl& url,
                        {"Authorization", (QStringLiteral("SharedKey ") + m_settings.accountName +
                                           u':' + sign(stringToSign))
                                              .toLatin1()}};
-    return sendFromOwnThread(request, timeoutMilliseconds);
+    return noted(sendFromOwnThread(request, timeoutMilliseconds));
+}
+
+blob::BlobReply BlobStoreAccess::noted(blob::BlobReply reply) const {
+    if (!reply.ok && !reply.cancelled && reply.httpStatus == 0) {
+        m_unanswered = true;
+    }
+    return reply;
 }
 
 }  // namespace tarvo::system

@@ -79,7 +79,14 @@ public:
 
     static constexpr char kVersion[] = "2019-12-12";
 
+    // False once a request of this access got no answer at all from storage (it stopped
+    // answering, or could not be reached), as against one it answered with a refusal.
+    bool answered() const { return !m_unanswered; }
+
 private:
+    // The reply, noted for answered().
+    blob::BlobReply noted(blob::BlobReply reply) const;
+
     QString sign(const QString& stringToSign) const;
     // The service's own signature for one transfer of `timeoutMilliseconds`.
     QString transferSignature(const QString& container, const QString& permissions,
@@ -90,6 +97,7 @@ private:
                          int timeoutMilliseconds) const;
 
     BlobStoreSettings m_settings;
+    mutable bool m_unanswered = false;
 };
 
 }  // namespace tarvo::system

@@ -14,9 +14,17 @@ namespace tarvo::system {
 namespace {
 
 // The failures of an address, of a login and of a pair of the two; the last success of a pair
-// (its address is known to the login); the time a login under attack next takes a try of a client
-// it does not know.
-enum Scope : qint64 { kAddress = 0, kLogin = 1, kPair = 2, kKnownPair = 3, kLoginTurn = 4 };
+// (its address is known to the login); the time a login under attack next has a free turn for a
+// try of a client it does not know; the time of the turn a pair booked.
+enum Scope : qint64 {
+    kAddress = 0,
+    kLogin = 1,
+    kPair = 2,
+    kKnownPair = 3,
+    kLoginTurn = 4,
+    kBookedTurn = 5,
+    kScopes = 6
+};
 
 QString hashed(const QString& text) {
     return QString::fromLatin1(
@@ -55,8 +63,8 @@ bool LogInFailures::createTable(ServiceDatabase& database) {
 // Each scope's row of a try's address and login: its count and its time (the last failure, the
 // last success or the next turn); zero for none.
 struct LogInFailures::Counts {
-    qint64 counts[5] = {};
-    qint64 times[5] = {};
+    qint64 counts[kScopes] = {};
+    qint64 times[kScopes] = {};
 };
 
 LogInFailures::Counts LogInFailures::read(const QString& address, const QString& loginKey) {
@@ -70,13 +78,13 @@ LogInFailures::Counts LogInFailures::read(const QString& address, const QString&
     const ServiceResult select = m_database.run(
         "SELECT Scope, Failures, LastFailureMS FROM tblLogInFailure WHERE "
         "(LastFailureMS >= ? AND ((Scope = 0 AND Name = ?) OR (Scope = 1 AND Name = ?) OR "
-        "(Scope = 2 AND Name = ?) OR (Scope = 4 AND Name = ?))) OR "
+        "(Scope = 2 AND Name = ?) OR (Scope = 4 AND Name = ?) OR (Scope = 5 AND Name = ?))) OR "
         "(Scope = 3 AND Name = ? AND LastFailureMS >= ?)",
-        {since, hashed(address), login, pair, login, pair, knownSince});
+        {since, hashed(address), login, pair, login, pair, pair, knownSince});
     Counts found;
     for (const ServiceRow& row : select.rows) {
         const qint64 scope = row.integer(0);
-        if (scope >= 0 && scope < 5) {
+        if (scope >= 0 && scope < kScopes) {
             found.counts[scope] = row.integer(1);
             found.times[scope] = row.integer(2);
         }
@@ -117,20 +125,40 @@ LogInTurn LogInFailures::takeTurn(const QString& address, const QString& loginKe
         return {};
     }
     const qint64 apart = m_policy.waitAfter(int(attacks)).count();
-    if (found.times[kLoginTurn] <= m_now) {
-        // Only one client takes a turn, whichever server it asks: the row moves on only from a
-        // time already past.
-        const ServiceResult taken = m_database.run(
-            "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, "
-            "?) ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS "
-            "WHERE tblLogInFailure.LastFailureMS <= ?",
-            {qint64(kLoginTurn), hashed(loginKey), m_now + apart, m_now});
-        if (taken.ok && taken.changedRows > 0) {
-            return {};
+    const QString pair = pairName(address, loginKey);
+    const qint64 booked = found.times[kBookedTurn];
+    if (booked > 0 && m_now <= booked + kBookedTurnKept.count()) {
+        if (booked > m_now) {
+            return {std::chrono::milliseconds{booked - m_now}, true, true};
         }
+        // Its turn came: the try is checked, once.
+        m_database.run("DELETE FROM tblLogInFailure WHERE Scope = ? AND Name = ?",
+                       {qint64(kBookedTurn), pair});
+        return {};
+    }
+    // The next free turn, unless as many are booked ahead already. Only one client takes it,
+    // whichever server it asks: the row moves on only from the time it was read at.
+    const qint64 last = found.times[kLoginTurn];
+    const qint64 turn = std::max(last, m_now);
+    if (turn - m_now > kMostTurnsBooked * apart) {
+        return {std::chrono::milliseconds{turn - m_now - kMostTurnsBooked * apart}, true};
+    }
+    const ServiceResult taken = m_database.run(
+        "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, ?) "
+        "ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS "
+        "WHERE tblLogInFailure.LastFailureMS = ? OR tblLogInFailure.LastFailureMS <= ?",
+        {qint64(kLoginTurn), hashed(loginKey), turn + apart, last, last <= m_now ? m_now : -1});
+    if (!taken.ok || taken.changedRows == 0) {
         return {std::chrono::milliseconds{apart}, true};
     }
-    return {std::chrono::milliseconds{found.times[kLoginTurn] - m_now}, true};
+    if (turn <= m_now) {
+        return {};
+    }
+    m_database.run(
+        "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, ?) "
+        "ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS",
+        {qint64(kBookedTurn), pair, turn});
+    return {std::chrono::milliseconds{turn - m_now}, true, true};
 }
 
 void LogInFailures::noteFailure(const QString& address, const QString& loginKey) {

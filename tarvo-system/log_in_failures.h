@@ -4,10 +4,13 @@
 // longer, the more failures the login has from everywhere). A login past its bound of failures is
 // under attack: then the tries of every client it does not know take turns, one checked at a
 // time for all of them, a wait apart, so that guesses spread over many addresses are slowed as
-// one guesser. A client is known by an address that logged in to the login before, or by a
-// device of the login's account; its tries keep their own waits only. A success clears its pair
-// and makes its address known. Each wait doubles with the failures up to the longest. Addresses
-// and logins are kept as hashes only, so the table holds nothing typed by a user.
+// one guesser. Each such client books the next free turn, in the order they come, and its try is
+// checked when its turn comes, so that no flood of tries keeps the login's owner from his turn:
+// at most kMostTurnsBooked turns are booked ahead, and a client beyond them is told to try again
+// once they have passed. A client is known by an address that logged in to the login before, or
+// by a device of the login's account; its tries keep their own waits only. A success clears its
+// pair and makes its address known. Each wait doubles with the failures up to the longest.
+// Addresses and logins are kept as hashes only, so the table holds nothing typed by a user.
 
 #pragma once
 
@@ -45,7 +48,14 @@ struct LogInPolicy {
 struct LogInTurn {
     std::chrono::milliseconds wait{0};
     bool loginsTurn = false;
+    // The login's turn after the wait is booked for the client: its try then is checked.
+    bool booked = false;
 };
+
+// The turns of a login under attack that may be booked ahead of now, and how long a booked turn
+// waits for its client's try once its time has come.
+inline constexpr int kMostTurnsBooked = 8;
+inline constexpr std::chrono::milliseconds kBookedTurnKept{60'000};
 
 class LogInFailures {
 public:
@@ -59,7 +69,8 @@ public:
     std::chrono::milliseconds wait(const QString& address, const QString& loginKey);
     // The same, and for a client the login does not know (`knownDevice`: the try comes from a
     // device of the login's account) while the login is under attack, its turn: a try that may
-    // be checked now takes the login's turn, so that the next such try waits.
+    // be checked now takes the login's turn, so that the next such try waits; one that may not
+    // books the next free turn (or finds the one it booked before) and waits for it.
     LogInTurn takeTurn(const QString& address, const QString& loginKey, bool knownDevice);
     void noteFailure(const QString& address, const QString& loginKey);
     void noteSuccess(const QString& address, const QString& loginKey);

@@ -67,18 +67,14 @@ PasswordWork* PasswordWork::inUse() {
     return t_inUse;
 }
 
-PasswordPool::PasswordPool(int threads, int mostWaiting) : m_mostWaiting(std::max(mostWaiting, 0)) {
+PasswordPool::PasswordPool(int threads, int mostWaiting) : m_jobs(mostWaiting) {
     for (int i = 0; i < std::max(threads, 2); ++i) {
         m_threads.emplace_back([this] { serve(); });
     }
 }
 
 PasswordPool::~PasswordPool() {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
+    m_jobs.stop();
     for (std::thread& thread : m_threads) {
         thread.join();
     }
@@ -94,32 +90,14 @@ int PasswordPool::threadsFor(int configured, int hashMemoryMiB, int memoryBudget
 }
 
 bool PasswordPool::submit(PasswordWork work, std::function<void(PasswordWork)> done) {
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_stopping || qsizetype(m_jobs.size()) >= m_mostWaiting) {
-            return false;
-        }
-        m_jobs.push_back({std::move(work), std::move(done)});
-    }
-    m_wake.notify_one();
-    return true;
+    return m_jobs.push({std::move(work), std::move(done)});
 }
 
 void PasswordPool::serve() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            // Jobs left at the stop are dropped: their connections close with the server.
-            if (m_stopping) {
-                return;
-            }
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
-        job.work.run();
-        job.done(std::move(job.work));
+    // Jobs left at the stop are dropped: their connections close with the server.
+    while (std::optional<Job> job = m_jobs.pop()) {
+        job->work.run();
+        job->done(std::move(job->work));
     }
 }
 

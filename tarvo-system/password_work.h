@@ -9,13 +9,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "tarvo-system/bounded_queue.h"
 
 namespace tarvo::system {
 
@@ -87,11 +86,7 @@ private:
     };
     void serve();
 
-    const int m_mostWaiting;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_jobs;   // guarded by m_mutex
-    bool m_stopping = false;  // guarded by m_mutex
+    BoundedQueue<Job> m_jobs;
     std::vector<std::thread> m_threads;
 };
 

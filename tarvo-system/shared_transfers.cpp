@@ -255,6 +255,15 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     TransferContainers containers(m_database, BlobStoreAccess(*m_storage), m_storage->grantMinutes,
                                   m_now);
     const Transfer transfer{values, user, production, containers, batches, m_sharing};
+    const QString answered = answerWithStorage(id, transfer);
+    // A refusal because storage gave no answer says so, whichever step it cut.
+    if (!containers.storage().answered() && answered.startsWith(QLatin1String("Failure"))) {
+        return transferFailed(QLatin1String(kStorageNotAnswering));
+    }
+    return answered;
+}
+
+QString SharedTransfers::answerWithStorage(SoapOperationId id, const Transfer& transfer) {
     switch (id) {
         case SoapOperationId::prepareToPublish:
             return prepareUpload(transfer, TransferStep::PublishUpload);

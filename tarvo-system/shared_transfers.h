@@ -63,6 +63,8 @@ private:
     using KeepCopy =
         std::function<std::optional<QString>(const SharedCopy& copy, QString* replaced)>;
 
+    // The answer of a transfer that storage serves.
+    QString answerWithStorage(kestrin::SoapOperationId id, const Transfer& transfer);
     // The answer `parse` gives to the blob the request names in the caller's own container for
     // the step; the container is deleted afterwards.
     QString parseUpload(const Transfer& transfer, TransferStep step, const ParseUpload& parse);

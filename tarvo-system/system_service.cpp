@@ -66,6 +66,11 @@ namespace tarvo::system {
 namespace {
 
 using kestrin::SoapOperationId;
+
+// The longest a server holds a try for the turn it booked at a login under attack: the
+// application waits a minute for a log-in's answer.
+constexpr std::chrono::milliseconds kLongestHeldTurn{30'000};
+
 using Values = QHash<QString, QString>;
 
 constexpr char kSeparator = '|';
@@ -259,6 +264,28 @@ SystemReply SystemService::busyReply(const QString& path, const QByteArray& body
             QString::fromLatin1(reading.operation->name), QString::fromLatin1(kErrorServiceBusy)};
 }
 
+bool SystemService::waitsOnStorage(const QString& path, const QByteArray& body) const {
+    const std::optional<kestrin::SoapService> service = serviceForPath(path);
+    if (!service) {
+        return false;
+    }
+    const SoapRequestReading reading = readSoapRequest(*service, body, m_options.scramblerKey);
+    // A request whose values are refused is answered at once.
+    if (reading.status != SoapRequestReading::Status::Read || reading.operation == nullptr) {
+        return false;
+    }
+    switch (reading.operation->id) {
+        case SoapOperationId::checkForDataUpdates:
+            return false;
+        case SoapOperationId::prepareToUploadCallSheet:
+        case SoapOperationId::requestMasterUpdates:
+        case SoapOperationId::cleanoutContainers:
+            return true;
+        default:
+            return SharedTransfers::answers(reading.operation->id);
+    }
+}
+
 qint64 SystemService::logInNow() const {
     if (m_loginClock) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -360,9 +387,10 @@ bool SystemService::mayCheckNow(const QString& clientAddress, const QString& log
                                 const QString& deviceSecret, RequestPreparation& prepared) {
     const LogInTurn turn =
         failures().takeTurn(clientAddress, loginKey(login), isDeviceOfLogin(login, deviceSecret));
-    // A client waits out its own failures; the turn of a login under attack is not waited for
-    // with a connection held: the try is refused at once, unchecked, with the time to wait.
-    if (!turn.loginsTurn) {
+    // A client waits out its own failures, and the turn it booked at a login under attack when
+    // that comes soon enough to answer within the application's time; a try that booked none, or
+    // one later, is refused at once, unchecked, with the time to wait (its booking holds).
+    if (!turn.loginsTurn || (turn.booked && turn.wait <= kLongestHeldTurn)) {
         prepared.wait = turn.wait;
     }
     return turn.wait.count() == 0;

@@ -53,6 +53,8 @@ inline constexpr char kErrorInvalidValue[] = "-60091";
 inline constexpr char kErrorServiceBusy[] = "-60097";
 inline constexpr char kErrorServiceFailure[] = "-60098";
 inline constexpr char kErrorUnsupportedOperation[] = "-60099";
+// The message of a -60098 refusal of a transfer whose blob storage gave no answer.
+inline constexpr char kStorageNotAnswering[] = "The storage service is not answering.";
 // The code of a Success reply that has nothing to fetch.
 inline constexpr char kNothingToFetch[] = "-60063";
 
@@ -160,6 +162,10 @@ public:
                                     const QString& clientAddress);
     // The answer to a request refused because too many wait for their password check.
     SystemReply busyReply(const QString& path, const QByteArray& body);
+    // Whether the request's answer may wait on blob storage (a shared production's transfers, a
+    // call sheet's upload, the master data's updates), which a server answers apart from its
+    // other requests.
+    bool waitsOnStorage(const QString& path, const QByteArray& body) const;
     // Deletes the device secrets that expired; how many, -1 when it failed.
     qint64 removeExpiredDeviceSecrets();
 

@@ -4,6 +4,7 @@
 #include "app/service_client/service_transport.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
+#include "tarvo-system/system_service.h"
 
 namespace tarvo {
 
@@ -27,6 +28,10 @@ QString SharingAnswer::told() const {
 }
 
 QString SharingAnswer::failureText() const {
+    // A storage service that does not answer is named, not quoted with its code.
+    if (fields.value(2) == QLatin1String(system::kStorageNotAnswering)) {
+        return online::Tr::tr("the storage service is not answering");
+    }
     const QLatin1String failure("Failure|");
     return text.startsWith(failure) ? text.mid(failure.size()) : told();
 }

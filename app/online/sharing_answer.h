@@ -26,7 +26,8 @@ struct SharingAnswer {
     // reply could be read (the network's error).
     QString told() const;
     // What the user is shown of a failure: the result from its ninth character on (after
-    // "Failure|"), or told() when the result is not a failure the service wrote.
+    // "Failure|"), or told() when the result is not a failure the service wrote; for a storage
+    // service that did not answer, "the storage service is not answering".
     QString failureText() const;
 };
 

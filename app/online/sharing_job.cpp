@@ -29,12 +29,15 @@
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "kestrin/sharing/transfer_folder.h"
 #include "kestrin/sharing/upload_changes.h"
+#include "tarvo-system/system_service.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
+#include <memory>
 #include <utility>
 
 namespace tarvo {
@@ -53,6 +56,12 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Whether the service answers the step only once blob storage answered it: the sheet offers
+// Cancel while it waits.
+bool waitsOnStorage(SoapOperationId operation) {
+    return operation != SoapOperationId::updateAcceptedInvitations;
 }
 
 }  // namespace
@@ -88,6 +97,12 @@ QString SharingJob::pleaseContactMessage(const QString& sentence) {
 QString SharingJob::failedStepMessage(const QString& sentence, const QString& step,
                                       const QString& told) {
     qCWarning(lcSharingJob).noquote() << step + QStringLiteral(": ") + told;
+    // A storage service that does not answer is the user's to know of: nothing the support
+    // address can mend, and the step may go through once it answers again.
+    if (told.startsWith(QLatin1String(system::kStorageNotAnswering))) {
+        return pleaseContactMessage(sentence + u' ' +
+                                    Tr::tr("The storage service is not answering."));
+    }
     return pleaseContactMessage(sentence);
 }
 
@@ -444,10 +459,30 @@ void SharingJob::send(std::optional<kestrin::TarvSOAPRequest> request, SoapOpera
     request->setTimeoutSeconds(timeoutSeconds);
     request->setCallerDevice(DeviceSecret::current());
     const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
+    // The answer goes to a context of its own, which Cancel deletes: an answer that comes after
+    // it is dropped, and the step goes on as for one that never came.
+    QPointer<QObject> pending(new QObject(this));
+    const auto answered = std::make_shared<std::function<void(const Answer&)>>(std::move(then));
+    const bool cancellable = waitsOnStorage(operation);
+    if (cancellable && m_ui.offerCancel) {
+        m_ui.offerCancel([this, pending, answered] {
+            delete pending.data();
+            Answer cancelled;
+            cancelled.reason = Tr::tr("the transfer was cancelled");
+            QMetaObject::invokeMethod(
+                this, [answered, cancelled] { (*answered)(cancelled); }, Qt::QueuedConnection);
+            // Last: withdrawing the offer destroys this function.
+            m_ui.offerCancel({});
+        });
+    }
     m_transport.sendAsync(
-        *request, this,
-        [scramblerKey, operation, then = std::move(then)](const ServiceReply& reply) {
-            then(readSharingAnswer(reply, operation, scramblerKey));
+        *request, pending.data(),
+        [this, pending, answered, cancellable, scramblerKey, operation](const ServiceReply& reply) {
+            if (cancellable && m_ui.offerCancel) {
+                m_ui.offerCancel({});
+            }
+            pending->deleteLater();
+            (*answered)(readSharingAnswer(reply, operation, scramblerKey));
         });
 }
 

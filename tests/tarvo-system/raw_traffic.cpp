@@ -1,6 +1,9 @@
 #include "raw_traffic.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -73,10 +76,45 @@ int RawTraffic::sendAndShutDown(const QByteArray& bytes, const QHostAddress& fro
 
 int RawTraffic::send(const QByteArray& bytes, const QHostAddress& from,
                      std::function<void(const RawAnswer&)> done, bool shutDown) {
+    QTcpSocket* socket = open(from);
+    connect(socket, &QTcpSocket::connected, socket, [socket, bytes] { socket->write(bytes); });
+    if (shutDown) {
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+            if (socket->bytesToWrite() == 0) {
+                ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+            }
+        });
+    }
+    return track(socket, std::move(done));
+}
+
+int RawTraffic::sendAtOnce(const QByteArray& bytes, const QHostAddress& from) {
+    // Connected and written before the event loop runs again, as a client on a thread of its own
+    // writes its request once the connection stands.
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(from.toIPv4Address());
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(m_port);
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    auto* socket = new QTcpSocket(this);
+    if (descriptor >= 0 &&
+        ::bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+        ::connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 &&
+        ::send(descriptor, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size()) {
+        socket->setSocketDescriptor(descriptor);
+    } else if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    return track(socket, {});
+}
+
+int RawTraffic::track(QTcpSocket* socket, std::function<void(const RawAnswer&)> done) {
     const int index = int(m_answers.size());
     m_answers.append(RawAnswer{});
     ++m_pending;
-    QTcpSocket* socket = open(from);
     auto received = std::make_shared<QByteArray>();
     auto clock = std::make_shared<QElapsedTimer>();
     auto finished = std::make_shared<bool>(false);
@@ -95,14 +133,6 @@ int RawTraffic::send(const QByteArray& bytes, const QHostAddress& from,
             done(answer);
         }
     };
-    connect(socket, &QTcpSocket::connected, socket, [socket, bytes] { socket->write(bytes); });
-    if (shutDown) {
-        connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
-            if (socket->bytesToWrite() == 0) {
-                ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
-            }
-        });
-    }
     connect(socket, &QTcpSocket::readyRead, socket, [socket, received, finish] {
         received->append(socket->readAll());
         if (parsed(*received)) {
@@ -111,6 +141,11 @@ int RawTraffic::send(const QByteArray& bytes, const QHostAddress& from,
     });
     connect(socket, &QTcpSocket::disconnected, socket, finish);
     connect(socket, &QTcpSocket::errorOccurred, socket, finish);
+    if (socket->state() != QAbstractSocket::ConnectedState &&
+        socket->state() != QAbstractSocket::ConnectingState &&
+        socket->state() != QAbstractSocket::HostLookupState) {
+        QTimer::singleShot(0, socket, finish);
+    }
     QTimer::singleShot(kLongestAnswerMilliseconds, socket, finish);
     return index;
 }

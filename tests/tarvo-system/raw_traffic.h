@@ -38,6 +38,9 @@ public:
     // The same, the connection's sending side shut down (a half-close) once `bytes` are written.
     int sendAndShutDown(const QByteArray& bytes,
                         const QHostAddress& from = QHostAddress::LocalHost);
+    // The same from an IPv4 address, the connection made and `bytes` written at once, before the
+    // event loop runs again (as a client on a thread of its own does).
+    int sendAtOnce(const QByteArray& bytes, const QHostAddress& from);
     // Opens a connection that sends `bytes` and then keeps it open without sending more.
     void hold(const QByteArray& bytes, const QHostAddress& from = QHostAddress::LocalHost);
     // The same, opened again each time the server closes it, until the object goes.
@@ -61,6 +64,8 @@ private:
     QTcpSocket* open(const QHostAddress& from);
     int send(const QByteArray& bytes, const QHostAddress& from,
              std::function<void(const RawAnswer&)> done, bool shutDown);
+    // Collects the answer of the connection into answers() (see send).
+    int track(QTcpSocket* socket, std::function<void(const RawAnswer&)> done);
 
     quint16 m_port;
     QList<RawAnswer> m_answers;

@@ -5,10 +5,7 @@
 // request's time, client, identifier, operation, result and duration, in one line, and none of
 // the secrets. The figures each test measures are printed for the record; how fast is the
 // benchmarks' concern (bench/system_log_in_flood_bench.cpp, bench/system_server_traffic_bench.cpp).
-//
-// The password hash is made cheap here (passwordHashMemoryMiB, passwordHashPasses) so that the
-// bounds of the hashing pool, not the hash, are what the flood meets; TARVO_ATTACK_FULL_COST=1
-// measures with the service's own cost.
+// (server_attack_support.h makes the password hash cheap.)
 
 #include <gtest/gtest.h>
 
@@ -28,6 +25,7 @@
 
 #include "kestrin/online/soap_keys.h"
 #include "raw_traffic.h"
+#include "server_attack_support.h"
 #include "service_calls.h"
 #include "service_database_backends.h"
 #include "support/system_server_process.h"
@@ -39,151 +37,7 @@ namespace tarvo::system {
 namespace {
 
 using kestrin::SoapOperationId;
-
-// Writes the service's configuration beside `database` (owner-only, as the service demands).
-bool writeConfiguration(const QString& database, const QStringList& lines) {
-    QFile file(serviceConfigurationPath(database));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QStringList all = lines;
-    if (qEnvironmentVariableIntValue("TARVO_ATTACK_FULL_COST") == 0) {
-        all << QStringLiteral("passwordHashMemoryMiB = 8")
-            << QStringLiteral("passwordHashPasses = 1");
-    }
-    return file.write((all.join(u'\n') + u'\n').toUtf8()) > 0;
-}
-
-// Starts the server program over a service database of its own in `folder`, with `lines` in its
-// configuration and `arguments` besides its database.
-bool startServer(test::SystemServerProcess& server, const test::TempFolder& folder,
-                 const QStringList& lines, const QStringList& arguments = {}) {
-    const QString database = folder.filePath(QStringLiteral("service.db"));
-    return writeConfiguration(database, lines) &&
-           server.start(QStringList{QStringLiteral("--database"), database} + arguments);
-}
-
-// A server built with AddressSanitizer holds its shadow memory from the start and answers
-// several times slower: its memory bound is its growth, and the flood's timings are only recorded.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-quint16 portOf(const test::SystemServerProcess& server) {
-    return quint16(QUrl(server.address()).port());
-}
-
-struct Account {
-    QString login;
-    QString password;
-    QString userUUID;
-    QString deviceSecret;
-};
-
-Account createAccount(const QString& address, const QString& login, const QString& password) {
-    const QStringList created = test::answerFieldsFrom(
-        address, SoapOperationId::addTarvoSystemAccount,
-        test::filledRequest(
-            SoapOperationId::addTarvoSystemAccount,
-            {{kestrin::keyText(kestrin::TRSOAPLogin), login},
-             {kestrin::keyText(kestrin::TRSOAPPassword), password},
-             {kestrin::keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@x.org")},
-             {kestrin::keyText(kestrin::TRSOAPSecretHintResponse), QString()}}));
-    EXPECT_EQ(created.value(0), "SUCCESS") << created.join(u'|').toStdString();
-    return {login, password, created.value(1), created.value(2)};
-}
-
-// The restored reply's fields: "FAILURE", code, text; or "SUCCESS", ...
-QStringList logInFields(const test::RawAnswer& answer) {
-    return test::replyFields(answer.body, SoapOperationId::validateLogin);
-}
-
-// What the application's data-updates check of a production sends, with the device's secret.
-QByteArray updatesCheck(const Account& account) {
-    return test::httpRequestBytes(
-        SoapOperationId::checkForDataUpdates,
-        {{kestrin::keyText(kestrin::TRSOAPProductionUUID),
-          QStringLiteral("0d9c3a1e-5b0e-4a51-8d84-7b6b83e2a001")},
-         {kestrin::keyText(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
-         {kestrin::keyText(kestrin::TRTarvoSystemUserUUID), account.userUUID}},
-        account.deviceSecret);
-}
-
-// Whether the answer to the application's update check says success.
-bool succeeded(const test::RawAnswer& answer) {
-    return test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0) ==
-           QLatin1String("Success");
-}
-
-// The head of a request that a slow client never finishes.
-constexpr char kUnfinishedHead[] =
-    "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: a";
-
-void record(const char* figure, qint64 value) {
-    std::printf("[ figure ] %s: %lld\n", figure, static_cast<long long>(value));
-    ::testing::Test::RecordProperty(figure, std::to_string(value));
-}
-
-// Passes the traffic until the server holds `count` sockets besides its `idle` ones, 20 s at most,
-// keeping in `held` the most it was seen to hold; whether it came to hold them.
-bool passUntilHolding(test::RawTraffic& traffic, const test::SystemServerProcess& server, int idle,
-                      int count, int& held) {
-    return traffic.passUntil(
-        [&] {
-            held = std::max(held, test::openSockets(server.processId()) - idle);
-            return held >= count;
-        },
-        20'000);
-}
-
-// Every line of the server's log: the time in UTC, the client's address (or "-"), the request's
-// identifier (or "-"), then the message; each request closes with one line naming its client,
-// operation, result and duration. None holds a secret of the test. Gives the other lines that name
-// a request.
-QStringList expectOperatorLog(const QString& log, const QStringList& secrets) {
-    static const QRegularExpression line(
-        QStringLiteral(R"(^(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z) (\S+) (\S+) (.+)$)"));
-    static const QRegularExpression closing(
-        QStringLiteral(R"(^answered (\S+) (\S+) in (\d+) ms$)"));
-    int requests = 0;
-    QSet<QString> closed;
-    QStringList otherRequestLines;
-    for (const QString& text : log.split(u'\n', Qt::SkipEmptyParts)) {
-        if (text == QLatin1String("Stopped.")) {
-            continue;
-        }
-        const QRegularExpressionMatch match = line.match(text);
-        EXPECT_TRUE(match.hasMatch()) << text.toStdString();
-        if (!match.hasMatch()) {
-            continue;
-        }
-        EXPECT_TRUE(QDateTime::fromString(match.captured(1), Qt::ISODateWithMs).isValid());
-        const QRegularExpressionMatch answered = closing.match(match.captured(4));
-        if (answered.hasMatch()) {
-            ++requests;
-            EXPECT_NE(match.captured(2), "-") << text.toStdString();
-            EXPECT_FALSE(closed.contains(match.captured(3))) << text.toStdString();
-            closed.insert(match.captured(3));
-        } else if (match.captured(3) != QLatin1String("-")) {
-            otherRequestLines.append(text);
-        }
-        for (const QString& secret : secrets) {
-            EXPECT_FALSE(!secret.isEmpty() && text.contains(secret, Qt::CaseInsensitive))
-                << "a secret in: " << text.toStdString();
-        }
-    }
-    EXPECT_GT(requests, 0);
-    return otherRequestLines;
-}
+using namespace attack;
 
 TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     test::TempFolder folder;
@@ -337,8 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Backends, ServerThrottleTest,
 
 // Guesses at one login, each from an address of its own, through two servers over one PostgreSQL
 // database: past the login's bound of failures they are checked one at a time, a wait apart, for
-// all of them together, while its owner still logs in from the address of an earlier log-in and,
-// elsewhere, on the device of one.
+// all of them together, each when the turn it booked comes; while they go on, the owner logs in
+// from a new address without his device (his try books a turn behind the few guesses under way,
+// and is checked then), and after them from the address of an earlier log-in and, elsewhere, on
+// the device of one.
 TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     test::TempFolder folder;
     QString problem;
@@ -349,8 +205,8 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
         ASSERT_TRUE(QDir().mkpath(folder.filePath(QString::number(i))));
         const QString database = folder.filePath(QStringLiteral("%1/service.db").arg(i));
         ASSERT_TRUE(writeConfiguration(database,
-                                       {QStringLiteral("failedLogInFirstWaitMilliseconds = 400"),
-                                        QStringLiteral("failedLogInLongestWaitMilliseconds = 1600"),
+                                       {QStringLiteral("failedLogInFirstWaitMilliseconds = 200"),
+                                        QStringLiteral("failedLogInLongestWaitMilliseconds = 800"),
                                         QStringLiteral("failedLogInLoginUnderAttack = 5")}));
         ASSERT_TRUE(
             test::nameDatabaseInConfiguration(serviceConfigurationPath(database), connection));
@@ -365,14 +221,20 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     ASSERT_TRUE(traffic.waitForAll(30'000));
     ASSERT_EQ(logInFields(traffic.answers().at(earlier)).value(0), "SUCCESS");
 
-    // 80 guesses, four at a time, each from another address, taking turns at the two servers.
-    constexpr int kGuesses = 80;
+    // 30 guesses, four at a time, each from another address, taking turns at the two servers;
+    // once 12 are answered, the owner from a new address.
+    constexpr int kGuesses = 30;
     QElapsedTimer guessing;
     guessing.start();
     int sent = 0;
     int checked = 0;
     int refused = 0;
+    int newAddress = -1;
     std::function<void()> guess = [&] {
+        if (checked + refused == 12 && newAddress < 0) {
+            newAddress = other.send(test::logInRequest(owner.login, owner.password),
+                                    QHostAddress(QStringLiteral("127.0.3.4")));
+        }
         if (sent == kGuesses) {
             return;
         }
@@ -393,6 +255,8 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     }
     ASSERT_TRUE(traffic.passUntil([&] { return checked + refused == kGuesses; }, 120'000));
     const qint64 guessingMilliseconds = guessing.elapsed();
+    ASSERT_GE(newAddress, 0);
+    ASSERT_TRUE(other.waitForAll(30'000));
 
     // The owner, at once after the guesses: from the earlier log-in's address, and from a new one
     // on the device that log-in registered.
@@ -405,15 +269,17 @@ TEST(ServerUnderAttackTest, GuessesFromManyAddressesAreSlowedButNotTheOwner) {
     record("guesses_checked", checked);
     record("guesses_refused_unchecked", refused);
     record("guessing_milliseconds", guessingMilliseconds);
+    record("owner_at_a_new_address_milliseconds", other.answers().at(newAddress).milliseconds);
     record("owner_at_home_milliseconds", traffic.answers().at(fromHome).milliseconds);
     record("owner_on_device_milliseconds", other.answers().at(onDevice).milliseconds);
     // The login's 5 failures and the 4 guesses under way as they came, then one check at most each
-    // 400 ms or more, for all addresses together.
-    EXPECT_LE(checked, 5 + 4 + 2 + guessingMilliseconds / 400)
+    // 200 ms or more, for all addresses and the owner together.
+    EXPECT_LE(checked, 5 + 4 + 2 + guessingMilliseconds / 200)
         << "in " << guessingMilliseconds << " ms";
-    EXPECT_GT(refused, 0);
+    const QStringList elsewhere = logInFields(other.answers().at(newAddress));
     const QStringList home = logInFields(traffic.answers().at(fromHome));
     const QStringList device = logInFields(other.answers().at(onDevice));
+    EXPECT_EQ(elsewhere.value(0), "SUCCESS") << elsewhere.join(u'|').toStdString();
     EXPECT_EQ(home.value(0), "SUCCESS") << home.join(u'|').toStdString();
     EXPECT_EQ(device.value(0), "SUCCESS") << device.join(u'|').toStdString();
     for (test::SystemServerProcess& server : servers) {
@@ -543,21 +409,7 @@ TEST(ServerUnderAttackTest, SlowClientsOfManyAddressesLeaveTheUserServed) {
     EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
     traffic.pass(500);
     // A user's requests one after another while the flood goes on.
-    QList<qint64> waited;
-    for (int i = 0; i < 3; ++i) {
-        const int check = traffic.send(test::appUpdatesCheck());
-        EXPECT_TRUE(traffic.passUntil(
-            [&] {
-                held = std::max(held, test::openSockets(server.processId()) - idle);
-                return traffic.answers().at(check).milliseconds >= 0;
-            },
-            30'000));
-        EXPECT_TRUE(succeeded(traffic.answers().at(check)));
-        waited.append(traffic.answers().at(check).milliseconds);
-    }
-    record("slow_connections_closed", traffic.reopened());
-    record("server_sockets_held", held);
-    record("slowest_user_milliseconds", *std::max_element(waited.begin(), waited.end()));
+    userChecksDuringFlood(traffic, server, idle, held, 30'000);
     // One beyond the bound may be seen between its accept and the close of the head it replaces.
     EXPECT_LE(held, 24 + 1);
     EXPECT_GT(traffic.reopened(), 0);

@@ -56,6 +56,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -635,6 +636,57 @@ TEST_P(FrozenStorageTest, AStoreThatStopsMidDownloadEndsTheFetchAndLeavesTheFile
               "SELECT COUNT(*) FROM tblAttachment WHERE length(FileObject) = CAST(? AS INTEGER)",
               {QString::number(kAttachedBytes)}),
         1);
+}
+
+// The store stops (its process held, its connections open) while A sends updates: the server's
+// wait on it for A's step holds none of B's requests, A's sheet offers Cancel while the service
+// waits and ends the job at once with it, and without it the job ends when the service gives up
+// on storage, naming that cause. Once storage goes on, the updates reach B.
+TEST_P(FrozenStorageTest, AStoreThatStopsHoldsOnlyTheStepThatWaitsOnIt) {
+    shareWithB();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString note = addNote(production(), QStringLiteral("Sent while storage stood"));
+    own.freeze();
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "given up");
+        logInAs(a);
+        QStringList alerts;
+        SharingJobUi ui = test::recordingJobUi(alerts);
+        std::function<void()> cancel;
+        ui.offerCancel = [&cancel](std::function<void()> offered) { cancel = std::move(offered); };
+        SharingJob job(*transport, production(), file.path(), uploads->address(), ui);
+        QSignalSpy ended(&job, &SharingJob::ended);
+        ASSERT_TRUE(job.publish({a.login(), a.password(), a.account.userUUID}));
+        // The sheet offers Cancel while the service waits on storage for the container.
+        ASSERT_TRUE(test::waitFor([&] { return bool(cancel); }, 10000));
+        QTest::qWait(500);
+        // B's request to the same server is answered meanwhile, before A's step ends.
+        logInAs(b);
+        const SharingStatusResult status =
+            client->sharingStatus(production().productionUUID(), participantB, b.account.deviceID);
+        logInAs(a);
+        EXPECT_TRUE(status.succeeded()) << status.errorMessage.toStdString();
+        EXPECT_TRUE(ended.isEmpty()) << "B was answered only once A's step had ended";
+        const QString unable =
+            QStringLiteral("Send File Updates: Unable to prepare to upload the data updates.");
+        if (cancelled) {
+            cancel();
+            // Within a second, where the service waits on storage for twenty.
+            ASSERT_TRUE(!ended.isEmpty() || ended.wait(1000));
+            EXPECT_EQ(alerts, QStringList{unable});
+        } else {
+            ASSERT_TRUE(!ended.isEmpty() || ended.wait(45000));
+            EXPECT_EQ(
+                alerts,
+                QStringList{unable + QStringLiteral(" The storage service is not answering.")});
+        }
+        EXPECT_FALSE(cancel);
+    }
+    own.thaw();
+    EXPECT_EQ(publishA(), QStringList());
+    EXPECT_EQ(publishB(), QStringList{QStringLiteral("Download Updates: Updates have been "
+                                                     "downloaded. The file will be reopened.")});
+    EXPECT_EQ(noteCount(*copy, note), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FrozenStorageTest,

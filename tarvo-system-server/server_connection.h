@@ -1,0 +1,41 @@
+// One open connection of the SystemServer, as its accepting (system_server_connections.cpp) and
+// its serving (system_server.cpp) both hold it, and the clock its deadlines read.
+
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <list>
+#include <optional>
+
+#include "tarvo-system-server/http_request_reader.h"
+#include "tarvo-system-server/system_server.h"
+
+namespace tarvo::system {
+
+// Milliseconds since the server's first reading of its clock: the deadlines' time.
+qint64 serverClock();
+
+// A connection that brings no whole request in this time from its accept is closed, and so is
+// one that has not taken its answer this long after it was sent. Its head has less
+// (requestHeadSeconds).
+inline constexpr qint64 kRequestTimeoutMilliseconds = 30'000;
+
+// The request being read, the body bytes it holds, and the time it must be done by: its head's
+// from the accept on, then its whole request's, none while the service answers, then the taking of
+// its answer. While its request is read, its place among the requests by their last bytes. Lives
+// on the server's thread, from its socket's accept to its close.
+struct SystemServer::Connection {
+    QString clientAddress;
+    qint64 acceptedMs = 0;  // on the server's clock, as the deadline
+    qint64 deadlineMs = 0;
+    // When its head was read, on the server's clock: its body's rate runs from then; 0 before.
+    qint64 headReadMs = 0;
+    // When its last bytes came (or it was accepted), on the server's clock.
+    qint64 lastBytesMs = 0;
+    qint64 heldBytes = 0;
+    HttpRequestReader reader;
+    std::optional<std::list<QTcpSocket*>::iterator> reading;
+};
+
+}  // namespace tarvo::system
