@@ -63,8 +63,9 @@ public:
     // open. A file newer than this program keeps its version. Once current, columns and tables
     // of the catalogue that the file still lacks are added.
     static SchemaUpdateResult updateDatabaseForCurrentVersion(sqlite3* database);
-    // The stored version (the last version row's leading digits); -1 when there is no row.
-    static qint64 storedDatabaseVersion(sqlite3* database);
+    // The stored version (the last version row's leading digits); -1 when there is no row. A
+    // query that can't be prepared gives -1 too, logged "Error :'<message>'" when asked.
+    static qint64 storedDatabaseVersion(sqlite3* database, bool logUnprepared = false);
     // The opening of an existing file: verification, then the ladder.
     static SchemaUpdateResult prepareDatabaseForOpen(sqlite3* database);
 
