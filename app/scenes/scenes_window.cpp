@@ -235,6 +235,11 @@ const kestrin::Participant* ScenesWindow::user() const {
     return m_production ? m_production->currentUser().get() : nullptr;
 }
 
+const QStringList& ScenesWindow::acts() const {
+    static const QStringList kNone;
+    return m_production ? m_production->acts() : kNone;
+}
+
 void ScenesWindow::showReadOnlyState() {
     const QString base = m_document ? m_document->baseFileName() : QString();
     const bool readOnly = m_document && m_document->isReadOnly();
@@ -358,8 +363,6 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     m_stripsModel.setRecords(&m_stripScenes);
     m_notesModel.setRecords(&m_notes);
     m_shotsModel.setRecords(&m_sceneShots);
-    m_acts.clear();
-    kestrin::loadActs(*production, m_acts);
     observeNotifications();
 
     // Script managers: every participant, the file creator first.
