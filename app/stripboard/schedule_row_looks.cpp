@@ -374,8 +374,12 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
         return look;
     };
     if (!styled) {
-        return withButtons(
-            compactStripLook(production, board.get(), *strip, scheme, date, &m_availability));
+        ScheduleRowLook look =
+            compactStripLook(production, board.get(), *strip, scheme, date, &m_availability);
+        if (m_plainTitles.contains(strip->stripUUID())) {
+            givePlainTitle(look, *strip);
+        }
+        return withButtons(std::move(look));
     }
     ScheduleRowLook look;
     look.title = strip->title();
