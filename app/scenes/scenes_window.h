@@ -442,6 +442,7 @@ private:
     kestrin::Production* m_production = nullptr;
     bool m_windowShouldClose = false;
     bool m_skipIt = false;
+    bool m_savingStrip = false;  // a strip of this window's is being saved
     bool m_skipFirstSceneVisible = false;
     int m_whichScenesShowing = 0;
     QString m_lastSceneSearchCriteria;
