@@ -348,8 +348,10 @@ void UnscheduledViewController::observe() {
                               &kestrin::BannerChanges::bannerAdded, this,
                               [this] { refreshLater(BoneyardLists::Change::Banners); }));
     // The colours of a banner, a non-scene strip, a saved banner, the production's default banners
-    // or non-scene strips or its strip colours, or a saved banner's title, changed: the rows are
-    // drawn again (a banner strip made from a renamed saved banner takes its title in memory).
+    // or non-scene strips or its strip colours changed: the rows are drawn again. A listed banner
+    // strip keeps in step with the saved banner it was made from: its recolour gives it the
+    // banner's colours, its rename the banner's title, each saved; a colour picked for the strip
+    // itself ends that.
     auto& banners = m_production.changes<kestrin::BannerChanges>();
     const auto redrawBanners = [this] {
         for (const Table table : {Table::StandardBanners, Table::Banners, Table::Strips}) {
@@ -357,7 +359,13 @@ void UnscheduledViewController::observe() {
         }
     };
     m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged,
-                              this, redrawBanners));
+                              this, [this, redrawBanners](const QString& colorOwnerUUID) {
+                                  for (const kestrin::StripPtr& banner : m_lists.banners()) {
+                                      BannerStripColors::followColorChange(m_production, *banner,
+                                                                           colorOwnerUUID);
+                                  }
+                                  redrawBanners();
+                              }));
     m_connections.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
                               &kestrin::SettingsChanges::productionBannerColorChanged, this,
                               redrawBanners));
@@ -370,13 +378,8 @@ void UnscheduledViewController::observe() {
     m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerTitleChanged, this,
                               [this, redrawBanners](const QString& bannerUUID) {
                                   for (const kestrin::StripPtr& banner : m_lists.banners()) {
-                                      if (banner->bannerUUID() == bannerUUID) {
-                                          if (const auto saved =
-                                                  kestrin::getRecordForUUID<kestrin::Banner>(
-                                                      m_production, bannerUUID)) {
-                                              banner->setTitle(saved->title());
-                                          }
-                                      }
+                                      BannerStripColors::followTitleChange(m_production, *banner,
+                                                                           bannerUUID);
                                   }
                                   redrawBanners();
                               }));

@@ -22,6 +22,7 @@
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/stripboards/strip_board_changes.h"
+#include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/type_lists/type_list_changes.h"
 #include "support/app/model_checking.h"
@@ -139,6 +140,45 @@ TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedCol
                       "UsingDefaultColorsFlag = 0",
                       {banner->stripUUID()}),
               1);
+}
+
+// An unscheduled banner strip made from a saved banner keeps in step with it: the banner's new
+// colours and title are taken and saved; a colour picked for the strip itself ends that.
+TEST_F(UnscheduledWindowTest, ABannerStripFollowsItsSavedBannerUntilItsOwnColourIsPicked) {
+    kestrin::Banner lunch;
+    lunch.setTitle(QStringLiteral("Lunch"));
+    lunch.setSortOrder(1);
+    ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
+    const auto strip = f.addStrip(QStringLiteral("Lunch"), 2);
+    strip->setBannerUUID(lunch.key());
+    strip->setUsingDefaultColorsFlag(0);
+    ASSERT_TRUE(strip->save());
+    UnscheduledViewController window(f.production());
+    const QModelIndex row = openOnFirstBanner(window);
+    const auto stored = [&](const char* column) {
+        const QByteArray sql =
+            QByteArray("SELECT ") + column + " FROM tblStrip WHERE StripUUID = ?";
+        return f.file().queryText(sql.constData(), {strip->stripUUID()});
+    };
+    auto& banners = f.production().changes<kestrin::BannerChanges>();
+    const auto saved = kestrin::getRecordForUUID<kestrin::Banner>(f.production(), lunch.key());
+    ASSERT_TRUE(saved);
+    saved->setStripColorRed(40);
+    saved->setTitle(QStringLiteral("Late lunch"));
+    ASSERT_TRUE(saved->save());
+    Q_EMIT banners.bannerOrNonSceneStripColorChanged(lunch.key());
+    EXPECT_EQ(stored("StripColorRed"), QStringLiteral("40"));
+    Q_EMIT banners.bannerTitleChanged(lunch.key());
+    EXPECT_EQ(stored("Title"), QStringLiteral("Late lunch"));
+
+    QListView* list = window.view(Table::Banners);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      BoneyardRowDelegate::colorButtonRect(list->visualRect(row)).center());
+    auto* selector = window.findChild<StripColorSelectorViewController*>();
+    ASSERT_TRUE(selector);
+    selector->changeColor(StripColorSelectorViewController::kStripColorTag, QColor(90, 80, 70));
+    EXPECT_EQ(stored("BannerUUID"), QString());
+    EXPECT_EQ(stored("StripColorRed"), QStringLiteral("90"));
 }
 
 // A selected unscheduled banner is drawn red with white texts (it kept its colours under a blue
