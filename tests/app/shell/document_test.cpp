@@ -1174,8 +1174,8 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
     }
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&File",
-         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close", "-",
-          "Check for Updates When Opening a File",
+         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close",
+          "Save As…", "-", "Check for Updates When Opening a File",
           "Publish Changes: Manually, Every 10 Minutes, Every 30 Minutes", "-", "Quit Tarvo"}},
         {"&Production",
          {"Scenes",
@@ -1293,6 +1293,7 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
     for (const auto& [outlet, key] :
          {std::pair{"menuFNew", QKeySequence::New}, std::pair{"menuFOpen", QKeySequence::Open},
           std::pair{"menuFClose", QKeySequence::Close},
+          std::pair{"menuFSaveAs", QKeySequence::SaveAs},
           std::pair{"menuFQuit", QKeySequence::Quit}}) {
         ASSERT_NE(menu.item(QString::fromLatin1(outlet)), nullptr) << outlet;
         EXPECT_EQ(menu.item(QString::fromLatin1(outlet))->shortcut(), QKeySequence(key)) << outlet;
