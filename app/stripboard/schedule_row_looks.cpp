@@ -337,7 +337,7 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
             production, *board, *entity.endOfDay()->stripBoardDay(), boardFacts(), schemeOf);
         look.title = text.title;
         look.scheme = text.scheme;
-        look.overrun = text.overrun;
+        look.overrun = text.overrun && !m_endOfDayRedLifted;
     }
     look.height = kFixedRowHeight;
     return look;

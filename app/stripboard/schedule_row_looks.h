@@ -87,7 +87,13 @@ public:
     void showPlainTitle(const QString& stripUUID) { m_plainTitles.insert(stripUUID); }
     void fillAgain(const QString& stripUUID) { m_plainTitles.remove(stripUUID); }
     // The rows are made anew (the list reloaded): every one is filled again.
-    void fillAllAgain() { m_plainTitles.clear(); }
+    void fillAllAgain() {
+        m_plainTitles.clear();
+        m_endOfDayRedLifted = false;
+    }
+    // The work days' end-of-day colours changed: the end-of-day rows take the scheme's text colour,
+    // an overrun day's red too, until the rows are made anew.
+    void liftEndOfDayRed() { m_endOfDayRedLifted = true; }
     // Whether the row is a strip drawn from its board's style.
     bool isStyledStrip(int row) const;
 
@@ -125,6 +131,7 @@ private:
     int m_minimumWindowWidth = 1189;
     QHash<const void*, ScheduleRowLook> m_looks;
     QSet<QString> m_plainTitles;  // strips whose rows show their titles plain
+    bool m_endOfDayRedLifted = false;
     QHash<int, std::array<qint64, 12>> m_settingComponents;
     StripRowSchemes m_pairSchemes;
     std::optional<ScheduleBoardFacts> m_facts;

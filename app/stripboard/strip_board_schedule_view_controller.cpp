@@ -363,10 +363,16 @@ void StripBoardScheduleViewController::observe() {
     auto& settings = m_production.changes<kestrin::SettingsChanges>();
     for (const auto changed : {&kestrin::SettingsChanges::productionBannerColorChanged,
                                &kestrin::SettingsChanges::productionNonSceneColorChanged,
-                               &kestrin::SettingsChanges::productionDayBreakColorChanged,
                                &kestrin::SettingsChanges::productionBlockedColorChanged}) {
         m_connections.add(connect(&settings, changed, this, [this] { redrawAll(); }));
     }
+    // The work days' colours: an end-of-day row's text takes the scheme's colour again, an overrun
+    // day's red too, until the rows are made anew.
+    m_connections.add(
+        connect(&settings, &kestrin::SettingsChanges::productionDayBreakColorChanged, this, [this] {
+            m_looks->liftEndOfDayRed();
+            redrawAll();
+        }));
     // A strip's or a saved banner's colours, or a saved banner's title, changed: each listed
     // banner strip follows once.
     auto& banners = m_production.changes<kestrin::BannerChanges>();

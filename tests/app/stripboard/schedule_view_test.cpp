@@ -195,7 +195,9 @@ TEST_F(ScheduleViewTest, DayAndEndOfDayRowsSayWhichDayTheyAre) {
 // A day past the phase's length keeps its red end-of-day text when the day-break colours change:
 // the rows are drawn again from their days, where the text going back to the colours' own until
 // the board was refreshed would show an overrunning day as within the schedule.
-TEST_F(ScheduleViewTest, AnOverrunDayStaysRedWhenTheDayColoursChange) {
+// An overrun day's end-of-day row is red; a change of the work days' colours gives it the
+// scheme's text colour until the rows are made anew.
+TEST_F(ScheduleViewTest, AnOverrunDaysRedGoesWithAChangeOfTheDayColoursUntilTheRowsAreMadeAgain) {
     fill(f.boardA);
     const auto working = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day1);
     working->setAccountingDayNumber(21);
@@ -211,6 +213,8 @@ TEST_F(ScheduleViewTest, AnOverrunDayStaysRedWhenTheDayColoursChange) {
     ASSERT_GE(endOfDay, 0);
     EXPECT_TRUE(view->rowLook(endOfDay).overrun);
     Q_EMIT f.production().changes<kestrin::SettingsChanges>().productionDayBreakColorChanged();
+    EXPECT_FALSE(view->rowLook(endOfDay).overrun);
+    view->refreshScheduledItems();
     EXPECT_TRUE(view->rowLook(endOfDay).overrun);
 }
 
