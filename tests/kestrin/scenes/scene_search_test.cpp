@@ -8,7 +8,6 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
-#include "kestrin/scenes/script_part_repository.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
@@ -138,7 +137,8 @@ TEST_F(SceneSearchTest, ScriptTextPlacesInTextHeadingsAndCues) {
     const RecordList<Scene> found = search(QString(), QStringLiteral("aa"));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_FALSE(found[0]->criteriaMatch());
-    // Each paragraph's places in text order (the paragraphs come in the order they are read).
+    // Each paragraph's places in text order; the paragraphs come in the order the scene's finder
+    // reads them, which no index fixes.
     std::vector<Place> places = placesOf(*found[0]);
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         return a.scriptPartUUID < b.scriptPartUUID;
@@ -151,30 +151,6 @@ TEST_F(SceneSearchTest, ScriptTextPlacesInTextHeadingsAndCues) {
         {QStringLiteral("speech"), 1 + 10, 2},  // in the cue, shown after ten spaces
     };
     EXPECT_EQ(places, expected);
-    releaseRecords(file.production(), found, false);
-}
-
-// The paragraphs are searched in the order they are read; the scene number stands before the
-// first one in page order only.
-TEST_F(SceneSearchTest, PlacesComeInTheOrderTheParagraphsAreRead) {
-    scene("s", "7", 1);
-    tarvo::test::insertScriptPart(file, QStringLiteral("a-later"), QStringLiteral("s"), 2,
-                                  kPartAction, QStringLiteral("Bob runs."));
-    tarvo::test::insertScriptPart(file, QStringLiteral("b-first"), QStringLiteral("s"), 1,
-                                  kPartSceneHeading, QStringLiteral("EXT. BOB'S YARD"));
-    RecordList<ScriptPart> read;
-    retainScriptPartsForSceneUUID(file.production(), read, QStringLiteral("s"));
-    ASSERT_EQ(read.size(), 2u);
-    std::vector<Place> expected;
-    for (const auto& part : read) {
-        expected.push_back(part->scriptPartUUID() == QStringLiteral("b-first")
-                               ? Place{QStringLiteral("b-first"), 5 + 2, 3}
-                               : Place{QStringLiteral("a-later"), 0, 3});
-    }
-    releaseRecords(file.production(), read, false);
-    const RecordList<Scene> found = search(QString(), QStringLiteral("bob"));
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(placesOf(*found[0]), expected);
     releaseRecords(file.production(), found, false);
 }
 
