@@ -10,7 +10,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kRuleGrey = 193;
-constexpr qreal kTitlePointSize = 13;
+constexpr int kTitleSize = 13;  // points, one pixel each as every size of the views
 // The cell tag of the header over the row titles (no right-hand rule).
 constexpr int kRowTitlesTag = 2;
 
@@ -22,7 +22,7 @@ void StripColorHeaderCell::paint(QPainter& painter, const QRect& frame, const QS
     painter.fillRect(frame, Qt::white);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPointSizeF(kTitlePointSize);
+    font.setPixelSize(kTitleSize);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, title);

@@ -117,16 +117,11 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 scheme.text = QColor(Qt::white);
             }
             paintBox(*painter, rect, scheme);
-            // The title, the description and, at the row's end, the duration in hours and
-            // minutes; the colour button opens the row's colour picker.
-            const QRect texts = textsBesideColorButton(rect);
-            const QString duration = durationText(*banner);
-            const int durationWidth = painter->fontMetrics().horizontalAdvance(duration);
-            const QRect durationRect(texts.right() - kTextInset - durationWidth, texts.top(),
-                                     durationWidth, texts.height());
-            paintTexts(*painter, texts.adjusted(0, 0, -(durationWidth + kTextInset), 0),
-                       scheme.text, banner->title(), banner->description(), rect.width() / 3);
-            painter->drawText(durationRect, Qt::AlignVCenter | Qt::AlignRight, duration);
+            // The title, then the duration in hours and minutes and the description; the colour
+            // button opens the row's colour picker.
+            paintTexts(*painter, textsBesideColorButton(rect), scheme.text, banner->title(),
+                       QStringLiteral("%1  %2").arg(durationText(*banner), banner->description()),
+                       rect.width() / 3);
             paintColorButton(*painter, rect, scheme.text);
             break;
         }

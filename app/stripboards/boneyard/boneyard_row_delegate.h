@@ -26,7 +26,7 @@ public:
     static QRect colorButtonRect(const QRect& row);
     // An episode heading: its open or closed toggle mark and its episode number.
     static QString episodeText(const kestrin::Episode& episode);
-    // What an unscheduled banner row shows at its end: its duration in hours and minutes.
+    // The duration an unscheduled banner row shows after its title, in hours and minutes.
     static QString durationText(const kestrin::Strip& banner);
 
 private:

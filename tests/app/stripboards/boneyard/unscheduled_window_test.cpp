@@ -344,6 +344,40 @@ TEST_F(UnscheduledWindowTest, AStandardBannersColourButtonOpensAPickerThatChange
               before);
 }
 
+// A series' boneyard: a standard banner and an unscheduled banner each with its colour button,
+// the banner with its description and duration, and an episode heading with its number.
+TEST_F(UnscheduledWindowTest, TheRowsOfASeriesBoneyardDrawTheirButtonsNumbersAndDurations) {
+    f.production().setProductionType(2);
+    ASSERT_TRUE(f.production().save());
+    kestrin::Episode episode;
+    episode.setEpisodeNumber(QStringLiteral("101"));
+    episode.setShowUnscheduledStripsFlag(1);
+    ASSERT_TRUE(episode.insertIntoDatabase(f.production(), true));
+    kestrin::Banner lunch;
+    lunch.setTitle(QStringLiteral("Lunch"));
+    lunch.setSortOrder(1);
+    lunch.setStripColorRed(255);
+    lunch.setStripColorGreen(230);
+    lunch.setStripColorBlue(160);
+    lunch.setStripColorAlpha(255);
+    lunch.setBorderColorAlpha(255);
+    lunch.setTextColorAlpha(255);
+    ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
+    const auto move = f.addStrip(QStringLiteral("Company move"), 2);
+    move->setDescription(QStringLiteral("To the harbour"));
+    move->setDurationMinutes(90);
+    move->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(move->save());
+    UnscheduledViewController window(f.production());
+    window.resize(1000, 420);
+    openOnFirstBanner(window);
+    ASSERT_GE(window.model(Table::Strips)->rowCount(), 1);
+    ASSERT_TRUE(window.lists().rows().front().isEpisode());
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_series_rows"));
+    EXPECT_EQ(shot.size, window.size());
+}
+
 // An episode heading shows its toggle mark and its number; a banner row its duration in hours
 // and minutes, none too.
 TEST(BoneyardRowTexts, AnEpisodeShowsItsNumberAndABannerItsDuration) {
