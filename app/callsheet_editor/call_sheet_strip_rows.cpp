@@ -21,7 +21,8 @@ namespace tarvo {
 void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
                                         const kestrin::StripBoard* board,
                                         const QString& stripBoardDayUUID,
-                                        const kestrin::RecordList<kestrin::Strip>& strips) {
+                                        const kestrin::RecordList<kestrin::Strip>& strips,
+                                        const QSet<QString>& plainTitles) {
     beginResetModel();
     m_looks.clear();
     m_stripTypes.clear();
@@ -46,6 +47,9 @@ void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
                                  : QString();
         ScheduleRowLook look =
             compactStripLook(production, board, *strip, schemes.of(production, *strip), date);
+        if (plainTitles.contains(strip->stripUUID())) {
+            givePlainTitle(look, *strip);
+        }
         // Scene and non-scene strips open in the strip window; a banner has nothing to open.
         look.openButton = strip->stripType() != kestrin::kBannerStrip;
         m_looks.push_back(std::move(look));

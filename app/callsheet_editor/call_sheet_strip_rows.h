@@ -10,6 +10,7 @@
 #include "kestrin/records/strip_board.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <vector>
 
@@ -29,10 +30,11 @@ public:
 
     // Works out the rows of the strips of the shoot day as shown on the board; a banner or
     // non-scene strip that follows the default colours takes them in memory. Without a board the
-    // rows have no marks.
+    // rows have no marks. The strips of `plainTitles` show their titles plain (givePlainTitle).
     void setStrips(kestrin::Production& production, const kestrin::StripBoard* board,
                    const QString& stripBoardDayUUID,
-                   const kestrin::RecordList<kestrin::Strip>& strips);
+                   const kestrin::RecordList<kestrin::Strip>& strips,
+                   const QSet<QString>& plainTitles = {});
     void clear();
     const ScheduleRowLook& look(int row) const;
 

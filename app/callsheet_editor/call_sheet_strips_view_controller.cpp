@@ -7,13 +7,19 @@
 #include "app/shell/document.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/scheduling_conflicts_alert.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/production.h"
+#include "kestrin/crew/department_changes.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_board_day_strips.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 #include <QListView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -81,15 +87,71 @@ void CallSheetStripsViewController::cleanHouse() {
 
 void CallSheetStripsViewController::refreshStrips() {
     cleanHouse();
+    m_plainTitles.clear();
     kestrin::Production* production = currentProduction();
     if (!production || !stripBoardDay()) {
         return;
     }
+    if (production != m_observed) {
+        m_connections.clear();
+        observe(*production);
+        m_observed = production;
+    }
     m_strips = std::make_unique<kestrin::RetainedRecords<kestrin::Strip>>(*production);
     kestrin::retainStripsForStripBoardDayUUIDInDayOrder(*production, m_strips->list(),
                                                         stripBoardDay()->stripBoardDayUUID());
+    remakeRows();
+}
+
+void CallSheetStripsViewController::remakeRows() {
+    kestrin::Production* production = currentProduction();
+    if (!production || !stripBoardDay() || !m_strips) {
+        return;
+    }
     m_model->setStrips(*production, stripBoard().get(), stripBoardDay()->stripBoardDayUUID(),
-                       m_strips->list());
+                       m_strips->list(), m_plainTitles);
+}
+
+bool CallSheetStripsViewController::lists(const QString& stripUUID) const {
+    const auto& shown = strips();
+    return std::any_of(shown.begin(), shown.end(), [&stripUUID](const kestrin::StripPtr& strip) {
+        return strip->stripUUID() == stripUUID;
+    });
+}
+
+void CallSheetStripsViewController::observe(kestrin::Production& production) {
+    auto& strips = production.changes<kestrin::StripChanges>();
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripChanged, this,
+                              [this](const QString& stripUUID) {
+                                  if (lists(stripUUID)) {
+                                      m_plainTitles.remove(stripUUID);
+                                      remakeRows();
+                                  }
+                              }));
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripTitleChanged, this,
+                              [this](const QString& stripUUID) {
+                                  if (lists(stripUUID)) {
+                                      m_plainTitles.insert(stripUUID);
+                                      remakeRows();
+                                  }
+                              }));
+    const auto ofStrip = [this](const QString& stripUUID) {
+        if (lists(stripUUID)) {
+            remakeRows();
+        }
+    };
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripEighthsChanged, this, ofStrip));
+    m_connections.add(connect(&production.changes<kestrin::CastChanges>(),
+                              &kestrin::CastChanges::stripCharactersChanged, this, ofStrip));
+    const auto anyStrip = [this] { remakeRows(); };
+    m_connections.add(connect(&production.changes<kestrin::StripStyleChanges>(),
+                              &kestrin::StripStyleChanges::productionStripColorsChanged, this,
+                              anyStrip));
+    m_connections.add(connect(&production.changes<kestrin::DepartmentChanges>(),
+                              &kestrin::DepartmentChanges::departmentMarkerChanged, this,
+                              anyStrip));
+    m_connections.add(connect(&production.changes<kestrin::TypeListChanges>(),
+                              &kestrin::TypeListChanges::dayNightsChanged, this, anyStrip));
 }
 
 AlertViewController* CallSheetStripsViewController::showCautions(int row) {

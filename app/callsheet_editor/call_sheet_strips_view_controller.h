@@ -7,9 +7,11 @@
 
 #include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/shell/dialogs/shown_alert.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 
+#include <QSet>
 #include <memory>
 
 class QListView;
@@ -49,7 +51,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The announcements a strip row follows: a strip announced changed fills its row again, one
+    // whose title alone was announced shows it plain, and the colours, cast, markers, day or
+    // night titles and lengths are shown anew.
+    void observe(kestrin::Production& production);
+    bool lists(const QString& stripUUID) const;
+    // The rows made again from the listed strips, as they stand now.
+    void remakeRows();
+
     std::unique_ptr<kestrin::RetainedRecords<kestrin::Strip>> m_strips;
+    kestrin::ChangeConnections m_connections;
+    kestrin::Production* m_observed = nullptr;
+    QSet<QString> m_plainTitles;
     QListView* m_tvStrips = nullptr;
     CallSheetStripRowsModel* m_model = nullptr;
     ShownAlert m_shownAlert;

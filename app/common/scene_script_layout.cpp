@@ -25,7 +25,6 @@ constexpr float kHeightPadding = 12.0f;
 // Room left right of a paragraph that the pane is too narrow for: what the frame reaching
 // furthest (a dual dialogue's right column, 272 + 222 points) leaves in a pane of the default
 // width.
-constexpr float kRightMargin = 6.0f;
 constexpr float kNarrowestParagraph = 60.0f;
 
 struct Format {
@@ -88,14 +87,14 @@ bool hasCounterpart(const kestrin::ScriptPart& part,
 ScriptLayout layOutScript(kestrin::Production& production,
                           const std::vector<SceneParagraphs>& scenes,
                           const kestrin::RecordList<kestrin::ScriptPart>* compared,
-                          const TextHeightFunction& heightOf, float width) {
+                          const TextHeightFunction& heightOf) {
     ScriptLayout layout;
-    layout.width = std::max(width, kNarrowestScriptPaneWidth);
+    layout.width = kScriptPaneWidth;
     const float base = scriptBaseLeft(production);
     const Format dialogue = formatFor(production, kPartDialogue);
     float y = kTopMargin;
 
-    // The pane widens to hold a paragraph that even at its narrowest does not fit.
+    // The pane widens to hold a paragraph that does not fit in it, whose text it would cut off.
     float reached = layout.width;
     const auto frameFor = [&](const kestrin::Scene& scene, const kestrin::ScriptPart& part,
                               bool first, float x, float formatWidth, const Format& format,
@@ -107,9 +106,9 @@ ScriptLayout layOutScript(kestrin::Production& production,
         frame.partType = part.partType();
         frame.x = x;
         frame.y = y;
-        frame.width =
-            std::max(std::min(formatWidth, layout.width - kRightMargin - x), kNarrowestParagraph);
-        reached = std::max(reached, x + frame.width + kRightMargin);
+        // A format whose right indent is not past its left would leave no room for the text.
+        frame.width = std::max(formatWidth, kNarrowestParagraph);
+        reached = std::max(reached, x + frame.width);
         frame.text = display.text;
         frame.textOffset = display.textOffset;
         frame.alignment = useAlignment ? format.alignment : ParagraphAlignment::Default;

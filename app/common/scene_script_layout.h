@@ -42,10 +42,9 @@ struct ScriptParagraphFrame {
     bool rightColumn = false;
 };
 
-// The pane's width before it knows its place, and the narrowest it lays out in (narrower places
-// scroll sideways).
+// The pane's width, whatever the width of the place it is shown in (a narrower place scrolls
+// sideways).
 inline constexpr float kScriptPaneWidth = 500;
-inline constexpr float kNarrowestScriptPaneWidth = 300;
 
 struct ScriptLayout {
     std::vector<ScriptParagraphFrame> frames;  // in the order the views are made
@@ -59,16 +58,15 @@ using TextHeightFunction = std::function<float(const QString& text, float width)
 
 // The base left of the layout: the Action format's left indent x 72, cut to whole points.
 float scriptBaseLeft(kestrin::Production& production);
-// Lays the scenes out from the top (y 10), one after another without a gap, in a pane `width`
-// wide (at least kNarrowestScriptPaneWidth). A paragraph keeps its format's place and width where
-// the pane has room for it; in a narrower pane it ends 6 points short of the pane's right edge
-// (never narrower than 60 points, the pane then as wide as it needs). With `compared`, a
+// Lays the scenes out from the top (y 10), one after another without a gap, in a pane 500 points
+// wide. Each paragraph takes its format's place and width (at least 60 points); a paragraph
+// reaching past the pane's edge widens the pane to hold it. With `compared`, a
 // paragraph without a counterpart among those paragraphs (an equal text, and for a speech an
 // equal cue) is red.
 ScriptLayout layOutScript(kestrin::Production& production,
                           const std::vector<SceneParagraphs>& scenes,
                           const kestrin::RecordList<kestrin::ScriptPart>* compared,
-                          const TextHeightFunction& heightOf, float width = kScriptPaneWidth);
+                          const TextHeightFunction& heightOf);
 // Whether the compared paragraphs hold a counterpart of the paragraph.
 bool hasCounterpart(const kestrin::ScriptPart& part,
                     const kestrin::RecordList<kestrin::ScriptPart>& compared);

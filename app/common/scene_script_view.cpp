@@ -105,33 +105,24 @@ void SceneScriptView::releaseParts() {
     m_parts.clear();
 }
 
-float SceneScriptView::paneWidth() const {
-    return m_viewport ? static_cast<float>(m_viewport->width()) : kScriptPaneWidth;
-}
-
 void SceneScriptView::followParent() {
-    if (m_viewport) {
-        m_viewport->removeEventFilter(this);
-    }
     QWidget* parent = parentWidget();
     const auto* area =
         parent ? qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
     m_viewport = area && area->viewport() == parent ? parent : nullptr;
     if (m_viewport) {
-        m_viewport->installEventFilter(this);
         reflow();
     }
 }
 
 void SceneScriptView::reflow() {
-    if (!m_layoutPending && paneWidth() == m_laidOutIn) {
+    if (!m_layoutPending) {
         return;
     }
     m_layoutPending = false;
-    m_laidOutIn = paneWidth();
     MeasuredTexts measured;
     ScriptLayout layout =
-        layOutScript(m_production, m_sceneParagraphs, nullptr, measured.measuring(), m_laidOutIn);
+        layOutScript(m_production, m_sceneParagraphs, nullptr, measured.measuring());
     // The same paragraphs in the same order: each moves to its new frame, red as it was.
     for (std::size_t index = 0; index < m_paragraphs.size() && index < layout.frames.size();
          ++index) {
@@ -151,13 +142,6 @@ bool SceneScriptView::event(QEvent* event) {
         reflow();
     }
     return QWidget::event(event);
-}
-
-bool SceneScriptView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_viewport && event->type() == QEvent::Resize) {
-        reflow();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 kestrin::ScriptPartPtr SceneScriptView::partForUUID(const QString& scriptPartUUID) const {
@@ -206,14 +190,13 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
         m_parts.insert(m_parts.end(), entry.parts.begin(), entry.parts.end());
         m_sceneParagraphs.push_back(std::move(entry));
     }
-    m_laidOutIn = paneWidth();
-    // A hidden pane lays its paragraphs out once shown, in the width it is shown in.
+    // A hidden pane lays its paragraphs out once shown.
     m_layoutPending = m_viewport && !m_viewport->isVisible();
     const auto unmeasured = [](const QString&, float) { return 0.0f; };
     MeasuredTexts measured;
     m_layout = layOutScript(
         m_production, m_sceneParagraphs, m_compareWithScene ? &compared.list() : nullptr,
-        m_layoutPending ? TextHeightFunction(unmeasured) : measured.measuring(), m_laidOutIn);
+        m_layoutPending ? TextHeightFunction(unmeasured) : measured.measuring());
 
     m_paragraphs.clear();
     m_paragraphs.reserve(m_layout.frames.size());

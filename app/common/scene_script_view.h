@@ -3,9 +3,9 @@
 // text: ranges for a strip (highlighted yellow), whole paragraphs by dragging across them, or one
 // paragraph for the paragraph editor; an element's script text underlined; and, against another
 // version of the scene, its changed paragraphs in red. Owners place the view in a scroll area of
-// their own; the view then takes the width of the area's viewport and lays its paragraphs out
-// again when that width changes (see layOutScript). While that viewport is hidden, the paragraphs
-// are placed without measuring their texts, and laid out when it is shown or first painted.
+// their own; the view is 500 points wide whatever the area's width (a narrower area scrolls
+// sideways; see layOutScript). While that viewport is hidden, the paragraphs are placed without
+// measuring their texts, and laid out when it is shown or first painted.
 
 #pragma once
 
@@ -87,7 +87,6 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -97,12 +96,10 @@ protected:
 
 private:
     void releaseParts();
-    // The width to lay out in: the scroll area's viewport's once the view is its widget.
-    float paneWidth() const;
     // Follows the viewport the view was put into (none when its parent is no scroll area's).
     void followParent();
-    // Lays the shown paragraphs out again in the pane's width (when it changed, or the layout
-    // waits for the pane to be shown); marks and selections stay.
+    // Lays the shown paragraphs out once the pane they were placed in unmeasured is shown; marks
+    // and selections stay.
     void reflow();
     kestrin::ScriptPartPtr partForUUID(const QString& scriptPartUUID) const;
 
@@ -113,8 +110,7 @@ private:
     // The shown scenes with their paragraphs (uses held by m_parts), for laying them out again.
     std::vector<SceneParagraphs> m_sceneParagraphs;
     QPointer<QWidget> m_viewport;
-    float m_laidOutIn = kScriptPaneWidth;  // the pane width the paragraphs were laid out in
-    bool m_layoutPending = false;          // placed unmeasured in a hidden pane
+    bool m_layoutPending = false;  // placed unmeasured in a hidden pane
     std::vector<std::unique_ptr<ScriptParagraph>> m_paragraphs;
     // The paragraph the mouse went down in, and where in its text.
     ScriptParagraph* m_pressed = nullptr;

@@ -37,7 +37,6 @@
 #include "kestrin/scenes/scene_changes.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
-#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/settings_changes.h"
@@ -52,6 +51,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <limits>
 
 namespace tarvo {
 
@@ -97,16 +97,9 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
                                &kestrin::Production::subtitle);
         }
     });
-    // Each field takes the length its column allows; a longer text is refused and told.
-    const kestrin::TableDef* productionTable =
-        kestrin::catalogue::tableNamed(kestrin::DatabaseKind::Production, "tblProduction");
-    const std::pair<QLineEdit*, const char*> limitedFields[] = {{m_tfTitle, "Title"},
-                                                                {m_tfSubtitle, "Subtitle"}};
-    for (const auto& [field, column] : limitedFields) {
-        ColumnTextLimit::apply(field, *productionTable, column, [this, field](qsizetype limit) {
-            showAlert(QStringLiteral("messageOnly"), tr("Production"),
-                      ColumnTextLimit::refusalMessage(limit), tr("Ok"), QString(), field);
-        });
+    // The title and subtitle take any text, however long (the file keeps it whole).
+    for (QLineEdit* field : {m_tfTitle, m_tfSubtitle}) {
+        field->setMaxLength(std::numeric_limits<int>::max());
     }
     ColumnTextLimit::apply(
         m_tfSceneNumber, kestrin::Scene::tableDef(), "SceneNumber", [this](qsizetype limit) {
@@ -235,6 +228,11 @@ const kestrin::Participant* ScenesWindow::user() const {
     return m_production ? m_production->currentUser().get() : nullptr;
 }
 
+const QStringList& ScenesWindow::acts() const {
+    static const QStringList kNone;
+    return m_production ? m_production->acts() : kNone;
+}
+
 void ScenesWindow::showReadOnlyState() {
     const QString base = m_document ? m_document->baseFileName() : QString();
     const bool readOnly = m_document && m_document->isReadOnly();
@@ -268,7 +266,7 @@ void ScenesWindow::observeNotifications() {
     for (const auto signal : {&kestrin::StripChanges::stripAddedForScene,
                               &kestrin::StripChanges::stripRemovedForScene}) {
         m_changeConnections.add(connect(&strips, signal, this, [this](const QString& sceneUUID) {
-            if (m_scene && sceneUUID == m_scene->key()) {
+            if (m_scene && sceneUUID == m_scene->key() && !m_savingStrip) {
                 refreshStrips();
             }
         }));
@@ -358,8 +356,6 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     m_stripsModel.setRecords(&m_stripScenes);
     m_notesModel.setRecords(&m_notes);
     m_shotsModel.setRecords(&m_sceneShots);
-    m_acts.clear();
-    kestrin::loadActs(*production, m_acts);
     observeNotifications();
 
     // Script managers: every participant, the file creator first.
@@ -449,8 +445,15 @@ void ScenesWindow::configureForCurrentUser() {
     const bool owner = current->fileOwnerFlag() == 1 && !readOnly;
     m_recoverDeletedStripsAction->setEnabled(!readOnly);
     if (current->fileOwnerFlag() == 1 || current->fileOwnerFlag() == 0) {
-        m_tfTitle->setReadOnly(!owner);
-        m_tfSubtitle->setReadOnly(!owner);
+        // Without owner rights the title and subtitle can be neither edited nor selected.
+        for (QLineEdit* field : {m_tfTitle, m_tfSubtitle}) {
+            field->setReadOnly(!owner);
+            field->setFocusPolicy(owner ? Qt::StrongFocus : Qt::NoFocus);
+            field->setAttribute(Qt::WA_TransparentForMouseEvents, !owner);
+            if (!owner) {
+                field->deselect();
+            }
+        }
         m_cmdSearchProductionCompany->setEnabled(owner);
         m_cmdRemoveProductionCompany->setEnabled(owner);
         m_cmdAddEpisode->setVisible(owner && m_production->productionType() ==

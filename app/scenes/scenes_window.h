@@ -303,7 +303,8 @@ public:
     const kestrin::RecordList<kestrin::StripScene>& stripScenes() const { return m_stripScenes; }
     const kestrin::RecordList<kestrin::Note>& notes() const { return m_notes; }
     const kestrin::RecordList<kestrin::SceneShot>& sceneShots() const { return m_sceneShots; }
-    const QStringList& acts() const { return m_acts; }
+    // The production's act names (its set-up fills them; acts added here join them).
+    const QStringList& acts() const;
     SceneScriptView* sceneScriptView() const { return m_sceneScriptView; }
     // The alert shown last in a popover (null once it closed).
     AlertViewController* popoverAlert() const;
@@ -441,6 +442,7 @@ private:
     kestrin::Production* m_production = nullptr;
     bool m_windowShouldClose = false;
     bool m_skipIt = false;
+    bool m_savingStrip = false;  // a strip of this window's is being saved
     bool m_skipFirstSceneVisible = false;
     int m_whichScenesShowing = 0;
     QString m_lastSceneSearchCriteria;
@@ -459,7 +461,6 @@ private:
     kestrin::RecordList<kestrin::StripScene> m_stripScenes;
     kestrin::RecordList<kestrin::Episode> m_episodes;
     kestrin::RecordList<kestrin::Participant> m_scriptManagers;
-    QStringList m_acts;
     std::unique_ptr<QTimer> m_dataUpdatesTimer;
     std::unique_ptr<DataSharingCancellation> m_cancellation;
     kestrin::ChangeConnections m_changeConnections;

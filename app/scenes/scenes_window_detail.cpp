@@ -127,7 +127,7 @@ void fillCombo(QComboBox* box, const QStringList& texts) {
 }  // namespace
 
 void ScenesWindow::reloadDetailCombos() {
-    fillCombo(m_cmbAct, m_acts);
+    fillCombo(m_cmbAct, m_production->acts());
     QStringList dayNights;
     for (const auto& dayNight : keptList<kestrin::DayNight>(*m_production)) {
         dayNights.append(dayNight->title());
@@ -157,7 +157,7 @@ void ScenesWindow::showSceneHeaderFields() {
     m_lblScriptPage->setText(tr("Page: %1").arg(scene.scriptPageNumber()));
     {
         const QSignalBlocker blocker(m_cmbAct);
-        m_cmbAct->setCurrentIndex(static_cast<int>(m_acts.indexOf(scene.act())));
+        m_cmbAct->setCurrentIndex(static_cast<int>(m_production->acts().indexOf(scene.act())));
         m_cmbAct->setEditText(scene.act());
     }
     m_lblSceneHeading->setText(kestrin::sceneHeading(scene));
@@ -290,14 +290,15 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         if (!m_cmbAct->isEnabled()) {
             return;
         }
-        const SceneWrite act = changeAct(*m_production, m_scene, m_acts, m_cmbAct->currentText());
+        const SceneWrite act =
+            changeAct(*m_production, m_scene, m_production->acts(), m_cmbAct->currentText());
         if (act == SceneWrite::Failed) {
             sceneNotSaved();
         } else if (act == SceneWrite::Saved) {
             const QSignalBlocker blocker(m_cmbAct);
             m_cmbAct->clear();
-            m_cmbAct->addItems(m_acts);
-            m_cmbAct->setCurrentIndex(static_cast<int>(m_acts.indexOf(scene.act())));
+            m_cmbAct->addItems(m_production->acts());
+            m_cmbAct->setCurrentIndex(static_cast<int>(m_production->acts().indexOf(scene.act())));
         }
     }
 }
@@ -321,13 +322,14 @@ void ScenesWindow::dayNightChosen(int index) {
 }
 
 void ScenesWindow::actChosen(int index) {
-    if (m_skipIt || !m_scene || index < 0 || index >= m_acts.size()) {
+    if (m_skipIt || !m_scene || index < 0 || index >= m_production->acts().size()) {
         return;
     }
     if (!chosenFromListIsStored()) {
         return;
     }
-    if (!changeSceneText(*m_production, m_scene, kestrin::SceneTextColumn::Act, m_acts[index])) {
+    if (!changeSceneText(*m_production, m_scene, kestrin::SceneTextColumn::Act,
+                         m_production->acts()[index])) {
         sceneNotSaved();
     }
 }

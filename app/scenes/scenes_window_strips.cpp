@@ -111,27 +111,29 @@ void ScenesWindow::saveStrip(AddStripSheet* sheet) {
     values.isPartial = sheet->isPartial();
     ScriptSelection empty;
     ScriptSelection& selection = m_sceneScriptView ? m_sceneScriptView->selection() : empty;
+    // The list takes the new strip last, where it stays until the list is next refreshed: the
+    // announcement of this save does not rebuild it.
+    m_savingStrip = true;
     const auto link = saveSceneStrip(*m_production, *scene, values, selection, *current);
+    m_savingStrip = false;
     if (m_sceneScriptView) {
         m_sceneScriptView->clearHighlights();
-    }
-    if (link) {
-        kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::StripScene>{link},
-                                false);
     }
     dismissSheet(sheet);
     if (!link) {
         m_services.showMessage(tr("New Strip"),
                                tr("The strip could not be saved. Nothing was changed."));
-    }
-    if (scene != m_scene) {
         return;
     }
-    refreshStrips();
-    const int row = link ? m_stripsModel.rowOfStrip(link->stripUUID()) : -1;
-    if (row >= 0) {
-        m_tvStrips->setCurrentIndex(m_stripsModel.index(row));
+    if (scene != m_scene) {
+        kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::StripScene>{link},
+                                false);
+        return;
     }
+    m_stripsModel.setRecords(nullptr);
+    m_stripScenes.push_back(link);  // with the use the save took for it
+    m_stripsModel.setRecords(&m_stripScenes);
+    m_tvStrips->setCurrentIndex(m_stripsModel.index(static_cast<int>(m_stripScenes.size()) - 1));
 }
 
 void ScenesWindow::cancelStripAdd(AddStripSheet* sheet) {
@@ -194,10 +196,8 @@ void ScenesWindow::selectStripViewWantsToSaveStrips(
             work.commit();
         }
     }
+    // The strips list shows a restored link of the shown scene at its next refresh.
     dismissSheet(sheet);
-    // The restored links of the shown scene show at once.
-    refreshStrips();
-    configureStripsButtons();
 }
 
 void ScenesWindow::openStrip(const QString& stripUUID) {

@@ -32,8 +32,8 @@ namespace tarvo {
 namespace {
 
 const QStringList& fileItems() {
-    static const QStringList items{"menuFNew", "menuFNewSeries", "menuFOpen", "menuFOpenRecent",
-                                   "menuFClose"};
+    static const QStringList items{"menuFNew",        "menuFNewSeries", "menuFOpen",
+                                   "menuFOpenRecent", "menuFClose",     "menuFSaveAs"};
     return items;
 }
 
@@ -73,8 +73,9 @@ void AppController::registerShellCommands() {
             window->close();
         }
     });
-    // A production file is always current and never saved under another name, so the File menu
-    // has no Save As.
+    // A production file is always current and never saved under another name: Save As changes
+    // nothing and shows nothing.
+    m_commands.addApplicationCommand(QStringLiteral("fileSaveAs"), [](const QString&) {});
     m_commands.addApplicationCommand(QStringLiteral("terminate"),
                                      [this](const QString&) { quitClosingProductions(); });
     m_commands.addApplicationCommand(QStringLiteral("checkForUpdates"), [this](const QString&) {
@@ -118,6 +119,7 @@ void AppController::declareShellItems() {
         {G::FileOpen, 40, "menuFOpenRecent", "openRecent", tr("Open Recent"), K::UnknownKey,
          MenuItemKind::RecentFiles},
         {G::FileClose, 10, "menuFClose", "performClose", tr("Close"), K::Close},
+        {G::FileClose, 20, "menuFSaveAs", "fileSaveAs", tr("Save As…"), K::SaveAs},
         {G::FileOptions, 10, "mnuFCheckForUpdatesWhenOpeningFile", "checkForUpdatesWhenOpeningFile",
          tr("Check for Updates When Opening a File"), K::UnknownKey, MenuItemKind::Check},
         {G::FilePublishFrequency, 10, "mnuFSPManually", "publishManually", tr("Manually"),

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -283,6 +284,7 @@ private:
         QString listTitle;
         quint64 inFrontSince = 0;  // when the user was last in it: higher is later
         QString frameKey;          // the user default keeping its frame
+        QSize leastKeptFrame;      // a smaller kept frame is not used (WindowRoute)
     };
     void noteInFront(const QWidget* window);
     // Before a new window first shows: its kept frame (else its own size, its menu bar whole) on

@@ -47,7 +47,7 @@ void Document::addWindowController(QWidget* window, const QString& className) {
     }
     const QString kind = className.isEmpty() ? QString::fromLatin1(kMainWindowClass) : className;
     m_windows.append(WindowEntry{window, kind, QString(), QString(), QString(), ++m_inFrontCount,
-                                 windowFrameKey(kind)});
+                                 windowFrameKey(kind), QSize()});
     // The menu bar first: the read-only bar goes under it.
     m_services.mainMenu().attachMenuBar(window);
     ReadOnlyBar::attach(window, *this);
@@ -92,7 +92,7 @@ void Document::placeWindow(QWidget* window) {
         if (entry.window.data() == window) {
             const QMenuBar* bar = MainMenu::menuBarOf(window);
             restoreWindowFrame(*window, entry.frameKey, bar ? bar->sizeHint().width() : 0,
-                               kestrin::UserDefaults::standard());
+                               kestrin::UserDefaults::standard(), entry.leastKeptFrame);
             placeOffWindowsOfItsKind(*window);
             return;
         }
@@ -190,6 +190,7 @@ RouteResult Document::openWindow(const WindowRoute& route) {
     if (!route.frameKey.isEmpty()) {
         entry.frameKey = route.frameKey;
     }
+    entry.leastKeptFrame = route.leastKeptFrame;
     routed->setRouteArguments(route.arguments);
     if (!route.title.isEmpty()) {
         window->setWindowTitle(route.title.contains(QLatin1String("%1"))

@@ -131,9 +131,14 @@ void placeOffWindowsOfItsKind(QWidget& window) {
 }
 
 void restoreWindowFrame(QWidget& window, const QString& key, int leastWidth,
-                        kestrin::UserDefaults& defaults) {
+                        kestrin::UserDefaults& defaults, const QSize& leastKeptFrame) {
     const QSize minimum = smallestSizeOf(window);
     const QRect kept = frameFromText(defaults.stringForKey(key));
+    if (leastKeptFrame.isValid() && (!kept.isValid() || kept.width() < leastKeptFrame.width() ||
+                                     kept.height() < leastKeptFrame.height())) {
+        window.resize(leastKeptFrame);
+        return;
+    }
     QRect wanted;
     QScreen* screen = nullptr;
     if (kept.isValid() && !kept.isEmpty()) {

@@ -47,9 +47,10 @@ void placeOffWindowsOfItsKind(QWidget& window);
 
 // Main thread only. Sets the geometry of a window not yet shown from the frame kept under `key`,
 // else from its own size (at least `leastWidth` wide) centred on the screen, fitted to the room of
-// the screen it will be on.
+// the screen it will be on. With a valid `leastKeptFrame`, a kept frame narrower or lower than it
+// (or none) gives the window that size at its own place instead.
 void restoreWindowFrame(QWidget& window, const QString& key, int leastWidth,
-                        kestrin::UserDefaults& defaults);
+                        kestrin::UserDefaults& defaults, const QSize& leastKeptFrame = QSize());
 // Main thread only. Gives a window not yet shown its own size (its layout's, unless it was sized;
 // at least `leastWidth` wide) centred on the screen, fitted to the screen's room: a window of no
 // kind (a master window).

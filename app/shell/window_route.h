@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QVariantMap>
 
@@ -47,6 +48,9 @@ struct WindowRoute {
     QVariantMap arguments;          // what the window is about, read by the window itself
     bool refresh = true;            // refresh a new window once it is shown
     QString frameKey;  // the user default keeping the window's frame; empty: its class's own
+    // When valid, a kept frame narrower or lower than this (or none) is not used: the window
+    // takes this size at its own place.
+    QSize leastKeptFrame;
 
     // Sets the storyboard, identifier and lookup class of `window`.
     void setWindow(const WindowIdentifier& window) {

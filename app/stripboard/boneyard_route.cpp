@@ -1,6 +1,5 @@
 #include "app/stripboard/boneyard_route.h"
 
-#include "app/shell/title_text.h"
 #include "app/stripboard/tr.h"
 
 #include <QCoreApplication>
@@ -18,8 +17,8 @@ WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& st
     route.setWindow(kUnscheduledWindow);
     route.key = stripBoardUUID;
     // "%1" is the file's name, filled in by the document.
-    route.title = withTitleKindOnce(Tr::tr("%1 - Boneyard for %2 Stripboard"), QStringLiteral("%2"),
-                                    stripBoardTitle);
+    route.title =
+        Tr::tr("%1 - Boneyard for %2 Stripboard").replace(QStringLiteral("%2"), stripBoardTitle);
     route.arguments.insert(kBoneyardRouteStripBoardUUIDKey, stripBoardUUID);
     return route;
 }

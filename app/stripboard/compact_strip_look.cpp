@@ -70,6 +70,16 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
     return look;
 }
 
+void givePlainTitle(ScheduleRowLook& look, const kestrin::Strip& strip) {
+    if (strip.stripType() != kestrin::kSceneStrip) {
+        return;
+    }
+    look.title = strip.title();
+    if (look.skinny) {
+        look.skinny->title = strip.title();
+    }
+}
+
 SkinnyStripTexts sceneStripTexts(kestrin::Production& production, const kestrin::Strip& strip) {
     SkinnyStripTexts texts;
     texts.scene = true;

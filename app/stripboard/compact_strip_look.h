@@ -27,6 +27,10 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
                                  const QString& scheduledDate,
                                  kestrin::AvailabilityBook* book = nullptr);
 
+// After an announcement of the strip's new title alone, a scene strip row shows its title plain,
+// without the episode of a series, until it is filled again.
+void givePlainTitle(ScheduleRowLook& look, const kestrin::Strip& strip);
+
 // The texts of a scene strip's row and of a non-scene strip's row.
 SkinnyStripTexts sceneStripTexts(kestrin::Production& production, const kestrin::Strip& strip);
 SkinnyStripTexts nonSceneStripTexts(kestrin::Production& production, const kestrin::Strip& strip);

@@ -16,10 +16,9 @@ namespace tarvo {
 namespace {
 
 // Whether every item (those without ":" passed over) is a complete "ScheduledStrip" whose strip
-// `takes` (a scene strip not on the day), and there is one at least.
+// `takes` (a scene strip not on the day); a drag of none of them is taken too.
 bool everyScheduledStrip(const QStringList& items,
                          const std::function<bool(const QString& stripUUID)>& takes) {
-    bool any = false;
     for (const QString& text : items) {
         if (!StripboardItem::isItem(text)) {
             continue;
@@ -29,9 +28,8 @@ bool everyScheduledStrip(const QStringList& items,
             !takes(item.recordUUID())) {
             return false;
         }
-        any = true;
     }
-    return any;
+    return true;
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ void DragDropImageView::mouseMoveEvent(QMouseEvent* event) {
             QApplication::startDragDistance()) {
         return;
     }
+    newDrag()->exec(Qt::CopyAction);
+}
+
+QDrag* DragDropImageView::newDrag() {
     auto* mime = new QMimeData;
     // An unknown type carries the empty string, which every reader passes over.
     mime->setText(dragString());
@@ -49,7 +53,9 @@ void DragDropImageView::mouseMoveEvent(QMouseEvent* event) {
     painter.drawPixmap(0, 0, image);
     painter.end();
     drag->setPixmap(faded);
-    drag->exec(Qt::CopyAction);
+    // The image's corner stands 16 points above and left of the mouse.
+    drag->setHotSpot(QPoint(16, 16));
+    return drag;
 }
 
 }  // namespace tarvo

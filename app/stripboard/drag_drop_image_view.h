@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QString>
 
+class QDrag;
+
 namespace tarvo {
 
 class DragDropImageView : public QLabel {
@@ -20,6 +22,9 @@ public:
     void setAllowDrag(bool allow) { m_allowDrag = allow; }
     // The string a drag of the image carries ("" for an unknown object type).
     QString dragString() const;
+    // A drag of the image, not yet run: its string, the image at half opacity, held 16 points
+    // right of and below its corner.
+    QDrag* newDrag();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -8,10 +8,6 @@
 #include <QList>
 #include <QStringList>
 
-namespace kestrin {
-class UnitOfWork;
-}
-
 namespace tarvo {
 
 class StripBoardSchedule;
@@ -28,16 +24,17 @@ public:
     // would land outside a day: with end-of-day rows on, an end-of-day row (or nothing) is met
     // walking up before a day.
     bool refusesStrips(const QStringList& entries, int selectedRow) const;
-    // Moves the entries to the selected row, one unit of work: a day (its strips riding with it)
-    // just above the row, else the strips below the row in the order cut. A day put above a strip
-    // takes the strips shown from that row to the next day after its own (on its last side). A
-    // day whose block would not move (no row selected, or the row inside the day's own block)
-    // stays. A failed write is rolled back and the rows read again; answers whether it was kept.
+    // Moves the entries to the selected row, in list order, in one unit of work: each day (its
+    // strips riding with it) just above the row, after the days put there before it; each strip
+    // entry just below the row, after the strips put there before it (at the top without a
+    // selected row). The strip entries a day's relocation added for the strips under it are not
+    // moved on their own: a day keeps its strips. A day put above a strip takes the strips shown
+    // from that row to the next day after its own (on its last side). A day whose block would not
+    // move (no row selected, or the row inside the day's own block) stays. A failed write is
+    // rolled back and the rows read again; answers whether it was kept.
     bool insertSelectedItems(const QStringList& entries, int selectedRow);
 
 private:
-    bool moveDayBlock(const QString& dayUUID, int selected, kestrin::UnitOfWork& work);
-
     StripBoardSchedule& m_schedule;
 };
 

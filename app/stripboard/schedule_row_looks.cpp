@@ -343,7 +343,7 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
             production, *board, *entity.endOfDay()->stripBoardDay(), boardFacts(), schemeOf);
         look.title = text.title;
         look.scheme = text.scheme;
-        look.overrun = text.overrun;
+        look.overrun = text.overrun && !m_endOfDayRedLifted;
     }
     look.height = kFixedRowHeight;
     return look;
@@ -380,8 +380,12 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
         return look;
     };
     if (!styled) {
-        return withButtons(
-            compactStripLook(production, board.get(), *strip, scheme, date, &m_availability));
+        ScheduleRowLook look =
+            compactStripLook(production, board.get(), *strip, scheme, date, &m_availability);
+        if (m_plainTitles.contains(strip->stripUUID())) {
+            givePlainTitle(look, *strip);
+        }
+        return withButtons(std::move(look));
     }
     ScheduleRowLook look;
     look.title = strip->title();

@@ -85,6 +85,18 @@ public:
     // facts and availability and every strip's text sources with all.
     void forget(const void* identity);
     void forgetAll();
+    // The strip's title was announced alone: its row shows the title plain (givePlainTitle) until
+    // the strip is announced changed, which fills the row again.
+    void showPlainTitle(const QString& stripUUID) { m_plainTitles.insert(stripUUID); }
+    void fillAgain(const QString& stripUUID) { m_plainTitles.remove(stripUUID); }
+    // The rows are made anew (the list reloaded): every one is filled again.
+    void fillAllAgain() {
+        m_plainTitles.clear();
+        m_endOfDayRedLifted = false;
+    }
+    // The work days' end-of-day colours changed: the end-of-day rows take the scheme's text colour,
+    // an overrun day's red too, until the rows are made anew.
+    void liftEndOfDayRed() { m_endOfDayRedLifted = true; }
     // Whether the row is a strip drawn from its board's style.
     bool isStyledStrip(int row) const;
 
@@ -121,6 +133,8 @@ private:
     bool m_hasNonSceneStyle = false;
     int m_minimumWindowWidth = 1189;
     QHash<const void*, ScheduleRowLook> m_looks;
+    QSet<QString> m_plainTitles;  // strips whose rows show their titles plain
+    bool m_endOfDayRedLifted = false;
     QHash<int, std::array<qint64, 12>> m_settingComponents;
     StripRowSchemes m_pairSchemes;
     std::optional<ScheduleBoardFacts> m_facts;

@@ -30,12 +30,8 @@ StripBoardApprovalRowText StripBoardApprovalRow::fill(kestrin::Production& produ
     text.approverName = nameOf(production, approval.participantUUID());
     if (!approval.approvedByUUID().isEmpty()) {
         text.approvedByName = nameOf(production, approval.approvedByUUID());
-        // Short date and time; an approval of an older file, which kept its day alone (stored
-        // as that day's midnight), shows the day.
-        const QString& moment = approval.approvedDateTime();
-        text.approvedDate = moment.endsWith(QLatin1String(" 00:00:00"))
-                                ? kestrin::localizedShortDateStringForDays(1, moment.left(10))
-                                : kestrin::localizedShortDateTimeStringForDateTime(moment);
+        text.approvedDate =
+            kestrin::localizedShortDateTimeStringForDateTime(approval.approvedDateTime());
         if (approval.approvalMethod() == 1) {
             text.approvedMethod = Tr::tr("Digital");
         } else if (approval.approvalMethod() == 2) {

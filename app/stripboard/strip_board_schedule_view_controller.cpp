@@ -241,15 +241,22 @@ void StripBoardScheduleViewController::buildView() {
             &StripBoardScheduleViewController::showCautions);
     connect(m_table, &ScheduleTableView::rowDoubleClicked, this,
             &StripBoardScheduleViewController::rowDoubleClicked);
-    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { m_looks->forgetAll(); });
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] {
+        m_looks->forgetAll();
+        m_looks->fillAllAgain();
+    });
     m_deleteStrips->hide();
     m_copyStrip->hide();
 }
 
 void StripBoardScheduleViewController::observe() {
+    // A strip announced changed fills its row again, its episode included.
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripChanged, this,
-                              [this](const QString& stripUUID) { stripChanged(stripUUID); }));
+                              [this](const QString& stripUUID) {
+                                  m_looks->fillAgain(stripUUID);
+                                  stripChanged(stripUUID);
+                              }));
     m_connections.add(connect(
         &m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripsDeleted, this,
         [this](const QStringList& stripUUIDs) {
@@ -319,11 +326,15 @@ void StripBoardScheduleViewController::observe() {
                                       setStripBoard(m_schedule->stripBoard());
                                   }
                               }));
-    // What a strip row shows of one strip changed: its title, length or cast.
+    // What a strip row shows of one strip changed: its title (then shown plain, without the
+    // episode of a series), length or cast.
     const auto stripTextChanged = [this](const QString& stripUUID) { stripChanged(stripUUID); };
     auto& strips = m_production.changes<kestrin::StripChanges>();
-    m_connections.add(
-        connect(&strips, &kestrin::StripChanges::stripTitleChanged, this, stripTextChanged));
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripTitleChanged, this,
+                              [this](const QString& stripUUID) {
+                                  m_looks->showPlainTitle(stripUUID);
+                                  stripChanged(stripUUID);
+                              }));
     m_connections.add(
         connect(&strips, &kestrin::StripChanges::stripEighthsChanged, this, stripTextChanged));
     m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
@@ -352,10 +363,16 @@ void StripBoardScheduleViewController::observe() {
     auto& settings = m_production.changes<kestrin::SettingsChanges>();
     for (const auto changed : {&kestrin::SettingsChanges::productionBannerColorChanged,
                                &kestrin::SettingsChanges::productionNonSceneColorChanged,
-                               &kestrin::SettingsChanges::productionDayBreakColorChanged,
                                &kestrin::SettingsChanges::productionBlockedColorChanged}) {
         m_connections.add(connect(&settings, changed, this, [this] { redrawAll(); }));
     }
+    // The work days' colours: an end-of-day row's text takes the scheme's colour again, an overrun
+    // day's red too, until the rows are made anew.
+    m_connections.add(
+        connect(&settings, &kestrin::SettingsChanges::productionDayBreakColorChanged, this, [this] {
+            m_looks->liftEndOfDayRed();
+            redrawAll();
+        }));
     // A strip's or a saved banner's colours, or a saved banner's title, changed: each listed
     // banner strip follows once.
     auto& banners = m_production.changes<kestrin::BannerChanges>();

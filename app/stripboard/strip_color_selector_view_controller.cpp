@@ -69,8 +69,10 @@ void StripColorSelectorViewController::openColorDialog(int tag) {
         m_dialog = new QColorDialog;
         m_dialog->setOption(QColorDialog::ShowAlphaChannel);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        connect(m_dialog, &QColorDialog::colorSelected, this, [this](const QColor& picked) {
-            if (picked.isValid()) {
+        // The well reports each colour as the user changes it, as a colour well does; the
+        // dialog's own start colour (the well's) reports nothing.
+        connect(m_dialog, &QColorDialog::currentColorChanged, this, [this](const QColor& picked) {
+            if (picked.isValid() && picked != wellColor(m_dialogTag)) {
                 changeColor(m_dialogTag, picked);
             }
         });

@@ -446,7 +446,7 @@ void StripBoardViewController::selectStripBoardRow(int row) {
 }
 
 QString StripBoardViewController::windowTitleForBoard() const {
-    return tr("%1 - Stripboard - %2").arg(m_documentName, m_board->title());
+    return tr("%1 - %2 Stripboard").arg(m_documentName, m_board->title());
 }
 
 QString StripBoardViewController::headingForBoard() const {

@@ -174,7 +174,7 @@ public:
 private:
     void buildHeader(QVBoxLayout* layout);
     void fillHeader();
-    // "<file> - Stripboard - <board title>".
+    // "<file> - <board title> Stripboard", as the window's controller titles it.
     QString windowTitleForBoard() const;
     // "<title> Stripboard", the kind said once; the board's own title as it is.
     QString headingForBoard() const;

@@ -33,8 +33,6 @@ using namespace kestrin;
 namespace {
 
 const QString kDeleteStripBoardAlert = QStringLiteral("DeleteStripBoard");
-constexpr int kMinimumWidth = 838;
-constexpr int kMinimumHeight = 360;
 constexpr std::chrono::milliseconds kLoadingSheetLinger{2000};
 
 }  // namespace
@@ -58,9 +56,8 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
     m_cmdCopy = m_chrome->cmdCopy();
     m_cmdDelete = m_chrome->cmdDelete();
 
-    // Its frame is kept by the document under kFrameDefault, never below this size.
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(kMinimumWidth, kMinimumHeight);
+    // Its frame is kept by the document under kFrameDefault.
+    resize(kLeastKeptFrame);
 
     connect(m_tvStripBoards->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { configureButtons(); });

@@ -14,6 +14,7 @@
 #include "kestrin/stripboards/delete_strip_board.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -41,6 +42,8 @@ class StripBoardsViewController : public QWidget,
 public:
     // The user default that keeps the window's frame (its route names it to the document).
     static inline const QString kFrameDefault = QStringLiteral("StripBoardsList");
+    // A kept frame smaller than this, or none, gives the window this size at its own place.
+    static constexpr QSize kLeastKeptFrame{838, 360};
 
     StripBoardsViewController(kestrin::Production& production, Document* document,
                               QWidget* parent = nullptr);

@@ -235,6 +235,7 @@ void registerStripboardViews(ShellRegistrar& shell) {
     WindowRoute stripBoards;
     stripBoards.setWindow(kStripBoardsWindow);
     stripBoards.frameKey = StripBoardsViewController::kFrameDefault;
+    stripBoards.leastKeptFrame = StripBoardsViewController::kLeastKeptFrame;
     shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
     shell.commands.addProductionCommand(QStringLiteral("openActiveStripboardsClicked"),
                                         openActiveStripBoards);

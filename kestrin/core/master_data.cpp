@@ -56,26 +56,18 @@ void MasterData::loadMasterDataRow() {
         return;
     }
     while (statement.step() == SQLITE_ROW) {
-        m_loadedPublishedStamp = statement.columnText(0);
         m_publishedDate =
-            dateStringForDisplayWithFormat(m_loadedPublishedStamp, QLatin1String(kDatePattern))
+            dateStringForDisplayWithFormat(statement.columnText(0), QLatin1String(kDatePattern))
                 .value_or(QString());
         m_lastDataSharingBatchIDDownloaded = statement.columnInteger(1);
     }
 }
 
 bool MasterData::save() {
-    // The stamp is a UTC date-time; an unchanged published date keeps the stored stamp whole, so
-    // a save never moves it by the local offset or drops its time of day.
-    QString stamp;
-    const std::optional<QString> loadedDate =
-        dateStringForDisplayWithFormat(m_loadedPublishedStamp, QLatin1String(kDatePattern));
-    if (!m_publishedDate.isEmpty() && loadedDate && *loadedDate == m_publishedDate) {
-        stamp = m_loadedPublishedStamp;
-    } else {
-        stamp = dateStringForSavingFromFormat(m_publishedDate, QLatin1String(kDatePattern))
-                    .value_or(kNullDate);
-    }
+    // The stamp keeps the UTC day alone: the day's digits are written as they are, at 00:00:00.
+    const QString stamp =
+        dateStringForSavingFromFormat(m_publishedDate, QLatin1String(kDatePattern))
+            .value_or(kNullDate);
     Statement statement;
     if (!statement.prepare(database(),
                            "UPDATE tblMasterData SET PublishedUTCDateTime=?, "
@@ -88,7 +80,6 @@ bool MasterData::save() {
     if (writeOutcome(database(), statement.step()) != WriteOutcome::Written) {
         return false;
     }
-    m_loadedPublishedStamp = stamp;
     return true;
 }
 

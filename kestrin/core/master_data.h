@@ -55,7 +55,6 @@ public:
 private:
     QString m_currentUserTarvoSystemUUID;
     QString m_publishedDate;
-    QString m_loadedPublishedStamp;  // the stored stamp as read, so a save keeps its UTC time
     qint64 m_lastDataSharingBatchIDDownloaded = 0;
     qint64 m_sortOrder = 0;
     QString m_path;

@@ -12,6 +12,7 @@
 #include "kestrin/core/repository.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kestrin {
@@ -96,7 +97,13 @@ public:
         m_currentUserRoles = roles;
     }
 
-    // Empties the caches and clears the current user and its roles.
+    // The act names of the current scenes, filled by set-up in scene order; windows read it and
+    // append the acts they add, so every window of the production offers them. Kept through
+    // removeAllObjects: it holds texts, not records.
+    QStringList& acts() { return m_acts; }
+    const QStringList& acts() const { return m_acts; }
+
+    // Empties the caches and clears the current user and its roles; the acts stay.
     void removeAllObjects() override;
     // Every slot, the row's own included.
     void finalizeAllStatements() override;
@@ -149,6 +156,7 @@ private:
 
     std::shared_ptr<Participant> m_currentUser;
     RecordList<UnitParticipantRole> m_currentUserRoles;
+    QStringList m_acts;
     bool m_changesForUpload = false;
 };
 

@@ -275,8 +275,13 @@ QString stringReplace(const QString& text, const QString& target, const QString&
         upperCaseMatch ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const QString upper = replacement.toUpper();
     QString result = text;
+    // Each replacement is followed by a search from the start, so a target the replacement makes
+    // is replaced too. A replacement longer than the target, or one that holds it, can make that
+    // search endless (a hang: "ab" to "bbaa" in "aab"): then the text is searched on after each
+    // replacement instead.
+    const bool rescan = upper.size() <= target.size() && !upper.contains(target, sensitivity);
     qsizetype from = 0;
-    while ((from = result.indexOf(target, from, sensitivity)) >= 0) {
+    while ((from = result.indexOf(target, rescan ? 0 : from, sensitivity)) >= 0) {
         result.replace(from, target.size(), upper);
         from += upper.size();
     }

@@ -81,7 +81,9 @@ bool sceneNumberInUseInEpisodeUUID(Production& production, const QString& sceneN
                                    const QString& episodeUUID);
 // Makes the first current scene of the episode in SortOrder whose number equals the one given
 // (ignoring case) an older version, and saves it; false when there is none or the save failed.
-// Scenes of other episodes are never touched.
+// Scenes of other episodes are never touched: every episode of a series numbers its scenes from
+// 1, so a search over all of them would retire another episode's current scene. A refused save
+// answers false rather than reporting the scene retired.
 bool retireSceneNumberInEpisodeUUID(Production& production, const QString& sceneNumber,
                                     const QString& episodeUUID);
 

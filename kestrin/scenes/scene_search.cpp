@@ -3,7 +3,6 @@
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
-#include "kestrin/core/search_text.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/platform/logging.h"
@@ -24,35 +23,41 @@ namespace kestrin {
 
 namespace {
 
-// The scenes with a live paragraph whose text holds the search text; candidates are then taken
-// in their own order, so one query serves every candidate. The comparison is a function of ours,
-// not LIKE: what the user typed is never a pattern.
+// The scenes with a live paragraph whose upper-cased text is LIKE the pattern; candidates are then
+// taken in their own order, so one query serves every candidate. The pattern is bound: what the
+// user typed only ever matches text, and its "%" and "_" stand for any run and any one character.
 constexpr std::string_view kScenesWithMatchingText =
-    "SELECT DISTINCT SceneUUID FROM tblScriptPart WHERE DeletedFlag = 0 AND "
-    "search_text_found(ScriptText, ?)";
+    "SELECT DISTINCT SceneUUID FROM tblScriptPart WHERE DeletedFlag = 0 AND upper(ScriptText) "
+    "LIKE ?";
 
-QSet<QString> scenesWithMatchingText(Production& production, const QString& text) {
+QSet<QString> scenesWithMatchingText(Production& production, const QString& pattern) {
     QSet<QString> scenes;
     Statement statement;
-    if (!prepareSearchStatement(statement, production.database(), kScenesWithMatchingText)) {
+    if (!statement.prepare(production.database(), kScenesWithMatchingText)) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
         return scenes;  // a search that can't run matches nothing
     }
-    statement.bindText(1, text);
+    statement.bindText(1, pattern);
     while (statement.step() == SQLITE_ROW) {
         scenes.insert(statement.columnText(0));
     }
     return scenes;
 }
 
+// Among current scenes an apostrophe stands for any run, so that it finds a typographic one too;
+// among older scenes the text is taken as typed.
+enum class Candidates { Current, Previous };
+
 void appendScenesWithText(Production& production, RecordList<Scene>& list,
-                          const RecordList<Scene>& candidates, const QString& typed) {
-    const QString text = searchText(typed);
-    if (text.isEmpty()) {
-        return;  // nothing left to look for
+                          const RecordList<Scene>& candidates, const QString& typed,
+                          Candidates kind) {
+    QString text = typed;
+    if (kind == Candidates::Current) {
+        text.replace(QLatin1Char('\''), QLatin1Char('%'));
     }
-    const QSet<QString> matching = scenesWithMatchingText(production, text);
+    const QSet<QString> matching =
+        scenesWithMatchingText(production, QLatin1Char('%') + text + QLatin1Char('%'));
     for (const auto& scene : candidates) {
         if (matching.contains(scene->sceneUUID())) {
             scene->setUserCount(scene->userCount() + 1);
@@ -81,7 +86,7 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
         }
     };
     const auto contains = [&criterion](const QString& field) {
-        return searchTextFound(field, criterion);
+        return field.toUpper().contains(criterion);
     };
     test(!scene.intExtUUID().isEmpty() &&
              contains(titleForIntExtTypeUUID(production, scene.intExtUUID())),
@@ -129,8 +134,8 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
     bool characterFound = false;
     for (const auto& link : links) {
         const auto character = getRecordForUUID<Character>(production, link->characterUUID());
-        // The number-and-name text is compared in its stored letter case.
-        if (character && straightenedQuotes(characterNumberName(*character)).contains(criterion)) {
+        // The number-and-name text is compared as stored, letter case included.
+        if (character && characterNumberName(*character).contains(criterion)) {
             characterFound = true;
             break;
         }
@@ -141,10 +146,7 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
 
 void searchInScenes(Production& production, RecordList<Scene>& list, const QString& criterion,
                     const QString& application) {
-    const QString upperCriterion = searchText(criterion).toUpper();
-    if (upperCriterion.isEmpty()) {
-        return;  // nothing left to look for
-    }
+    const QString upperCriterion = criterion.toUpper();
     RetainedRecords<Scene> scenes(production);
     retainScenesCurrent(production, scenes.list());
     RecordList<Scene> matched;
@@ -179,50 +181,71 @@ void recordMatch(Scene& scene, const ScriptPart& part, qsizetype location, qsize
     scene.stripScriptPartsWithCriteriaMatch().push_back(stripPart);
 }
 
-// A cue is found with its apostrophes left out on both sides.
-QString withoutApostrophes(const QString& text) {
-    QString result = straightenedQuotes(text).toUpper();
+constexpr QChar kRightSingleQuotationMark = QChar(0x2019);
+
+// A cue is compared in capitals with its apostrophes, straight and typographic, left out.
+QString cueForm(const QString& text) {
+    QString result = text.toUpper();
+    result.remove(kRightSingleQuotationMark);
     result.remove(QLatin1Char('\''));
     return result;
 }
 
-// `text` is a search text.
-void findPlacesInScene(Production& production, Scene& scene, const QString& text) {
+// A paragraph is compared with its typographic apostrophes read as straight ones.
+QString withStraightApostrophes(const QString& text) {
+    QString result = text;
+    result.replace(kRightSingleQuotationMark, QLatin1Char('\''));
+    return result;
+}
+
+// The key of the scene's first paragraph in page order, the one shown after the scene number.
+QString firstPartUUID(const RecordList<ScriptPart>& parts) {
+    RecordList<ScriptPart> inPageOrder = parts;
+    sortScriptPartsByPageOrder(inPageOrder);
+    return inPageOrder.empty() ? QString() : inPageOrder.front()->scriptPartUUID();
+}
+
+// The places of `typed` in the scene's paragraphs, taken in the order they are read.
+void findPlacesInScene(Production& production, Scene& scene, const QString& typed) {
     scene.setCriteriaMatch(false);
     scene.stripScriptPartsWithCriteriaMatch().clear();
     RetainedRecords<ScriptPart> parts(production);
     retainScriptPartsForSceneUUID(production, parts.list(), scene.sceneUUID());
-    sortScriptPartsByPageOrder(parts.list());
-    const QString cueText = withoutApostrophes(text);
-    for (size_t index = 0; index < parts.size(); ++index) {
-        const auto& part = parts[index];
+    const QString first = firstPartUUID(parts.list());
+    const QString cueText = cueForm(typed);
+    const QString text = withStraightApostrophes(typed);
+    for (const auto& part : parts) {
         // Places count in the text the script pane shows: the scene number before the first
-        // paragraph, the cue line (with its dialogue number) before a speech.
-        const ScriptPartDisplay display = scriptPartDisplay(scene, *part, index == 0);
-        if (display.cueOffset >= 0 && !cueText.isEmpty()) {
-            const qsizetype at = withoutApostrophes(part->character()).indexOf(cueText);
+        // paragraph, the cue line (with its dialogue number) before a speech. Counting them from
+        // the paragraph's type alone would mark other characters than those found (a scene
+        // heading that is not first has no number before it; a dialogue number lengthens the
+        // cue line).
+        const ScriptPartDisplay display =
+            scriptPartDisplay(scene, *part, part->scriptPartUUID() == first);
+        if (display.cueOffset >= 0) {
+            const qsizetype at = cueForm(part->character()).indexOf(cueText);
             if (at >= 0) {
-                recordMatch(scene, *part, at + display.cueOffset, cueText.size(), at, text);
+                recordMatch(scene, *part, at + display.cueOffset, cueText.size(), at, typed);
             }
         }
         if (text.isEmpty() || display.textOffset < 0) {
-            continue;
+            continue;  // an omitted scene shows no text of its first paragraph to mark
         }
-        const qsizetype offset = display.textOffset;
-        const QString paragraph = straightenedQuotes(part->scriptText());
-        for (qsizetype at = searchTextIndex(paragraph, text); at >= 0;
-             at = searchTextIndex(paragraph, text, at + 1)) {
-            recordMatch(scene, *part, at + offset, text.size(), at, text);
+        // Letter case is ignored on the text itself rather than on a capitalised copy, whose
+        // places move where a capital is longer than its letter ("ß", "SS").
+        const QString paragraph = withStraightApostrophes(part->scriptText());
+        for (qsizetype at = paragraph.indexOf(text, 0, Qt::CaseInsensitive); at >= 0;
+             at = paragraph.indexOf(text, at + 1, Qt::CaseInsensitive)) {
+            recordMatch(scene, *part, at + display.textOffset, text.size(), at, typed);
         }
     }
 }
 
 void searchInScriptText(Production& production, RecordList<Scene>& list, const QString& typed) {
-    const QString text = searchText(typed);
     RecordList<Scene> found;
-    retainCurrentScenesWithScriptTextContaining(production, found, text);
+    retainCurrentScenesWithScriptTextContaining(production, found, typed);
     for (const auto& scene : found) {
-        findPlacesInScene(production, *scene, text);
+        findPlacesInScene(production, *scene, typed);
         list.push_back(scene);  // the use passes to the caller's list
     }
 }
@@ -233,7 +256,7 @@ void retainCurrentScenesWithScriptTextContaining(Production& production, RecordL
                                                  const QString& text) {
     RetainedRecords<Scene> candidates(production);
     retainScenesCurrent(production, candidates.list());
-    appendScenesWithText(production, list, candidates.list(), text);
+    appendScenesWithText(production, list, candidates.list(), text, Candidates::Current);
 }
 
 void retainCurrentScenesWithScriptTextContainingForEpisodeUUID(Production& production,
@@ -242,14 +265,14 @@ void retainCurrentScenesWithScriptTextContainingForEpisodeUUID(Production& produ
                                                                const QString& episodeUUID) {
     RetainedRecords<Scene> candidates(production);
     retainScenesCurrentForEpisodeUUID(production, candidates.list(), episodeUUID);
-    appendScenesWithText(production, list, candidates.list(), text);
+    appendScenesWithText(production, list, candidates.list(), text, Candidates::Current);
 }
 
 void retainPreviousScenesWithScriptTextContaining(Production& production, RecordList<Scene>& list,
                                                   const QString& text) {
     RetainedRecords<Scene> candidates(production);
     retainScenesPrevious(production, candidates.list());
-    appendScenesWithText(production, list, candidates.list(), text);
+    appendScenesWithText(production, list, candidates.list(), text, Candidates::Previous);
 }
 
 void retainPreviousScenesWithScriptTextContainingForEpisodeUUID(Production& production,
@@ -258,7 +281,7 @@ void retainPreviousScenesWithScriptTextContainingForEpisodeUUID(Production& prod
                                                                 const QString& episodeUUID) {
     RetainedRecords<Scene> candidates(production);
     retainScenesPreviousForEpisodeUUID(production, candidates.list(), episodeUUID);
-    appendScenesWithText(production, list, candidates.list(), text);
+    appendScenesWithText(production, list, candidates.list(), text, Candidates::Previous);
 }
 
 void retainCurrentScenesSearchInScenesOrSearchInScriptTextForApp(Production& production,

@@ -3,9 +3,8 @@
 // in the script text. Found scenes join the caller's list with one use each and carry what was
 // found: the labels of the matching fields (matchesFound, criteriaMatch) or, for the script text,
 // one in-memory StripScriptPart per place found (stripScriptPartsWithCriteriaMatch), never saved.
-// What the user types is matched as text ("%" and "_" match only themselves), as the search text
-// made of it (kestrin/core/search_text.h): bounded, without NUL, quotation marks straightened on
-// both sides of the comparison.
+// The script text search reads what the user typed as a LIKE pattern of SQLite: "%" stands for
+// any run, "_" for any one character, and among current scenes an apostrophe for any run too.
 
 #pragma once
 
@@ -18,9 +17,9 @@
 namespace kestrin {
 
 // Appends the candidate scenes (current or older, of every episode or of one) that have a live
-// paragraph whose text contains the search text, letter case aside, in candidate order; one use
-// per entry, also for a scene the list holds already. A text that is empty once cleaned finds
-// nothing.
+// paragraph whose upper-cased text is LIKE "%<text>%", in candidate order; one use per entry,
+// also for a scene the list holds already. The current-scene searches put "%" for each
+// apostrophe of the text; the older-scene searches take the text as it is.
 void retainCurrentScenesWithScriptTextContaining(Production& production, RecordList<Scene>& list,
                                                  const QString& text);
 void retainCurrentScenesWithScriptTextContainingForEpisodeUUID(Production& production,

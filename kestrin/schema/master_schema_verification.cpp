@@ -89,14 +89,15 @@ struct SchemaNames {
 };
 
 // createTable, passing over the table and the indexes the file has; what it makes joins `names`.
+// A refused statement is passed over unlogged: the open goes on without it.
 void createMissingTable(sqlite3* database, const TableDef& table, SchemaNames& names) {
     const QString tableName = QString::fromLatin1(table.name);
-    if (!names.tables.contains(tableName) && schema::run(database, wholeCreateSql(table))) {
+    if (!names.tables.contains(tableName) && schema::run(database, wholeCreateSql(table), false)) {
         names.tables.insert(tableName);
     }
     for (const IndexDef& index : table.indexes) {
         const QString indexName = QString::fromLatin1(index.name);
-        if (!names.indexes.contains(indexName) && schema::run(database, index.sql)) {
+        if (!names.indexes.contains(indexName) && schema::run(database, index.sql, false)) {
             names.indexes.insert(indexName);
         }
     }

@@ -57,7 +57,8 @@ void verifyGroupSettingKey(MasterData& masterData, const MasterGroupSettingDefau
         group->setMasterDepartmentGroupUUID(utf8Text(row.groupUUID));
         group->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         group->setTitle(utf8Text(row.groupTitle));
-        // A row under the fixed key (renamed since) is the group to use.
+        // A row under the fixed key (renamed since) is the group to use; one soft-deleted is
+        // revived, else the setting would name a deleted group (a default no list offers).
         if (!master_schema::storeBuiltIn(masterData, group)) {
             return;
         }
@@ -97,8 +98,8 @@ bool anyMasterShotLooks(MasterData& masterData) {
            count.step() == SQLITE_ROW && count.columnInteger(0) > 0;
 }
 
-// Seeds the shot looks while the list has no live row. Built-in rows that exist soft-deleted are
-// revived: inserting them again would be refused on their keys at every open.
+// Seeds the shot looks while the list has no live row. A built-in row the user deleted stays
+// deleted: its insert is refused on its key, so a list the user emptied stays empty.
 void verifyShotLooks(MasterData& masterData) {
     if (anyMasterShotLooks(masterData)) {
         return;
@@ -109,7 +110,7 @@ void verifyShotLooks(MasterData& masterData) {
         shotLook->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         shotLook->setTitle(localizedString(utf8Text(row.title)));
         shotLook->setSortOrder(row.sortOrder);
-        master_schema::storeBuiltIn(masterData, shotLook);
+        (void)shotLook->insertIntoDatabase(masterData, false);  // a refusal is logged there
     }
 }
 

@@ -26,6 +26,7 @@
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/script_element.h"
+#include "kestrin/scenes/scene_repository.h"
 #include "kestrin/schema/production_setup_lookups.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -294,6 +295,7 @@ void keepProductionLists(Production& production) {
     lookups::sortCache<SceneLocation>(production, lookups::sceneLocationTitleBefore);
     keepAll<DayNight>(production);
     sortCacheBySortOrder<DayNight>(production);
+    loadActs(production, production.acts());
     keepAll<Episode>(production);
     lookups::sortCache<Episode>(production, lookups::episodeNumberBefore);
     keepAll<ScriptElement>(production);

@@ -424,11 +424,15 @@ void addMissingCatalogueColumns(sqlite3* database) {
 
 }  // namespace
 
-qint64 SchedulingDatabaseTables::storedDatabaseVersion(sqlite3* database) {
+qint64 SchedulingDatabaseTables::storedDatabaseVersion(sqlite3* database, bool logUnprepared) {
     Statement query;
     if (!query.prepare(database,
                        "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
                        "'tarvoProductionDatabaseVersion'")) {
+        if (logUnprepared) {
+            qCWarning(lcKestrin).noquote()
+                << QStringLiteral("Error :'%1'").arg(QString::fromUtf8(sqlite3_errmsg(database)));
+        }
         return -1;
     }
     qint64 version = -1;
@@ -447,7 +451,7 @@ qint64 SchedulingDatabaseTables::storedDatabaseVersion(sqlite3* database) {
 namespace {
 
 SchemaUpdateResult runUpgradeLadder(sqlite3* database) {
-    qint64 version = SchedulingDatabaseTables::storedDatabaseVersion(database);
+    qint64 version = SchedulingDatabaseTables::storedDatabaseVersion(database, true);
     if (version < 0) {
         version = 0;
         insertVersionRow(database);

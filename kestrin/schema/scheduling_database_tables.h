@@ -45,6 +45,9 @@ class SchedulingDatabaseTables {
 public:
     SchedulingDatabaseTables() = delete;
 
+    // Steps 99 to 107 are this program's own: files it has written since hold those versions,
+    // and a lower number would have it take them for a newer program's files, left unverified
+    // and unrepaired. The indexes the steps add are the ones the catalogue lists.
     static constexpr qint64 kCurrentDatabaseVersion = 107;
     static constexpr const char* kVersionSettingKey = "tarvoProductionDatabaseVersion";
 
@@ -63,8 +66,9 @@ public:
     // open. A file newer than this program keeps its version. Once current, columns and tables
     // of the catalogue that the file still lacks are added.
     static SchemaUpdateResult updateDatabaseForCurrentVersion(sqlite3* database);
-    // The stored version (the last version row's leading digits); -1 when there is no row.
-    static qint64 storedDatabaseVersion(sqlite3* database);
+    // The stored version (the last version row's leading digits); -1 when there is no row. A
+    // query that can't be prepared gives -1 too, logged "Error :'<message>'" when asked.
+    static qint64 storedDatabaseVersion(sqlite3* database, bool logUnprepared = false);
     // The opening of an existing file: verification, then the ladder.
     static SchemaUpdateResult prepareDatabaseForOpen(sqlite3* database);
 

@@ -11,6 +11,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/strips/strip_board_day_deletion.h"
 
+#include <optional>
 #include <vector>
 
 namespace kestrin {
@@ -173,48 +174,36 @@ bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
 
 namespace {
 
-// The placements carried from one former working day (with those of the days off before it) to
-// the new working day it is matched with.
-struct CarriedList {
-    RecordList<StripBoardDayStrip> placements;
-    bool merged = false;  // holds placements of more than one former day
-};
+// The placements of one former working day, carried to the new working day it is matched with
+// (kept when empty, so that the i-th former working day meets the i-th new one). A former day
+// off gives up its placements: its strips leave the board for the unscheduled strips.
+using CarriedList = RecordList<StripBoardDayStrip>;
 
-std::vector<CarriedList> collectCarriedLists(Production& production,
-                                             const RecordList<StripBoardDay>& formerDays,
-                                             RetainedRecords<StripBoardDayStrip>& held) {
+std::optional<std::vector<CarriedList>> collectCarriedLists(
+    Production& production, const RecordList<StripBoardDay>& formerDays,
+    RetainedRecords<StripBoardDayStrip>& held, UnitOfWork& work) {
     std::vector<CarriedList> lists;
-    CarriedList pending;
     for (const auto& day : formerDays) {
         const size_t first = held.size();
         retainStripBoardDayStripsForStripBoardDayUUID(production, held.list(),
                                                       day->stripBoardDayUUID());
-        RecordList<StripBoardDayStrip> ofDay(held.list().begin() + static_cast<long>(first),
-                                             held.list().end());
-        sortStripBoardDayStripListBySortOrder(ofDay);
-        if (!pending.placements.empty() && !ofDay.empty()) {
-            pending.merged = true;
-        }
-        pending.placements.insert(pending.placements.end(), ofDay.begin(), ofDay.end());
-        // A day off gives its strips to the next working day rather than dropping them.
+        CarriedList ofDay(held.list().begin() + static_cast<long>(first), held.list().end());
         if (day->accountingDayNumber() >= 1) {
-            lists.push_back(std::move(pending));
-            pending = CarriedList();
+            lists.push_back(std::move(ofDay));
+            continue;
         }
-    }
-    if (!pending.placements.empty()) {
-        lists.push_back(std::move(pending));
+        for (const auto& placement : ofDay) {
+            if (!work.softDelete(placement, QString())) {
+                return std::nullopt;
+            }
+        }
     }
     return lists;
 }
 
 bool moveList(const CarriedList& list, const StripBoardDay& day, UnitOfWork& work) {
-    qint64 sortOrder = 0;
-    for (const auto& placement : list.placements) {
+    for (const auto& placement : list) {
         placement->setStripBoardDayUUID(day.stripBoardDayUUID());
-        if (list.merged) {
-            placement->setSortOrder(++sortOrder);
-        }
         if (!work.save(placement)) {
             return false;
         }
@@ -239,7 +228,12 @@ bool relayWithoutCalendar(const RecordList<StripBoardDay>& days, UnitOfWork& wor
 bool relayWithCalendar(Production& production, const StripBoard& board,
                        const RecordList<StripBoardDay>& formerDays, UnitOfWork& work) {
     RetainedRecords<StripBoardDayStrip> held(production);
-    const std::vector<CarriedList> lists = collectCarriedLists(production, formerDays, held);
+    const std::optional<std::vector<CarriedList>> carried =
+        collectCarriedLists(production, formerDays, held, work);
+    if (!carried) {
+        return false;
+    }
+    const std::vector<CarriedList>& lists = *carried;
 
     const auto calendarPhase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
         production, board.calendarUUID(), board.phaseUUID());
@@ -285,7 +279,7 @@ bool relayWithCalendar(Production& production, const StripBoard& board,
             ++cursor;
             continue;
         }
-        if (list.placements.empty()) {
+        if (list.empty()) {
             continue;
         }
         const qint64 next = layout.empty() ? 1 : layout.back()->phaseDayNumber() + 1;

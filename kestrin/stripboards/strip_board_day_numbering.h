@@ -36,8 +36,9 @@ bool calculateAccountingDayNumbersForStripBoardUUID(Production& production,
 
 // Lays the board's days out again for the calendar now stored in it, or for none: without one the
 // days are renumbered 1, 2, 3 ... and lose their non-shooting marks. With one, the strips of each
-// former working day move, in order, onto the new working days of the phase (the strips of a
-// former day off go with the next former working day), lists left over get days appended after
+// former working day move, in order, onto the new working days of the phase (the placements of a
+// former day off are deleted under the empty group, so its strips leave the board), lists left
+// over get days appended after
 // the layout, and the former days no longer needed are deleted. `hadCalendar` says whether the
 // board had a calendar before; the result does not depend on it.
 bool resetStripBoardUUIDForNewCalendar(Production& production, const QString& stripBoardUUID,

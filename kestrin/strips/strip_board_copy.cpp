@@ -141,8 +141,8 @@ StripBoardJobResult copyStripBoardRows(Production& production, StripBoard& targe
     bool written = transaction.isOpen();
 
     RetainedRecords<StripBoardDay> days(production);
+    // The days are copied in the order the finder reads them: the file's own order.
     retainStripBoardDaysForStripBoardUUID(production, days.list(), source.stripBoardUUID());
-    sortStripBoardDaysByPhaseDayNumber(days.list());
     for (const auto& day : days) {
         if (!written ||
             !steps.next(QStringLiteral("Copying Day %1...").arg(day->phaseDayNumber()))) {

@@ -62,6 +62,8 @@ bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEm
         }
     }
     written = deleteStripBoardDayStripsForStripUUID(production, stripUUID, group) && written;
+    // The strip's cover-set rows go with it: left live, a day's cover-sets sheet and its printed
+    // call sheet would go on listing a strip that is gone, and the day would keep its mark.
     written =
         deleteStripBoardDayCoverSetStripsForStripUUID(production, stripUUID, group) && written;
 

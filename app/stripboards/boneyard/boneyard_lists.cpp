@@ -259,9 +259,12 @@ ScheduleRowLook BoneyardLists::compactLook(Strip& strip) {
     auto found = m_compactLooks.constFind(strip.stripUUID());
     if (found == m_compactLooks.constEnd()) {
         // The boneyard gives its strips no date, so no caution.
-        found = m_compactLooks.insert(
-            strip.stripUUID(),
-            compactStripLook(m_production, m_board.get(), strip, ColorScheme(), QString()));
+        ScheduleRowLook made =
+            compactStripLook(m_production, m_board.get(), strip, ColorScheme(), QString());
+        if (m_plainTitles.contains(strip.stripUUID())) {
+            givePlainTitle(made, strip);
+        }
+        found = m_compactLooks.insert(strip.stripUUID(), std::move(made));
     }
     ScheduleRowLook look = found.value();
     look.scheme = ScheduleColors::rowScheme(m_production, strip);
@@ -461,6 +464,28 @@ bool BoneyardLists::removePlacedBanners() {
     return !taken.empty();
 }
 
+int BoneyardLists::stripTitleChanged(const QString& stripUUID) {
+    const int row = stripTextChanged(stripUUID);
+    if (row >= 0) {
+        m_plainTitles.insert(stripUUID);
+    }
+    return row;
+}
+
+int BoneyardLists::stripTextChanged(const QString& stripUUID) {
+    const int row = rowOfStrip(stripUUID);
+    if (row >= 0) {
+        m_heights.remove(stripUUID);
+        m_compactLooks.remove(stripUUID);
+    }
+    return row;
+}
+
+void BoneyardLists::forgetCompactLooks() {
+    m_compactLooks.clear();
+    m_heights.clear();
+}
+
 BoneyardLists::Change BoneyardLists::stripChanged(const Strip& strip, int* row) {
     if (!m_board) {
         return Change::None;
@@ -469,6 +494,7 @@ BoneyardLists::Change BoneyardLists::stripChanged(const Strip& strip, int* row) 
     if (listed >= 0) {
         m_heights.remove(strip.stripUUID());
         m_compactLooks.remove(strip.stripUUID());
+        m_plainTitles.remove(strip.stripUUID());
         if (row) {
             *row = listed;
         }

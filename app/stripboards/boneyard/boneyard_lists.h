@@ -19,6 +19,7 @@
 #include "kestrin/records/strip_style_field.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -114,6 +115,14 @@ public:
     // an unlisted one that lies on no day of the board asks for a refresh of its list.
     enum class Change { None, Row, Strips, Banners };
     Change stripChanged(const kestrin::Strip& strip, int* row);
+    // A listed strip whose title alone, or whose length, was announced: its compact look is
+    // worked out again, with the title plain after a title (givePlainTitle) until the strip is
+    // announced changed. Answers the strip's row, -1 when it is not listed.
+    int stripTitleChanged(const QString& stripUUID);
+    int stripTextChanged(const QString& stripUUID);
+    // The departments' markers or the day and night titles changed: every compact look is
+    // worked out again.
+    void forgetCompactLooks();
 
     // The index of a listed strip's row in its list, -1 when not listed.
     int rowOfStrip(const QString& stripUUID) const;
@@ -145,6 +154,7 @@ private:
     BoneyardFilter m_filter;
     QHash<QString, int> m_heights;
     QHash<QString, ScheduleRowLook> m_compactLooks;
+    QSet<QString> m_plainTitles;  // strips whose compact rows show their titles plain
 };
 
 }  // namespace tarvo

@@ -19,6 +19,21 @@ void paintBox(QPainter& painter, const QRect& rect, const ColorScheme& scheme) {
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
+// The colour button at a banner row's start, in the row's text colour.
+void paintColorButton(QPainter& painter, const QRect& row, const QColor& color) {
+    const QRect button = BoneyardRowDelegate::colorButtonRect(row);
+    painter.setPen(QPen(color, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(button, 3, 3);
+    painter.drawText(button, Qt::AlignCenter, QStringLiteral("\u25D0"));
+}
+
+// The row's room for its texts, after its colour button.
+QRect textsBesideColorButton(const QRect& row) {
+    return row.adjusted(BoneyardRowDelegate::colorButtonRect(row).right() + 2 - row.left(), 0, 0,
+                        0);
+}
+
 // A title in bold and a second text after it, on one line.
 void paintTexts(QPainter& painter, const QRect& rect, const QColor& color, const QString& title,
                 const QString& detail, int detailLeft) {
@@ -45,6 +60,16 @@ QSize BoneyardRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const QVariant size = index.data(Qt::SizeHintRole);
     return size.isValid() ? size.toSize() : QStyledItemDelegate::sizeHint(option, index);
+}
+
+QString BoneyardRowDelegate::episodeText(const kestrin::Episode& episode) {
+    const bool open = episode.showUnscheduledStripsFlag() == 1;
+    return QStringLiteral("%1 %2").arg(open ? QStringLiteral("\u25BC") : QStringLiteral("\u25B6"),
+                                       episode.episodeNumber());
+}
+
+QString BoneyardRowDelegate::durationText(const kestrin::Strip& banner) {
+    return kestrin::stringWithHoursMinutes(banner.durationMinutes());
 }
 
 QRect BoneyardRowDelegate::colorButtonRect(const QRect& row) {
@@ -80,7 +105,10 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 box = rect.adjusted(2, 2, -2, -2);
             }
             paintBox(*painter, box, scheme);
-            paintTexts(*painter, box, scheme.text, banner.title(), QString(), box.width());
+            // Its colour button opens the picker, whose picks change nothing here.
+            paintTexts(*painter, textsBesideColorButton(box), scheme.text, banner.title(),
+                       QString(), box.width());
+            paintColorButton(*painter, box, scheme.text);
             break;
         }
         case BoneyardLists::Table::Banners: {
@@ -96,19 +124,12 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 scheme.text = QColor(Qt::white);
             }
             paintBox(*painter, rect, scheme);
-            QString detail = banner->description();
-            if (banner->durationMinutes() > 0) {
-                detail = QStringLiteral("%1  %2").arg(
-                    kestrin::stringWithHoursMinutes(banner->durationMinutes()), detail);
-            }
-            // The colour button opens the row's colour picker.
-            const QRect button = colorButtonRect(rect);
-            const QRect texts = rect.adjusted(button.right() + 2 - rect.left(), 0, 0, 0);
-            paintTexts(*painter, texts, scheme.text, banner->title(), detail, rect.width() / 3);
-            painter->setPen(QPen(scheme.text, 1));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(button, 3, 3);
-            painter->drawText(button, Qt::AlignCenter, QStringLiteral("◐"));
+            // The title, then the duration in hours and minutes and the description; the colour
+            // button opens the row's colour picker.
+            paintTexts(*painter, textsBesideColorButton(rect), scheme.text, banner->title(),
+                       QStringLiteral("%1  %2").arg(durationText(*banner), banner->description()),
+                       rect.width() / 3);
+            paintColorButton(*painter, rect, scheme.text);
             break;
         }
         case BoneyardLists::Table::Strips: {
@@ -148,13 +169,9 @@ void BoneyardRowDelegate::paintStrip(QPainter& painter, const QStyleOptionViewIt
 void BoneyardRowDelegate::paintEpisode(QPainter& painter, const QRect& rect,
                                        const kestrin::Episode& episode) const {
     painter.fillRect(rect, QColor(225, 225, 225));
-    const bool open = episode.showUnscheduledStripsFlag() == 1;
-    // The mark is the episode's toggle: a click on the row opens or closes the episode.
-    paintTexts(
-        painter, rect, Qt::black,
-        QStringLiteral("%1 %2").arg(open ? QStringLiteral("\u25BC") : QStringLiteral("\u25B6"),
-                                    tr("Episode %1").arg(episode.episodeNumber())),
-        QString(), rect.width());
+    // The mark is the episode's two-state toggle (a click on the row opens or closes the
+    // episode), the label its episode number.
+    paintTexts(painter, rect, Qt::black, episodeText(episode), QString(), rect.width());
 }
 
 }  // namespace tarvo

@@ -16,6 +16,7 @@
 #include "app/stripboards/tr.h"
 #include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/scenes/episode_writes.h"
@@ -25,6 +26,7 @@
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -127,6 +129,13 @@ protected:
     }
     bool pressRowButton(const QModelIndex& index, const QPoint& point) {
         const QRect row = visualRect(index);
+        if (m_table == Table::StandardBanners) {
+            if (BoneyardRowDelegate::colorButtonRect(row).contains(point)) {
+                m_owner.selectStandardBannerColors(index.row());
+                return true;
+            }
+            return false;
+        }
         if (m_table == Table::Banners) {
             if (BoneyardRowDelegate::colorButtonRect(row).contains(point)) {
                 m_owner.selectColors(index.row());
@@ -305,6 +314,33 @@ void UnscheduledViewController::observe() {
     m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
                               &kestrin::CastChanges::stripCharactersChanged, this,
                               [this](const QString& stripUUID) { stripChanged(stripUUID); }));
+    // A strip row's title announced alone shows plain (a series' episode left out), its length
+    // anew; the departments' markers and the day and night titles change every row.
+    const auto redrawRow = [this](int row) {
+        if (row >= 0) {
+            model(Table::Strips)->rowChanged(row);
+            view(Table::Strips)->doItemsLayout();
+        }
+    };
+    auto& strips = m_production.changes<kestrin::StripChanges>();
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripTitleChanged, this,
+                              [this, redrawRow](const QString& stripUUID) {
+                                  redrawRow(m_lists.stripTitleChanged(stripUUID));
+                              }));
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripEighthsChanged, this,
+                              [this, redrawRow](const QString& stripUUID) {
+                                  redrawRow(m_lists.stripTextChanged(stripUUID));
+                              }));
+    const auto redrawStrips = [this] {
+        m_lists.forgetCompactLooks();
+        view(Table::Strips)->doItemsLayout();
+        view(Table::Strips)->viewport()->update();
+    };
+    m_connections.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
+                              &kestrin::DepartmentChanges::departmentMarkerChanged, this,
+                              redrawStrips));
+    m_connections.add(connect(&m_production.changes<kestrin::TypeListChanges>(),
+                              &kestrin::TypeListChanges::dayNightsChanged, this, redrawStrips));
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripAddedForScene, this,
                               [this] { refreshLater(BoneyardLists::Change::Strips); }));
@@ -312,8 +348,10 @@ void UnscheduledViewController::observe() {
                               &kestrin::BannerChanges::bannerAdded, this,
                               [this] { refreshLater(BoneyardLists::Change::Banners); }));
     // The colours of a banner, a non-scene strip, a saved banner, the production's default banners
-    // or non-scene strips or its strip colours, or a saved banner's title, changed: the rows are
-    // drawn again (a banner strip made from a renamed saved banner takes its title in memory).
+    // or non-scene strips or its strip colours changed: the rows are drawn again. A listed banner
+    // strip keeps in step with the saved banner it was made from: its recolour gives it the
+    // banner's colours, its rename the banner's title, each saved; a colour picked for the strip
+    // itself ends that.
     auto& banners = m_production.changes<kestrin::BannerChanges>();
     const auto redrawBanners = [this] {
         for (const Table table : {Table::StandardBanners, Table::Banners, Table::Strips}) {
@@ -321,7 +359,13 @@ void UnscheduledViewController::observe() {
         }
     };
     m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged,
-                              this, redrawBanners));
+                              this, [this, redrawBanners](const QString& colorOwnerUUID) {
+                                  for (const kestrin::StripPtr& banner : m_lists.banners()) {
+                                      BannerStripColors::followColorChange(m_production, *banner,
+                                                                           colorOwnerUUID);
+                                  }
+                                  redrawBanners();
+                              }));
     m_connections.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
                               &kestrin::SettingsChanges::productionBannerColorChanged, this,
                               redrawBanners));
@@ -334,13 +378,8 @@ void UnscheduledViewController::observe() {
     m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerTitleChanged, this,
                               [this, redrawBanners](const QString& bannerUUID) {
                                   for (const kestrin::StripPtr& banner : m_lists.banners()) {
-                                      if (banner->bannerUUID() == bannerUUID) {
-                                          if (const auto saved =
-                                                  kestrin::getRecordForUUID<kestrin::Banner>(
-                                                      m_production, bannerUUID)) {
-                                              banner->setTitle(saved->title());
-                                          }
-                                      }
+                                      BannerStripColors::followTitleChange(m_production, *banner,
+                                                                           bannerUUID);
                                   }
                                   redrawBanners();
                               }));
@@ -373,6 +412,27 @@ StripColorSelectorViewController* UnscheduledViewController::selectColors(int ro
     return pickColors(
         m_lists.banners()[static_cast<size_t>(row)], Tr::tr("Banner Color Selector"), list,
         BoneyardRowDelegate::colorButtonRect(list->visualRect(model(Table::Banners)->index(row))));
+}
+
+StripColorSelectorViewController* UnscheduledViewController::selectStandardBannerColors(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= m_lists.standardBanners().size()) {
+        return nullptr;
+    }
+    const kestrin::Banner& banner = *m_lists.standardBanners()[static_cast<size_t>(row)];
+    QListView* list = view(Table::StandardBanners);
+    auto* selector = new StripColorSelectorViewController(this);
+    selector->setHeading(Tr::tr("Banner Color Selector"));
+    selector->setColors(
+        ScheduleColors::colorFromComponents(banner.stripColorRed(), banner.stripColorGreen(),
+                                            banner.stripColorBlue(), banner.stripColorAlpha()),
+        ScheduleColors::colorFromComponents(banner.borderColorRed(), banner.borderColorGreen(),
+                                            banner.borderColorBlue(), banner.borderColorAlpha()),
+        ScheduleColors::colorFromComponents(banner.textColorRed(), banner.textColorGreen(),
+                                            banner.textColorBlue(), banner.textColorAlpha()));
+    const QRect button = BoneyardRowDelegate::colorButtonRect(
+        list->visualRect(model(Table::StandardBanners)->index(row)));
+    selector->showAsPopover(list->viewport()->mapToGlobal(button.topRight()));
+    return selector;
 }
 
 kestrin::StripPtr UnscheduledViewController::stripAtRow(int row) const {

@@ -68,6 +68,9 @@ public:
     void toggleEpisode(int row);
     // The colour picker of an unscheduled banner row; a picked colour is stored at once.
     StripColorSelectorViewController* selectColors(int row);
+    // A standard banner row's colour button: the picker with the template's colours, whose picks
+    // change nothing.
+    StripColorSelectorViewController* selectStandardBannerColors(int row);
     // The colour picker of a non-scene strip row; a picked colour is stored at once and the strip
     // stops following the production's default colours.
     StripColorSelectorViewController* selectStripColors(int row);

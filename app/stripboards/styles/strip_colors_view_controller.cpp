@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "app/stripboard/strip_color_header_cell.h"
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
 
@@ -96,6 +97,7 @@ StripColorsViewController::StripColorsViewController(kestrin::Production* produc
         auto* model = new StripColorGridModel(m_grid, kind, view);
         view->setModel(model);
         view->setSelectionMode(QAbstractItemView::NoSelection);
+        StripColorHeaderView::install(*view);
         view->horizontalHeader()->setDefaultSectionSize(kColorColumnWidth);
         view->verticalHeader()->setFixedWidth(kRowTitleWidth);
         view->verticalHeader()->setDefaultSectionSize(24);

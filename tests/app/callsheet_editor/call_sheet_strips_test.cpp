@@ -11,10 +11,14 @@
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/location_record.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
@@ -113,6 +117,42 @@ TEST(CallSheetStripsTest, RowsTakeTheStripboardsCompactLookOfEachStrip) {
     EXPECT_EQ(rows.look(2).scheme.fill.red(), 120);
     EXPECT_EQ(rows.look(0).title, QStringLiteral("Company move"));
     EXPECT_EQ(rows.look(0).height, 30);
+}
+
+// A row follows the announcements a strip row heeds: the strip changed, its title, its length,
+// the production's strip colours.
+TEST(CallSheetStripsTest, RowsFollowTheStripsAnnouncedChanges) {
+    StripsFixture fixture;
+    fixture.file().execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'ie', 'dn', 10, 20, 30, 255, 0)");
+    fixture.file().execute(
+        "UPDATE tblStrip SET IntExtUUID = 'ie', DayNightUUID = 'dn' WHERE StripUUID = 'scene'");
+    test::TestPaneHost host(&fixture.production());
+    CallSheetStripsViewController pane;
+    fixture.load(pane, host);
+    const auto& rows = static_cast<const CallSheetStripRowsModel&>(*pane.tvStrips()->model());
+    ASSERT_TRUE(rows.look(1).skinny);
+    const kestrin::StripPtr scene =
+        kestrin::getRecordForUUID<kestrin::Strip>(fixture.production(), QStringLiteral("scene"));
+    auto& strips = fixture.production().changes<kestrin::StripChanges>();
+    scene->setDescription(QStringLiteral("Toast"));
+    ASSERT_TRUE(scene->save());
+    Q_EMIT strips.stripChanged(QStringLiteral("scene"));
+    EXPECT_EQ(rows.look(1).skinny->description, QStringLiteral("Toast"));
+    scene->setTitle(QStringLiteral("Sc. 13"));
+    ASSERT_TRUE(scene->save());
+    Q_EMIT strips.stripTitleChanged(QStringLiteral("scene"));
+    EXPECT_EQ(rows.look(1).skinny->title, QStringLiteral("Sc. 13"));
+    scene->setStripEighths(8);
+    ASSERT_TRUE(scene->save());
+    Q_EMIT strips.stripEighthsChanged(QStringLiteral("scene"));
+    EXPECT_EQ(rows.look(1).skinny->pages, kestrin::stringWithPages(8));
+    fixture.file().execute("UPDATE tblStripStripColor SET Red = 99");
+    Q_EMIT fixture.production()
+        .changes<kestrin::StripStyleChanges>()
+        .productionStripColorsChanged();
+    EXPECT_EQ(rows.look(1).scheme.fill.red(), 99);
 }
 
 TEST(CallSheetStripsTest, AStripsCautionButtonShowsItsConflictsOnTheDaysDate) {

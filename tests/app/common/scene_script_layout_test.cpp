@@ -95,47 +95,33 @@ TEST_F(ScriptLayoutTest, EachKindStandsWhereItsFormatSays) {
     EXPECT_EQ(layout.width, 500);
 }
 
-// The pane's width: where it has room a paragraph keeps its format's width; in a narrower pane
-// it ends 6 points short of the right edge, never narrower than 60 points, the pane widening to
-// hold it; below 300 points the pane lays out as 300 wide.
-TEST_F(ScriptLayoutTest, APaneNarrowerThanAFormatNarrowsItsParagraphs) {
+// The pane is 500 points wide and each paragraph takes its format's width, in which it is
+// measured; a format reaching past the pane widens it to hold the paragraph.
+TEST_F(ScriptLayoutTest, ThePaneIsFiveHundredPointsWideAndParagraphsKeepTheirFormatsWidths) {
     SceneParagraphs paragraphs{
         scene,
         {part("h", 1, "INT. HOUSE - DAY"), part("a", 2, "Rain."), part("d", 3, "Hello.", "ANNA"),
          part("t", 4, "CUT TO:"), part("l", 5, "Left.", "ANNA"), part("r", 5, "Right.", "BOB")}};
-    struct Case {
-        float width;
-        float laidOut;
-        // h, a, d, t, then the dual pair as made: r, l
-        float widths[6];
-    };
-    const Case cases[] = {
-        {800, 800, {482, 442, 257, 108, 222, 222}},
-        {500, 500, {482, 442, 257, 108, 222, 222}},
-        {400, 400, {384, 384, 257, 96, 122, 222}},
-        {200, 364, {284, 284, 212, 60, 60, 222}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        const ScriptLayout layout =
-            layOutScript(data.production(), {paragraphs}, nullptr, heights, c.width);
-        ASSERT_EQ(layout.frames.size(), 6u);
-        EXPECT_EQ(layout.width, c.laidOut);
-        for (size_t index = 0; index < layout.frames.size(); ++index) {
-            EXPECT_FLOAT_EQ(layout.frames[index].width, c.widths[index]) << index;
-            EXPECT_LE(layout.frames[index].x + layout.frames[index].width, layout.width);
-        }
-    }
-    // Each paragraph is measured in the width it is given.
     QList<float> measured;
-    layOutScript(
-        data.production(), {paragraphs}, nullptr,
-        [&](const QString&, float width) {
+    const ScriptLayout layout =
+        layOutScript(data.production(), {paragraphs}, nullptr, [&](const QString&, float width) {
             measured.append(width);
             return 20.0f;
-        },
-        400);
-    EXPECT_EQ(measured, (QList<float>{384, 384, 257, 96, 222, 122}));
+        });
+    ASSERT_EQ(layout.frames.size(), 6u);
+    EXPECT_EQ(layout.width, 500);
+    // h, a, d, t, then the dual pair as made: r, l
+    const float widths[] = {482, 442, 257, 108, 222, 222};
+    for (size_t index = 0; index < layout.frames.size(); ++index) {
+        EXPECT_FLOAT_EQ(layout.frames[index].width, widths[index]) << index;
+    }
+    EXPECT_EQ(measured, (QList<float>{482, 442, 257, 108, 222, 222}));
+
+    setFormat(data.production(), kestrin::kPartAction, 1.5f, 9.5f);
+    const ScriptLayout wide =
+        layOutScript(data.production(), {{scene, {part("a", 2, "Rain.")}}}, nullptr, heights);
+    EXPECT_FLOAT_EQ(wide.frames[0].width, 586);
+    EXPECT_EQ(wide.width, 596);
 }
 
 TEST_F(ScriptLayoutTest, AnActionIndentOfOnePointSixCutsTheBase) {

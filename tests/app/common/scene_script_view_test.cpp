@@ -244,17 +244,16 @@ TEST_F(SceneScriptViewTest, ScenesSetInAHiddenAreaAreLaidOutInTheWidthItIsShownI
     area.takeWidget();  // the fixture owns the view
 }
 
-// In a scroll area the view is as wide as the area's viewport and lays its paragraphs out again
-// as that width changes: no sideways scroll bar down to the narrowest pane, a paragraph the pane
-// is too narrow for narrowed and taller, a wide pane keeping the formats' widths, and the
-// highlights, underlines and selection kept.
-TEST_F(SceneScriptViewTest, InAScrollAreaTheViewTakesTheViewportsWidth) {
+// In a scroll area the view stays 500 points wide whatever the viewport's width: a narrower
+// viewport scrolls sideways, the paragraphs keep their formats' widths, and the highlights,
+// underlines and selection stay.
+TEST_F(SceneScriptViewTest, InAScrollAreaTheViewStaysFiveHundredPointsWide) {
     view->setAllowHighlighting(true);
     drag(pointIn("a", 0), pointIn("a", 4));
     view->underlineRange(QStringLiteral("a"), 5, 5);
     view->setAllowHighlighting(false);
     drag(pointIn("d", 0), pointIn("d", 3));
-    const int formatWidth = paragraph("a").geometry().width();
+    const QRect action = paragraph("a").geometry();
     QScrollArea area;
     area.setWidgetResizable(true);
     area.setWidget(view.get());
@@ -264,23 +263,9 @@ TEST_F(SceneScriptViewTest, InAScrollAreaTheViewTakesTheViewportsWidth) {
         SCOPED_TRACE(width);
         area.resize(width, 400);
         QCoreApplication::processEvents();
-        const int viewport = area.viewport()->width();
-        EXPECT_EQ(view->width(), std::max(viewport, 300));
-        EXPECT_EQ(area.horizontalScrollBar()->isVisible(), viewport < 300);
-        for (const auto& shown : view->paragraphs()) {
-            EXPECT_LE(shown->geometry().right(), view->width())
-                << shown->scriptPartUUID().toStdString();
-        }
-        const QRect action = paragraph("a").geometry();
-        if (viewport >= 500) {
-            EXPECT_EQ(action.width(), formatWidth);
-        } else {
-            EXPECT_LT(action.width(), formatWidth);
-        }
-        EXPECT_EQ(action.height(),
-                  static_cast<int>(scriptTextHeight(paragraph("a").shownText(),
-                                                    static_cast<float>(action.width())) +
-                                   12));
+        EXPECT_EQ(view->width(), 500);
+        EXPECT_EQ(area.horizontalScrollBar()->isVisible(), area.viewport()->width() < 500);
+        EXPECT_EQ(paragraph("a").geometry(), action);
         EXPECT_TRUE(paragraph("a").isHighlighted(0, 4));
         EXPECT_TRUE(paragraph("a").isUnderlined(5, 5));
         EXPECT_EQ(paragraph("d").selectedRange().second, 3);

@@ -79,6 +79,7 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
 
     ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
     EXPECT_FALSE(app.mainMenu().item(QStringLiteral("menuFNew"))->isEnabled());
+    EXPECT_FALSE(app.mainMenu().item(QStringLiteral("menuFSaveAs"))->isEnabled());
     auto* login = qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow());
     ASSERT_NE(login, nullptr);
     login->tfLogin()->setText(QStringLiteral("aino"));
@@ -234,6 +235,7 @@ TEST(AppControllerTest, ASettledLaunchShowsItsWindowFirstAndItsStepsRunBeforeThe
         EXPECT_EQ(app.startupState(), AppController::StartupState::Ready);
         EXPECT_TRUE(checkItem->isChecked());
         EXPECT_TRUE(app.mainMenu().item(QStringLiteral("menuFNew"))->isEnabled());
+        EXPECT_TRUE(app.mainMenu().item(QStringLiteral("menuFSaveAs"))->isEnabled());
         ASSERT_TRUE(test::waitFor([&] { return updateChecks > 0; }, 20000));
         QCoreApplication::processEvents();
         EXPECT_EQ(updateChecks, 1);

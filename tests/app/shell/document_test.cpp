@@ -1174,8 +1174,8 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
     }
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&File",
-         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close", "-",
-          "Check for Updates When Opening a File",
+         {"New Stand-Alone Production", "New Series", "Open…", "Open Recent: ", "-", "Close",
+          "Save As…", "-", "Check for Updates When Opening a File",
           "Publish Changes: Manually, Every 10 Minutes, Every 30 Minutes", "-", "Quit Tarvo"}},
         {"&Edit", {"Cut", "Paste"}},
         {"&Production",
@@ -1293,8 +1293,10 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
     MainMenu& menu = m_shell.app().mainMenu();
     for (const auto& [outlet, key] :
          {std::pair{"menuFNew", QKeySequence::New}, std::pair{"menuFOpen", QKeySequence::Open},
-          std::pair{"menuFClose", QKeySequence::Close}, std::pair{"menuFQuit", QKeySequence::Quit},
-          std::pair{"menuECut", QKeySequence::Cut}, std::pair{"menuEPaste", QKeySequence::Paste}}) {
+          std::pair{"menuFClose", QKeySequence::Close},
+          std::pair{"menuFSaveAs", QKeySequence::SaveAs},
+          std::pair{"menuFQuit", QKeySequence::Quit}, std::pair{"menuECut", QKeySequence::Cut},
+          std::pair{"menuEPaste", QKeySequence::Paste}}) {
         ASSERT_NE(menu.item(QString::fromLatin1(outlet)), nullptr) << outlet;
         EXPECT_EQ(menu.item(QString::fromLatin1(outlet))->shortcut(), QKeySequence(key)) << outlet;
     }

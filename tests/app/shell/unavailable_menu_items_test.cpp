@@ -15,6 +15,7 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
+#include "support/file_hash.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -157,11 +158,20 @@ TEST(UnavailableMenuItems, TheReadmeListsEveryItemThatSaysNotAvailableYetAndNoOt
     EXPECT_EQ(sheet->title(), QStringLiteral("Not Available Yet"));
     sheet->alertPanelButtonClicked(1);
 
-    // Save As would do nothing: it is in no menu.
-    EXPECT_EQ(shell.app().mainMenu().item(QStringLiteral("menuFSaveAs")), nullptr);
-    for (const auto& item : items) {
-        EXPECT_FALSE(item.first.contains(QStringLiteral("Save As"))) << item.first.toStdString();
+    // Save As is in the File menu; it changes nothing and shows nothing.
+    QAction* saveAs = shell.app().mainMenu().item(QStringLiteral("menuFSaveAs"));
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_EQ(saveAs->text(), QStringLiteral("Save As…"));
+    const QByteArray before = fileHash(path);
+    {
+        const ModalAlertDriver alerts;
+        Q_EMIT shell.app().mainMenu().commandTriggered(MainMenu::commandOf(saveAs), QString());
+        EXPECT_TRUE(alerts.titles().isEmpty());
     }
+    EXPECT_EQ(
+        main->findChildren<AlertViewController*>(QStringLiteral("unavailableWindowAlert")).size(),
+        1);
+    EXPECT_EQ(fileHash(path), before);
 }
 
 }  // namespace

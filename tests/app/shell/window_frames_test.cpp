@@ -167,20 +167,29 @@ TEST_F(DocumentWindowFramesTest, ASecondProductionOpensOffTheFirst) {
     EXPECT_TRUE(room.contains(main->frameGeometry()));
 }
 
-TEST_F(DocumentWindowFramesTest, TheStripboardsListKeepsItsFrameButNeverBelowItsSmallestSize) {
+// A kept frame narrower than 838 or lower than 360 points (or none) gives the list that size at
+// its own place; a larger one is used as kept. The user may make the window smaller.
+TEST_F(DocumentWindowFramesTest, TheStripboardsListTakesItsKeptFrameOnlyFromItsSmallestSizeUp) {
     kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
     const QString key = StripBoardsViewController::kFrameDefault;
-    defaults.setString(key, QStringLiteral("{{10, 40}, {500, 200}}"));
+    const QPoint place(room.left() + 10, room.top() + 40);
+    for (const QString& kept : {QString(), QStringLiteral("{{10, 40}, {800, 500}}"),
+                                QStringLiteral("{{10, 40}, {900, 300}}")}) {
+        defaults.setString(key, kept);
+        auto* list = openByCommand<StripBoardsViewController>("stripboardsMenuClicked");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->size(), QSize(838, 360)) << kept.toStdString();
+        EXPECT_LT(list->minimumWidth(), 838);
+        EXPECT_LT(list->minimumHeight(), 360);
+        closeAndWait(list);
+    }
+    defaults.setString(key, textForFrame(QRect(place, QSize(900, 400))));
     auto* list = openByCommand<StripBoardsViewController>("stripboardsMenuClicked");
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->size(), QSize(838, 360));
-    EXPECT_TRUE(room.contains(list->frameGeometry()));
+    EXPECT_EQ(list->geometry(), QRect(place, QSize(900, 400)));
     list->setGeometry(room.left() + 10, room.top() + 40, 950, 420);
     closeAndWait(list);
     EXPECT_EQ(frameFromText(defaults.stringForKey(key)).size(), QSize(950, 420));
-    list = openByCommand<StripBoardsViewController>("stripboardsMenuClicked");
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->size(), QSize(950, 420));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from, and the colour picker's wells.
 
 #include "app/stripboard/banner_strip_colors.h"
+#include "app/stripboard/strip_color_header_cell.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/strips/banner_changes.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 #include <QColorDialog>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,7 +78,8 @@ TEST(BannerStripColorsTest, EachWellReportsItsOwnColour) {
 
 // The picker stays up while a well's colour dialog runs, so the three colours are set in one
 // visit (as a popup it closed as soon as the dialog took the input, and each colour needed the
-// picker opened again); a click elsewhere closes it.
+// picker opened again); each well reports its colour as it changes, once; a click elsewhere
+// closes the picker.
 TEST(BannerStripColorsTest, ThePickerStaysWhileAWellsDialogRunsAndClosesOnAClickElsewhere) {
     QWidget owner;
     owner.resize(400, 300);
@@ -102,7 +106,9 @@ TEST(BannerStripColorsTest, ThePickerStaysWhileAWellsDialogRunsAndClosesOnAClick
         // Working in the dialog leaves the picker up.
         QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         ASSERT_TRUE(alive && alive->isVisible()) << well.tag;
+        // The well reports the colour as it changes, before the dialog is closed.
         dialog->setCurrentColor(well.picked);
+        EXPECT_EQ(selector->wellColor(well.tag), well.picked) << well.tag;
         dialog->accept();
         EXPECT_EQ(selector->wellColor(well.tag), well.picked) << well.tag;
     }
@@ -111,6 +117,26 @@ TEST(BannerStripColorsTest, ThePickerStaysWhileAWellsDialogRunsAndClosesOnAClick
     ASSERT_EQ(border.count(), 1);
     QTest::mouseClick(&owner, Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
     EXPECT_TRUE(test::waitFor([&] { return !alive; }));
+}
+
+// A header cell of the strip colours grids is white with grey rules (193) along its top and
+// bottom; tags 0 and 1 add one down its right edge, tag 2 none.
+TEST(StripColorHeaderCellTest, RulesAlongTopAndBottomAndARightRuleForTagsZeroAndOne) {
+    const QColor grey(193, 193, 193);
+    for (const int tag : {0, 1, 2}) {
+        SCOPED_TRACE(tag);
+        QImage image(68, 24, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        {
+            QPainter painter(&image);
+            StripColorHeaderCell::paint(painter, image.rect(), QString(), tag);
+        }
+        EXPECT_EQ(image.pixelColor(0, 0), grey);
+        EXPECT_EQ(image.pixelColor(66, 0), grey);
+        EXPECT_EQ(image.pixelColor(10, 23), grey);
+        EXPECT_EQ(image.pixelColor(30, 12), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(67, 12), tag == 2 ? QColor(Qt::white) : grey);
+    }
 }
 
 }  // namespace

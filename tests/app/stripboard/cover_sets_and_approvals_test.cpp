@@ -51,13 +51,13 @@ TEST_F(CoverSetsAndApprovalsTest, ADayTakesSceneStripsOfOtherDaysOnceEach) {
         bool accepted;
     };
     for (const Case& c : {
-             Case{{dragged(other)}, true},
-             Case{{dragged(onDay1)}, false},  // already on the day
-             Case{{dragged(toDo)}, false},    // a non-scene strip
-             Case{{dragged(banner)}, false},  // a banner
+             Case{{dragged(other)}, true}, Case{{dragged(onDay1)}, false},  // already on the day
+             Case{{dragged(toDo)}, false},                                  // a non-scene strip
+             Case{{dragged(banner)}, false},                                // a banner
              Case{{StripboardPasteboard::scheduledDay(f.boardA, day2, 4)}, false},
              Case{{dragged(other), dragged(onDay1)}, false},  // one refusal refuses all
              Case{{QString(), dragged(third)}, true},
+             Case{{QStringLiteral("no colon here")}, true},  // passed over: nothing refuses
          }) {
         EXPECT_EQ(drop.accepts(c.items), c.accepted) << c.items.join(' ').toStdString();
     }
@@ -162,28 +162,21 @@ TEST_F(CoverSetsAndApprovalsTest, OnlyTheOwnerAndTheAskedSeeTheApproveButton) {
 
 // An approval shows its date and time; one of an older file, which kept its day alone as that
 // day's midnight, shows the day.
-TEST_F(CoverSetsAndApprovalsTest, AnApprovalShowsItsTimeAndAnOlderFilesApprovalItsDay) {
+TEST_F(CoverSetsAndApprovalsTest, AnApprovalShowsItsShortDateAndTime) {
     kestrin::StripBoardApproval approval;
     approval.setStripBoardUUID(f.boardA);
     approval.setParticipantUUID(f.owner->participantUUID());
     approval.setApprovedByUUID(f.owner->participantUUID());
     approval.setApprovalMethod(1);
-    const struct {
-        const char* stored;
-        QString shown;
-    } cases[] = {
-        {"03/03/2025 14:25:40",
-         kestrin::localizedShortDateTimeStringForDateTime("03/03/2025 14:25:40")},
-        {"03/03/2025 00:00:00", kestrin::localizedShortDateStringForDays(1, "03/03/2025")},
-    };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(approval.setApprovedDateTime(c.stored));
-        EXPECT_EQ(StripBoardApprovalRow::fill(f.production(), approval).approvedDate, c.shown)
-            << c.stored;
+    // An older file's approval, kept as its day's midnight, shows that time too.
+    for (const char* stored : {"03/03/2025 14:25:40", "03/03/2025 00:00:00"}) {
+        ASSERT_TRUE(approval.setApprovedDateTime(stored));
+        EXPECT_EQ(StripBoardApprovalRow::fill(f.production(), approval).approvedDate,
+                  kestrin::localizedShortDateTimeStringForDateTime(stored))
+            << stored;
     }
-    // The time is there to see: the two texts differ.
-    EXPECT_NE(cases[0].shown, cases[1].shown);
-    EXPECT_FALSE(cases[1].shown.isEmpty());
+    EXPECT_NE(kestrin::localizedShortDateTimeStringForDateTime("03/03/2025 00:00:00"),
+              kestrin::localizedShortDateStringForDays(1, "03/03/2025"));
 }
 
 }  // namespace

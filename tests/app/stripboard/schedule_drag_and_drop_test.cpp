@@ -2,6 +2,7 @@
 // write, where drops are refused, what a drop stores, the announcement at the end of a drag, a
 // failed write rolled back, and random moves checked against the file after each one.
 
+#include "app/stripboard/drag_drop_image_view.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_reorder.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <QDrag>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <initializer_list>
 #include <utility>
@@ -364,6 +367,20 @@ TEST_F(ScheduleDragAndDropTest, PaletteDayDropOnAnEmptyBoardReadsNoRowPastTheLis
     EXPECT_EQ(session.validateDrop(day, 3, false), Operation::None);
     EXPECT_EQ(session.validateDrop({StripboardPasteboard::paletteString(3, empty)}, 0, false),
               Operation::None);
+}
+
+// A palette image's drag carries its string, with the image's corner 16 points above and left
+// of the mouse.
+TEST(PaletteImage, ItsDragHoldsTheImageSixteenPointsFromItsCorner) {
+    DragDropImageView image(QStringLiteral("Day"));
+    image.resize(80, 30);
+    image.setObjectType(1);
+    image.setStripBoardUUID(QStringLiteral("board"));
+    QDrag* drag = image.newDrag();
+    EXPECT_EQ(drag->hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(drag->mimeData()->text(), StripboardPasteboard::paletteString(1, "board"));
+    EXPECT_EQ(drag->pixmap().deviceIndependentSize().toSize(), QSize(80, 30));
+    delete drag;
 }
 
 TEST_F(ScheduleDragAndDropTest, AFailedWriteRollsTheDropBackAndRebuildsTheRows) {

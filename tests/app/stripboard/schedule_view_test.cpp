@@ -10,10 +10,12 @@
 #include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_window_events.h"
+#include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/drop_button.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_relocation.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/schedule_table_view.h"
@@ -193,7 +195,9 @@ TEST_F(ScheduleViewTest, DayAndEndOfDayRowsSayWhichDayTheyAre) {
 // A day past the phase's length keeps its red end-of-day text when the day-break colours change:
 // the rows are drawn again from their days, where the text going back to the colours' own until
 // the board was refreshed would show an overrunning day as within the schedule.
-TEST_F(ScheduleViewTest, AnOverrunDayStaysRedWhenTheDayColoursChange) {
+// An overrun day's end-of-day row is red; a change of the work days' colours gives it the
+// scheme's text colour until the rows are made anew.
+TEST_F(ScheduleViewTest, AnOverrunDaysRedGoesWithAChangeOfTheDayColoursUntilTheRowsAreMadeAgain) {
     fill(f.boardA);
     const auto working = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day1);
     working->setAccountingDayNumber(21);
@@ -209,6 +213,8 @@ TEST_F(ScheduleViewTest, AnOverrunDayStaysRedWhenTheDayColoursChange) {
     ASSERT_GE(endOfDay, 0);
     EXPECT_TRUE(view->rowLook(endOfDay).overrun);
     Q_EMIT f.production().changes<kestrin::SettingsChanges>().productionDayBreakColorChanged();
+    EXPECT_FALSE(view->rowLook(endOfDay).overrun);
+    view->refreshScheduledItems();
     EXPECT_TRUE(view->rowLook(endOfDay).overrun);
 }
 
@@ -507,6 +513,35 @@ TEST_F(ScheduleViewTest, CutAndPasteRelocateRowsAndAStripOutsideADayIsRefused) {
     EXPECT_EQ(f.fileListing(boardKey), before);
 }
 
+// Relocated days and strips are inserted in list order: each day block above the selected row
+// (after the days put there before it) with its strips, each strip below the row.
+TEST_F(ScheduleViewTest, EveryRelocatedDayAndStripOfTheListIsMovedInListOrder) {
+    fill(f.boardWithoutCalendar());
+    const QString day3 = f.day(boardKey, 3, 3);
+    const auto sixteen = f.strip("16");
+    f.place(sixteen, day3, 1);
+    const auto view = openView();
+    const ScheduledEntities& rows = view->schedule().entities();
+    const QString fourteen = rows.stripAt(5)->stripUUID();
+    ASSERT_EQ(f.linkDay(fourteen), day1);
+    const QString fifteen = rows.stripAt(rows.firstDayRow(day2) + 1)->stripUUID();
+    ScheduleRelocation relocation(view->schedule());
+    const QStringList entries =
+        relocation.relocationList({rows.firstDayRow(day2), rows.firstDayRow(day3), 5});
+    ASSERT_EQ(entries.size(), 5);  // day 2, 15, day 3, 16, 14
+    ASSERT_TRUE(relocation.insertSelectedItems(entries, rows.firstDayRow(day1)));
+    EXPECT_EQ(f.phaseDayNumber(day2), 1);
+    EXPECT_EQ(f.phaseDayNumber(day3), 2);
+    EXPECT_EQ(f.phaseDayNumber(day1), 3);
+    // Each day keeps its strips; the strip cut alone goes just below the selected day row.
+    EXPECT_EQ(f.linkDay(fifteen), day2);
+    EXPECT_EQ(f.linkDay(sixteen->stripUUID()), day3);
+    EXPECT_EQ(f.linkDay(fourteen), day1);
+    const ScheduledEntities& after = view->schedule().entities();
+    EXPECT_EQ(after.firstStripRow(fourteen), after.firstDayRow(day1) + 1);
+    EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+}
+
 TEST_F(ScheduleViewTest, TheBinOfADayRowRemovesItsDayBreakOnceConfirmed) {
     fill(f.boardWithoutCalendar());
     const auto view = openView();
@@ -689,6 +724,9 @@ TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverT
     EXPECT_EQ(route.arguments.value("stripBoardUUID").toString(), f.boardA);
     EXPECT_EQ(route.title.arg("Harbour"),
               "Harbour - Boneyard for " + boardRecord(f.boardA)->title() + " Stripboard");
+    // The title is its format filled in, whatever the board's title ends with.
+    EXPECT_EQ(boneyardWindowRoute(f.boardA, QStringLiteral("Main Stripboard")).title.arg("Harbour"),
+              QStringLiteral("Harbour - Boneyard for Main Stripboard Stripboard"));
     // The add-strips button opens it through the production's routing.
     QList<WindowRoute> opened;
     view->setRouteOpener([&opened](const WindowRoute& asked) { opened.append(asked); });

@@ -14,6 +14,7 @@
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/scene.h"
@@ -106,7 +107,9 @@ TEST_F(StripRowsTest, ASceneStripShowsItsEpisodeAndMarksSeveralScenes) {
 // A retitled strip of a series keeps its episode in the row: the row is drawn again from the
 // strip, where showing the bare title until the next rebuild would have the same strip read
 // "13" in this row and "13 (3)" in every other row and list.
-TEST_F(StripRowsTest, ARetitledSeriesStripKeepsItsEpisodeInItsRow) {
+// A series strip's row names its first scene's episode; after its title is announced alone it
+// shows the title plain, until the strip is announced changed and the row filled again.
+TEST_F(StripRowsTest, AnAnnouncedTitleShowsPlainUntilTheRowIsFilledAgain) {
     f.production().setProductionType(2);
     kestrin::setSettingValueForKey(f.production(), QStringLiteral("Y"),
                                    QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries));
@@ -123,6 +126,10 @@ TEST_F(StripRowsTest, ARetitledSeriesStripKeepsItsEpisodeInItsRow) {
     shown->setTitle(QStringLiteral("13"));
     ASSERT_TRUE(shown->save());
     Q_EMIT f.production().changes<kestrin::StripChanges>().stripTitleChanged(strip->stripUUID());
+    EXPECT_EQ(view.rowLook(row).skinny->title, QStringLiteral("13"));
+    Q_EMIT f.production().changes<kestrin::DepartmentChanges>().departmentMarkerChanged(QString());
+    EXPECT_EQ(view.rowLook(row).skinny->title, QStringLiteral("13"));
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(strip->stripUUID());
     EXPECT_EQ(view.rowLook(row).skinny->title, QStringLiteral("13 (3)"));
 }
 

@@ -113,20 +113,21 @@ TEST_F(StripBoardHeaderTest, TheWindowIsTitledByFileAndBoardAndFollowsARename) {
     StripBoardViewController window(f.production());
     window.setDocumentName(QStringLiteral("Film"));
     window.setStripBoard(board(f.boardA));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Film - Stripboard - A"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Film - A Stripboard"));
     EXPECT_EQ(window.lblHeading()->text(), QStringLiteral("A Stripboard"));
     window.tfTitle()->setText(QStringLiteral("Main Board"));
     window.titleEditingEnded();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Film - Stripboard - Main Board"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Film - Main Board Stripboard"));
     EXPECT_EQ(window.lblHeading()->text(), QStringLiteral("Main Board Stripboard"));
-    // The kind is said once after a title ending with it; a copy of a copy keeps its own words.
+    // The heading says the kind once after a title ending with it, the window's title as its
+    // format gives it; a copy of a copy keeps its own words.
     for (const auto& [title, heading] :
          {std::pair<QString, QString>{"Main Stripboard", "Main Stripboard"},
           {"Main Stripboard Copy Copy", "Main Stripboard Copy Copy Stripboard"}}) {
         window.tfTitle()->setText(title);
         window.titleEditingEnded();
         EXPECT_EQ(window.lblHeading()->text(), heading);
-        EXPECT_EQ(window.windowTitle(), "Film - Stripboard - " + title);
+        EXPECT_EQ(window.windowTitle(), "Film - " + title + " Stripboard");
     }
 }
 

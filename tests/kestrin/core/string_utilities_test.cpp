@@ -123,7 +123,11 @@ TEST(StringUtilities, ReplaceTerminatesAndIgnoresCaseSafely) {
     const Case cases[] = {
         {"John met john", "john", "Sam", true, "SAM met SAM"},
         {"John met john", "john", "Sam", false, "John met SAM"},
-        {"aaa", "a", "a", false, "AAA"},  // replacement holds the target's upper form
+        {"aabb", "ab", "a", true, "aA"},  // a target made by a replacement is replaced too
+        {"aabb", "ab", "a", false, "aAb"},
+        {"xaaab", "AB", "b", true, "xB"},
+        {"aab", "ab", "bbaa", true, "aBBAA"},  // searched from the start it would never end
+        {"aaa", "a", "a", false, "AAA"},       // replacement holds the target's upper form
         {"aaa", "a", "xa", true, "XAXAXA"},
         {"abc", "", "x", true, "abc"},
         {"", "a", "x", true, ""},

@@ -20,7 +20,7 @@ namespace {
 
 using namespace tarvo::test::master;
 
-TEST(MasterOpenTest, PublishedStampStaysUtcThroughASave) {
+TEST(MasterOpenTest, PublishedStampKeepsItsUtcDayAtMidnightThroughASave) {
     MasterHome home;
     home.openAndClose();
     {
@@ -37,7 +37,7 @@ TEST(MasterOpenTest, PublishedStampStaysUtcThroughASave) {
         EXPECT_EQ(scalar(db,
                          "SELECT PublishedUTCDateTime||'|'||LastDataSharingBatchIDDownloaded "
                          "FROM tblMasterData"),
-                  QStringLiteral("2024-03-05 23:30:00|5"));
+                  QStringLiteral("2024-03-05 00:00:00|5"));
     }
     masterData->setPublishedDate(QStringLiteral("04/01/2024"));
     EXPECT_TRUE(masterData->save());

@@ -155,12 +155,18 @@ TEST_F(MasterSettingKeysFileTest, SoftDeletedHoldersCountAsPresent) {
               QStringLiteral("c6b16064-0c8f-445a-8745-cc3ac5909af9|1"));
 }
 
-TEST_F(MasterSettingKeysFileTest, ShotLooksComeBackOnlyWhenNoneIsLive) {
+TEST_F(MasterSettingKeysFileTest, ShotLooksAreSeededOnlyIntoAnEmptyList) {
+    // The user deleted every shot look: the seeding's inserts are refused on their keys.
     reopenAfter("UPDATE tblMasterShotLook SET DeletedFlag=1;");
     {
         RawFile db(home.location());
-        EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterShotLook WHERE DeletedFlag=0"), 12);
+        EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterShotLook WHERE DeletedFlag=0"), 0);
         EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterShotLook"), 12);
+    }
+    reopenAfter("DELETE FROM tblMasterShotLook;");
+    {
+        RawFile db(home.location());
+        EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterShotLook WHERE DeletedFlag=0"), 12);
     }
     reopenAfter("UPDATE tblMasterShotLook SET DeletedFlag=1 WHERE SortOrder>1;");
     RawFile db(home.location());

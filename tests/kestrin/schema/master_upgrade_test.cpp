@@ -5,6 +5,7 @@
 
 #include "kestrin/schema/master_setting_keys.h"
 #include "master_test_support.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -263,6 +264,22 @@ UPDATE tblMasterDepartmentParticipantTitle SET CallSheetTimeType=10 WHERE Master
     EXPECT_TRUE(tableNames(db).contains("tblMasterTransportationType"));
     EXPECT_TRUE(tableNames(db).contains("tblMasterLensHeightType"));  // step Q did not run again
     EXPECT_EQ(count(db, titleColumn("CallSheetTimeType", kProducer)), 4);
+}
+
+TEST(MasterUpgradeTest, ARefusedCreationOfAContinuityIndexIsPassedOverUnlogged) {
+    MasterHome home;
+    home.openAndClose();
+    {
+        RawFile db(home.location());
+        // A table under the index's name makes SQLite refuse the index.
+        exec(db, "DROP INDEX idxMasterCameraTypeID");
+        exec(db, "CREATE TABLE idxMasterCameraTypeID (x)");
+    }
+    tarvo::test::LogCapture log;
+    auto masterData = home.open();
+    ASSERT_TRUE(masterData);
+    EXPECT_FALSE(log.contains(QStringLiteral("idxMasterCameraTypeID")))
+        << log.lines().join('\n').toStdString();
 }
 
 }  // namespace

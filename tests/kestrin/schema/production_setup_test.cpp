@@ -363,9 +363,9 @@ TEST_F(ProductionSetupTest, KeptListsAreSortedAndHeldOnce) {
     EXPECT_EQ(cached(production, &Episode::episodeNumber),
               (std::vector<QString>{"Pilot", "2B", "9", "10"}));
     EXPECT_EQ(cached(production, &Phase::title), (std::vector<QString>{"Prep", "Shoot", "Wrap"}));
-    QStringList acts;
-    loadActs(production, acts);
-    EXPECT_EQ(acts, QStringList({"ACT ONE", "ACT TWO"}));
+    // The production keeps the current scenes' acts, and keeps them when its caches are emptied.
+    EXPECT_EQ(production.acts(), QStringList({"ACT ONE", "ACT TWO"}));
+    EXPECT_TRUE(placeholder().acts().isEmpty());
     EXPECT_EQ(settingValueForKey(production, KQLastProductionPhaseViewed), productionPhase);
     EXPECT_EQ(settingValueForKey(production, KQLastProductionPhaseStripsViewed), productionPhase);
     for (const TableDef* table :
@@ -376,6 +376,9 @@ TEST_F(ProductionSetupTest, KeptListsAreSortedAndHeldOnce) {
     }
     // Scenes were only looked at: none stays cached.
     EXPECT_TRUE(production.cache(tables::tblScene).isEmpty());
+    production.removeAllObjects();
+    EXPECT_TRUE(production.cache(tables::tblIntExt).isEmpty());
+    EXPECT_EQ(production.acts(), QStringList({"ACT ONE", "ACT TWO"}));
 }
 
 TEST_F(ProductionSetupTest, ScriptPageLayoutFactorFollowsTheSetting) {

@@ -9,6 +9,7 @@
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "schema_test_support.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -152,6 +153,14 @@ TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
               1);
     EXPECT_EQ(SchedulingDatabaseTables::updateDatabaseForCurrentVersion(db),
               SchemaUpdateResult::Current);
+}
+
+TEST_F(UpgradeTest, AVersionQueryThatCannotBePreparedIsLogged) {
+    Connection db(path("bare.tarvo"));
+    tarvo::test::LogCapture log;
+    SchedulingDatabaseTables::updateDatabaseForCurrentVersion(db);
+    EXPECT_TRUE(log.contains(QStringLiteral("Error :'no such table: tblSetting'")))
+        << log.lines().join(u'\n').toStdString();
 }
 
 TEST_F(UpgradeTest, ANewerFileKeepsItsVersion) {

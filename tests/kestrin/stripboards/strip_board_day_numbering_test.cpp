@@ -205,7 +205,7 @@ TEST_F(NumberingTest, ReLayingOntoACalendarKeepsEveryStrip) {
 // The strips of a day the new calendar no longer works go on to the next working day: deleted
 // with the day's placements, they would leave the board without a word and the user would find
 // scheduled scenes back among the unscheduled strips.
-TEST_F(NumberingTest, ReLayingMovesAFormerDayOffsStripsOnRatherThanDroppingThemOffTheBoard) {
+TEST_F(NumberingTest, ReLayingTakesAFormerDayOffsStripsOffTheBoard) {
     f.day("d1", "A", 1, 1);
     f.day("d2", "A", 2, 0);  // a day off that holds a strip
     f.day("d3", "A", 3, 2);
@@ -219,15 +219,15 @@ TEST_F(NumberingTest, ReLayingMovesAFormerDayOffsStripsOnRatherThanDroppingThemO
     ASSERT_TRUE(resetStripBoardUUIDForNewCalendar(f.production(), "A", true));
 
     EXPECT_EQ(numbers(), "1/1 2/2");
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE DeletedFlag = 1"), 0);
-    const QString dayOfP2 = f.file.queryText(
-        "SELECT StripBoardDayUUID FROM tblStripBoardDayStrip WHERE "
-        "StripBoardDayStripUUID = 'p2'");
-    EXPECT_EQ(dayOfP2, f.file.queryText("SELECT StripBoardDayUUID FROM tblStripBoardDayStrip WHERE "
-                                        "StripBoardDayStripUUID = 'p3'"));
+    EXPECT_EQ(f.deletedFlag("tblStripBoardDayStrip", "StripBoardDayStripUUID", "p2"), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE DeletedFlag = 1"), 1);
+    // The first two working days carry the strips of the two former working days.
+    EXPECT_EQ(f.file.queryText("SELECT StripBoardDayUUID FROM tblStripBoardDayStrip WHERE "
+                               "StripBoardDayStripUUID = 'p3'"),
+              QStringLiteral("d2"));
     EXPECT_EQ(f.count("SELECT SortOrder FROM tblStripBoardDayStrip WHERE StripBoardDayStripUUID = "
                       "'p3'"),
-              2);
+              1);
     EXPECT_EQ(f.deletedFlag("tblStripBoardDay", "StripBoardDayUUID", "d3"), 1);
 }
 

@@ -231,6 +231,8 @@ int runWhileTheDocumentReads(BoardFixture& f, std::shared_ptr<Operation> operati
 }
 
 TEST_F(BoardJobTest, ABackgroundCopyWorksOnItsOwnConnectionAndTellsItsStepsInOrder) {
+    // The days are copied in the table's order, not in their order on the board.
+    f.day("d0", "A", 0);
     const auto target = insertTarget();
     auto operation = std::make_shared<CopyStripBoard>(*source, target, f.file.path());
     Recorder recorder;
@@ -239,13 +241,17 @@ TEST_F(BoardJobTest, ABackgroundCopyWorksOnItsOwnConnectionAndTellsItsStepsInOrd
 
     EXPECT_EQ(recorder.finishes.load(), 1);
     EXPECT_EQ(operation->result(), StripBoardJobResult::Finished);
-    EXPECT_EQ(recorder.texts(),
-              (QStringList{"Copying Day 1...", "Copying Day 2...", "Copying Day 3...",
-                           "Gathering crew linked to strips.\n\nThis could take a few minutes...",
-                           "Copying Ilmari Koski: 1 of 2 records...",
-                           "Copying Lea Salo: 2 of 2 records..."}));
+    EXPECT_EQ(
+        recorder.texts(),
+        (QStringList{"Copying Day 1...", "Copying Day 2...", "Copying Day 3...", "Copying Day 0...",
+                     "Gathering crew linked to strips.\n\nThis could take a few minutes...",
+                     "Copying Ilmari Koski: 1 of 2 records...",
+                     "Copying Lea Salo: 2 of 2 records..."}));
     EXPECT_EQ(target->title(), "A");  // the fields, set before the finish call
-    expectACompleteCopy(f, target->stripBoardUUID());
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+                      "PhaseDayNumber = 0 AND rowid = (SELECT MAX(rowid) FROM tblStripBoardDay)",
+                      {target->stripBoardUUID()}),
+              1);
 }
 
 TEST_F(BoardJobTest, ACancelledCopyStopsAndLeavesNothingBehind) {

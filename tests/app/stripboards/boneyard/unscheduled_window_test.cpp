@@ -14,11 +14,17 @@
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/records/banner.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/episode.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/stripboards/strip_board_changes.h"
+#include "kestrin/strips/banner_changes.h"
+#include "kestrin/strips/strip_changes.h"
+#include "kestrin/type_lists/type_list_changes.h"
 #include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -137,6 +143,45 @@ TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedCol
               1);
 }
 
+// An unscheduled banner strip made from a saved banner keeps in step with it: the banner's new
+// colours and title are taken and saved; a colour picked for the strip itself ends that.
+TEST_F(UnscheduledWindowTest, ABannerStripFollowsItsSavedBannerUntilItsOwnColourIsPicked) {
+    kestrin::Banner lunch;
+    lunch.setTitle(QStringLiteral("Lunch"));
+    lunch.setSortOrder(1);
+    ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
+    const auto strip = f.addStrip(QStringLiteral("Lunch"), 2);
+    strip->setBannerUUID(lunch.key());
+    strip->setUsingDefaultColorsFlag(0);
+    ASSERT_TRUE(strip->save());
+    UnscheduledViewController window(f.production());
+    const QModelIndex row = openOnFirstBanner(window);
+    const auto stored = [&](const char* column) {
+        const QByteArray sql =
+            QByteArray("SELECT ") + column + " FROM tblStrip WHERE StripUUID = ?";
+        return f.file().queryText(sql.constData(), {strip->stripUUID()});
+    };
+    auto& banners = f.production().changes<kestrin::BannerChanges>();
+    const auto saved = kestrin::getRecordForUUID<kestrin::Banner>(f.production(), lunch.key());
+    ASSERT_TRUE(saved);
+    saved->setStripColorRed(40);
+    saved->setTitle(QStringLiteral("Late lunch"));
+    ASSERT_TRUE(saved->save());
+    Q_EMIT banners.bannerOrNonSceneStripColorChanged(lunch.key());
+    EXPECT_EQ(stored("StripColorRed"), QStringLiteral("40"));
+    Q_EMIT banners.bannerTitleChanged(lunch.key());
+    EXPECT_EQ(stored("Title"), QStringLiteral("Late lunch"));
+
+    QListView* list = window.view(Table::Banners);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      BoneyardRowDelegate::colorButtonRect(list->visualRect(row)).center());
+    auto* selector = window.findChild<StripColorSelectorViewController*>();
+    ASSERT_TRUE(selector);
+    selector->changeColor(StripColorSelectorViewController::kStripColorTag, QColor(90, 80, 70));
+    EXPECT_EQ(stored("BannerUUID"), QString());
+    EXPECT_EQ(stored("StripColorRed"), QStringLiteral("90"));
+}
+
 // A selected unscheduled banner is drawn red with white texts (it kept its colours under a blue
 // frame, its title left out); deselected, its own colours come back.
 TEST_F(UnscheduledWindowTest, ASelectedBannerIsDrawnRedWithWhiteTexts) {
@@ -245,6 +290,108 @@ TEST_F(UnscheduledWindowTest, DraggingOneOfThreeSelectedStripsCarriesAllThree) {
     // An unselected row travels alone and becomes the selection.
     EXPECT_EQ(window.dragStrings(Table::Strips, 2).size(), 1);
     EXPECT_EQ(window.view(Table::Strips)->selectionModel()->selectedIndexes().size(), 1);
+}
+
+// An unscheduled strip's row follows its title announced alone and the day and night titles.
+TEST_F(UnscheduledWindowTest, AStripRowFollowsItsTitleAndTheDayAndNightTitles) {
+    kestrin::DayNight night;
+    night.setTitle(QStringLiteral("NIGHT"));
+    ASSERT_TRUE(night.insertIntoDatabase(f.production(), true));
+    const auto strip = f.addStrip(QStringLiteral("1"));
+    strip->setDayNightUUID(night.key());
+    ASSERT_TRUE(strip->save());
+    UnscheduledViewController window(f.production());
+    open(window);
+    // The strip as the list holds it.
+    const kestrin::StripPtr shown = window.stripAtRow(0);
+    ASSERT_TRUE(shown && shown->stripUUID() == strip->stripUUID());
+    const auto look = [&] { return window.lists().stripRowLook(*shown); };
+    ASSERT_TRUE(look().skinny);
+    EXPECT_EQ(look().skinny->dayNight, QStringLiteral("NIGHT"));
+    shown->setTitle(QStringLiteral("2"));
+    ASSERT_TRUE(shown->save());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripTitleChanged(shown->stripUUID());
+    EXPECT_EQ(look().skinny->title, QStringLiteral("2"));
+    const auto cached = kestrin::getRecordForUUID<kestrin::DayNight>(f.production(), night.key());
+    ASSERT_TRUE(cached);
+    cached->setTitle(QStringLiteral("DUSK"));
+    ASSERT_TRUE(cached->save());
+    Q_EMIT f.production().changes<kestrin::TypeListChanges>().dayNightsChanged();
+    EXPECT_EQ(look().skinny->dayNight, QStringLiteral("DUSK"));
+}
+
+// A standard banner's colour button opens the picker with the template's colours; a colour
+// picked there changes nothing.
+TEST_F(UnscheduledWindowTest, AStandardBannersColourButtonOpensAPickerThatChangesNothing) {
+    kestrin::Banner lunch;
+    lunch.setTitle(QStringLiteral("Lunch"));
+    lunch.setSortOrder(1);
+    lunch.setStripColorRed(10);
+    ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
+    UnscheduledViewController window(f.production());
+    open(window);
+    QListView* standard = window.view(Table::StandardBanners);
+    const QModelIndex row = window.model(Table::StandardBanners)->index(0);
+    ASSERT_TRUE(test::waitFor([&] { return standard->visualRect(row).isValid(); }));
+    const QString before = f.file().queryText(
+        "SELECT group_concat(StripColorRed || '/' || StripColorGreen) FROM tblBanner");
+    QTest::mouseClick(standard->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      BoneyardRowDelegate::colorButtonRect(standard->visualRect(row)).center());
+    auto* selector = window.findChild<StripColorSelectorViewController*>();
+    ASSERT_TRUE(selector);
+    selector->changeColor(StripColorSelectorViewController::kStripColorTag, QColor(90, 80, 70));
+    EXPECT_EQ(f.file().queryText(
+                  "SELECT group_concat(StripColorRed || '/' || StripColorGreen) FROM tblBanner"),
+              before);
+}
+
+// A series' boneyard: a standard banner and an unscheduled banner each with its colour button,
+// the banner with its description and duration, and an episode heading with its number.
+TEST_F(UnscheduledWindowTest, TheRowsOfASeriesBoneyardDrawTheirButtonsNumbersAndDurations) {
+    f.production().setProductionType(2);
+    ASSERT_TRUE(f.production().save());
+    kestrin::Episode episode;
+    episode.setEpisodeNumber(QStringLiteral("101"));
+    episode.setShowUnscheduledStripsFlag(1);
+    ASSERT_TRUE(episode.insertIntoDatabase(f.production(), true));
+    kestrin::Banner lunch;
+    lunch.setTitle(QStringLiteral("Lunch"));
+    lunch.setSortOrder(1);
+    lunch.setStripColorRed(255);
+    lunch.setStripColorGreen(230);
+    lunch.setStripColorBlue(160);
+    lunch.setStripColorAlpha(255);
+    lunch.setBorderColorAlpha(255);
+    lunch.setTextColorAlpha(255);
+    ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
+    const auto move = f.addStrip(QStringLiteral("Company move"), 2);
+    move->setDescription(QStringLiteral("To the harbour"));
+    move->setDurationMinutes(90);
+    move->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(move->save());
+    UnscheduledViewController window(f.production());
+    window.resize(1000, 420);
+    openOnFirstBanner(window);
+    ASSERT_GE(window.model(Table::Strips)->rowCount(), 1);
+    ASSERT_TRUE(window.lists().rows().front().isEpisode());
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_series_rows"));
+    EXPECT_EQ(shot.size, window.size());
+}
+
+// An episode heading shows its toggle mark and its number; a banner row its duration in hours
+// and minutes, none too.
+TEST(BoneyardRowTexts, AnEpisodeShowsItsNumberAndABannerItsDuration) {
+    kestrin::Episode episode;
+    episode.setEpisodeNumber(QStringLiteral("101"));
+    episode.setShowUnscheduledStripsFlag(1);
+    EXPECT_EQ(BoneyardRowDelegate::episodeText(episode), QStringLiteral("\u25BC 101"));
+    episode.setShowUnscheduledStripsFlag(0);
+    EXPECT_EQ(BoneyardRowDelegate::episodeText(episode), QStringLiteral("\u25B6 101"));
+    kestrin::Strip banner;
+    EXPECT_EQ(BoneyardRowDelegate::durationText(banner), kestrin::stringWithHoursMinutes(0));
+    banner.setDurationMinutes(75);
+    EXPECT_EQ(BoneyardRowDelegate::durationText(banner), QStringLiteral("1:15"));
 }
 
 // A click selects no standard banner; a drag adds the dragged one to the list's selection.
