@@ -98,7 +98,10 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     fields->addRow(tr("Prep Time"), prep);
     fields->addRow(tr("Notes"), m_tfNotes);
     layout->addLayout(fields);
-    const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
+    // Return saves: it ends the typing of a new extra type, whose question comes first, and the
+    // same Return goes on to save with the type added, where Return asked and then left the sheet
+    // waiting for a second Save (or, to Cancel's liking, closed it and dropped the extra).
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
     m_cmdCancel = buttonRow.cancel;
     m_cmdSave = buttonRow.save;
     // A click on them leaves the focus where it is: a typed extra type then ends its editing in
