@@ -4,6 +4,7 @@
 
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/add_strip_form.h"
@@ -87,6 +88,7 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     m_tfNumberRequired = new QLineEdit(this);
     m_tfPrepHours = new QLineEdit(this);
     m_tfPrepMinutes = new QLineEdit(this);
+    NumberFieldLimit::watch({m_tfPrepHours, m_tfPrepMinutes});
     m_tfNotes = new QLineEdit(this);
     auto* prep = new QHBoxLayout;
     prep->addWidget(m_tfPrepHours);
