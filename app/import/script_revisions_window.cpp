@@ -18,6 +18,7 @@
 #include "kestrin/records/character.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>

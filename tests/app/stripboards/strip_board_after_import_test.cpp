@@ -2,7 +2,10 @@
 // board's strip rows and its day's page total show the new draft's eighths once the import has
 // ended, without the board being closed and opened again.
 
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
 #include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
