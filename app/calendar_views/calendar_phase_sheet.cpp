@@ -4,6 +4,7 @@
 #include "app/calendar_views/typed_date_edit.h"
 #include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QComboBox>
@@ -33,6 +34,7 @@ CalendarPhaseSheet::CalendarPhaseSheet(kestrin::Production& production,
     m_lblDuration = new QLabel(this);
     m_tfDuration = new QLineEdit(this);
     m_tfWeekDays = new QLineEdit(this);
+    NumberFieldLimit::watch({m_tfDuration, m_tfWeekDays});
     m_dpStartDate = new TypedDateEdit(this);
     m_dpEndDate = new TypedDateEdit(this);
     m_tfBudget = new QLineEdit(this);

@@ -1,6 +1,7 @@
 #include "app/calendar_views/working_days_period_sheet.h"
 
 #include "app/calendar_views/typed_date_edit.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QCheckBox>
@@ -37,6 +38,7 @@ WorkingDaysPeriodSheet::WorkingDaysPeriodSheet(
         });
     }
     m_tfHoursPerDay = new QLineEdit(this);
+    NumberFieldLimit::watch(m_tfHoursPerDay);
     const auto buttonRow = SheetButtonRow::make(
         this, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);
     m_cmdSave = buttonRow.save;

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_editor/bump_amount_view_controller.h"
 
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/bump_repository.h"
@@ -19,6 +20,7 @@ BumpAmountViewController::BumpAmountViewController(QWidget* parent) : QWidget(pa
     m_lblBumpTitle = new QLabel(this);
     m_lblType = new QLabel(this);
     m_tfAmount = new QLineEdit(this);
+    NumberFieldLimit::watch(m_tfAmount);
     const auto buttonRow =
         SheetButtonRow::make(this, tr("Save"),
                              SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveStartsDisabled |

@@ -53,8 +53,14 @@ CallSheetTimeOutcome CallSheetCallTimes::typed(const kestrin::StripBoardDayPtr& 
     if (reading.isEmpty() && (slot == CallSheetTimeSlot::Rehearsal || !current.isEmpty())) {
         return writeTime(day, slot, QString(), outcome);
     }
+    // An empty field of a day without the time holds no time: there is nothing to store, and
+    // "You have entered an invalid time." would say the opposite, at an optional Next Day Call
+    // merely passed through, and take the click the user was making (Refresh Call Sheet).
+    if (reading.isEmpty()) {
+        outcome.shown = fieldText;
+        return outcome;
+    }
     if (!reading.isTime()) {
-        // An empty field of a day without the time is refused like nonsense.
         outcome.invalid = true;
         outcome.shown = fieldText;
         return outcome;

@@ -5,6 +5,7 @@
 
 #include "app/callsheet_editor/production_script_progress.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "brannock/views/select_date_view_controller.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -88,6 +89,7 @@ QLineEdit* ProductionScriptViewController::addField(QGridLayout* grid, int row, 
     grid->addWidget(new QLabel(caption, this), row, column);
     auto* field = new QLineEdit(this);
     field->setObjectName(QLatin1String(name));
+    NumberFieldLimit::watch(field);
     grid->addWidget(field, row, column + 1);
     m_fields.insert(QLatin1String(name), field);
     connect(field, &QLineEdit::editingFinished, this, [this, field] {

@@ -8,6 +8,7 @@
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
@@ -93,6 +94,7 @@ void CallSheetParticipantViewController::buildView() {
     m_lblLeaveTime = new QLabel(tr("Leave Time"), this);
     m_tfLeaveTime = new QLineEdit(this);
     m_tfLeaveTime->setObjectName(QStringLiteral("tfLeaveTime"));
+    NumberFieldLimit::watch(m_tfLeaveTime);
     connect(m_tfLeaveTime, &QLineEdit::editingFinished, this, [this] {
         m_tfLeaveTime->setText(
             QString::number(static_cast<double>(kestrin::floatValue(m_tfLeaveTime->text()))));

@@ -7,6 +7,7 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/departmental_item_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/breakdown/pick_list_additions.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
@@ -70,6 +71,7 @@ void DepartmentalItemViewController::buildView() {
     m_cmbItem->setModel(&m_equipmentList);
     m_tfItem = new QLineEdit(this);
     m_tfQuantity = new QLineEdit(this);
+    NumberFieldLimit::watch(m_tfQuantity);
     m_cmbReportPickup = new QComboBox(this);
     m_cmbReportPickup->setEditable(true);
     m_cmbReportPickup->setInsertPolicy(QComboBox::NoInsert);

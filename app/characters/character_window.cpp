@@ -19,6 +19,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_elements_sheet.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
@@ -181,6 +182,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_selectActor = new QPushButton(Tr::tr("Select…"), this);
     m_standIn = new QCheckBox(Tr::tr("Has Stand-In"), this);
     m_dropDays = new QLineEdit(this);
+    NumberFieldLimit::watch(m_dropDays);
     m_disableHold = new QCheckBox(Tr::tr("Disable Hold Days"), this);
     m_merge = new QPushButton(Tr::tr("Merge…"), this);
     m_previous = new QPushButton(Tr::tr("Previous"), this);

@@ -5,6 +5,7 @@
 #include "app/crew_views/department_editor_form.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -53,6 +54,7 @@ AddEditDepartmentTitleViewController::AddEditDepartmentTitleViewController(
     m_chkSides = new QCheckBox(tr("Include when printing sides"), this);
     m_lblPlusMinus = new QLabel(tr("Plus/minus minutes:"), this);
     m_tfPlusMinus = new QLineEdit(this);
+    NumberFieldLimit::watch(m_tfPlusMinus);
 
     m_callTimes = new QButtonGroup(this);
     const std::vector<std::pair<qint64, QString>> callTimes{

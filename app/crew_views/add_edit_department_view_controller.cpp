@@ -4,6 +4,7 @@
 #include "app/crew_views/call_time_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -30,6 +31,7 @@ AddEditDepartmentViewController::AddEditDepartmentViewController(DepartmentEdito
     m_tfMarker = new QLineEdit(this);
     m_tfWalkie = new QLineEdit(this);
     m_tfPlusMinus = new QLineEdit(this);
+    NumberFieldLimit::watch(m_tfPlusMinus);
     m_lblPlusMinus = new QLabel(tr("Plus/minus minutes:"), this);
     m_tfPhrase = new QLineEdit(this);
     m_tfPhrase->setPlaceholderText(tr("Substitute phrase"));

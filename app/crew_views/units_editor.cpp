@@ -136,6 +136,11 @@ UnitsEditor::RenameResult UnitsEditor::renameSelectedUnit(const QString& title, 
     if (!unit || title.compare(unit->title(), Qt::CaseInsensitive) == 0) {
         return RenameResult::Unchanged;
     }
+    // An emptied name would leave a unit that no list, board or printed page can tell apart from
+    // another: it is refused, as a calendar's empty title is.
+    if (title.isEmpty()) {
+        return RenameResult::Blank;
+    }
     for (const auto& other : m_units) {
         if (other != unit && other->title().compare(title, Qt::CaseInsensitive) == 0) {
             if (takenBy) {

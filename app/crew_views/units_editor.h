@@ -88,9 +88,9 @@ public:
     // file owner, and one unit calendar per calendar phase), all in one transaction, reloads
     // the units and selects the new one. Null, with nothing written, when a write failed.
     kestrin::UnitPtr addUnit();
-    enum class RenameResult { Unchanged, Taken, Renamed, Failed };
+    enum class RenameResult { Unchanged, Taken, Blank, Renamed, Failed };
     // The selected unit's new name: a change of case alone is not saved; another unit's name in
-    // any case is refused (`takenBy` gets that unit's stored name). An empty name is accepted.
+    // any case is refused (`takenBy` gets that unit's stored name), and so is an empty name.
     RenameResult renameSelectedUnit(const QString& title, QString* takenBy = nullptr);
     // Deletes the selected unit with its calendars, stripboards and crew; the unit leaves the
     // list and nothing is selected. Gives the deleted unit, null when nothing was deleted.

@@ -196,7 +196,8 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         if (!unit || m_title->isReadOnly()) {
             return;
         }
-        // A name another unit has in any case is refused: the field shows the stored name again.
+        // A name another unit has in any case, or none, is refused: the field shows the stored
+        // name again.
         QString takenBy;
         const UnitsEditor::RenameResult result =
             m_editor.renameSelectedUnit(m_title->text(), &takenBy);
@@ -206,6 +207,8 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
                 showMessage(tr("Unit Name"),
                             tr("'%1' has already been used. Resetting unit name.").arg(takenBy),
                             m_title);
+            } else if (result == UnitsEditor::RenameResult::Blank) {
+                showMessage(tr("Unit Name"), tr("The unit name cannot be blank."), m_title);
             } else if (result == UnitsEditor::RenameResult::Failed) {
                 showMessage(tr("Unit Name"), changeNotSavedMessage(m_title), m_title);
             }

@@ -3,6 +3,7 @@
 #include "app/import/pdf_import_sheet.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/string_utilities.h"
 
@@ -36,6 +37,7 @@ PDFImportSheet::PDFImportSheet(QWidget* parent) : QDialog(parent) {
 
     m_tfPage = new QLineEdit(QStringLiteral("1"), this);
     m_tfPage->setObjectName(QStringLiteral("tfPage"));
+    NumberFieldLimit::watch(m_tfPage);
     m_tfPassword = new QLineEdit(this);
     m_tfPassword->setObjectName(QStringLiteral("tfPassword"));
     m_tfPassword->setEchoMode(QLineEdit::Password);

@@ -18,6 +18,7 @@
 #include "kestrin/records/character.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -199,14 +200,30 @@ void ScriptRevisionsWindow::showEvent(QShowEvent* event) {
         return;
     }
     m_appeared = true;
-    if (m_rules.isScriptManager() && m_rules.addRevisionHelpDue()) {
-        ScriptRevisionsRules::markHelpShown(TRPPHAddScriptRevision);
-        QTimer::singleShot(0, this, [this] {
-            showHelp(tr("Add Script/Revision"), tr("Click here to add a script revision."),
-                     m_cmdAdd);
-        });
-    }
+    m_addRevisionHelpWaits = m_rules.isScriptManager() && m_rules.addRevisionHelpDue();
+    showAddRevisionHelpWhenActive();
     configureButtons();
+}
+
+void ScriptRevisionsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        showAddRevisionHelpWhenActive();
+    }
+}
+
+void ScriptRevisionsWindow::showAddRevisionHelpWhenActive() {
+    // A popup opened before the window manager has made the new window active takes the input
+    // the window was to get; the manager, which never saw the window active, then gives the main
+    // window the front again once the popup closes, and the next click lands there.
+    if (!m_addRevisionHelpWaits || !isActiveWindow()) {
+        return;
+    }
+    m_addRevisionHelpWaits = false;
+    ScriptRevisionsRules::markHelpShown(TRPPHAddScriptRevision);
+    QTimer::singleShot(0, this, [this] {
+        showHelp(tr("Add Script/Revision"), tr("Click here to add a script revision."), m_cmdAdd);
+    });
 }
 
 int ScriptRevisionsWindow::selectedRow() const {

@@ -84,6 +84,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildLayout();
@@ -98,6 +99,8 @@ private:
     void showMessage(const QString& title, const QString& message, const QString& button,
                      QWidget* view, const QRect& rect);
     void showHelp(const QString& title, const QString& message, QWidget* anchor);
+    // The add-revision help, once the window is the active one.
+    void showAddRevisionHelpWhenActive();
     // The delete question's answer; a close without a click answers its no-click action.
     void answerDeleteRevision(AlertViewController* alert, AlertAnswer button);
     void deleteConfirmed();
@@ -115,6 +118,8 @@ private:
     // The document is read-only for the import job (its end is owed to the document).
     bool m_importWritesProduction = false;
     bool m_appeared = false;
+    // The add-revision help is due and waits for the window to become active.
+    bool m_addRevisionHelpWaits = false;
 
     QLabel* m_lblPaperSize = nullptr;
     QComboBox* m_cmbPaperSize = nullptr;

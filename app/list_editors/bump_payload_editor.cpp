@@ -3,6 +3,7 @@
 #include "app/list_editors/bump_payload_editor.h"
 
 #include "app/list_editors/bumps_kind.h"
+#include "app/shell/dialogs/number_field_limit.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -23,6 +24,7 @@ BumpPayloadEditor::BumpPayloadEditor(QWidget* parent) : PayloadEditor(parent) {
         typeRow->addWidget(button);
     }
     m_tfAmount = new QLineEdit(this);
+    NumberFieldLimit::watch(m_tfAmount);
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addRow(typeRow);

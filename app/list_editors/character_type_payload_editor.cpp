@@ -3,6 +3,7 @@
 #include "app/list_editors/character_type_payload_editor.h"
 
 #include "app/list_editors/character_types_kind.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "kestrin/core/string_utilities.h"
 
 #include <QFormLayout>
@@ -13,6 +14,7 @@ namespace tarvo {
 CharacterTypePayloadEditor::CharacterTypePayloadEditor(QWidget* parent) : PayloadEditor(parent) {
     setObjectName(QStringLiteral("characterTypePayloadEditor"));
     m_tfNumber = new QLineEdit(this);
+    NumberFieldLimit::watch(m_tfNumber);
     m_tfSuffix = new QLineEdit(this);
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

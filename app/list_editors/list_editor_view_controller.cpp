@@ -10,6 +10,7 @@
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/first_selected_row.h"
 #include "kestrin/core/string_utilities.h"
@@ -97,6 +98,7 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     layout->addWidget(m_chkSaveToMaster);
     if (!m_kind.numberSetting.key.isEmpty()) {
         m_numberSetting = new QLineEdit(this);
+        NumberFieldLimit::watch(m_numberSetting);
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(m_kind.numberSetting.label, this));
         row->addWidget(m_numberSetting);

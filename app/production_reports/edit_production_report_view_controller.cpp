@@ -4,6 +4,7 @@
 #include "app/production_reports/production_report_editor_rules.h"
 #include "app/production_reports/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/first_selected_row.h"
 #include "brannock/views/select_date_view_controller.h"
@@ -115,6 +116,7 @@ void EditProductionReportViewController::buildView() {
         grid->addWidget(scenes, row, 1);
         grid->addWidget(eighths, row, 2);
         grid->addWidget(pages, row, 3);
+        NumberFieldLimit::watch({scenes, eighths});
         connect(scenes, &QLineEdit::editingFinished, this,
                 [this, scenes] { fieldEditingFinished(scenes, nullptr); });
         connect(eighths, &QLineEdit::editingFinished, this,

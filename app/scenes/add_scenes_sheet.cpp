@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_adder.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/string_utilities.h"
@@ -23,6 +24,7 @@ AddScenesSheet::AddScenesSheet(qint64 startingSceneNumber, QWidget* parent) : QW
     auto* form = new QFormLayout;
     m_tfNumberOfScenes = new QLineEdit(QStringLiteral("10"), this);
     m_tfStartingSceneNumber = new QLineEdit(QString::number(startingSceneNumber), this);
+    NumberFieldLimit::watch({m_tfNumberOfScenes, m_tfStartingSceneNumber});
     form->addRow(tr("Number of scenes:"), m_tfNumberOfScenes);
     form->addRow(tr("Starting scene number:"), m_tfStartingSceneNumber);
     layout->addLayout(form);

@@ -6,6 +6,7 @@
 #include "app/common/production_lists.h"
 #include "app/common/typed_title_box.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/add_strip_form.h"
@@ -120,6 +121,8 @@ AddStripSheet::AddStripSheet(kestrin::Production& production, const kestrin::Sce
 
     auto* lengths = new QFormLayout;
     m_tfEighths = new QLineEdit(this);
+    NumberFieldLimit::watch({m_tfSetupHours, m_tfSetupMinutes, m_tfShootHours, m_tfShootMinutes,
+                             m_tfBreakdownHours, m_tfBreakdownMinutes, m_tfEighths});
     lengths->addRow(tr("Eighths:"), m_tfEighths);
     m_tfPages = new QLineEdit(this);
     m_tfPages->setReadOnly(true);

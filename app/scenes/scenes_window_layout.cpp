@@ -13,6 +13,7 @@
 #include "app/scenes/scene_row_heights.h"
 #include "app/scenes/scene_strip_delegate.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -249,6 +250,7 @@ QWidget* ScenesWindow::buildDetailBox() {
     fields->addWidget(m_lblScriptPage, 1, 3, 1, 3);
     m_tfEighths = new QLineEdit(m_bxSceneDetail);
     m_tfPages = new QLineEdit(m_bxSceneDetail);
+    NumberFieldLimit::watch({m_tfEighths, m_tfPages});
     // Wide enough for a long scene's "999 7/8": the grid would otherwise leave it a few
     // characters, and a narrow box shows the end of "5 1/8" as "1/8".
     m_tfPages->setMinimumWidth(lineEditWidthForText(*m_tfPages, QStringLiteral("999 7/8")));

@@ -4,6 +4,7 @@
 
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/add_strip_form.h"
@@ -87,6 +88,7 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     m_tfNumberRequired = new QLineEdit(this);
     m_tfPrepHours = new QLineEdit(this);
     m_tfPrepMinutes = new QLineEdit(this);
+    NumberFieldLimit::watch({m_tfPrepHours, m_tfPrepMinutes});
     m_tfNotes = new QLineEdit(this);
     auto* prep = new QHBoxLayout;
     prep->addWidget(m_tfPrepHours);
@@ -98,7 +100,10 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     fields->addRow(tr("Prep Time"), prep);
     fields->addRow(tr("Notes"), m_tfNotes);
     layout->addLayout(fields);
-    const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
+    // Return saves: it ends the typing of a new extra type, whose question comes first, and the
+    // same Return goes on to save with the type added, where Return asked and then left the sheet
+    // waiting for a second Save (or, to Cancel's liking, closed it and dropped the extra).
+    const auto buttonRow = SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveIsDefault);
     m_cmdCancel = buttonRow.cancel;
     m_cmdSave = buttonRow.save;
     // A click on them leaves the focus where it is: a typed extra type then ends its editing in

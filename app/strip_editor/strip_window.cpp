@@ -14,6 +14,7 @@
 #include "app/notes_views/note_row_delegate.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_strip_form.h"
 #include "app/strip_editor/edit_strip_character_view_controller.h"
@@ -215,6 +216,9 @@ void StripWindow::buildViews() {
     m_tfBreakdownMinutes = field(this, 36);
     m_tfEighths = field(this, 44);
     m_tfPages = field(this, 56);
+    NumberFieldLimit::watch({m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
+                             m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes,
+                             m_tfEighths, m_tfPages});
     m_cmbIntExt = entryBox(this, true);
     m_cmbSet = entryBox(this, true);
     m_cmbDayNight = entryBox(this, true);

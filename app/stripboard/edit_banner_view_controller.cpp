@@ -3,6 +3,7 @@
 #include "app/common/shown_record_edit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/stripboards/banner_strip_edit.h"
@@ -24,6 +25,7 @@ EditBannerViewController::EditBannerViewController(QWidget* parent) : QDialog(pa
     m_description = new QLineEdit(this);
     m_hours = new QLineEdit(this);
     m_minutes = new QLineEdit(this);
+    NumberFieldLimit::watch({m_hours, m_minutes});
     auto* descriptionLabel = new QLabel(tr("Description:"), this);
     auto* durationLabel = new QLabel(tr("Duration:"), this);
     auto* colon = new QLabel(QStringLiteral(":"), this);

@@ -486,7 +486,7 @@ void StripBoardViewController::activeChanged(bool active) {
 }
 
 void StripBoardViewController::calendarChosen(int row) {
-    if (!m_board) {
+    if (!m_board || row > static_cast<int>(m_calendars.size())) {
         return;
     }
     // A question still open about an earlier row gives way to this one.
@@ -494,6 +494,14 @@ void StripBoardViewController::calendarChosen(int row) {
         earlier && earlier->alertName() == kChangeCalendarAlert) {
         earlier->setNoButtonClickedAction(0);
         closePopover();
+    }
+    // Only another calendar is a new choice: the empty text that the list's opening ends the
+    // editing of, on a board without a calendar, names the first row, which is no calendar again.
+    const QString chosenUUID =
+        row == 0 ? QString() : m_calendars[static_cast<size_t>(row - 1)]->calendarUUID();
+    if (chosenUUID == m_board->calendarUUID()) {
+        m_chosenCalendarRow = -1;
+        return;
     }
     m_chosenCalendarRow = row;
     // Asked once the selector's list has closed: the list's own closing (its last mouse event,

@@ -5,8 +5,11 @@
 #include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/strip_board.h"
 #include "kestrin/records/unit_participant_role.h"
 #include "kestrin/schema/production_setup.h"
+#include "kestrin/stripboards/strip_board_changes.h"
+#include "kestrin/strips/strip_changes.h"
 
 namespace brannock {
 
@@ -27,6 +30,17 @@ void reloadProductionFromFile(kestrin::Production& production) {
 void takeInCommittedImport(kestrin::Production& production) {
     reloadProductionFromFile(production);
     Q_EMIT production.changes<kestrin::CastChanges>().charactersChanged();
+    // The import rewrote strips' eighths, headings and cast, and the first one made the main
+    // board: an open board, its day totals and the boneyards would go on showing the strips they
+    // read before it, so each reads what the file holds now.
+    kestrin::RetainedRecords<kestrin::StripBoard> boards(production);
+    kestrin::retainRecordsAll(production, boards.list());
+    auto& boardChanges = production.changes<kestrin::StripBoardChanges>();
+    for (const auto& board : boards) {
+        Q_EMIT boardChanges.stripBoardScheduleChanged(board->stripBoardUUID());
+    }
+    Q_EMIT boardChanges.stripBoardsChanged(QString());
+    Q_EMIT production.changes<kestrin::StripChanges>().stripAddedForScene(QString());
 }
 
 }  // namespace brannock

@@ -6,6 +6,7 @@
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "kestrin/core/string_utilities.h"
@@ -67,6 +68,7 @@ void CallSheetHeaderFooterPane::buildView() {
     m_tfWeatherNote = new QLineEdit(this);
     m_tfHighTemperature = new QLineEdit(this);
     m_tfLowTemperature = new QLineEdit(this);
+    NumberFieldLimit::watch({m_tfHighTemperature, m_tfLowTemperature});
     m_tfSunrise = new QLineEdit(this);
     m_tfSunset = new QLineEdit(this);
     m_cmdSelectSunrise = new QPushButton(QStringLiteral("…"), this);

@@ -1,5 +1,6 @@
 #include "app/stripboards/boneyard/add_strips_new_banner_cell_view.h"
 
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/stripboards/styles/white_background.h"
 #include "kestrin/core/string_utilities.h"
 
@@ -13,6 +14,7 @@ AddStripsNewBannerCellView::AddStripsNewBannerCellView(QWidget* parent) : QWidge
     auto* layout = new QHBoxLayout(this);
     m_title = new QLineEdit(this);
     m_duration = new QLineEdit(this);
+    NumberFieldLimit::watch(m_duration);
     m_description = new QLineEdit(this);
     layout->addWidget(m_title, 2);
     layout->addWidget(m_duration, 0);

@@ -324,6 +324,8 @@ void StripStylesViewController::openRecord(const kestrin::StripStylePtr& style,
         placeUsedFields();
     }
     m_styleOpen = style || master;
+    // Delete acts on the open style: with none it would do nothing.
+    m_delete->setEnabled(m_styleOpen);
     setChanged(false);
     m_title->setEnabled(true);
     m_cover->hide();
@@ -600,6 +602,7 @@ void StripStylesViewController::cancel() {
     m_skipIt = false;
     m_copy->hide();
     m_styleOpen = false;
+    m_delete->setEnabled(false);
     m_cover->show();
     m_cover->raise();
 }

@@ -56,6 +56,7 @@ public:
     bool hasOpenStyle() const { return m_styleOpen; }
     QLineEdit* titleField() const { return m_title; }
     QComboBox* stylesBox() const { return m_styles; }
+    QPushButton* deleteButton() const { return m_delete; }
     QCheckBox* saveToMasterBox() const { return m_saveToMaster; }
     StripLayoutViewResponder* templateView() const { return m_template; }
     QWidget* paletteView() const { return m_palette; }

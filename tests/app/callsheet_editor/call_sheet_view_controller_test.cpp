@@ -274,10 +274,10 @@ TEST_P(CallSheetTypedTimeTest, EmptiedAndNonsenseFieldsFollowTheirOwnRules) {
     window.timeFieldEditingEnded(window.tfCrewCallTime());
     EXPECT_EQ(day->crewCallTime(), QString());
     EXPECT_EQ(calls.count(), 1);
-    // Empty again while the day has none: the invalid-time alert, nothing stored or posted.
+    // Empty again while the day has none: no time, so nothing is said, stored or posted.
     window.timeFieldEditingEnded(window.tfCrewCallTime());
     EXPECT_EQ(calls.count(), 1);
-    answer(window, 1);
+    EXPECT_EQ(window.popover(), nullptr);
 
     window.tfShootingCallTime()->setText(QStringLiteral("later"));
     window.timeFieldEditingEnded(window.tfShootingCallTime());
@@ -575,6 +575,32 @@ TEST_F(CallSheetTabsWindowTest, ATabChosenByKeyOrWheelLoadsItsPanesOnce) {
         ASSERT_EQ(window.shownPanes().size(), 1u);
         EXPECT_EQ(window.shownPanes()[0]->usingViewFor(), 2);
     }
+}
+
+// A time field left empty on a day without that time holds no time, not an unreadable one: its
+// editing ends without a word, and Refresh Call Sheet asks its question, where the invalid-time
+// alert came up at the optional Next Day Call and took the click meant for Refresh.
+TEST_F(CallSheetTabsWindowTest, AnEmptyTimeOfADayWithoutItIsNoTimeAndTheRefreshAsks) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    ASSERT_TRUE(day->nextDayCrewCallTime().isEmpty());
+    for (QLineEdit* field : {window.tf2ndCallTime(), window.tfCrewCallTime(),
+                             window.tfShootingCallTime(), window.tfRehearsalTime()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        // Emptied (a time the day had is taken off), then left empty once more.
+        for (int pass = 0; pass < 2; ++pass) {
+            field->setText(QString());
+            window.timeFieldEditingEnded(field);
+            EXPECT_EQ(window.popover(), nullptr);
+            EXPECT_EQ(field->text(), QString());
+        }
+    }
+    EXPECT_EQ(storedTimes(fixture, day->key()), QStringLiteral("||"));
+    EXPECT_TRUE(day->nextDayCrewCallTime().isEmpty());
+    window.refreshCallSheet();
+    answerRefresh(window, 2);
 }
 
 // A call time refused as typed is not put back under the stored one by a refresh (the typed time

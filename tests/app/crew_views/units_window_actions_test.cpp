@@ -166,20 +166,40 @@ TEST_F(UnitsWindowActionsTest, DeleteUnitAsksFirstAndDeletesOnlyOnYes) {
     EXPECT_FALSE(window.crewBox()->isVisible());
 }
 
-TEST_F(UnitsWindowActionsTest, AnotherUnitsNameIsRefusedWithAMessageQuotingIt) {
+// Another unit's name in any case is refused with a message quoting it; an emptied name is
+// refused as a calendar's is. Either way the unit keeps its name, and the field shows it again.
+TEST_F(UnitsWindowActionsTest, AnotherUnitsNameOrAnEmptyOneIsRefusedAndTheNameKept) {
     crew.addUnit(QStringLiteral("Second Unit"), 2);
     auto window = openMainUnit();
     const QString stored = window->editor().selectedUnit()->title();
-    window->titleField()->setText(QStringLiteral("SECOND UNIT"));
-    Q_EMIT window->titleField()->editingFinished();
-    AlertViewController* alert = question(*window);
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), QStringLiteral("Unit Name"));
-    EXPECT_EQ(alert->message(),
-              QStringLiteral("'Second Unit' has already been used. Resetting unit name."));
-    EXPECT_EQ(window->titleField()->text(), stored);
-    alert->alertPanelButtonClicked(1);
-    EXPECT_FALSE(window->popover());
+    ASSERT_FALSE(stored.isEmpty());
+    const struct {
+        QString typed;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("SECOND UNIT"),
+         QStringLiteral("'Second Unit' has already been used. Resetting unit name.")},
+        {QString(), QStringLiteral("The unit name cannot be blank.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        window->titleField()->setText(c.typed);
+        Q_EMIT window->titleField()->editingFinished();
+        AlertViewController* alert = question(*window);
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), QStringLiteral("Unit Name"));
+        EXPECT_EQ(alert->message(), c.message);
+        EXPECT_EQ(window->titleField()->text(), stored);
+        EXPECT_EQ(crew.file().queryText("SELECT Title FROM tblUnit WHERE UnitUUID = ?",
+                                        {crew.mainUnitUUID()}),
+                  stored);
+        EXPECT_EQ(window->unitsView()->model()->index(0, 0).data().toString(), stored);
+        if (c.typed.isEmpty()) {
+            (void)test::saveScreenshot(window.get(), QStringLiteral("units-blank-name"));
+        }
+        alert->alertPanelButtonClicked(1);
+        EXPECT_FALSE(window->popover());
+    }
 }
 
 // A unit name typed while another connection holds the file locked, or after it removed the

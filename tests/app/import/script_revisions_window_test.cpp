@@ -32,6 +32,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -145,6 +146,7 @@ TEST(ScriptRevisionsWindow, TheAddRevisionHelpIsTheScriptManagersAlone) {
             manager ? production.currentUser()->participantUUID() : QStringLiteral("another"));
         ASSERT_TRUE(episode->save());
         window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QCoreApplication::processEvents();
         const auto* help =
             window->popover()
@@ -154,6 +156,35 @@ TEST(ScriptRevisionsWindow, TheAddRevisionHelpIsTheScriptManagersAlone) {
                   manager ? QStringLiteral("Add Script/Revision") : QString());
         EXPECT_EQ(kestrin::UserDefaults::standard().stringForKey(key), manager ? "Y" : "N");
     }
+}
+
+// The first help waits until the new window is the active one: a popup opened before that takes
+// the activation the window was to get, and once the popup closes the main window, still the
+// active one, is given the front again, so the next click lands there. Shown once the window is
+// active and dismissed, the help leaves the revisions window in front and active.
+TEST(ScriptRevisionsWindow, TheFirstHelpWaitsForTheWindowToBeActiveAndLeavesItInFront) {
+    ShellFixture shell;
+    Document* document = openNewProduction(shell, QStringLiteral("Front.tarvo"));
+    ASSERT_NE(document, nullptr);
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRPPHAddScriptRevision),
+                                                QStringLiteral("N"));
+    QWidget* main = document->mainWindow();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+
+    auto window = std::make_unique<ScriptRevisionsWindow>(document->services(), *document);
+    window->show();
+    ASSERT_TRUE(waitFor([&] { return window->popover() != nullptr; }));
+    EXPECT_TRUE(window->isActiveWindow());
+    auto* help = dynamic_cast<AlertViewController*>(window->popover()->contentWidget());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->title(), QStringLiteral("Add Script/Revision"));
+    help->button(1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->popover(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == window.get(); }));
 }
 
 TEST(ScriptRevisionsWindow, AnImportShowsItsScenesInTheDocumentsScenesWindow) {

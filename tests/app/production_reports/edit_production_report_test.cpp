@@ -14,17 +14,20 @@
 #include "kestrin/records/production_report_version.h"
 #include "kestrin/records/production_report_version_approval.h"
 #include "production_reports_fixture.h"
+#include "support/app/number_refusal.h"
 #include "support/app/temporary_home.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
 #include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo::test {
 namespace {
@@ -75,6 +78,29 @@ TEST_F(EditProductionReportTest, NumberFieldsTakeTheirLeadingNumberAndShowPages)
         }
     }
     EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+}
+
+// A number longer than any count the report can hold, typed and left, is refused beside its field,
+// which shows its number again, rather than taken as 0 without a word; Return refuses it too.
+TEST_F(EditProductionReportTest, ATwentyDigitNumberIsRefusedWithAMessageAndTheFieldKeepsItsNumber) {
+    const auto edited = report(addReport(QStringLiteral("03/04/2025")));
+    edited->setAddedScenes(3);
+    ASSERT_TRUE(edited->save());
+    auto editor = editorOf(edited);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    for (const bool byReturn : {false, true}) {
+        SCOPED_TRACE(byReturn ? "Return" : "Tab");
+        QLineEdit* added = editor->field("tfAddedScenes");
+        added->setFocus();
+        added->selectAll();
+        QTest::keyClicks(added, QStringLiteral("99999999999999999999"));
+        QTest::keyClick(added, byReturn ? Qt::Key_Return : Qt::Key_Tab);
+        EXPECT_EQ(added->text(), QStringLiteral("3"));
+        EXPECT_TRUE(closeNumberRefusal());
+    }
+    editor->button("cmdSave")->click();
+    EXPECT_EQ(report(edited->key())->addedScenes(), 3);
 }
 
 TEST_F(EditProductionReportTest, AnotherReportsDateIsRefusedAndItsOwnAccepted) {

@@ -1,6 +1,6 @@
 // The strip extra sheet over a real production file: the types offered, typed types in upper
-// case and the new-type question, preparation time, and the refusals of Save; a click on Save
-// while a new type is typed asks once and saves.
+// case and the new-type question, preparation time, and the refusals of Save; a click on Save, or
+// Return, while a new type is typed asks once and saves.
 
 #include "app/strip_editor/add_edit_extra_sheet.h"
 #include "support/files/breakdown_test_file.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -204,6 +205,40 @@ TEST(AddEditExtraSheetTest, ACountInTheNextFieldStaysWhenNothingIsTypedDuringThe
         EXPECT_EQ(QApplication::focusWidget(), shown.sheet.tfNumberRequired());
         EXPECT_EQ(shown.sheet.tfNumberRequired()->text(), QStringLiteral("5"));
     }
+}
+
+// Return in the type box, in the sheet as the strip editor presents it: the new type is asked
+// about once, and on Yes the same Return saves the extra with it, as Save does; it never closes
+// the sheet as Cancel would, which dropped the extra typed.
+TEST(AddEditExtraSheetTest, ReturnAfterANewTypeAsksOnceAndSaves) {
+    test::BreakdownTestFile file;
+    const auto strip = file.addStrip(QStringLiteral("1"));
+    auto extra = std::make_shared<kestrin::StripExtra>();
+    extra->setStripUUID(strip->stripUUID());
+    QWidget window;
+    window.show();
+    auto* sheet = new AddEditExtraSheet(file.production(), AddEditExtraSheet::Add, extra);
+    SavedExtras opener;
+    sheet->setDelegate(&opener);
+    QDialog* dialog = sheet->presentAsSheet(&window);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    int asked = 0;
+    sheet->setNewTypeQuestion([&](AddEditExtraSheet*) {
+        ++asked;
+        return true;
+    });
+    sheet->tfNumberRequired()->setText(QStringLiteral("12"));
+    sheet->cmbExtraType()->lineEdit()->setFocus();
+    QTest::keyClicks(sheet->cmbExtraType()->lineEdit(), QStringLiteral("villagers"));
+    QTest::keyClick(sheet->cmbExtraType()->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblExtraType WHERE Title = 'VILLAGERS'"), 1);
+    EXPECT_EQ(opener.saved, 1);
+    EXPECT_EQ(extra->quantityRequired(), 12);
+    EXPECT_FALSE(extra->extraTypeUUID().isEmpty());
+    dialog->close();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <cstdlib>
 
 namespace tarvo {
@@ -385,6 +387,43 @@ TEST_F(StripBoardHeaderTest, TheCalendarQuestionAnsweredNoPutsTheSelectorBackAnd
                                  {f.boardA}),
               QString());
     EXPECT_FALSE(window.cmdViewCalendar()->isVisible());
+    window.close();
+}
+
+TEST_F(StripBoardHeaderTest, TheCalendarIsAskedAboutOnceAndOnlyWhenAnotherIsChosen) {
+    f.addDay(f.boardA, 1);
+    ASSERT_TRUE(StripBoardHeader::changeCalendar(f.production(), board(f.boardA), QString()));
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Opening the list of a board without a calendar chooses nothing new: the empty first row is
+    // the board's own no calendar.
+    window.cmbCalendar()->setFocus();
+    ASSERT_TRUE(window.cmbCalendar()->lineEdit()->hasFocus());
+    window.cmbCalendar()->showPopup();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(window.popoverAlert(), nullptr);
+    // A calendar chosen from the list is asked about once.
+    QAbstractItemView* list = window.cmbCalendar()->view();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(test::waitFor([&] { return window.popoverAlert() != nullptr; }));
+    const QPointer<AlertViewController> question = window.popoverAlert();
+    QApplication::processEvents();
+    EXPECT_EQ(window.popoverAlert(), question);
+    EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("changeCalendar"));
+    window.popoverAlert()->button(2)->click();
+    EXPECT_EQ(board(f.boardA)->calendarUUID(), f.calendarUUID);
+    // Choosing the board's own calendar again asks nothing.
+    window.cmbCalendar()->showPopup();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(window.popoverAlert(), nullptr);
     window.close();
 }
 

@@ -31,8 +31,13 @@ PreviewProceeder::PreviewProceeder() {
     m_timer.start();
 }
 
-bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes,
-                                const std::function<void(QFileDialog&)>& onPanel) {
+namespace {
+
+// The walk up to the file chosen; true once `imported` holds, or, without it, once the scenes
+// window lists `scenes` scenes.
+bool walkImport(Document& document, const QString& scriptPath, int scenes,
+                const std::function<void(QFileDialog&)>& onPanel,
+                const std::function<bool()>& imported) {
     auto* scenesWindow = dynamic_cast<ScenesWindow*>(document.mainWindow());
     if (!scenesWindow) {
         ADD_FAILURE() << "the production has no scenes window";
@@ -76,14 +81,29 @@ bool importScriptThroughWindows(Document& document, const QString& scriptPath, i
         return false;
     }
     buttons->button(QDialogButtonBox::Open)->click();
-    const bool listed =
-        waitFor([&] { return scenesWindow->tvScenes()->model()->rowCount() == scenes; }, 60000);
+    const bool listed = waitFor(
+        [&] {
+            return imported ? imported() : scenesWindow->tvScenes()->model()->rowCount() == scenes;
+        },
+        60000);
     proceed.stop();
     if (!listed) {
         ADD_FAILURE() << "the scenes window lists " << scenesWindow->tvScenes()->model()->rowCount()
                       << " scenes; alerts: " << alerts.messages().join(u'\n').toStdString();
     }
     return listed;
+}
+
+}  // namespace
+
+bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes,
+                                const std::function<void(QFileDialog&)>& onPanel) {
+    return walkImport(document, scriptPath, scenes, onPanel, {});
+}
+
+bool importScriptThroughWindows(Document& document, const QString& scriptPath,
+                                const std::function<bool()>& imported) {
+    return walkImport(document, scriptPath, -1, {}, imported);
 }
 
 }  // namespace tarvo::test

@@ -31,5 +31,9 @@ private:
 // `onPanel`, when given, sees the file panel once it shows, before the file is chosen.
 bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes,
                                 const std::function<void(QFileDialog&)>& onPanel = {});
+// The same, for a script imported over one already there: true once `imported` holds (what the
+// import was to change can be read back).
+bool importScriptThroughWindows(Document& document, const QString& scriptPath,
+                                const std::function<bool()>& imported);
 
 }  // namespace tarvo::test

@@ -1,15 +1,17 @@
 // Tests of the strip styles editor offscreen on real production and master files: fields dropped
 // on the template snap to its rows and are saved where they lie, a field let go outside it goes
 // back to the palette, a saved production style is announced with its key, a style a stripboard
-// names is refused for deletion, a typed title opens the style of exactly that title, Add waits
-// while changes are unsaved, and the palette's columns end above its scroll bar (screenshot of the
-// editor).
+// names is refused for deletion, Delete is enabled only while a style is open, a typed title opens
+// the style of exactly that title, Add waits while changes are unsaved, and the palette's columns
+// end above its scroll bar (screenshot of the editor).
 
 #include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/master_strip_style.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_style.h"
 #include "kestrin/stripboards/strip_style_changes.h"
 #include "support/app/temporary_home.h"
 #include "support/app/typed_title.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <vector>
@@ -38,6 +41,14 @@ protected:
         window->show();
         window->refreshView();
         return window;
+    }
+    // A stored scene-based production style; its key.
+    QString insertStyle(const QString& title) {
+        kestrin::StripStyle style;
+        style.setTitle(title);
+        style.setStripStyleType(1);
+        EXPECT_TRUE(style.insertIntoDatabase(f.production(), true));
+        return style.key();
     }
 
     test::TemporaryHome home;
@@ -127,12 +138,9 @@ TEST_F(StripStylesWindowTest, ASavedProductionStyleIsAnnouncedWithItsKey) {
 }
 
 TEST_F(StripStylesWindowTest, AStyleAStripboardNamesIsNotDeleted) {
-    kestrin::StripStyle style;
-    style.setTitle(QStringLiteral("Used"));
-    style.setStripStyleType(1);
-    ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+    const QString used = insertStyle(QStringLiteral("Used"));
     auto board = kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA);
-    board->setSceneBasedStripStyleUUID(style.key());
+    board->setSceneBasedStripStyleUUID(used);
     ASSERT_TRUE(board->save());
     auto window = open();
     ASSERT_EQ(window->stylesBox()->count(), 1);
@@ -148,10 +156,7 @@ TEST_F(StripStylesWindowTest, AStyleAStripboardNamesIsNotDeleted) {
 }
 
 TEST_F(StripStylesWindowTest, AConfirmedDeleteOfAnUnusedStyleClosesIt) {
-    kestrin::StripStyle style;
-    style.setTitle(QStringLiteral("Spare"));
-    style.setStripStyleType(1);
-    ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+    insertStyle(QStringLiteral("Spare"));
     auto window = open();
     window->stylesBox()->setCurrentIndex(0);
     window->deleteStyle();
@@ -163,14 +168,54 @@ TEST_F(StripStylesWindowTest, AConfirmedDeleteOfAnUnusedStyleClosesIt) {
     EXPECT_EQ(window->stylesBox()->count(), 0);
 }
 
+// Delete, which acts on the open style, is enabled only while a style is open, in either mode:
+// the editor opens with none, and a delete or a change of kind closes it.
+TEST_F(StripStylesWindowTest, DeleteIsEnabledOnlyWhileAStyleIsOpen) {
+    insertStyle(QStringLiteral("Spare"));
+    kestrin::MasterStripStyle masterStyle;
+    masterStyle.setTitle(QStringLiteral("Master Spare"));
+    masterStyle.setStripStyleType(1);
+    ASSERT_TRUE(masterStyle.insertIntoDatabase(master.masterData(), true));
+    for (const bool masterMode : {false, true}) {
+        SCOPED_TRACE(masterMode ? "master" : "production");
+        auto window = open(masterMode);
+        QPushButton* remove = window->deleteButton();
+        ASSERT_EQ(window->stylesBox()->count(), 1);
+        EXPECT_FALSE(window->hasOpenStyle());
+        EXPECT_FALSE(remove->isEnabled());
+        window->stylesBox()->setCurrentIndex(0);
+        EXPECT_TRUE(remove->isEnabled());
+        const auto kind = [&](const char* caption) {
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->text() == QLatin1String(caption)) {
+                    button->click();
+                }
+            }
+        };
+        kind("Non-Scene Based");
+        EXPECT_FALSE(remove->isEnabled());
+        kind("Scene Based");
+        window->stylesBox()->setCurrentIndex(0);
+        ASSERT_TRUE(remove->isEnabled());
+        remove->click();
+        ASSERT_TRUE(window->alert());
+        window->alert()->alertPanelButtonClicked(2);
+        EXPECT_FALSE(window->hasOpenStyle());
+        EXPECT_FALSE(remove->isEnabled());
+        // A new style is open, though not yet listed.
+        window->addStyle();
+        EXPECT_TRUE(remove->isEnabled());
+        (void)test::saveScreenshot(window.get(), masterMode
+                                                     ? QStringLiteral("strip-styles-master-add")
+                                                     : QStringLiteral("strip-styles-add"));
+    }
+}
+
 // The saved styles box opens the first style whose title is exactly the typed text, letter case
 // counting; any other text opens none.
 TEST_F(StripStylesWindowTest, ATypedTitleOpensTheStyleOfExactlyThatTitle) {
     for (const char* title : {"main", "Main"}) {
-        kestrin::StripStyle style;
-        style.setTitle(QString::fromLatin1(title));
-        style.setStripStyleType(1);
-        ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+        insertStyle(QString::fromLatin1(title));
     }
     auto window = open();
     QComboBox* styles = window->stylesBox();

@@ -1,0 +1,111 @@
+// A new draft imported while the stripboard is open, offscreen through the real windows: the
+// board's strip rows and its day's page total show the new draft's eighths once the import has
+// ended, without the board being closed and opened again.
+
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_looks.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboards/strip_board_view_controller.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "support/app/document_windows.h"
+#include "support/app/menu_bar_driver.h"
+#include "support/app/script_import_walk.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tarvo::test {
+namespace {
+
+// The radio-studio script, its first scene's action longer by `extraLines` lines of the same
+// paragraph, written into `folder` as `name`; its path.
+QString radioStudioDraft(const QString& folder, const QString& name, int extraLines) {
+    QFile fixture(
+        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/txt_radio-studio_numbered.txt"));
+    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(fixture.readAll());
+    const QString anchor = QStringLiteral("          Dave is at the coffee machine.\n");
+    QString added;
+    for (int line = 0; line < extraLines; ++line) {
+        added += QStringLiteral("          The announcer reads the weather, town by town.\n");
+    }
+    text.replace(anchor, anchor + QStringLiteral("\n") + added);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile draft(path);
+    EXPECT_TRUE(draft.open(QIODevice::WriteOnly));
+    draft.write(text.toUtf8());
+    return path;
+}
+
+qint64 storedEighths(Document& document, const char* title) {
+    kestrin::Statement query(
+        document.currentProduction()->database(),
+        "SELECT StripEighths FROM tblStrip WHERE DeletedFlag = 0 AND Title = ?");
+    query.bindText(1, QString::fromLatin1(title));
+    return query.step() == SQLITE_ROW ? query.columnInteger(0) : -1;
+}
+
+TEST(StripBoardAfterImport, ANewDraftsEighthsShowOnTheOpenBoardOnceTheImportEnds) {
+    ShellFixture shell;
+    Document* document =
+        shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Drafts.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    const QString folder = QFileInfo(shell.pathFor(QStringLiteral("Drafts.tarvo"))).path();
+    ASSERT_TRUE(importScriptThroughWindows(
+        *document, radioStudioDraft(folder, QStringLiteral("first.txt"), 12), 2));
+    const qint64 firstEighths = storedEighths(*document, "1");
+
+    // The board the first import made, opened from the script window's menu.
+    ASSERT_TRUE(chooseFromMenuBar(document->mainWindow(), kProductionMenu,
+                                  QStringLiteral("menuActiveStripboards")));
+    StripBoardViewController* board = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        const auto open = openWindowsOf<StripBoardViewController>(*document);
+        board = open.empty() ? nullptr : open.back();
+        return board && board->stripBoard() &&
+               board->scheduleViewController()->model()->rowCount() > 0;
+    }));
+    StripBoardScheduleViewController& schedule = *board->scheduleViewController();
+    const auto rowOfStrip = [&](const char* title) {
+        for (int row = 0; row < schedule.model()->rowCount(); ++row) {
+            if (schedule.schedule().entities().isStrip(row) &&
+                schedule.schedule().entities().stripAt(row)->title() ==
+                    QString::fromLatin1(title)) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(rowOfStrip("1"), 0);
+    ASSERT_EQ(schedule.schedule().entities().stripAt(rowOfStrip("1"))->stripEighths(),
+              firstEighths);
+
+    // The second draft cuts the first scene back.
+    ASSERT_TRUE(importScriptThroughWindows(
+        *document, radioStudioDraft(folder, QStringLiteral("second.txt"), 0),
+        [&] { return storedEighths(*document, "1") < firstEighths; }));
+    const qint64 cut = storedEighths(*document, "1");
+    const qint64 day = cut + storedEighths(*document, "2");
+    EXPECT_TRUE(waitFor([&] {
+        const int row = rowOfStrip("1");
+        return row >= 0 && schedule.schedule().entities().stripAt(row)->stripEighths() == cut;
+    })) << "the board still shows "
+        << schedule.schedule().entities().stripAt(rowOfStrip("1"))->stripEighths() << "/8";
+    EXPECT_TRUE(schedule.rowLook(0).trailing.startsWith(
+        QStringLiteral("Pages: %1 ").arg(kestrin::stringWithPages(day))))
+        << schedule.rowLook(0).trailing.toStdString();
+    (void)saveScreenshot(board, QStringLiteral("stripboards/board_after_second_draft"));
+}
+
+}  // namespace
+}  // namespace tarvo::test
