@@ -154,9 +154,7 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
     const std::optional<QString> query =
         answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
     if (!query) {
-        endFirstPublish(failedStepMessage(
-            Tr::tr("Unable to prepare to upload the initial file."), Tr::tr("Prepare to publish"),
-            answer.failed ? answer.told() : Tr::tr("the reply names no container")));
+        endFirstPublish(firstPublishNotPrepared(answer));
         return;
     }
     m_ui.setProgressMessage(untilDone("Uploading encrypted file to server."));
@@ -187,6 +185,32 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
              SoapOperationId::parsePublishedFile, 600,
              [this](const Answer& parsed) { firstPublishParsed(parsed); });
     });
+}
+
+QString SharingJob::firstPublishNotPrepared(const Answer& answer) {
+    const QString sentence = Tr::tr("Unable to prepare to upload the initial file.");
+    const QString step = Tr::tr("Prepare to publish");
+    if (!answer.failed) {
+        return failedStepMessage(sentence, step, Tr::tr("the reply names no container"));
+    }
+    const bool refused = answer.fields.value(0) == QLatin1String("Failure") &&
+                         answer.fields.value(1).startsWith(u'-');
+    if (!refused) {
+        return failedStepMessage(sentence, step, answer.told());
+    }
+    // A refusal says why: "Please contact" alone hid that the file is not shared, or that it is
+    // a participant's file of a production whose copy only its owner publishes, both of which
+    // the user can mend.
+    if (answer.fields.value(1) == QLatin1String(kAlreadySharing)) {
+        qCWarning(lcSharingJob).noquote() << step + QStringLiteral(": ") + answer.told();
+        return sentence + QStringLiteral("\n") +
+               Tr::tr(
+                   "The Tarvo System holds this production's copy, which only its owner "
+                   "publishes. Download the shared copy (Tarvo System menu, My "
+                   "Productions…) and make your changes in it; this file keeps what you "
+                   "changed here.");
+    }
+    return failedStepMessage(sentence, step, answer.told()) + QStringLiteral("\n") + answer.told();
 }
 
 void SharingJob::firstPublishParsed(const Answer& parsed) {
