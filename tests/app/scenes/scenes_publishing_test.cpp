@@ -246,8 +246,8 @@ TEST_F(ScenesPublishingTest, AFailedVersionCheckShowsNothingAndEnablesPublishAga
 
 // A first publish the service cannot take (its storage is not set up here): the production is
 // registered, the publish goes on from its log-in (the question is not asked again), then the
-// alert beside the title says
-// whom to contact; the production stays unpublished and Publish is enabled again.
+// alert beside the title says why, in the service's words; the production stays unpublished and
+// Publish is enabled again.
 TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUnpublished) {
     openAsLoggedInCreator(QStringLiteral("Refused.tarvo"));
     ASSERT_TRUE(window);
@@ -263,7 +263,8 @@ TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUn
     }
     // No request to contact an address nobody set.
     EXPECT_EQ(popoverMessages().front(),
-              QStringLiteral("Unable to prepare to upload the initial file."))
+              QStringLiteral("Unable to prepare to upload the initial file.\nBlob storage is not "
+                             "available. (-60098)"))
         << popoverMessages().join(u'\n').toStdString();
     EXPECT_EQ(yes.messages().size(), 1);  // asked once, before the registration
     EXPECT_EQ(window->production()->fileCreatorRegisteredFlag(), 1);
