@@ -478,21 +478,21 @@ void SharingJob::send(std::optional<kestrin::TarvSOAPRequest> request, SoapOpera
 void SharingJob::putFiles(const Answer& prepared, QString container, QString query,
                           QStringList names, std::function<void(bool)> then) {
     QUrl storage = m_blobStorage;
+    // Without a storage setting the reply's own endpoint is taken: the log-in window sets the
+    // service alone, so a client given no storage address would reach no storage, and every
+    // transfer would fail.
     if (storage.isEmpty()) {
         storage = blob::endpointFromReply(prepared.values().value(0), container).value_or(QUrl());
     }
     // The replies come through the job's own client, which goes with the job.
     transfersRunning(true);
-    blob::putFiles(*m_blobs, storage, container, query, m_folder->path(), names,
-                   [this, names, then = std::move(then)](bool stored) {
-                       transfersRunning(false);
-                       if (stored) {
-                           for (const QString& name : names) {
-                               QFile::remove(m_folder->filePath(name));
-                           }
-                       }
-                       then(stored);
-                   });
+    blob::putFiles(
+        *m_blobs, storage, container, query, m_folder->path(), names,
+        [this, then = std::move(then)](bool stored) {
+            transfersRunning(false);
+            then(stored);
+        },
+        blob::AfterPut::Remove);
 }
 
 void SharingJob::transfersRunning(bool running) {
