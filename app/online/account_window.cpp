@@ -96,7 +96,8 @@ QStringList TarvoSystemUserAccountWindow::installedFonts(const QStringList& inst
 
 std::optional<TarvoSystemUserAccountWindow::ValidationFailure>
 TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
-    if (form.userName.size() < 4) {
+    // The length counts the name as typed; a name of blanks alone is none.
+    if (form.userName.size() < 4 || form.userName.trimmed().isEmpty()) {
         return ValidationFailure{
             "selectUserName", Tr::tr("Create Account"),
             Tr::tr("The Username cannot be blank and must be at least four characters."),

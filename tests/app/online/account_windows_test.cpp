@@ -371,7 +371,7 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
         const char* told;
     };
     const Case cases[] = {
-        {"   ", "", "selectUserName", "tfUsername", "at least four characters"},
+        {"     ", "", "selectUserName", "tfUsername", "at least four characters"},
         {"ab ", "", "selectUserName", "tfUsername", "at least four characters"},
         {"ai|no", "", "invalidCharacter", "tfUsername", "The character |"},
         {"aino", "tfCity", "invalidCharacter", "tfCity", "The character |"},
