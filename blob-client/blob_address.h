@@ -10,8 +10,10 @@
 namespace tarvo::blob {
 
 // The access query of a reply's text holding an address: everything after its first "?", whose
-// parameters the reply separates by the escaped ampersand "&amp;", joined by "&", every one kept.
-// Nothing for a text without a query.
+// parameters the reply separates by the escaped ampersand "&amp;", joined by "&", every one kept:
+// a signature has six (sv, sr, sp, st, se, sig), and one cut to its first four would lose its
+// expiry and signature, so that storage refused every transfer. Nothing for a text without a
+// query.
 std::optional<QString> accessQueryFromReply(const QString& addressText);
 
 // The storage endpoint of a reply's address of `container` ("<endpoint>/<container>?<query>"):

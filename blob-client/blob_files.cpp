@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,18 +40,56 @@ bool everyOneStored(const std::vector<BlobReply>& replies) {
 
 }  // namespace
 
+namespace {
+
+// The puts of one putFiles and how far they have gone.
+struct PendingPuts {
+    std::vector<BlobRequest> puts;
+    QStringList paths;
+    AfterPut after = AfterPut::Keep;
+    bool allStored = true;
+    std::function<void(bool stored)> done;
+};
+
+// PUTs the next file once the one before has been answered, so the files go one after the other
+// in their order.
+void putNext(BlobClient& client, const std::shared_ptr<PendingPuts>& pending, size_t next) {
+    if (next == pending->puts.size()) {
+        pending->done(pending->allStored);
+        return;
+    }
+    client.send(pending->puts[next], [&client, pending, next](const BlobReply& reply) {
+        pending->allStored = pending->allStored && reply.ok;
+        if (pending->after == AfterPut::Remove) {
+            QFile::remove(pending->paths[next]);
+        }
+        if (reply.cancelled) {
+            pending->done(false);
+            return;
+        }
+        putNext(client, pending, next + 1);
+    });
+}
+
+}  // namespace
+
 void putFiles(BlobClient& client, const QUrl& storage, const QString& container,
               const QString& query, const QString& folder, const QStringList& names,
-              std::function<void(bool stored)> done) {
+              std::function<void(bool stored)> done, AfterPut after) {
     std::optional<std::vector<BlobRequest>> puts =
         putsOfFiles(storage, container, query, folder, names);
     if (!puts) {
         done(false);
         return;
     }
-    client.sendAll(std::move(*puts), [done = std::move(done)](std::vector<BlobReply> replies) {
-        done(everyOneStored(replies));
-    });
+    auto pending = std::make_shared<PendingPuts>();
+    pending->puts = std::move(*puts);
+    for (const BlobRequest& put : pending->puts) {
+        pending->paths.append(put.bodyFile);
+    }
+    pending->after = after;
+    pending->done = std::move(done);
+    putNext(client, pending, 0);
 }
 
 bool putFilesAndWait(const QUrl& storage, const QString& container, const QString& query,

@@ -149,8 +149,13 @@ HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd, qsizetyp
             return refuse(501);
         }
         if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            // Digits only: a sign or blank that one reader takes and another does not lets a
+            // request be framed two ways.
+            const bool digits =
+                !value.isEmpty() && std::all_of(value.begin(), value.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
             bool ok = false;
-            const qlonglong length = value.toLongLong(&ok);
+            const qlonglong length = digits ? value.toLongLong(&ok) : -1;
             if (!ok || length < 0 || (hasLength && length != m_bodyLength)) {
                 return refuse(400);
             }

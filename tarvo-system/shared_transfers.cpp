@@ -45,6 +45,16 @@ QString transferFailed(const QString& reason) {
     return failureAnswer(kErrorServiceFailure, reason);
 }
 
+// The production's copy, the file every participant who joins downloads, is its owner's alone:
+// another participant's file is a copy of it, and one no longer shared is behind it (a
+// participant removed and invited again), so storing it would lose what the owner's copy holds.
+QString notTheOwnersCopy() {
+    return failureAnswer(kErrorAlreadySharing,
+                         QStringLiteral("This production is shared already, and only its owner "
+                                        "publishes its file. Download the shared copy and make "
+                                        "your changes in it."));
+}
+
 QString notPrepared() {
     return transferRefused(QStringLiteral("No transfer was prepared for this."));
 }
@@ -180,6 +190,17 @@ struct SharedTransfers::Transfer {
         }
         return answered;
     }
+    // The refusal of a copy of the production file sent by a caller who does not own it; its
+    // container for the step goes unread. Nothing for the owner.
+    std::optional<QString> copyOfAnotherOwner(TransferStep step) const {
+        if (sharing.owner(productionUUID) == userUUID) {
+            return std::nullopt;
+        }
+        if (const std::optional<QString> container = ownContainer(step)) {
+            containers.release(*container);
+        }
+        return notTheOwnersCopy();
+    }
     std::optional<QString> batchAnswer() const {
         const QString batch = value(kestrin::TRSOAPBatchUUID);
         if (!transferName(batch)) {
@@ -290,6 +311,11 @@ QString SharedTransfers::answerWithStorage(SoapOperationId id, const Transfer& t
 }
 
 QString SharedTransfers::prepareUpload(const Transfer& transfer, TransferStep step) {
+    if (step != TransferStep::UpdateUpload) {
+        if (const std::optional<QString> refused = transfer.copyOfAnotherOwner(step)) {
+            return *refused;
+        }
+    }
     const QString container = transfer.value(kestrin::TRSOAPContainerName);
     if (const std::optional<QString> refusal = transfer.containers.handOut(
             container, transfer.productionUUID, transfer.userUUID, step)) {
@@ -350,6 +376,11 @@ QString SharedTransfers::parsePublishedFile(const Transfer& transfer) {
     if (const std::optional<QString> answered = transfer.knownBatch(TransferStep::PublishUpload)) {
         return *answered;
     }
+    // Also for a container handed out before the production had its owner's copy.
+    if (const std::optional<QString> refused =
+            transfer.copyOfAnotherOwner(TransferStep::PublishUpload)) {
+        return *refused;
+    }
     return parseUpload(
         transfer, TransferStep::PublishUpload,
         [&](const QString& container, const QByteArray& bytes) {
@@ -369,6 +400,10 @@ QString SharedTransfers::newCopyUploaded(const Transfer& transfer) {
     const std::optional<QString> named = transferName(transfer.value(kestrin::TRSOAPContainerName));
     if (current && named && current->container == *named) {
         return transferSuccess();
+    }
+    if (const std::optional<QString> refused =
+            transfer.copyOfAnotherOwner(TransferStep::CopyUpload)) {
+        return *refused;
     }
     return parseUpload(
         transfer, TransferStep::CopyUpload, [&](const QString& container, const QByteArray& bytes) {

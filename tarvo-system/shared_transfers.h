@@ -17,7 +17,8 @@
 //   requestProjectFile             Success|<blob address>?<query: "r">|<blob name>|1
 //                                  Success|-60063 before the first publish
 // A query's ampersands are escaped ("&amp;"), as the replies carry them. Every refusal is
-// "Failure|<code>|<reason>".
+// "Failure|<code>|<reason>". Only the production's owner sends its whole file (a first publish or
+// a new copy); any other participant is refused with -60041.
 
 #pragma once
 

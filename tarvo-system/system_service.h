@@ -41,7 +41,9 @@ inline constexpr char kErrorMissingEmailAddress[] = "-60020";
 inline constexpr char kErrorLoginTaken[] = "-60024";
 inline constexpr char kErrorUnknownDevice[] = "-60030";
 inline constexpr char kErrorNoSharingRecord[] = "-60040";
-// An invitation to someone who shares the production's data already.
+// An invitation to someone who shares the production's data already; or a participant's first
+// publish or copy of a production that only its owner publishes whole: the participant shares it
+// already and downloads its copy.
 inline constexpr char kErrorAlreadySharing[] = "-60041";
 // The caller is no member of the production, or shares none with the account asked about.
 inline constexpr char kErrorNotSharing[] = "-60042";

@@ -55,7 +55,7 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
     if (!name) {
         return failureAnswer(kErrorInvalidValue, QStringLiteral("The request names no container."));
     }
-    sweepUnclosedDownloads();
+    sweepUnclosedContainers();
     const ServiceResult inserted = m_database.run(
         "INSERT INTO tblTransferContainer (ContainerName, ProductionUUID, UserUUID, "
         "Step, HandedUTC) VALUES (?, ?, ?, ?, ?) ON CONFLICT (ContainerName) DO "
@@ -104,11 +104,11 @@ bool TransferContainers::keepForStoredBlobs(const QString& container) {
     return kept.ok && kept.changedRows == 1;
 }
 
-int TransferContainers::sweepUnclosedDownloads() {
+int TransferContainers::sweepUnclosedContainers() {
     const qint64 grantSeconds = qint64(m_grantMinutes) * 60;
     const ServiceResult unclosed = m_database.run(
-        "SELECT ContainerName FROM tblTransferContainer WHERE Step = ? AND HandedUTC < ?",
-        {static_cast<qint64>(TransferStep::Download),
+        "SELECT ContainerName FROM tblTransferContainer WHERE Step <> ? AND HandedUTC < ?",
+        {static_cast<qint64>(TransferStep::StoredBlobs),
          handedText(m_now.addSecs(-2 * grantSeconds))});
     int released = 0;
     for (const ServiceRow& row : unclosed.rows) {

@@ -43,8 +43,8 @@ public:
     static bool createTable(ServiceDatabase& database);
 
     // Records the container as handed to the account for the step and creates it in storage, after
-    // sweeping the unclosed downloads (sweepUnclosedDownloads). The refusal ("Failure|...") of a
-    // name that is no UUID or was handed out before, or when storage fails; nothing when it was
+    // sweeping the containers left behind (sweepUnclosedContainers). The refusal ("Failure|...") of
+    // a name that is no UUID or was handed out before, or when storage fails; nothing when it was
     // made.
     std::optional<QString> handOut(const QString& container, const QString& productionUUID,
                                    const QString& userUUID, TransferStep step);
@@ -55,10 +55,12 @@ public:
     // Keeps the update's container for the blobs of its batch: it no longer serves the upload,
     // so it is never released for it. False when it is no update's container still serving it.
     bool keepForStoredBlobs(const QString& container);
-    // Releases every download's container whose grant ended a grant's length ago or earlier: no
-    // client can read it any more, and a read begun just before the end has had its time. One
-    // that storage keeps is tried again at the next sweep. The number released.
-    int sweepUnclosedDownloads();
+    // Releases every container still serving its transfer (a download never closed, an upload
+    // never parsed) whose grant ended a grant's length ago or earlier: no client can read or
+    // write it any more, and a transfer or parse begun just before the end has had its time. A
+    // stored batch's blobs stay. One that storage keeps is tried again at the next sweep. The
+    // number released.
+    int sweepUnclosedContainers();
 
     // "<address of the blob, or of the container without one>?<query of the step's rights>", its
     // ampersands escaped as a reply carries them: "cw" for an upload, "r" for a download, for the

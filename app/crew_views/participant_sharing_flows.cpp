@@ -123,10 +123,11 @@ struct ParticipantSharingFlows::Invitee {
     QString emailAddress() const {
         return actor ? actor->emailAddress() : participant->emailAddress();
     }
-    // What the service is told the person does in the production.
-    QString title(kestrin::Production& production) const {
+    // What the service is told the person does in the production; `ownTitleFirst`: a
+    // participant's own title before its memberships' (the production's commands).
+    QString title(kestrin::Production& production, bool ownTitleFirst) const {
         return actor ? actorTitleText(production, uuid())
-                     : participantTitleText(production, uuid());
+                     : participantTitleText(production, uuid(), ownTitleFirst);
     }
     // The message that names a person without an e-mail address (the participant's keeps its
     // three s letters, as the service's users know it).
@@ -150,10 +151,10 @@ struct ParticipantSharingFlows::Run {
     // Requests that failed: their messages, and whether one ended without any reply text.
     QStringList failures;
     bool anyWithoutText = false;
-    // The production's invitations: what is told of single invitees (title, message), in the
-    // order their answers came, and whether the list's last invitee was invited.
-    std::vector<std::pair<QString, QString>> toldOfInvitees;
-    bool lastInviteeInvited = false;
+    // The requests that could not be made, so no answer tells of them.
+    QStringList unmade;
+    // An answer closed the progress sheet before the run's end (the invitations').
+    bool sheetClosed = false;
     // What the run counted (invitations sent, acceptances read).
     int counted = 0;
     // The last account of a contact list went to an actor.
@@ -208,10 +209,11 @@ void ParticipantSharingFlows::sendInRun(SoapOperationId operation,
     if (sent) {
         ++run->pending;
     } else {
+        const QString unmade = Tr::tr(
+            "The request could not be made: you may need to log in to the Tarvo System again.");
         run->anyWithoutText = true;
-        run->failures.append(
-            Tr::tr("The request could not be made: you may need to log in to "
-                   "the Tarvo System again."));
+        run->failures.append(unmade);
+        run->unmade.append(unmade);
     }
 }
 
@@ -229,17 +231,25 @@ void ParticipantSharingFlows::finishRunIfDone() {
     std::unique_ptr<Run> run = std::move(m_run);
     m_login.clear();
     m_password.clear();
-    m_ui.closeSharingProgress();
+    closeRunSheet(*run);
     run->finish(*run);
+}
+
+void ParticipantSharingFlows::closeRunSheet(Run& run) {
+    if (!run.sheetClosed) {
+        run.sheetClosed = true;
+        m_ui.closeSharingProgress();
+    }
 }
 
 // --- invitations ----------------------------------------------------------------------------
 
 QString ParticipantSharingFlows::participantTitleText(kestrin::Production& production,
-                                                      const QString& participantUUID) {
-    // The participant's own title speaks for it; its memberships only when it has none.
+                                                      const QString& participantUUID,
+                                                      bool ownTitleFirst) {
     const auto participant =
-        kestrin::getRecordForUUID<kestrin::Participant>(production, participantUUID);
+        ownTitleFirst ? kestrin::getRecordForUUID<kestrin::Participant>(production, participantUUID)
+                      : kestrin::ParticipantPtr();
     if (participant && !participant->departmentParticipantTitleUUID().isEmpty()) {
         const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
             production, participant->departmentParticipantTitleUUID());
@@ -341,38 +351,21 @@ void ParticipantSharingFlows::inviteParticipants() {
     // The production's command invites nobody while someone has no address to be invited at: the
     // first such participant, else actor, is opened to be given one.
     if (m_invitees == Invitees::ParticipantsAndActors) {
-        const auto missing = std::find_if(
-            candidates.begin(), candidates.end(),
-            [](const Invitee& invitee) { return invitee.emailAddress().trimmed().isEmpty(); });
+        const auto missing =
+            std::find_if(candidates.begin(), candidates.end(),
+                         [](const Invitee& invitee) { return invitee.emailAddress().isEmpty(); });
         if (missing != candidates.end()) {
             m_ui.openInviteeWithMissingEmailMessage(missing->uuid(), missing->actor != nullptr);
             return;
         }
     }
     const QString sentDate = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
+    // Each answer tells of its invitee as it comes; the run's end tells only of the requests
+    // that could not be made.
     startRun(Tr::tr("Inviting Participant"), [this](Run& run) {
-        if (m_invitees == Invitees::ParticipantsAndActors) {
-            // Each refused invitee is told of, and "sent" follows only the last invitee's
-            // invitation (someone found sharing already is no invitation sent).
-            for (const auto& [title, message] : run.toldOfInvitees) {
-                m_ui.showSharingMessage(Anchor::Invite, title, message);
-            }
-            for (const QString& failure : run.failures) {
-                m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants Error"),
-                                        Tr::tr("Error: %1").arg(failure));
-            }
-            if (run.lastInviteeInvited) {
-                m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invitations Sent"),
-                                        Tr::tr("The invitations have been sent."));
-            }
-            return;
-        }
-        if (!run.failures.isEmpty()) {
+        for (const QString& failure : run.unmade) {
             m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants Error"),
-                                    Tr::tr("Error: %1").arg(run.failures.front()));
-        } else if (run.counted > 0) {
-            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invitations Sent"),
-                                    Tr::tr("The invitations have been sent."));
+                                    Tr::tr("Error: %1").arg(failure));
         }
     });
     const QString owner = ownerTitle(production);
@@ -392,7 +385,8 @@ void ParticipantSharingFlows::inviteParticipants() {
             {kestrin::keyText(kestrin::TRSOAPFirstName), candidate.firstName()},
             {kestrin::keyText(kestrin::TRSOAPLastName), candidate.lastName()},
             {kestrin::keyText(kestrin::TRSOAPEmailAddress), candidate.emailAddress()},
-            {kestrin::keyText(kestrin::TRSOAPParticipantTitle), candidate.title(production)}};
+            {kestrin::keyText(kestrin::TRSOAPParticipantTitle),
+             candidate.title(production, m_invitees == Invitees::ParticipantsAndActors)}};
         // Without a device of a log-in the request can't name its sender: it is not built.
         if (!device.isEmpty()) {
             values.insert(kestrin::keyText(kestrin::TRSOAPDeviceID), device);
@@ -408,50 +402,60 @@ void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
                                              const QString& sentDate, bool last) {
     sendInRun(SoapOperationId::inviteParticipant, values,
               [this, invitee, sentDate, last](const CrewServiceReply& reply, Run& run) {
+                  const bool production = m_invitees == Invitees::ParticipantsAndActors;
+                  // A refusal closes the sheet at once, whatever answers are still to come, and
+                  // is told.
+                  const auto refuse = [this, &run](const QString& reason) {
+                      closeRunSheet(run);
+                      m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants Error"),
+                                              Tr::tr("Error: %1").arg(reason));
+                  };
                   if (!reply.hasText) {
+                      refuse(reply.problem);
                       return;
                   }
-                  // The production's commands tell of each invitee; the participants window
-                  // tells the first failure.
-                  const auto fail = [this, &run](const QString& message) {
-                      if (m_invitees == Invitees::ParticipantsAndActors) {
-                          run.toldOfInvitees.emplace_back(Tr::tr("Invite Participants Error"),
-                                                          Tr::tr("Error: %1").arg(message));
-                      } else {
-                          run.failures.append(message);
-                      }
-                  };
                   if (reply.isFailure()) {
                       const qint64 code = reply.fields.value(1).toLongLong();
                       if (code == kAlreadySharingCode) {
                           // The write announces the new status; the rows follow it.
                           if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
-                              fail(notSavedFailure());
+                              refuse(notSavedFailure());
+                          } else if (production && last) {
+                              closeRunSheet(run);
                           }
-                      } else if (code == kMissingEmailCode &&
-                                 m_invitees == Invitees::ParticipantsAndActors) {
+                      } else if (code == kMissingEmailCode && production) {
                           // The production's commands name the person the service has no address
                           // for; the participants window shows the code, as it shows every other
                           // refusal.
-                          run.toldOfInvitees.emplace_back(invitee.actor
-                                                              ? Tr::tr("Invite Actor Error")
-                                                              : Tr::tr("Invite Participant Error"),
-                                                          invitee.missingEmailMessage());
+                          m_ui.showSharingMessage(Anchor::Invite,
+                                                  invitee.actor
+                                                      ? Tr::tr("Invite Actor Error")
+                                                      : Tr::tr("Invite Participant Error"),
+                                                  invitee.missingEmailMessage());
+                          if (last) {
+                              closeRunSheet(run);
+                          }
                       } else {
-                          fail(reply.fields.value(1));
+                          refuse(reply.fields.value(1));
                       }
                       return;
                   }
+                  // An answer that says neither SUCCESS nor FAILURE invited nobody: it is no
+                  // invitation sent.
                   if (!reply.isSuccess()) {
-                      fail(unreadAnswerFailure());
+                      refuse(unreadAnswerFailure());
                       return;
                   }
                   if (!invitee.saveStatus(kestrin::kDataSharingInvited, sentDate)) {
-                      fail(notSavedFailure());
+                      refuse(notSavedFailure());
                       return;
                   }
                   ++run.counted;
-                  run.lastInviteeInvited = run.lastInviteeInvited || last;
+                  if (last) {
+                      closeRunSheet(run);
+                      m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invitations Sent"),
+                                              Tr::tr("The invitations have been sent."));
+                  }
               });
 }
 

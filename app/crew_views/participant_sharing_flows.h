@@ -4,7 +4,8 @@
 // its participants; the production's own commands also for the actors of the cast. Requests of one
 // run go out side by side through the run's own client; the run ends (its progress sheet closes
 // and its message shows) once every request it sent has answered or failed, counted, so a reply
-// that never comes for want of a request cannot keep a sheet open.
+// that never comes for want of a request cannot keep a sheet open. An invitation's answer acts as
+// it comes: a refusal, or the answer for the list's last invitee, closes the sheet and is told.
 
 #pragma once
 
@@ -101,10 +102,11 @@ public:
     bool isRunning() const { return m_run != nullptr; }
 
     // --- the values, public for tests --------------------------------------------------------
-    // The participant's own title ("To Be Determined" when its record is gone); without one, the
-    // titles of its memberships joined by ", " ("To Be Determined" without any).
+    // The titles of the participant's memberships joined by ", " ("To Be Determined" without
+    // any); with `ownTitleFirst` (the production's commands) its own title when it has one ("To
+    // Be Determined" when that record is gone).
     static QString participantTitleText(kestrin::Production& production,
-                                        const QString& participantUUID);
+                                        const QString& participantUUID, bool ownTitleFirst);
     // The names of the characters the actor plays, by character number, joined by ", " ("To Be
     // Determined" without any).
     static QString actorTitleText(kestrin::Production& production, const QString& actorUUID);
@@ -145,6 +147,8 @@ private:
                    std::function<void(const CrewServiceReply&, Run&)> handle);
     void requestDone();
     void finishRunIfDone();
+    // Closes the run's progress sheet unless an answer closed it already.
+    void closeRunSheet(Run& run);
     kestrin::RequestDictionary accountInformationValues(const QString& accountUUID) const;
     void updateProductionContactInfo();
     // Asks for the account of the one actor who stands for `account` (the production's commands);

@@ -135,9 +135,6 @@ void ParticipantsWindow::observe() {
     auto& crew = production->changes<kestrin::CrewChanges>();
     m_changes.add(
         connect(&crew, &kestrin::CrewChanges::participantAdded, this, [this] { refresh(); }));
-    // An invitation sent, accepted or withdrawn changes whom Invite and Check Accepted concern.
-    m_changes.add(connect(&crew, &kestrin::CrewChanges::dataSharingStatusChanged, this,
-                          [this] { updateButtons(); }));
     m_changes.add(connect(&crew, &kestrin::CrewChanges::unitParticipantAddedRemoved, this,
                           [this](const QString& participantUUID) {
                               const int row = selectedRow();

@@ -96,8 +96,8 @@ QStringList TarvoSystemUserAccountWindow::installedFonts(const QStringList& inst
 
 std::optional<TarvoSystemUserAccountWindow::ValidationFailure>
 TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
-    // The service ignores the spaces around a user name, so they don't count here either.
-    if (form.userName.trimmed().size() < 4) {
+    // The length counts the name as typed; a name of blanks alone is none.
+    if (form.userName.size() < 4 || form.userName.trimmed().isEmpty()) {
         return ValidationFailure{
             "selectUserName", Tr::tr("Create Account"),
             Tr::tr("The Username cannot be blank and must be at least four characters."),
@@ -140,9 +140,7 @@ TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
                                  Tr::tr("The secret word hint/question cannot be blank."),
                                  "tfSecretHint"};
     }
-    // The service keeps the secret word only as a hash and never sends it back: in an update an
-    // empty one keeps it.
-    if (form.secretWord.isEmpty() && mode != kModeUpdate) {
+    if (form.secretWord.isEmpty()) {
         return ValidationFailure{"selectSecretWord", Tr::tr("Add/Edit Account"),
                                  Tr::tr("The secret word cannot be blank."), "tfSecretWord"};
     }
@@ -186,14 +184,13 @@ QStringList TarvoSystemUserAccountWindow::requiredFields(int mode) {
     if (mode != kModeCreate && mode != kModeUpdate) {
         return fields;
     }
-    // In an update the confirmation is needed only with a new password, and an empty secret word
-    // keeps the stored one.
+    // In an update the confirmation is needed only with a new password.
     if (mode == kModeCreate) {
-        fields << QStringLiteral("tfConfirmPassword") << QStringLiteral("tfSecretWord");
+        fields << QStringLiteral("tfConfirmPassword");
     }
-    fields << QStringLiteral("tfSecretHint") << QStringLiteral("tfFirstName")
-           << QStringLiteral("tfLastName") << QStringLiteral("tfEmail")
-           << QStringLiteral("tfPhone");
+    fields << QStringLiteral("tfSecretHint") << QStringLiteral("tfSecretWord")
+           << QStringLiteral("tfFirstName") << QStringLiteral("tfLastName")
+           << QStringLiteral("tfEmail") << QStringLiteral("tfPhone");
     return fields;
 }
 
@@ -576,7 +573,6 @@ void TarvoSystemUserAccountWindow::logInToUpdate() {
     m_lblConfirmPasswordLabel->show();
     m_tfConfirmPassword->show();
     m_cmdSave->setText(tr("Update"));
-    m_tfSecretWord->setPlaceholderText(tr("unchanged"));
     m_mode = kModeUpdate;
     markRequiredFields();
 }

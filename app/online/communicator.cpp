@@ -55,21 +55,26 @@ void Communicator::setup() {
     qCInfo(lcSocketTest).noquote()
         << QStringLiteral("Setting up connection to %1 : %2").arg(m_host.toString()).arg(m_port);
     dropStream();
-    open();
-    QSslSocket* socket = sharedStream().socket;
+    auto* socket = new QSslSocket(this);
+    socket->setProtocol(QSsl::SecureProtocols);
+    SharedStream& stream = sharedStream();
+    stream.socket = socket;
+    stream.owner = this;
+    socket->connectToHostEncrypted(m_host.host(), static_cast<quint16>(m_port));
+    // The write side opens with the handshake; a stream that does not open stays the
+    // application's, and what is written to it goes nowhere.
     if (!socket->waitForEncrypted(kHandshakeMilliseconds)) {
         qCInfo(lcSocketTest).noquote() << "Error, writeStream not open";
-        dropStream();
         return;
     }
+    open();
     qCInfo(lcSocketTest).noquote()
         << QStringLiteral("Status of outputStream: %1").arg(static_cast<int>(socket->state()));
 }
 
 void Communicator::open() {
     qCInfo(lcSocketTest).noquote() << "Opening streams.";
-    auto* socket = new QSslSocket(this);
-    socket->setProtocol(QSsl::SecureProtocols);
+    QSslSocket* socket = sharedStream().socket;
     connect(socket, &QSslSocket::readyRead, this, &Communicator::readyRead);
     connect(socket, &QSslSocket::encryptedBytesWritten, this, [] {
         qCInfo(lcSocketTest).noquote() << "Stream triggered.";
@@ -80,25 +85,21 @@ void Communicator::open() {
         qCInfo(lcSocketTest).noquote()
             << QStringLiteral("Stream is sending an Event: %1").arg(static_cast<int>(error));
     });
-    SharedStream& stream = sharedStream();
-    stream.socket = socket;
-    stream.owner = this;
-    socket->connectToHostEncrypted(m_host.host(), static_cast<quint16>(m_port));
+    // Bytes that came with the handshake are read now that someone listens.
+    if (socket->bytesAvailable() > 0) {
+        QMetaObject::invokeMethod(this, &Communicator::readyRead, Qt::QueuedConnection);
+    }
 }
 
 void Communicator::writeOut(const QString& text) {
-    if (!isOpen()) {
-        return;
+    if (isOpen()) {
+        sharedStream().socket->write(text.toUtf8());
     }
-    sharedStream().socket->write(text.toUtf8());
     qCInfo(lcSocketTest).noquote() << "Writing out the following:";
     qCInfo(lcSocketTest).noquote() << text;
 }
 
 void Communicator::close() {
-    if (sharedStream().owner != this) {
-        return;
-    }
     qCInfo(lcSocketTest).noquote() << "Closing streams.";
     if (QSslSocket* socket = sharedStream().socket) {
         if (socket->isEncrypted()) {

@@ -24,12 +24,13 @@ public:
     const QUrl& host() const { return m_host; }
     int port() const { return m_port; }
 
-    // Connects to the host part of host() and port() and waits for the TLS handshake; logs
-    // "Error, writeStream not open" when it does not complete.
+    // Makes the application's stream to the host part of host() and port() and waits for the
+    // TLS handshake; opens the stream when it completes, else logs "Error, writeStream not open".
     void setup();
-    // Writes the text's UTF-8 bytes in one write; nothing when the stream is not open.
+    // Writes the text's UTF-8 bytes in one write (nowhere when the stream is not open) and logs
+    // them.
     void writeOut(const QString& text);
-    // Sends what is written, closes the stream and drops it.
+    // Sends what is written, closes the application's stream and drops it.
     void close();
     // Whether this communicator holds the application's open stream.
     bool isOpen() const;

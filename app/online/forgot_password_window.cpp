@@ -117,7 +117,8 @@ void TarvoSystemForgotPasswordWindow::proceed() {
                   serviceProblemText(result));
         return;
     }
-    // After wrong answers the service's words say when to try again.
+    // After wrong answers the service closes the login for a while without checking the answer:
+    // "incorrect" would be a wrong result, so its words say when to try again.
     showAlert(QString::fromLatin1(kSelectSecretAnswer), tr("Tarvo System Forgot Password"),
               result.errorCode == QLatin1String(system::kErrorLoginClosed)
                   ? logInProblemText(result)

@@ -267,6 +267,9 @@ void MasterDataSync::applyDownload() {
         endTelling(downloadTitle(), result.error, Tr::tr("Ok"));
         return;
     }
+    for (const QString& skipped : result.skipped) {
+        qCWarning(lcMasterDataSync).noquote() << QStringLiteral("Error %1").arg(skipped);
+    }
     // The file changed on a connection of its own: what the open database caches is stale.
     master->removeAllObjects();
     master->loadMasterDataRow();
@@ -304,10 +307,9 @@ void MasterDataSync::sendDoneDownloading(bool downloaded) {
     showProgress(Tr::tr("Requesting server cleanup."));
     std::optional<kestrin::TarvSOAPRequest> request = doneDownloadingRequest();
     const auto cleanupFailed = [this, downloaded] {
-        // With nothing downloaded there is no file the message could speak of: the participant
-        // check follows whatever the service answered.
+        // With nothing downloaded the message would claim a download that never happened: it is
+        // not shown. As after every refused clean-up, the participant check does not run.
         if (!downloaded) {
-            verifyUserIsInMasterDatabase();
             end();
             return;
         }
@@ -361,13 +363,8 @@ void MasterDataSync::cleanContainers() {
     }
     const QByteArray key = configuration.scramblerKey;
     transport().sendAsync(*request, this, [key](const ServiceReply& reply) {
-        const ServiceResult result =
-            AccountClient::readSharingReply(reply, SoapOperationId::cleanoutContainers, key);
-        if (result.succeeded()) {
-            qCInfo(lcMasterDataSync) << "Storage containers cleaned out:" << result.fields.value(1);
-        } else {
-            logServiceProblem("container clean-out", result);
-        }
+        AccountClient::readSharingReply(reply, SoapOperationId::cleanoutContainers, key);
+        qCInfo(lcMasterDataSync) << "here";
     });
 }
 

@@ -22,7 +22,7 @@ QVariant OnlineProjectsModel::data(const QModelIndex& index, int role) const {
     const OnlineProject& project = m_projects.at(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            return project.title.isEmpty() ? tr("Untitled production") : project.title;
+            return project.title;
         case Qt::DecorationRole:
             return QApplication::windowIcon();
         case Qt::ToolTipRole:

@@ -108,8 +108,11 @@ void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
     const QString address = values.value(0);
     const QString blobName = values.value(1);
     if (address == QLatin1String(kNothingToFetch) || blobName.isEmpty()) {
-        // Nothing to fetch: the target stays as it was and nothing is opened.
-        fail(Tr::tr("the Tarvo System holds no file for this production."));
+        // Nothing to fetch: the service is still told the container may go; the target stays as
+        // it was and nothing is opened.
+        m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
+        sendDoneDownloading(
+            [this](bool) { fail(Tr::tr("the Tarvo System holds no file for this production.")); });
         return;
     }
     const std::optional<QString> query = blob::accessQueryFromReply(address);
@@ -141,27 +144,51 @@ void ProjectDownload::fetchPart(QUrl address, QString blobName, int part, int pa
     if (m_ui.offerCancel) {
         m_ui.offerCancel([this] { m_blobs->cancel(); });
     }
-    m_blobs->send(blob::BlobRequest::getBlob(url),
-                  [this, address, blobName, part, parts](const blob::BlobReply& reply) {
-                      if (m_ui.offerCancel) {
-                          m_ui.offerCancel({});
-                      }
-                      if (!reply.ok || !appendTo(partialPath(m_target), reply.body, part == 1)) {
-                          QFile::remove(partialPath(m_target));
-                          fail(reply.ok ? Tr::tr("the file could not be written") : reply.error);
-                          return;
-                      }
-                      fetchPart(address, blobName, part + 1, parts);
-                  });
+    m_blobs->send(blob::BlobRequest::getBlob(url), [this, address, blobName, part,
+                                                    parts](const blob::BlobReply& reply) {
+        if (m_ui.offerCancel) {
+            m_ui.offerCancel({});
+        }
+        if (!reply.ok || !appendTo(partialPath(m_target), reply.body, part == 1)) {
+            QFile::remove(partialPath(m_target));
+            const QString reason = reply.ok ? Tr::tr("the file could not be written") : reply.error;
+            // The fetch's check keeps the steps' order: the container is closed.
+            m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
+            sendDoneDownloading([this, reason](bool) { fail(reason); });
+            return;
+        }
+        fetchPart(address, blobName, part + 1, parts);
+    });
 }
 
-void ProjectDownload::finishDownload() {
-    m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
+void ProjectDownload::sendDoneDownloading(std::function<void(bool cleanedUp)> closed) {
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(m_transport.configuration())
             .doneDownloadingUpdates(
                 {{kestrin::keyText(kestrin::TRSOAPContainerName), m_container}});
-    const auto closed = [this](bool cleanedUp) {
+    if (!request) {
+        closed(false);
+        return;
+    }
+    request->setTimeoutSeconds(1200);
+    request->setCallerDevice(DeviceSecret::current());
+    const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
+    m_transport.sendAsync(
+        *request, this, [closed = std::move(closed), scramblerKey](const ServiceReply& reply) {
+            const SharingAnswer answer = readSharingAnswer(
+                reply, kestrin::SoapOperationId::doneDownloadingUpdates, scramblerKey);
+            if (answer.failed) {
+                // What the service said goes to the log.
+                qCWarning(lcTarvo).noquote()
+                    << QStringLiteral("Error: server cleanup: %1").arg(answer.told());
+            }
+            closed(!answer.failed);
+        });
+}
+
+void ProjectDownload::finishDownload() {
+    m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
+    sendDoneDownloading([this](bool cleanedUp) {
         m_ui.dismissProgress();
         const QString partial = partialPath(m_target);
         if (holdsForeignSchema(partial)) {
@@ -191,23 +218,6 @@ void ProjectDownload::finishDownload() {
                        Tr::tr("Your file has been successfully downloaded."));
         }
         end();
-    };
-    if (!request) {
-        closed(false);
-        return;
-    }
-    request->setTimeoutSeconds(1200);
-    request->setCallerDevice(DeviceSecret::current());
-    const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
-    m_transport.sendAsync(*request, this, [closed, scramblerKey](const ServiceReply& reply) {
-        const SharingAnswer answer = readSharingAnswer(
-            reply, kestrin::SoapOperationId::doneDownloadingUpdates, scramblerKey);
-        if (answer.failed) {
-            // The alert asks the user to contact support; what the service said goes to the log.
-            qCWarning(lcTarvo).noquote()
-                << QStringLiteral("Error: server cleanup: %1").arg(answer.told());
-        }
-        closed(!answer.failed);
     });
 }
 

@@ -56,6 +56,8 @@ private:
     void fileAnswered(const SharingAnswer& answer);
     void fetchPart(QUrl address, QString blobName, int part, int parts);
     void finishDownload();
+    // Tells the service the container may go; `closed` hears whether it took that.
+    void sendDoneDownloading(std::function<void(bool cleanedUp)> closed);
     void fail(const QString& reason);
     void end();
 

@@ -169,9 +169,7 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
     const std::optional<QString> query =
         answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
     if (!query) {
-        endFirstPublish(failedStepMessage(
-            Tr::tr("Unable to prepare to upload the initial file."), Tr::tr("Prepare to publish"),
-            answer.failed ? answer.told() : Tr::tr("the reply names no container")));
+        endFirstPublish(firstPublishNotPrepared(answer));
         return;
     }
     m_ui.setProgressMessage(untilDone("Uploading encrypted file to server."));
@@ -202,6 +200,32 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
              SoapOperationId::parsePublishedFile, 600,
              [this](const Answer& parsed) { firstPublishParsed(parsed); });
     });
+}
+
+QString SharingJob::firstPublishNotPrepared(const Answer& answer) {
+    const QString sentence = Tr::tr("Unable to prepare to upload the initial file.");
+    const QString step = Tr::tr("Prepare to publish");
+    if (!answer.failed) {
+        return failedStepMessage(sentence, step, Tr::tr("the reply names no container"));
+    }
+    const bool refused = answer.fields.value(0) == QLatin1String("Failure") &&
+                         answer.fields.value(1).startsWith(u'-');
+    if (!refused) {
+        return failedStepMessage(sentence, step, answer.told());
+    }
+    // A refusal says why: "Please contact" alone hid that the file is not shared, or that it is
+    // a participant's file of a production whose copy only its owner publishes, both of which
+    // the user can mend.
+    if (answer.fields.value(1) == QLatin1String(kAlreadySharing)) {
+        qCWarning(lcSharingJob).noquote() << step + QStringLiteral(": ") + answer.told();
+        return sentence + QStringLiteral("\n") +
+               Tr::tr(
+                   "The Tarvo System holds this production's copy, which only its owner "
+                   "publishes. Download the shared copy (Tarvo System menu, My "
+                   "Productions…) and make your changes in it; this file keeps what you "
+                   "changed here.");
+    }
+    return failedStepMessage(sentence, step, answer.told()) + QStringLiteral("\n") + answer.told();
 }
 
 void SharingJob::firstPublishParsed(const Answer& parsed) {
@@ -489,21 +513,21 @@ void SharingJob::send(std::optional<kestrin::TarvSOAPRequest> request, SoapOpera
 void SharingJob::putFiles(const Answer& prepared, QString container, QString query,
                           QStringList names, std::function<void(bool)> then) {
     QUrl storage = m_blobStorage;
+    // Without a storage setting the reply's own endpoint is taken: the log-in window sets the
+    // service alone, so a client given no storage address would reach no storage, and every
+    // transfer would fail.
     if (storage.isEmpty()) {
         storage = blob::endpointFromReply(prepared.values().value(0), container).value_or(QUrl());
     }
     // The replies come through the job's own client, which goes with the job.
     transfersRunning(true);
-    blob::putFiles(*m_blobs, storage, container, query, m_folder->path(), names,
-                   [this, names, then = std::move(then)](bool stored) {
-                       transfersRunning(false);
-                       if (stored) {
-                           for (const QString& name : names) {
-                               QFile::remove(m_folder->filePath(name));
-                           }
-                       }
-                       then(stored);
-                   });
+    blob::putFiles(
+        *m_blobs, storage, container, query, m_folder->path(), names,
+        [this, then = std::move(then)](bool stored) {
+            transfersRunning(false);
+            then(stored);
+        },
+        blob::AfterPut::Remove);
 }
 
 void SharingJob::transfersRunning(bool running) {

@@ -105,6 +105,8 @@ private:
     // The first publish, or a first publish sent again under its batch (m_firstSentBefore).
     void startFirstPublish();
     void firstPublishPrepared(const Answer& answer);
+    // What the user is told when the service did not prepare the first publish.
+    static QString firstPublishNotPrepared(const Answer& answer);
     void firstPublishParsed(const Answer& parsed);
     void firstPublishFailed(const QString& message);
     // The job ends with the alert. A first publish the service may hold stays published and in

@@ -1,6 +1,6 @@
 // The scenes window's part in sharing the production through the Tarvo System: its registration
-// (the messages in a sheet over the window), the report of its last scheduled date, and the
-// reset for publication and the cancellation of the sharing.
+// (the messages in a popover beside the title field), the report of its last scheduled date, and
+// the reset for publication and the cancellation of the sharing.
 
 #include "app/crew_views/data_sharing_cancellation.h"
 #include "app/online/production_registration.h"
@@ -35,13 +35,8 @@ void ScenesWindow::registerFileCreatorAndShowSuccessAlert(bool showSuccessAlert,
     ProductionRegistration registration(m_services.accountClient().transport(), *m_production);
     registration.registerFileCreator(
         this, showSuccessAlert, publishProject,
-        // A framed message centred on the window: the window of a new production may not be laid
-        // out yet when the answer comes, so a popover on its title field lands anywhere.
         [this](const QString& name, const QString& message) {
-            auto* alert = new AlertViewController(name, registrationTitle(), message, tr("Ok"),
-                                                  QString(), QString(), 1, 0, this);
-            alert->setAnswer(dismissThen(alert, {}));
-            alert->presentAsSheet(this);
+            showAlert(name, registrationTitle(), message, tr("Ok"), QString(), m_tfTitle);
         },
         // The user asked to publish already: the publish goes on from its log-in.
         [this] { this->publishProject(); });

@@ -41,6 +41,10 @@ inline constexpr char TRBlobStorageSetting[] = "tarvoBlobStorageAddress";
 
 // The code of a Success reply that has nothing to fetch: no updates, no file, nothing to download.
 inline constexpr char kNothingToFetch[] = "-60063";
+// The code of a refusal to someone who shares the production already: an invitation of a person
+// who shares its data, or a participant's first publish of a production that only its owner
+// publishes whole.
+inline constexpr char kAlreadySharing[] = "-60041";
 
 // What came back for one request.
 struct ServiceReply {

@@ -557,8 +557,8 @@ void AppController::setLoggedInUser(const QString& userUUID, const QString& devi
     const QString user = userUUID.toLower();
     defaults().setString(QString::fromLatin1(TRTarvoSystemUserUUID), user);
     DeviceSecret::store(deviceID);
-    // The login as the service keeps it: blanks around it are no part of it.
-    defaults().setString(QString::fromLatin1(TRTarvoSystemUserName), userName.trimmed());
+    // The login as typed.
+    defaults().setString(QString::fromLatin1(TRTarvoSystemUserName), userName);
     defaults().synchronize();
     m_currentUser = user;
 }

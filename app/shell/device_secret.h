@@ -1,7 +1,7 @@
 // The secret the Tarvo System gave this device at its log-in, which names the device in the header
-// of every request without a password. Kept in the CredentialStore, never in the user defaults;
-// the running application holds it in memory (without a secret store: for this run only). Main
-// thread only.
+// of every request without a password. Kept in the CredentialStore, never in the user defaults:
+// whoever read that plain file could act as this device. The running application holds it in
+// memory (without a secret store: for this run only). Main thread only.
 
 #pragma once
 

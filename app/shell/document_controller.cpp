@@ -149,6 +149,16 @@ void DocumentController::noteNewRecentDocumentPath(const QString& path) {
     publishRecentDocuments();
 }
 
+void DocumentController::forgetRecentDocumentPath(const QString& path) {
+    QStringList paths = recentDocumentPaths();
+    if (paths.removeAll(QFileInfo(path).absoluteFilePath()) == 0) {
+        return;
+    }
+    kestrin::UserDefaults::standard().setStringList(QString::fromLatin1(kRecentDocumentsKey),
+                                                    paths);
+    publishRecentDocuments();
+}
+
 void DocumentController::clearRecentDocuments() {
     kestrin::UserDefaults::standard().removeObjectForKey(QString::fromLatin1(kRecentDocumentsKey));
     publishRecentDocuments();

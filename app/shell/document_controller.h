@@ -48,6 +48,8 @@ public:
 
     QStringList recentDocumentPaths() const;
     void noteNewRecentDocumentPath(const QString& path);
+    // Takes a file that is gone (its data sharing ended with it removed) off the recent list.
+    void forgetRecentDocumentPath(const QString& path);
     void clearRecentDocuments();
 
 Q_SIGNALS:

@@ -157,6 +157,10 @@ StripWindow::StripWindow(kestrin::Production& production, Document* document, QW
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    // A click the fields a user may not edit let through is the window's: it takes the focus,
+    // which otherwise stayed on the step button, where the space he typed stepped to another
+    // strip.
+    setFocusPolicy(Qt::ClickFocus);
     buildViews();
     observe();
     resize(1100, 720);

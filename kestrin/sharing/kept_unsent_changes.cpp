@@ -84,20 +84,34 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// The rows not known to be sent: those of a batch in flight, then the unsent ones.
+std::optional<std::vector<ChangeLogRow>> rowsNotKnownSent(sqlite3* database) {
+    const std::optional<InFlightBatch> inFlight = inFlightChangeLogBatch(database);
+    const std::optional<std::vector<ChangeLogRow>> unsent = unsentChangeLogRows(database);
+    if (!inFlight || !unsent) {
+        return std::nullopt;
+    }
+    std::vector<ChangeLogRow> rows = inFlight->rows;
+    rows.insert(rows.end(), unsent->begin(), unsent->end());
+    return rows;
+}
+
 }  // namespace
+
+std::optional<qint64> changesNotKnownSent(Production& production) {
+    const std::optional<std::vector<ChangeLogRow>> rows = rowsNotKnownSent(production.database());
+    return rows ? std::optional<qint64>(static_cast<qint64>(rows->size())) : std::nullopt;
+}
 
 KeptUnsentChanges keepUnsentChanges(Production& production, const QString& folder,
                                     const QString& productionName) {
     KeptUnsentChanges kept;
-    sqlite3* database = production.database();
-    const std::optional<InFlightBatch> inFlight = inFlightChangeLogBatch(database);
-    const std::optional<std::vector<ChangeLogRow>> unsent = unsentChangeLogRows(database);
-    if (!inFlight || !unsent) {
+    const std::optional<std::vector<ChangeLogRow>> read = rowsNotKnownSent(production.database());
+    if (!read) {
         kept.error = QStringLiteral("the change log could not be read");
         return kept;
     }
-    std::vector<ChangeLogRow> rows = inFlight->rows;
-    rows.insert(rows.end(), unsent->begin(), unsent->end());
+    const std::vector<ChangeLogRow>& rows = *read;
     if (rows.empty()) {
         return kept;
     }

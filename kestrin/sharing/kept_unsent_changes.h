@@ -10,6 +10,7 @@
 #include "kestrin/core/production.h"
 
 #include <QString>
+#include <optional>
 
 namespace kestrin {
 
@@ -22,6 +23,10 @@ struct KeptUnsentChanges {
 
     bool ok() const { return error.isEmpty(); }
 };
+
+// How many changes of the change log are not known to be sent (its rows of a batch in flight,
+// whose answer never came, and its unsent ones); nothing when the log could not be read.
+std::optional<qint64> changesNotKnownSent(Production& production);
 
 // Reads the rows not known to be sent (those of a batch in flight, whose answer never came, then
 // the unsent ones) with the values their rows hold now, and writes them into `folder`, made for

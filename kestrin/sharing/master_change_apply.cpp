@@ -2,6 +2,7 @@
 
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/schema/master_database_tables.h"
 #include "kestrin/sharing/change_record_writer.h"
@@ -23,21 +24,45 @@ const TableDef* changeableMasterTable(qint64 tableNumber) {
     return table && table->hasRecordClass() && !table->classColumns.empty() ? table : nullptr;
 }
 
+// Why the record may not change a master table, whatever its blob; empty when it may.
+QString masterTableRefusal(const ChangeRecord& record) {
+    const TableDef* table = changeableMasterTable(record.tableNumber);
+    if (!table) {
+        return QStringLiteral("there is no master table number %1").arg(record.tableNumber);
+    }
+    return recordRefusalForTable(record, *table, kMasterAttachmentTable);
+}
+
+// Why the record may not be applied to a master database; empty when it may.
+QString masterChangeRecordRefusal(const ChangeRecord& record, const ChangeBlobsByName& blobs) {
+    const QString reason = masterTableRefusal(record);
+    if (!reason.isEmpty() || !record.isBlobUpdate()) {
+        return reason;
+    }
+    const QByteArray* bytes = blobs.value(record.value);
+    if (!bytes) {
+        return QStringLiteral("its blob %1 did not arrive").arg(record.value);
+    }
+    if (bytes->size() > kMaxChangeBlobBytes) {
+        return QStringLiteral("its blob %1 is larger than %2 bytes")
+            .arg(record.value)
+            .arg(kMaxChangeBlobBytes);
+    }
+    return {};
+}
+
+// "Record <n> of the change file was skipped: <reason>."
+QString skippedRecordText(qint64 number, const QString& reason) {
+    return QStringLiteral("Record %1 of the change file was skipped: %2.").arg(number).arg(reason);
+}
+
 }  // namespace
 
 QString masterChangeRecordsRefusal(const std::vector<ChangeRecord>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
-        const ChangeRecord& record = records[i];
-        const qsizetype number = static_cast<qsizetype>(i) + 1;
-        const TableDef* table = changeableMasterTable(record.tableNumber);
-        if (!table) {
-            return changeRecordRefusalText(
-                number,
-                QStringLiteral("there is no master table number %1").arg(record.tableNumber));
-        }
-        const QString reason = recordRefusalForTable(record, *table, kMasterAttachmentTable);
+        const QString reason = masterTableRefusal(records[i]);
         if (!reason.isEmpty()) {
-            return changeRecordRefusalText(number, reason);
+            return changeRecordRefusalText(static_cast<qsizetype>(i) + 1, reason);
         }
     }
     return {};
@@ -53,13 +78,6 @@ MasterChangeApplyResult applyMasterChangeFile(
         return result;
     }
     const ChangeBlobsByName blobsByName = changeBlobsByName(blobs);
-    result.error = masterChangeRecordsRefusal(file.records);
-    if (result.error.isEmpty()) {
-        result.error = changeBlobsRefusal(file, blobsByName);
-    }
-    if (!result.error.isEmpty()) {
-        return result;
-    }
     MasterData master;
     if (!master.openConnection(openMaster.path())) {
         result.error = QStringLiteral("The master preferences file could not be opened.");
@@ -67,22 +85,43 @@ MasterChangeApplyResult applyMasterChangeFile(
     }
     sqlite3* database = master.database();
     {
+        // Written with the connection's own synchronous mode: with it off, a power cut during the
+        // commit could leave the master file corrupt. The one commit costs the one sync.
         UnitOfWork work(master);
         ChangeRecordWriter writer(database, blobsByName);
-        const ChangeRecordWriter::Changes changes = writer.applyAll(
-            work, file.records,
-            [](qint64 number) -> const TableDef& { return *changeableMasterTable(number); }, {},
-            processing);
-        result.recordsApplied = changes.records;
-        result.changedTables = changes.tables;
-        if (work.ok()) {
-            Statement batch;
-            const bool prepared = batch.prepare(database, kRecordMasterBatch);
-            batch.bindInteger(1, batchNumber);
-            // The one row of tblMasterData must take it, or the file would come again.
-            work.check(prepared && writeOutcome(database, batch.step()) == WriteOutcome::Written &&
-                       sqlite3_changes(database) == 1);
+        qint64 number = 0;
+        for (const ChangeRecord& record : file.records) {
+            if (processing) {
+                processing(number + 1);
+            }
+            ++number;
+            QString refusal = masterChangeRecordRefusal(record, blobsByName);
+            if (refusal.isEmpty()) {
+                const TableDef& table = *changeableMasterTable(record.tableNumber);
+                // A savepoint of its own: a record that fails undoes itself alone.
+                Transaction one(database);
+                bool changed = false;
+                if (writer.apply(table, record, &changed) && one.commit()) {
+                    if (changed) {
+                        ++result.recordsApplied;
+                        const QString name = QString::fromLatin1(table.name);
+                        if (!result.changedTables.contains(name)) {
+                            result.changedTables << name;
+                        }
+                    }
+                    continue;
+                }
+                refusal = sqliteMessage(database);
+                one.rollback();
+            }
+            result.skipped << skippedRecordText(number, refusal);
         }
+        Statement batch;
+        const bool prepared = batch.prepare(database, kRecordMasterBatch);
+        batch.bindInteger(1, batchNumber);
+        // The one row of tblMasterData must take it, or the file would come again.
+        work.check(prepared && writeOutcome(database, batch.step()) == WriteOutcome::Written &&
+                   sqlite3_changes(database) == 1);
         if (!work.commit()) {
             MasterChangeApplyResult failed;
             failed.error = QStringLiteral(

@@ -1,9 +1,12 @@
-// Applying a received master-data change file to the user's master preferences database. The
-// whole file is checked first against the master tables of the catalogue (table numbers, only the
-// columns of each table's record class, values of their types, blobs only for master attachments,
-// sizes); only then are its records and the batch number it brings the database to written, in
-// one unit of work, so a file is applied whole or not at all. The records are written by SQL
-// alone and enter no change log.
+// Applying a received master-data change file to the user's master preferences database. Each
+// record is applied on its own: one that may not be applied (a table number with no master table,
+// a column its table's record class lacks, a value not of its column's type, a blob outside the
+// master attachments or one that did not arrive whole) or whose statement fails is skipped, told,
+// and changes nothing, and the apply goes on with the next; then the batch number the file brings
+// the database to is stored, so the file is not fetched again. The records are written by SQL
+// alone and enter no change log. The file's writes are kept together (one commit, each record
+// inside a savepoint of its own), so a record skipped undoes only itself, and an apply cut short
+// leaves the file as it was.
 //
 // Runs on a connection of its own to the open master database's file, never on that database
 // itself, whose caches the caller empties afterwards. The change is announced after commit, on the
@@ -24,11 +27,13 @@ struct MasterChangeApplyResult {
     QString error;              // not empty: nothing was changed; a message for the user
     qint64 recordsApplied = 0;  // records that changed a row
     QStringList changedTables;  // the tables written, each once, in file order
+    QStringList skipped;        // why each record skipped was, in file order
 
     bool ok() const { return error.isEmpty(); }
 };
 
-// Why the records may not be applied to a master database; empty when every one may.
+// Why the records may not all be applied to a master database (the first that may not); empty
+// when every one may. The service checks a batch whole before it queues it.
 QString masterChangeRecordsRefusal(const std::vector<ChangeRecord>& records);
 
 // Applies the parsed file to the file of the open master database and records `batchNumber` as

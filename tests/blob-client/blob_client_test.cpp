@@ -221,6 +221,42 @@ TEST_F(BlobClientTest, AFoldersFilesAreReadAsTheirTurnComes) {
               QByteArray(64 * 1024, 'a'));
 }
 
+// Files put to be removed go each right after its PUT, stored or refused, the next file
+// following; those stored read back.
+TEST_F(BlobClientTest, AFilePutToBeRemovedGoesAfterItsPutWhateverTheAnswer) {
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(600);
+    for (const char* permissions : {"cw", "r"}) {
+        SCOPED_TRACE(permissions);
+        QTemporaryDir folder;
+        const QStringList names{newUUID(), newUUID()};
+        for (const QString& name : names) {
+            QFile file(QDir(folder.path()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(name.toUtf8());
+        }
+        BlobClient client;
+        QEventLoop loop;
+        std::optional<bool> stored;
+        putFiles(
+            client, m_settings.endpoint, m_container,
+            access().containerSignature(m_container, QString::fromLatin1(permissions), later),
+            folder.path(), names,
+            [&](bool all) {
+                stored = all;
+                loop.quit();
+            },
+            AfterPut::Remove);
+        loop.exec();
+        const bool writable = QLatin1String(permissions) == QLatin1String("cw");
+        EXPECT_EQ(stored, std::optional<bool>(writable));
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+        for (const QString& name : names) {
+            EXPECT_EQ(BlobClient::sendAndWait(BlobRequest::getBlob(address(name, "r"))).ok,
+                      writable);
+        }
+    }
+}
+
 TEST_F(BlobClientTest, EachSignatureDoesItsOwnStepOnly) {
     const QString blob = newUUID();
     ASSERT_TRUE(BlobClient::sendAndWait(BlobRequest::putBlob(address(blob, "cw"), "stored")).ok);
@@ -311,6 +347,9 @@ public:
             }
         });
     }
+    quint16 port() const { return m_server.serverPort(); }
+    // The connections taken so far.
+    qsizetype held() const { return m_held.size(); }
     std::vector<BlobRequest> reads(int count) const {
         std::vector<BlobRequest> requests;
         for (int i = 0; i < count; ++i) {
@@ -359,6 +398,34 @@ TEST(BlobClientReplies, AStalledTransferEndsAfterItsStallTimeOutOrWhenCancelled)
     QTimer::singleShot(100, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ(completions.size(), 1u);
+}
+
+// A job's files go one after the other, the next only once the one before was answered: while
+// the first waits for its answer nothing else is sent, and a cancel ends the run there.
+TEST(BlobClientReplies, AFoldersFilesGoOneAfterTheOther) {
+    SilentStore store;
+    QTemporaryDir folder;
+    const QStringList names{newUUID(), newUUID(), newUUID()};
+    for (const QString& name : names) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    BlobClient client;
+    std::vector<bool> done;
+    putFiles(client, QUrl(QStringLiteral("http://127.0.0.1:%1/account").arg(store.port())),
+             newUUID(), QStringLiteral("sig=s"), folder.path(), names,
+             [&done](bool stored) { done.push_back(stored); });
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(store.held(), 1);
+    client.cancel();
+    EXPECT_EQ(done, std::vector<bool>{false});
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(store.held(), 1);
+    EXPECT_EQ(done.size(), 1u);
 }
 
 // A store that answers a byte at a time, each soon after the last: its transfers never stall.

@@ -68,6 +68,7 @@ TEST(HttpRequestReaderTest, RefusesWhatItMustNotRead) {
          501},
         {"body too large", "POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
         {"negative length", "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+        {"signed length", "POST / HTTP/1.1\r\nContent-Length: +2\r\n\r\nok", 400},
         {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
         {"no version", "POST /\r\nContent-Length: 0\r\n\r\n", 400},
         {"relative target", "POST x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 400},

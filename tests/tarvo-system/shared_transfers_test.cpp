@@ -722,9 +722,11 @@ TEST_P(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
     EXPECT_EQ(doneDownloading(container, m_member.deviceID).value(0), QStringLiteral("Failure"));
 }
 
-// A download's container whose closing request never comes is deleted when the service next makes
-// a container, once no read begun under its grant can still run; one still in use stays.
-TEST_P(SharedTransfersTest, ADownloadsContainerNeverClosedIsSweptOnceItsGrantHasLongEnded) {
+// A download's container whose closing request never comes, and an upload's whose parse never
+// comes (a publish that failed or was cancelled), are deleted when the service next makes a
+// container, once no transfer begun under its grant can still run; one still in use stays, and
+// so does the container that holds a stored batch's blobs.
+TEST_P(SharedTransfersTest, AContainerNeverClosedOrParsedIsSweptOnceItsGrantHasLongEnded) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     QDateTime now = QDateTime::currentDateTimeUtc();
     m_service->setClock([&now] { return now; });
@@ -732,28 +734,57 @@ TEST_P(SharedTransfersTest, ADownloadsContainerNeverClosedIsSweptOnceItsGrantHas
     const QString forgotten = kestrin::stringWithUUID();
     const QStringList forgottenFile = projectFile(m_member, forgotten);
     ASSERT_EQ(forgottenFile.size(), 4) << forgottenFile.join(u'|').toStdString();
-    const auto [uploadGrant, upload] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
-    ASSERT_EQ(uploadGrant.value(0), QStringLiteral("Success"));
+    // Uploads never parsed: a first publish's, an update's and a new copy's, each with its file.
+    QStringList abandoned;
+    for (const auto& [step, caller] :
+         {std::pair{SoapOperationId::prepareToPublish, m_owner},
+          std::pair{SoapOperationId::prepareToSendUpdate, m_member},
+          std::pair{SoapOperationId::prepareToUploadNewCopyOfFile, m_owner}}) {
+        const auto [uploadGrant, upload] = prepare(step, caller);
+        ASSERT_EQ(uploadGrant.value(0), QStringLiteral("Success"));
+        ASSERT_TRUE(
+            transfer(uploadGrant.value(1), upload, kestrin::stringWithUUID(), QByteArray("bytes"))
+                .ok);
+        abandoned.append(upload);
+    }
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
+    const QString storedBlobs = storeUpdateWithBlob(picture).second;
+    const BlobStoreAccess storage(m_settings);
 
-    // Its grant has just ended: a read begun before the end may still run.
+    // Its grant has just ended: a transfer begun before the end may still run.
     now = now.addSecs(grant + 60);
     const QString recent = kestrin::stringWithUUID();
     const QStringList recentFile = projectFile(m_owner, recent);
     ASSERT_EQ(recentFile.size(), 4) << recentFile.join(u'|').toStdString();
+    const auto [recentGrant, recentUpload] =
+        prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    ASSERT_EQ(recentGrant.value(0), QStringLiteral("Success"));
     EXPECT_TRUE(transfer(forgottenFile[1], forgotten, forgottenFile[2]).ok);
+    for (const QString& upload : abandoned) {
+        EXPECT_TRUE(storage.blobSizes(upload)) << upload.toStdString();
+    }
 
     now = now.addSecs(grant);
     ASSERT_EQ(prepare(SoapOperationId::prepareToSendUpdate, m_owner).first.value(0),
               QStringLiteral("Success"));
     EXPECT_EQ(transfer(forgottenFile[1], forgotten, forgottenFile[2]).httpStatus, 404);
     EXPECT_EQ(doneDownloading(forgotten, m_member.deviceID).value(0), QStringLiteral("Failure"));
-    // A download within its grant's time and an upload's container are left.
+    for (const QString& upload : abandoned) {
+        EXPECT_FALSE(storage.blobSizes(upload)) << upload.toStdString();
+    }
+    // A download and an upload within their grant's time, and the stored batch's blobs, are left.
     const blob::BlobReply read = transfer(recentFile[1], recent, recentFile[2]);
     EXPECT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(read.body, m_fileBytes);
     EXPECT_TRUE(
-        transfer(uploadGrant.value(1), upload, kestrin::stringWithUUID(), QByteArray("bytes")).ok);
+        transfer(recentGrant.value(1), recentUpload, kestrin::stringWithUUID(), QByteArray("bytes"))
+            .ok);
+    EXPECT_TRUE(storage.blobSizes(storedBlobs));
     EXPECT_EQ(doneDownloading(recent, m_owner.deviceID), QStringList{"Success"});
+    const Received byOwner = requestUpdates(m_owner, 1);
+    ASSERT_EQ(byOwner.fields.value(0), QStringLiteral("Success"))
+        << byOwner.fields.join(u'|').toStdString();
+    EXPECT_EQ(transfer(byOwner.query, byOwner.container, picture.name).body, picture.bytes);
 }
 
 TEST_P(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
@@ -785,6 +816,59 @@ TEST_P(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
     const QStringList file = projectFile(m_member, download);
     ASSERT_EQ(file.value(0), QStringLiteral("Success"));
     EXPECT_EQ(transfer(file[1], download, file[2]).body, newerBytes);
+}
+
+// Only the owner sends the production's whole file: another participant's first publish or new
+// copy, before the owner's first publish or after it, is refused with -60041 and stores nothing,
+// whichever step the refusal comes at; the copy handed out stays the owner's.
+TEST_P(SharedTransfersTest, OnlyTheOwnerStoresTheProductionsCopy) {
+    test::ProductionFile stale;
+    stale.execute("UPDATE tblProduction SET ProductionUUID=?", {m_production});
+    ASSERT_EQ(stale.close(), SQLITE_OK);
+    const QByteArray staleBytes = fileBytes(stale.path());
+    const QStringList refused{"Failure", kErrorAlreadySharing};
+    for (const SoapOperationId step :
+         {SoapOperationId::prepareToPublish, SoapOperationId::prepareToUploadNewCopyOfFile}) {
+        EXPECT_EQ(prepare(step, m_member).first.mid(0, 2), refused);
+    }
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const qint64 stored = storedRows();
+    for (const SoapOperationId step :
+         {SoapOperationId::prepareToPublish, SoapOperationId::prepareToUploadNewCopyOfFile}) {
+        EXPECT_EQ(prepare(step, m_member).first.mid(0, 2), refused);
+    }
+    // A container the member was handed before the rule (its record made the member's here) is
+    // refused at the parse, and released.
+    const auto [grant, container] = prepare(SoapOperationId::prepareToPublish, m_owner);
+    ASSERT_EQ(grant.value(0), QStringLiteral("Success"));
+    const std::unique_ptr<ServiceDatabase> database =
+        openServiceDatabase(m_folder.filePath("tarvo-system.db"));
+    ASSERT_TRUE(database
+                    ->run("UPDATE tblTransferContainer SET UserUUID = ? WHERE ContainerName = ?",
+                          {m_member.userUUID.toLower(), container})
+                    .ok);
+    const QString blob = kestrin::stringWithUUID();
+    ASSERT_TRUE(transfer(grant.value(1), container, blob, staleBytes).ok);
+    EXPECT_EQ(call(SoapOperationId::parsePublishedFile,
+                   {{k(kestrin::TRSOAPProductionUUID), m_production},
+                    {k(kestrin::TRSOAPBatchUUID), kestrin::stringWithUUID()},
+                    {k(kestrin::TRSOAPParticipantUUID), m_member.participantUUID},
+                    {k(kestrin::TRSOAPContainerName), container},
+                    {k(kestrin::TRSOAPBlobName), blob},
+                    {k(kestrin::TRSOAPNumberOfFileParts), "1"}},
+                   m_member.deviceID)
+                  .mid(0, 2),
+              refused);
+    const ServiceResult left = database->run(
+        "SELECT COUNT(*) FROM tblTransferContainer WHERE ContainerName = ?", {container});
+    ASSERT_TRUE(left.ok && !left.rows.isEmpty());
+    EXPECT_EQ(left.rows.front().integer(0), 0);
+    EXPECT_EQ(storedRows(), stored);
+
+    const QString download = kestrin::stringWithUUID();
+    const QStringList file = projectFile(m_member, download);
+    ASSERT_EQ(file.value(0), QStringLiteral("Success"));
+    EXPECT_EQ(transfer(file[1], download, file[2]).body, m_fileBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SharedTransfersTest,

@@ -46,6 +46,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -328,7 +329,9 @@ TEST_F(ParticipantSharingTest, NoToTheReminderInvitesOnlyThePendingPerson) {
     EXPECT_EQ(status(a, another), kestrin::kDataSharingInvitationPending);
 }
 
-TEST_F(ParticipantSharingTest, AnInviteeIsTitledByItsOwnTitleBeforeItsMemberships) {
+// The production's commands title an invitee by its own title before its memberships'; the
+// participants window by its memberships' alone.
+TEST_F(ParticipantSharingTest, AnInviteeIsTitledByItsOwnTitleOnlyInTheProductionsCommands) {
     const QString unit = a.addUnit(QStringLiteral("Second Unit"), 2);
     const QString department = a.addDepartment(QStringLiteral("Grip"), 1);
     const QString keyGrip = a.addTitle(department, QStringLiteral("Key Grip"), 1);
@@ -338,20 +341,29 @@ TEST_F(ParticipantSharingTest, AnInviteeIsTitledByItsOwnTitleBeforeItsMembership
         const char* name;
         QString ownTitle;
         QStringList membershipTitles;
-        QString expected;
+        QString production;  // the production's commands
+        QString window;      // the participants window
     };
     const QString gone = QStringLiteral("0b9c3c53-0000-4000-8000-00000000dead");
+    const QString tbd = QStringLiteral("To Be Determined");
     for (const Case& c : {
-             Case{"own title", gaffer, {keyGrip}, QStringLiteral("Gaffer")},
+             Case{"own title",
+                  gaffer,
+                  {keyGrip},
+                  QStringLiteral("Gaffer"),
+                  QStringLiteral("Key Grip")},
              Case{"own title whose record is gone",
                   gone,
                   {keyGrip},
-                  QStringLiteral("To Be Determined")},
+                  tbd,
+                  QStringLiteral("Key Grip")},
+             Case{"own title alone", gaffer, {}, QStringLiteral("Gaffer"), tbd},
              Case{"two memberships",
                   QString(),
                   {keyGrip, bestBoy},
+                  QStringLiteral("Key Grip, Best Boy"),
                   QStringLiteral("Key Grip, Best Boy")},
-             Case{"neither", QString(), {}, QStringLiteral("To Be Determined")},
+             Case{"neither", QString(), {}, tbd, tbd},
          }) {
         SCOPED_TRACE(c.name);
         const QString person = a.addParticipant(QString::fromLatin1(c.name), QStringLiteral("P"));
@@ -362,8 +374,10 @@ TEST_F(ParticipantSharingTest, AnInviteeIsTitledByItsOwnTitleBeforeItsMembership
         for (const QString& title : c.membershipTitles) {
             a.addMembership(person, unit, department, title);
         }
-        EXPECT_EQ(ParticipantSharingFlows::participantTitleText(a.production(), person),
-                  c.expected);
+        EXPECT_EQ(ParticipantSharingFlows::participantTitleText(a.production(), person, true),
+                  c.production);
+        EXPECT_EQ(ParticipantSharingFlows::participantTitleText(a.production(), person, false),
+                  c.window);
     }
 }
 
@@ -381,6 +395,36 @@ TEST_F(ParticipantSharingTest, SomeoneSharingAlreadyBecomesSharingAndTheSheetClo
     EXPECT_EQ(ui.progressClosed, 1);
     EXPECT_EQ(announced.firstArguments(), std::vector<QString>{person});
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+}
+
+// Each invitation's answer acts as it comes: a refusal closes the sheet at once and is told while
+// the other answer is still out, which still invites its person; the last invitee's invitation
+// says "sent".
+TEST_F(ParticipantSharingTest, ARefusalClosesTheSheetAtOnceAndTheLastInvitationSaysSent) {
+    const QString refused =
+        addPerson(a, QStringLiteral("rea"), kestrin::kDataSharingInvitationPending);
+    a.file().execute("UPDATE tblParticipant SET EmailAddress = '' WHERE ParticipantUUID = ?",
+                     {refused});
+    const QString invited =
+        addPerson(a, QStringLiteral("ivo"), kestrin::kDataSharingInvitationPending);
+    HeldTransport held(transport);
+    ParticipantSharingFlows flows(held, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    ASSERT_EQ(held.sent().size(), 2u);
+    // The list's last invitee is the one sent last.
+    const bool refusedLast = held.sent().back().participantUUID == refused;
+    held.releaseNaming(QStringLiteral("inviteParticipant"), refused);
+    ASSERT_TRUE(test::waitFor([&] { return !ui.messages.isEmpty(); }));
+    EXPECT_TRUE(flows.isRunning());
+    EXPECT_EQ(ui.progressClosed, 1);
+    held.release();
+    finish(flows);
+    EXPECT_EQ(ui.progressClosed, 1);
+    EXPECT_EQ(status(a, refused), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(status(a, invited), kestrin::kDataSharingInvited);
+    const QString error = QStringLiteral("Invite Participants Error: Error: -60020");
+    const QString sent = QStringLiteral("Invitations Sent: The invitations have been sent.");
+    EXPECT_EQ(ui.messages, refusedLast ? QStringList{error} : (QStringList{error, sent}));
 }
 
 TEST_F(ParticipantSharingTest, ATransportFailureKeepsThePersonPendingAndSaysSo) {
@@ -721,6 +765,16 @@ TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
     EXPECT_FALSE(modalSheetOver(window));
     EXPECT_TRUE(window.lastMessage().startsWith(QStringLiteral("Invitations Sent")));
     EXPECT_EQ(shownStatus(), QStringLiteral("Invited"));
+    // The buttons are not evaluated again by the answers, only by the next selection.
+    EXPECT_TRUE(window.cmdInvite()->isEnabled());
+    EXPECT_FALSE(window.cmdCheckAccepted()->isEnabled());
+    const auto selectPerson = [&] {
+        window.listView()->selectionModel()->clearSelection();
+        window.listView()->selectionModel()->select(
+            window.listView()->model()->index(window.list().rowOfParticipantUUID(person), 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    selectPerson();
     EXPECT_FALSE(window.cmdInvite()->isEnabled());
     EXPECT_TRUE(window.cmdCheckAccepted()->isEnabled());
 
@@ -733,6 +787,8 @@ TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
     EXPECT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
     EXPECT_EQ(status(a, person), kestrin::kDataSharingAccepted);
     EXPECT_EQ(shownStatus(), QStringLiteral("Accepted"));
+    EXPECT_TRUE(window.cmdCheckAccepted()->isEnabled());
+    selectPerson();
     EXPECT_FALSE(window.cmdCheckAccepted()->isEnabled());
 }
 
@@ -1195,8 +1251,8 @@ TEST_F(ProductionInvitationsTest, ParticipantsAndActorsAreInvitedAndAnActorByIts
 TEST_F(ProductionInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNobodyIsInvited) {
     const QString person =
         addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
-    const QString actor = addActor(QStringLiteral("Alma"), QStringLiteral(" "),
-                                   kestrin::kDataSharingInvitationPending);
+    const QString actor =
+        addActor(QStringLiteral("Alma"), QString(), kestrin::kDataSharingInvitationPending);
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
     flows.inviteParticipants();
     EXPECT_FALSE(flows.isRunning());
@@ -1208,6 +1264,21 @@ TEST_F(ProductionInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNobodyIs
     EXPECT_TRUE(invitationText(
                     "SELECT ParticipantUUID FROM tblInvitation WHERE ParticipantUUID = ?", person)
                     .isEmpty());
+}
+
+// Only an empty address stops the invitations up front: one of blanks goes to the service, whose
+// answer names the person.
+TEST_F(ProductionInvitationsTest, AnAddressOfBlanksIsSentAndTheServicesRefusalNamesThePerson) {
+    const QString actor = addActor(QStringLiteral("Alma"), QStringLiteral(" "),
+                                   kestrin::kDataSharingInvitationPending);
+    UnclearTransport refusing(transport, QStringLiteral("Failure|-60020"));
+    ParticipantSharingFlows flows(refusing, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_TRUE(ui.opened.isEmpty()) << ui.opened.join(u',').toStdString();
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Actor Error: Please enter an email "
+                                                      "address for Alma Actor.")});
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
 }
 
 TEST_F(ProductionInvitationsTest, AParticipantWithoutAnEmailAddressStopsTheActorsToo) {

@@ -372,7 +372,7 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
     };
     const Case cases[] = {
         {"     ", "", "selectUserName", "tfUsername", "at least four characters"},
-        {"  ab  ", "", "selectUserName", "tfUsername", "at least four characters"},
+        {"ab ", "", "selectUserName", "tfUsername", "at least four characters"},
         {"ai|no", "", "invalidCharacter", "tfUsername", "The character |"},
         {"aino", "tfCity", "invalidCharacter", "tfCity", "The character |"},
         {"aino", "tfNameForSignature", "invalidCharacter", "tfNameForSignature", "The character |"},
@@ -396,6 +396,12 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
         EXPECT_EQ(window.focusWidget(), window.field(QString::fromLatin1(c.focused)));
     }
     EXPECT_EQ(transport.sent(), 0);
+    // The length counts the name as typed, blanks too.
+    TarvoSystemUserAccountWindow typed(app());
+    typed.setMode(AccountWindowInterface::kModeCreate);
+    fillAccount(typed, QStringLiteral(" ab "));
+    EXPECT_FALSE(
+        TarvoSystemUserAccountWindow::validate(AccountWindowInterface::kModeCreate, typed.form()));
     // A sound form is sent.
     TarvoSystemUserAccountWindow window(app());
     window.setMode(AccountWindowInterface::kModeCreate);
@@ -658,6 +664,15 @@ TEST_F(AccountWindowsTest, AnAccountUpdateIsSentAndARefusalKeepsTheWindowInUpdat
     ASSERT_EQ(window.mode(), AccountWindowInterface::kModeUpdate);
     EXPECT_EQ(window.field(QStringLiteral("tfFirstName"))->text(), account.firstName);
 
+    // The service never sends the secret word back: left empty it is refused, as in every mode
+    // that sends it.
+    ASSERT_TRUE(window.field(QStringLiteral("tfSecretWord"))->text().isEmpty());
+    window.cmdSave()->click();
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_EQ(window.currentAlert()->alertName(), QStringLiteral("selectSecretWord"));
+    window.currentAlert()->alertPanelButtonClicked(1);
+    window.field(QStringLiteral("tfSecretWord"))->setText(account.secretAnswer);
+
     // Another account's e-mail address is refused with the window's own words; the service's go
     // to the log.
     window.field(QStringLiteral("tfEmail"))->setText(QStringLiteral("EINO@example.com"));
@@ -669,7 +684,6 @@ TEST_F(AccountWindowsTest, AnAccountUpdateIsSentAndARefusalKeepsTheWindowInUpdat
     window.currentAlert()->alertPanelButtonClicked(1);
     EXPECT_EQ(window.mode(), AccountWindowInterface::kModeUpdate);
 
-    // The secret word is left empty: the account keeps its own.
     window.field(QStringLiteral("tfEmail"))->setText(account.email);
     window.field(QStringLiteral("tfPhone"))->setText(QStringLiteral("+358 50 765 4321"));
     window.field(QStringLiteral("tfNewPassword"))->setText(QStringLiteral("uusi-salasana"));

@@ -1,8 +1,9 @@
 // The master-data synchronisation chosen from the Tarvo System menu of a production's window,
 // against the in-process service and the blob emulator: a change queued for the user reaches the
 // master database and its batch number while a record a window holds stays valid; an answer of
-// -60063, a download that fails and a bad or cut file change nothing, keep the number and are
-// told; a check with nothing waiting makes the user's master participant without dropping the
+// -60063 changes nothing and keeps the number; a download that fails and a cut file change
+// nothing, keep the number and are told; a bad record is skipped and logged, the rest applied; a
+// check with nothing waiting makes the user's master participant without dropping the
 // master database.
 
 #include "app/online/master_data_sync.h"
@@ -30,6 +31,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/blob_emulator.h"
 #include "support/files/master_change_records.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 #include "tarvo-system/blob_store_access.h"
 #include "tarvo-system/master_data_answers.h"
@@ -265,39 +267,58 @@ TEST_F(MasterDataSyncTest, AQueuedChangeReachesTheMasterDatabaseAndItsBatchNumbe
     EXPECT_NE(kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user), nullptr);
 }
 
-// The service is still told that the download of the container it was asked for is done, and the
-// participant check follows whatever it answers: this service made no container for nothing.
+// The service is still told that the download of the container it was asked for is done. The
+// participant check follows when it takes the closing request; this service refuses it (it made
+// no container for nothing), and then nothing follows and nothing is told: no message claims a
+// download that never happened.
 TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingKeepsTheNumberAndStillClosesTheDownload) {
     ASSERT_TRUE(queue({noteText(m_noteKey, QStringLiteral("after"))}));
-    m_transport->setScript(
-        [](SoapOperationId operation, const ScriptedTransport::Values&) -> std::optional<QString> {
-            if (operation == SoapOperationId::requestMasterUpdates) {
-                return QStringLiteral("Success|-60063|0|99");
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "the closing request taken" : "the closing request refused");
+        m_transport->clearSent();
+        m_transport->setScript(
+            [closed](SoapOperationId operation,
+                     const ScriptedTransport::Values&) -> std::optional<QString> {
+                if (operation == SoapOperationId::requestMasterUpdates) {
+                    return QStringLiteral("Success|-60063|0|99");
+                }
+                if (closed && operation == SoapOperationId::doneDownloadingUpdates) {
+                    return QStringLiteral("Success");
+                }
+                return std::nullopt;
+            });
+        test::ModalAlertDriver alerts;
+        ASSERT_TRUE(test::chooseFromMenuBar(window, QStringLiteral("Tarvo System"),
+                                            QStringLiteral("menuTSMasterDataUpdates")));
+        // The run ends with its progress window once the closing request is answered.
+        ASSERT_TRUE(test::waitFor([&] {
+            if (!m_transport->sent().contains(SoapOperationId::doneDownloadingUpdates)) {
+                return false;
             }
-            return std::nullopt;
-        });
-    test::ModalAlertDriver alerts;
-    ASSERT_TRUE(test::chooseFromMenuBar(window, QStringLiteral("Tarvo System"),
-                                        QStringLiteral("menuTSMasterDataUpdates")));
-    // It ends with the participant check, as a check that finds nothing does.
-    ASSERT_TRUE(test::waitFor([&] {
-        return kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user) != nullptr;
-    }));
-    EXPECT_EQ(storedNote(), QStringLiteral("before"));
-    EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), m_batchBefore);
-    EXPECT_EQ(m_transport->sent(),
-              (QList<SoapOperationId>{SoapOperationId::checkForMasterDataUpdates,
-                                      SoapOperationId::requestMasterUpdates,
-                                      SoapOperationId::doneDownloadingUpdates}));
-    const QString container = QString::fromLatin1(kestrin::TRSOAPContainerName);
-    EXPECT_EQ(m_transport->valuesOf(SoapOperationId::doneDownloadingUpdates).value(container),
-              m_transport->valuesOf(SoapOperationId::requestMasterUpdates).value(container));
-    EXPECT_TRUE(alerts.titles().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<ProgressWindowController*>(widget) && widget->isVisible()) {
+                    return false;
+                }
+            }
+            return true;
+        }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user) != nullptr,
+                  closed);
+        EXPECT_EQ(storedNote(), QStringLiteral("before"));
+        EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), m_batchBefore);
+        EXPECT_EQ(m_transport->sent(),
+                  (QList<SoapOperationId>{SoapOperationId::checkForMasterDataUpdates,
+                                          SoapOperationId::requestMasterUpdates,
+                                          SoapOperationId::doneDownloadingUpdates}));
+        const QString container = QString::fromLatin1(kestrin::TRSOAPContainerName);
+        EXPECT_EQ(m_transport->valuesOf(SoapOperationId::doneDownloadingUpdates).value(container),
+                  m_transport->valuesOf(SoapOperationId::requestMasterUpdates).value(container));
+        EXPECT_TRUE(alerts.titles().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+    }
 }
 
-TEST_F(MasterDataSyncTest, AFailedDownloadOrABadOrCutFileChangesNothingAndIsTold) {
-    ChangeRecord unknownColumn = noteText(m_noteKey, QStringLiteral("after"));
-    unknownColumn.columnNumber = 40;
+TEST_F(MasterDataSyncTest, AFailedDownloadOrACutFileChangesNothingAndIsTold) {
     const QByteArray good = kestrin::writeChangeFile(kestrin::ChangeFileForm::MasterData,
                                                      {noteText(m_noteKey, QStringLiteral("after"))})
                                 .bytes;
@@ -308,11 +329,6 @@ TEST_F(MasterDataSyncTest, AFailedDownloadOrABadOrCutFileChangesNothingAndIsTold
     };
     const Case cases[] = {
         {"a blob that is not there", {}, "could not be downloaded"},
-        {"a bad record",
-         kestrin::writeChangeFile(kestrin::ChangeFileForm::MasterData,
-                                  {noteText(m_noteKey, QStringLiteral("after")), unknownColumn})
-             .bytes,
-         "Record 2"},
         {"a cut file", good.chopped(2), "cut"},
     };
     ASSERT_TRUE(queue({noteText(m_noteKey, QStringLiteral("after"))}));
@@ -330,6 +346,43 @@ TEST_F(MasterDataSyncTest, AFailedDownloadOrABadOrCutFileChangesNothingAndIsTold
         EXPECT_EQ(m_transport->sent().count(SoapOperationId::doneDownloadingUpdates), 1);
         m_transport->clearSent();
     }
+}
+
+// A bad record is skipped and logged; the records beside it and the batch number go in, and the
+// download is not refused.
+TEST_F(MasterDataSyncTest, ABadRecordIsSkippedAndLoggedAndTheRestGoesIn) {
+    ChangeRecord unknownColumn = noteText(m_noteKey, QStringLiteral("never"));
+    unknownColumn.columnNumber = 40;
+    ASSERT_TRUE(queue({noteText(m_noteKey, QStringLiteral("after"))}));
+    answerRequestWith(
+        kestrin::writeChangeFile(kestrin::ChangeFileForm::MasterData,
+                                 {unknownColumn, noteText(m_noteKey, QStringLiteral("after"))})
+            .bytes,
+        m_batchBefore + 50);
+    test::LogCapture log;
+    test::ModalAlertDriver alerts;
+    ASSERT_TRUE(test::chooseFromMenuBar(window, QStringLiteral("Tarvo System"),
+                                        QStringLiteral("menuTSMasterDataUpdates")));
+    ASSERT_TRUE(test::waitFor(
+        [&] { return master->lastDataSharingBatchIDDownloaded() == m_batchBefore + 50; }));
+    EXPECT_EQ(storedNote(), QStringLiteral("after"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error Record 1 of the change file was skipped: ")))
+        << log.lines().join(u'\n').toStdString();
+    // Only the clean-up of the container the test made itself, which the service never handed
+    // out, may be told.
+    EXPECT_FALSE(alerts.titles().contains(QStringLiteral("Download Master Data Changes")))
+        << alerts.messages().join(u'\n').toStdString();
+}
+
+// The clean-out of the service's containers logs "here" once answered, and nothing else.
+TEST_F(MasterDataSyncTest, TheContainersCleanOutLogsHere) {
+    test::LogCapture log;
+    ASSERT_TRUE(test::chooseFromMenuBar(window, QStringLiteral("Tarvo System"),
+                                        QStringLiteral("menuTSCleanContainers")));
+    ASSERT_TRUE(test::waitFor([&] { return log.contains(QStringLiteral(": here")); }));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("tarvo.online.masterdata")).size(), 1)
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(m_transport->sent().contains(SoapOperationId::cleanoutContainers));
 }
 
 TEST_F(MasterDataSyncTest, ACheckWithNothingWaitingMakesTheUsersMasterParticipant) {

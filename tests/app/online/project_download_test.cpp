@@ -90,6 +90,7 @@ TEST_F(ProjectDownloadTest, TheWholeFileReplacesTheTargetAndOpens) {
         QStringLiteral("Downloading file from server.\nThis process could take several minutes.")));
 }
 
+// Either way the service is told that the container may go.
 TEST_F(ProjectDownloadTest, AFailedFetchOrNoFileLeavesTheTargetAndOpensNothing) {
     struct Case {
         const char* name;
@@ -101,6 +102,7 @@ TEST_F(ProjectDownloadTest, AFailedFetchOrNoFileLeavesTheTargetAndOpensNothing) 
         SCOPED_TRACE(c.name);
         alerts.clear();
         service.offerProjectFile(c.offered, c.stored);
+        const qsizetype answeredBefore = service.answered().size();
         run();
         EXPECT_EQ(fileContents(target), QByteArray("the file before"));
         EXPECT_FALSE(QFile::exists(ProjectDownload::partialPath(target)));
@@ -108,6 +110,10 @@ TEST_F(ProjectDownloadTest, AFailedFetchOrNoFileLeavesTheTargetAndOpensNothing) 
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_TRUE(alerts.front().startsWith(
             QStringLiteral("Download File: Unable to complete the downloading process due to: ")));
+        EXPECT_EQ(service.answered().mid(answeredBefore),
+                  (QStringList{QStringLiteral("requestProjectFile"),
+                               QStringLiteral("doneDownloadingUpdates")}))
+            << service.answered().join(u' ').toStdString();
     }
 }
 

@@ -469,8 +469,9 @@ TEST_F(SharingJobTest, ANewCopysEndIsAnnouncedWithTheAnswerAndAConfirmedCopyRepo
 }
 
 // Every refusal shows its alert's own text: the support address after "Please contact", and of
-// the service's answer only what the alert names (the result after "Failure|", or its field 1).
-// The step that failed and the whole answer go to the log.
+// the service's answer only what the alert names (the result after "Failure|", or its field 1),
+// but for a first publish the service would not prepare, whose reason and code follow on a line
+// of their own. The step that failed and the whole answer go to the log.
 TEST_F(SharingJobTest, EachRefusalShowsItsAlertsOwnText) {
     struct Case {
         const char* refused;
@@ -485,7 +486,9 @@ TEST_F(SharingJobTest, EachRefusalShowsItsAlertsOwnText) {
     kestrin::UserDefaults::standard().setString(key, QStringLiteral("help@example.com"));
     const Case cases[] = {
         {"prepareToPublish", false, false, false,
-         "Publish File: Unable to prepare to upload the initial file." + contact, true},
+         "Publish File: Unable to prepare to upload the initial file." + contact +
+             QStringLiteral("\nrefused by the test (-60001)"),
+         true},
         {"parsePublishedFile", false, false, false,
          QStringLiteral("Publish File: Unable to complete the publishing process due to: "
                         "-60001|refused by the test"),

@@ -141,10 +141,19 @@ TEST(SocketTest, AnUnreachableServerIsOnlyLogged) {
     Communicator communicator(localServer(), port);
     communicator.setup();
     EXPECT_FALSE(communicator.isOpen());
-    EXPECT_TRUE(log.contains(QStringLiteral("Error, writeStream not open")));
     communicator.writeOut(QStringLiteral("nowhere"));
     communicator.close();
-    EXPECT_FALSE(log.contains(QStringLiteral("Writing out the following:")));
+    // The stream was never opened; the write and the close still say what they did.
+    QStringList said = log.lines().filter(QStringLiteral("tarvo.online.socket"));
+    for (QString& line : said) {
+        line = line.section(QStringLiteral(": "), 1);
+    }
+    EXPECT_EQ(said, (QStringList{
+                        QStringLiteral("Setting up connection to https://localhost : %1").arg(port),
+                        QStringLiteral("Error, writeStream not open"),
+                        QStringLiteral("Writing out the following:"), QStringLiteral("nowhere"),
+                        QStringLiteral("Closing streams.")}))
+        << log.lines().join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/online/data_sharing_withdrawal.h"
 #include "kestrin/online/soap_operation.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/note.h"
@@ -203,7 +204,8 @@ protected:
         return page;
     }
 
-    // The acceptance link of the one invitation mail in the first server's outbox.
+    // The acceptance link of the one invitation mail in the first server's outbox, which it takes
+    // out.
     QUrl invitationLink() {
         const QDir outbox(system::MailOutbox::folderFor(one.database()));
         const QStringList mails = outbox.entryList({QStringLiteral("*.eml")}, QDir::Files);
@@ -219,6 +221,8 @@ protected:
         const QRegularExpressionMatch link =
             QRegularExpression(QStringLiteral("(http://\\S+/invitation\\?code=\\S+)")).match(text);
         EXPECT_TRUE(link.hasMatch()) << text.toStdString();
+        mail.close();
+        mail.remove();
         return QUrl(link.captured(1));
     }
 
@@ -283,8 +287,30 @@ protected:
     void inviteB() {
         flows = std::make_unique<ParticipantSharingFlows>(*transportA, &production(), nullptr,
                                                           sharingUi);
-        bool copyDue = false;
-        flows->setNewCopyRequired([&copyDue] { copyDue = true; });
+        sendInvitationToB();
+        ASSERT_FALSE(HasFatalFailure());
+        acceptAsB(true);
+        ASSERT_FALSE(HasFatalFailure());
+        // B logs in to the Tarvo System from the application, with the page's account.
+        const LoginResult logIn =
+            AccountClient(*transportB)
+                .logIn(QStringLiteral("bertta-login"), QStringLiteral("secret-bertta+1"), {}, {});
+        ASSERT_TRUE(logIn.succeeded()) << logIn.errorMessage.toStdString();
+        b = {QStringLiteral("bertta-login"), QStringLiteral("secret-bertta+1"),
+             logIn.userUUID.toLower(), logIn.deviceID};
+        uploadCopyForAcceptance();
+        ASSERT_FALSE(HasFatalFailure());
+
+        copyPath = copyFolder.filePath(QStringLiteral("Talvi.tarvo"));
+        ASSERT_EQ(downloadForB(copyPath), QStringList{QStringLiteral("opened")});
+        QString error;
+        copy = kestrin::openProductionFile(copyPath, false, nullptr, &error);
+        ASSERT_TRUE(copy) << error.toStdString();
+        copy->setCurrentUser(kestrin::getRecordForUUID<kestrin::Participant>(*copy, participantB));
+    }
+
+    void sendInvitationToB() {
+        logInAs(a);
         flows->inviteParticipants();
         ASSERT_TRUE(test::waitFor([&] { return !flows->isRunning(); }));
         ASSERT_EQ(file.queryInteger(
@@ -292,8 +318,11 @@ protected:
                       {participantB}),
                   kestrin::kDataSharingInvited)
             << sharingUi.messages.join(u'\n').toStdString();
+    }
 
-        // B opens the mail's link in a browser: the production and the inviter, and the forms.
+    // B opens the mail's link in a browser: the production and the inviter, and the forms; B
+    // accepts with a new account (`creating`) or logs in with the one made before.
+    void acceptAsB(bool creating) {
         const QUrl link = invitationLink();
         ASSERT_FALSE(HasFatalFailure());
         const Page invitation = fetch(link);
@@ -302,14 +331,20 @@ protected:
         EXPECT_TRUE(invitation.text.contains(QStringLiteral("aino Account invites Bertta Berg")));
         const QString code = QUrlQuery(link).queryItemValue(QStringLiteral("code"));
         QUrlQuery form;
-        form.addQueryItem(QStringLiteral("form"), QStringLiteral("create"));
         form.addQueryItem(QStringLiteral("code"), code);
         form.addQueryItem(QStringLiteral("token"), formToken(invitation.text));
-        form.addQueryItem(QStringLiteral("newLogin"), QStringLiteral("bertta-login"));
-        form.addQueryItem(QStringLiteral("newPassword"), QStringLiteral("secret-bertta+1"));
-        form.addQueryItem(QStringLiteral("firstName"), QStringLiteral("Bertta"));
-        form.addQueryItem(QStringLiteral("lastName"), QStringLiteral("Berg"));
-        form.addQueryItem(QStringLiteral("email"), QStringLiteral("bertta@example.com"));
+        if (creating) {
+            form.addQueryItem(QStringLiteral("form"), QStringLiteral("create"));
+            form.addQueryItem(QStringLiteral("newLogin"), QStringLiteral("bertta-login"));
+            form.addQueryItem(QStringLiteral("newPassword"), QStringLiteral("secret-bertta+1"));
+            form.addQueryItem(QStringLiteral("firstName"), QStringLiteral("Bertta"));
+            form.addQueryItem(QStringLiteral("lastName"), QStringLiteral("Berg"));
+            form.addQueryItem(QStringLiteral("email"), QStringLiteral("bertta@example.com"));
+        } else {
+            form.addQueryItem(QStringLiteral("form"), QStringLiteral("login"));
+            form.addQueryItem(QStringLiteral("login"), QStringLiteral("bertta-login"));
+            form.addQueryItem(QStringLiteral("password"), QStringLiteral("secret-bertta+1"));
+        }
         const QByteArray posted = form.toString(QUrl::FullyEncoded).toUtf8().replace("+", "%2B");
         QUrl action = link;
         action.setQuery(QString());
@@ -319,27 +354,27 @@ protected:
             << accepted.text.toStdString();
         // The link is used up.
         EXPECT_EQ(fetch(link).status, 410);
+    }
 
-        // B logs in to the Tarvo System from the application, with the page's account.
-        const LoginResult logIn =
-            AccountClient(*transportB)
-                .logIn(QStringLiteral("bertta-login"), QStringLiteral("secret-bertta+1"), {}, {});
-        ASSERT_TRUE(logIn.succeeded()) << logIn.errorMessage.toStdString();
-        b = {QStringLiteral("bertta-login"), QStringLiteral("secret-bertta+1"),
-             logIn.userUUID.toLower(), logIn.deviceID};
-
+    // A's check finds the acceptance, and A's next publish uploads the copy for B.
+    void uploadCopyForAcceptance() {
         logInAs(a);
+        bool copyDue = false;
+        flows->setNewCopyRequired([&copyDue] { copyDue = true; });
         flows->checkForAcceptedInvitations(true);
         ASSERT_TRUE(test::waitFor([&] { return !flows->isRunning(); }));
         ASSERT_TRUE(copyDue) << sharingUi.messages.join(u'\n').toStdString();
         ASSERT_EQ(publishA(true), QStringList());
+    }
 
-        copyPath = copyFolder.filePath(QStringLiteral("Talvi.tarvo"));
-        ASSERT_EQ(downloadForB(copyPath), QStringList{QStringLiteral("opened")});
-        QString error;
-        copy = kestrin::openProductionFile(copyPath, false, nullptr, &error);
-        ASSERT_TRUE(copy) << error.toStdString();
-        copy->setCurrentUser(kestrin::getRecordForUUID<kestrin::Participant>(*copy, participantB));
+    // A removes B from the production's sharing ("6": B keeps his file).
+    void removeB() {
+        logInAs(a);
+        bool removed = false;
+        flows->removeFromDataSharing(participantB, QStringLiteral("6"),
+                                     ParticipantSharingUi::Anchor::Delete,
+                                     [&removed] { removed = true; });
+        ASSERT_TRUE(test::waitFor([&] { return removed; }));
     }
 
     static QString addNote(kestrin::Production& shared, const QString& text) {
@@ -455,12 +490,8 @@ TEST_F(TwoMachinesSharingTest, ChangesGoBothWaysThroughTwoServersUntilTheRemoval
     expectSameRows();
 
     // A removes B: B's next download, whole or of changes, is refused and changes nothing.
-    logInAs(a);
-    bool removed = false;
-    flows->removeFromDataSharing(participantB, QStringLiteral("6"),
-                                 ParticipantSharingUi::Anchor::Delete,
-                                 [&removed] { removed = true; });
-    ASSERT_TRUE(test::waitFor([&] { return removed; }));
+    removeB();
+    ASSERT_FALSE(HasFatalFailure());
     addNote(production(), QStringLiteral("After the removal"));
     EXPECT_EQ(publishA(), QStringList());
     const QMap<QString, QStringList> before = test::sharedRows(copy->database());
@@ -472,6 +503,68 @@ TEST_F(TwoMachinesSharingTest, ChangesGoBothWaysThroughTwoServersUntilTheRemoval
     const QString again = copyFolder.filePath(QStringLiteral("Again.tarvo"));
     EXPECT_NE(downloadForB(again), QStringList{QStringLiteral("opened")});
     EXPECT_FALSE(QFile::exists(again));
+}
+
+// B, removed and invited again, presses Publish in the file he kept from before: the file is no
+// longer shared, so it goes as a first publish, which only the owner's may be. It is refused with
+// what to do, and the copy the service hands out stays A's.
+TEST_F(TwoMachinesSharingTest, ARemovedParticipantsOldFileNeverReplacesTheOwnersCopy) {
+    shareWithB();
+    ASSERT_FALSE(HasFatalFailure());
+    removeB();
+    ASSERT_FALSE(HasFatalFailure());
+    // B's file learns it is no longer shared, as its document does on opening.
+    {
+        kestrin::UnitOfWork unit(*copy);
+        ASSERT_TRUE(kestrin::endDataSharing(*copy, unit));
+        ASSERT_TRUE(unit.commit());
+    }
+    const QString staleNote = addNote(*copy, QStringLiteral("Written in the unshared file"));
+    const QString noteA = addNote(production(), QStringLiteral("Written by the owner"));
+    EXPECT_EQ(publishA(), QStringList());
+    // Not shared with him, the file's publish is refused with the service's reason.
+    const QStringList notShared = publishB();
+    ASSERT_EQ(notShared.size(), 1);
+    EXPECT_TRUE(notShared.front().contains(QStringLiteral("You do not share this production.")))
+        << notShared.front().toStdString();
+
+    // A invites B again; B accepts with his account, and A's publish uploads the copy for him.
+    {
+        auto bertta = kestrin::getRecordForUUID<kestrin::Participant>(production(), participantB);
+        ASSERT_TRUE(bertta);
+        kestrin::UnitOfWork work(production());
+        work.touch(bertta);
+        bertta->setDataSharingStatus(kestrin::kDataSharingReinvitationPending);
+        ASSERT_TRUE(work.save(bertta));
+        ASSERT_TRUE(work.commit());
+    }
+    sendInvitationToB();
+    ASSERT_FALSE(HasFatalFailure());
+    acceptAsB(false);
+    ASSERT_FALSE(HasFatalFailure());
+    uploadCopyForAcceptance();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(copy->publishedDate().isEmpty());
+    const QStringList refused = publishB();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.front().startsWith(
+        QStringLiteral("Publish File: Unable to prepare to upload the initial file.")))
+        << refused.front().toStdString();
+    EXPECT_TRUE(refused.front().contains(QStringLiteral("My Productions")))
+        << refused.front().toStdString();
+    EXPECT_EQ(storedPublishes(), 1);
+
+    // The copy B downloads now is A's, with A's note and without the one never shared.
+    copy->closeDatabase();
+    copy.reset();
+    const QString again = copyFolder.filePath(QStringLiteral("Again.tarvo"));
+    ASSERT_EQ(downloadForB(again), QStringList{QStringLiteral("opened")});
+    QString error;
+    copy = kestrin::openProductionFile(again, false, nullptr, &error);
+    ASSERT_TRUE(copy) << error.toStdString();
+    EXPECT_EQ(noteCount(*copy, noteA), 1);
+    EXPECT_EQ(noteCount(*copy, staleNote), 0);
 }
 
 TEST_F(TwoMachinesSharingTest, AServerKilledBetweenStoringABatchAndAnsweringStoresItOnce) {

@@ -221,6 +221,27 @@ QStringList popoverMessages() {
     return messages;
 }
 
+// The registration's message sits in a popover beside the production's title field.
+TEST_F(ScenesPublishingTest, TheRegistrationsMessageIsShownBesideTheTitle) {
+    openAsLoggedInCreator(QStringLiteral("Registered.tarvo"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->registerFileCreatorAndShowSuccessAlert(true, false);
+    ASSERT_TRUE(test::waitFor([&] { return !popoverMessages().isEmpty(); }, 10000));
+    EXPECT_EQ(popoverMessages(),
+              QStringList{QStringLiteral("The project has been registered for personal data "
+                                         "syncing.\nYou may now publish the project and download "
+                                         "it to other apps and devices for your personal use.")});
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* popover = qobject_cast<Popover*>(widget); popover && popover->isVisible()) {
+            EXPECT_EQ(popover->anchorRect(), QRect(window->tfTitle()->mapToGlobal(QPoint(0, 0)),
+                                                   window->tfTitle()->size()));
+            test::saveScreenshot(popover, QStringLiteral("scenes/registration-message"));
+        }
+    }
+    EXPECT_EQ(window->production()->fileCreatorRegisteredFlag(), 1);
+}
+
 // A version check that fails, unanswered or refused, shows nothing: Publish is enabled again, no
 // log-in is asked for, and only an unanswered check leaves its line in the log.
 TEST_F(ScenesPublishingTest, AFailedVersionCheckShowsNothingAndEnablesPublishAgain) {
@@ -246,8 +267,8 @@ TEST_F(ScenesPublishingTest, AFailedVersionCheckShowsNothingAndEnablesPublishAga
 
 // A first publish the service cannot take (its storage is not set up here): the production is
 // registered, the publish goes on from its log-in (the question is not asked again), then the
-// alert beside the title says
-// whom to contact; the production stays unpublished and Publish is enabled again.
+// alert beside the title says why, in the service's words; the production stays unpublished and
+// Publish is enabled again.
 TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUnpublished) {
     openAsLoggedInCreator(QStringLiteral("Refused.tarvo"));
     ASSERT_TRUE(window);
@@ -263,7 +284,8 @@ TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUn
     }
     // No request to contact an address nobody set.
     EXPECT_EQ(popoverMessages().front(),
-              QStringLiteral("Unable to prepare to upload the initial file."))
+              QStringLiteral("Unable to prepare to upload the initial file.\nBlob storage is not "
+                             "available. (-60098)"))
         << popoverMessages().join(u'\n').toStdString();
     EXPECT_EQ(yes.messages().size(), 1);  // asked once, before the registration
     EXPECT_EQ(window->production()->fileCreatorRegisteredFlag(), 1);

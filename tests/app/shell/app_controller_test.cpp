@@ -93,7 +93,7 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     ASSERT_NE(accountWindow, nullptr);
     TarvoSystemUserAccountWindow& account = *accountWindow;
     EXPECT_EQ(account.mode(), TarvoSystemUserAccountWindow::kModeCreate);
-    fill(account, "tfUsername", " aino ");  // stored as the service keeps it, without the blanks
+    fill(account, "tfUsername", " aino ");  // stored as typed, the blanks too
     fill(account, "tfPassword", "kuvaus-2026");
     fill(account, "tfConfirmPassword", "kuvaus-2026");
     fill(account, "tfSecretHint", "First camera");
@@ -120,7 +120,7 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     EXPECT_EQ(app.currentUserTarvoSystemUserUUID().toLower(), user.toLower());
     EXPECT_EQ(
         kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserName)),
-        QStringLiteral("aino"));
+        QStringLiteral(" aino "));
 
     const QString master = QDir(home.documentsPath())
                                .filePath(QStringLiteral("Tarvo Data/Tarvo MasterPreferences.db"));
@@ -151,7 +151,7 @@ TEST(AppControllerTest, FirstStartCreatesAccountAndMasterPreferences) {
     QAction* logInOut = app.mainMenu().item(QStringLiteral("menuTSLogInLogOut"));
     ASSERT_NE(logInOut, nullptr);
     app.validateMenuItem(logInOut);
-    EXPECT_EQ(logInOut->text(), QStringLiteral("Log Out: aino"));
+    EXPECT_EQ(logInOut->text(), QStringLiteral("Log Out:  aino "));
     ASSERT_NE(app.startWindow(), nullptr);
     EXPECT_TRUE(app.startWindow()->isVisible());
     const test::Screenshot startShot =

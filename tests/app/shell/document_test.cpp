@@ -1340,6 +1340,50 @@ QStringList filesBeside(const QString& path) {
 
 // The document stays open on an unshared production: unpublished, its change log empty and no
 // participant but its creator sharing, in memory and in the file.
+QString sharingCancelled() {
+    return QStringLiteral("Data sharing has been cancelled for this project.");
+}
+
+// The notice of a copy whose sharing ended with the copy kept ("6"): how many of its changes
+// were not sent, and that its file at `path` holds them.
+QString keptCopyNotice(const QString& path, qint64 unsent) {
+    const QString name = QFileInfo(path).fileName();
+    if (unsent == 0) {
+        return sharingCancelled();
+    }
+    return sharingCancelled() + QStringLiteral("\n\n") +
+           (unsent == 1 ? QStringLiteral("1 change was not sent, and is not shared: it stays in "
+                                         "this file, “%1”, on this computer.")
+                              .arg(name)
+                        : QStringLiteral("%1 changes were not sent, and are not shared: they "
+                                         "stay in this file, “%2”, on this computer.")
+                              .arg(unsent)
+                              .arg(name));
+}
+
+// The notice for the changes of the file at `path` not known to be sent, counted now.
+QString keptCopyNotice(const QString& path) {
+    return keptCopyNotice(
+        path, storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"));
+}
+
+// Whether `message` is the notice of a kept copy with changes not sent, however many (its opening
+// may log some of them before the notice comes).
+bool isKeptCopyNoticeWithChanges(const QString& message, const QString& path) {
+    if (message == keptCopyNotice(path, 1)) {
+        return true;
+    }
+    const QString prefix = sharingCancelled() + QStringLiteral("\n\n");
+    const QString suffix = keptCopyNotice(path, 2).mid(prefix.size() + 1);
+    if (!message.startsWith(prefix) || !message.endsWith(suffix)) {
+        return false;
+    }
+    bool number = false;
+    const qint64 count = message.mid(prefix.size(), message.size() - prefix.size() - suffix.size())
+                             .toLongLong(&number);
+    return number && count > 1;
+}
+
 void expectUnsharedAndOpen(Document& document) {
     const QString path = document.filePath();
     EXPECT_FALSE(document.isClosed());
@@ -1353,8 +1397,10 @@ void expectUnsharedAndOpen(Document& document) {
 }
 
 // What the owner chose is carried out once the user has read the notice, asking nothing more:
-// "6" keeps the file as an unshared production; "7" deletes it, and of the copy only its unsent
-// change is kept, in a folder the notice names, which holds no copy of the production.
+// "6" keeps the file as an unshared production, the notice saying how many changes were not sent
+// and that the file holds them; "7" deletes it, and takes it off the recent list, and of the copy
+// only its unsent change is kept, in a folder the notice names, which holds no copy of the
+// production.
 TEST_F(DocumentTest, WithdrawnSharingIsCarriedOutAsTheOwnerChose) {
     const QString cancelled = QStringLiteral("Data sharing has been cancelled for this project.");
     for (const bool removed : {false, true}) {
@@ -1364,14 +1410,19 @@ TEST_F(DocumentTest, WithdrawnSharingIsCarriedOutAsTheOwnerChose) {
         Document* document = documents().newDocumentAtPath(path, false);
         ASSERT_NE(document, nullptr);
         publish(*document);
-        ASSERT_GT(storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+        const QString notice = keptCopyNotice(path);
+        ASSERT_NE(notice, cancelled);
         const QStringList before = filesBeside(path);
+        documents().noteNewRecentDocumentPath(path);
         test::ModalAlertDriver driver(1);
         const QString kept =
             document->sharingWithdrawn(removed ? QStringLiteral("7") : QStringLiteral("6"));
+        EXPECT_EQ(documents().recentDocumentPaths().contains(QFileInfo(path).absoluteFilePath()),
+                  !removed);
         if (!removed) {
             EXPECT_TRUE(kept.isEmpty());
-            EXPECT_EQ(driver.messages(), QStringList{cancelled});
+            EXPECT_EQ(driver.messages(), QStringList{notice})
+                << driver.messages().join(u'\n').toStdString();
             expectUnsharedAndOpen(*document);
             EXPECT_EQ(filesBeside(path), before);
             document->close();
@@ -1593,8 +1644,8 @@ TEST_P(RemovedParticipantCopyTest, FollowsTheOwnersChoice) {
             << driver.messages().front().toStdString();
         return;
     }
-    EXPECT_EQ(driver.messages().front(),
-              QStringLiteral("Data sharing has been cancelled for this project."));
+    EXPECT_TRUE(isKeptCopyNoticeWithChanges(driver.messages().front(), m_path))
+        << driver.messages().front().toStdString();
     expectUnsharedAndOpen(*document);
     EXPECT_EQ(filesBeside(m_path), before);
     // No longer shared: the indicators' check and a refusal ask the service nothing more, and it
@@ -1626,8 +1677,9 @@ TEST_F(RemovedParticipantTest, ARemovalToldWhileTheCopyIsCheckedIsCarriedOutOnce
     ASSERT_TRUE(test::waitFor(
         [&] { return !document->isReadOnly() && publishedDateIn(m_path).isEmpty(); }, 60000))
         << driver.messages().join(u'\n').toStdString();
-    EXPECT_EQ(driver.messages(),
-              QStringList{QStringLiteral("Data sharing has been cancelled for this project.")});
+    ASSERT_EQ(driver.messages().size(), 1);
+    EXPECT_TRUE(isKeptCopyNoticeWithChanges(driver.messages().front(), m_path))
+        << driver.messages().front().toStdString();
     EXPECT_FALSE(document->currentProduction()->isPublished());
     EXPECT_EQ(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
     document->close();
@@ -1654,8 +1706,9 @@ TEST_F(RemovedParticipantTest, ACopyOpenedBeforeTheNetworkTestAnswersIsCheckedOn
     EXPECT_FALSE(publishedDateIn(m_path).isEmpty());
     ASSERT_TRUE(test::waitFor([&] { return publishedDateIn(m_path).isEmpty(); }, 20000))
         << driver.messages().join(u'\n').toStdString();
-    EXPECT_EQ(driver.messages(),
-              QStringList{QStringLiteral("Data sharing has been cancelled for this project.")});
+    ASSERT_EQ(driver.messages().size(), 1);
+    EXPECT_TRUE(isKeptCopyNoticeWithChanges(driver.messages().front(), m_path))
+        << driver.messages().front().toStdString();
     document->close();
 }
 

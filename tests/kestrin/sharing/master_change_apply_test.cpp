@@ -1,6 +1,6 @@
 // Master-data change files applied to a real master preferences file: what the service queued
-// for the user reaches the rows and the batch number in one unit of work, announced once; a file
-// holding one bad record, or cut short, changes nothing and says why.
+// for the user reaches the rows and the batch number, announced once; a bad record is skipped,
+// told, and the others and the batch number still go in; a file cut short changes nothing.
 
 #include "kestrin/sharing/master_change_apply.h"
 
@@ -129,7 +129,9 @@ struct BadRecordCase {
     ChangeRecord bad;
 };
 
-TEST_F(MasterChanges, AFileWithOneBadRecordChangesNothingAndSaysWhy) {
+// Each record is applied on its own: a bad one, or one whose statement fails, is skipped and
+// told, changing nothing, while the records around it and the batch number go in.
+TEST_F(MasterChanges, ABadRecordIsSkippedAndTheOthersAndTheBatchNumberGoIn) {
     ChangeRecord unknownTable = updated("tblMasterNote", kNoteKey, 4, QStringLiteral("x"));
     unknownTable.tableNumber = 999;
     ChangeRecord ownRow = updated("tblMasterNote", "row", 1, QStringLiteral("7"));
@@ -148,23 +150,37 @@ TEST_F(MasterChanges, AFileWithOneBadRecordChangesNothingAndSaysWhy) {
         {"a blob name that is no UUID",
          updated("tblMasterAttachment", kAttachmentKey, kThumbnailBlobColumnNumber,
                  QStringLiteral("../x"))},
+        {"a blob that did not arrive", updated("tblMasterAttachment", kAttachmentKey,
+                                               kFileBlobColumnNumber, QLatin1String(kBlobName))},
     };
+    qint64 batch = 12;
     for (const BadRecordCase& badCase : cases) {
         SCOPED_TRACE(badCase.name);
+        master.execute("DELETE FROM tblMasterNote");
         tarvo::test::SignalRecorder announced(master.masterData().changes<SharingChanges>(),
                                               &SharingChanges::masterDataChangesApplied);
-        const MasterChangeApplyResult result = applyMasterChangeFile(
-            master.masterData(), received({insertedNote(kNoteKey, "good"), badCase.bad}), 12);
-        EXPECT_FALSE(result.ok());
-        EXPECT_TRUE(result.error.contains(QStringLiteral("Record 2")))
-            << result.error.toStdString();
-        EXPECT_EQ(notes(), 0);
-        EXPECT_EQ(storedBatch(), kBatchBefore);
-        EXPECT_EQ(announced.count(), 0);
+        const MasterChangeApplyResult result =
+            applyMasterChangeFile(master.masterData(),
+                                  received({insertedNote(kNoteKey, "good"), badCase.bad,
+                                            updated("tblMasterAttachment", kAttachmentKey, 4,
+                                                    QString::fromLatin1(badCase.name))}),
+                                  ++batch);
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        ASSERT_EQ(result.skipped.size(), 1) << result.skipped.join(u'\n').toStdString();
+        EXPECT_TRUE(result.skipped.front().startsWith(
+            QStringLiteral("Record 2 of the change file was skipped: ")))
+            << result.skipped.front().toStdString();
+        EXPECT_EQ(result.recordsApplied, 2);
+        EXPECT_EQ(notes(), 1);
+        EXPECT_EQ(master.queryText("SELECT FileName || '|' || COALESCE(CAST(FileObject AS TEXT), "
+                                   "'') FROM tblMasterAttachment"),
+                  QString::fromLatin1(badCase.name) + u'|');
+        EXPECT_EQ(storedBatch(), batch);
+        EXPECT_EQ(announced.count(), 1);
     }
 }
 
-TEST_F(MasterChanges, ACutFileOrAMissingBlobChangesNothing) {
+TEST_F(MasterChanges, ACutFileChangesNothing) {
     const WrittenChangeFile written =
         writeChangeFile(ChangeFileForm::MasterData,
                         {insertedNote(kNoteKey, "good"), insertedNote(kAttachmentKey, "second")});
@@ -174,14 +190,6 @@ TEST_F(MasterChanges, ACutFileOrAMissingBlobChangesNothing) {
         12);
     EXPECT_FALSE(cut.ok());
     EXPECT_FALSE(cut.error.isEmpty());
-
-    const MasterChangeApplyResult blobMissing =
-        applyMasterChangeFile(master.masterData(),
-                              received({insertedNote(kNoteKey, "good"),
-                                        updated("tblMasterAttachment", kAttachmentKey,
-                                                kFileBlobColumnNumber, QLatin1String(kBlobName))}),
-                              12);
-    EXPECT_FALSE(blobMissing.ok());
     EXPECT_EQ(notes(), 0);
     EXPECT_EQ(storedBatch(), kBatchBefore);
 }
