@@ -1,7 +1,8 @@
 // Every window of a production carries the application's menu bar (the same items on each; a
 // sheet none), and a command of "the window in front" chosen from any window's menu bar acts on
 // the window whose menu was used, else on the production's window of that kind the user was in
-// last: the stripboard's inserts and reports, the units window's crew list. Production › Open
+// last: the stripboard's inserts and reports, the units window's crew list; the Day-Out-of-Days
+// of the selected boards is the stripboards list's own. Production › Open
 // Active Stripboards opens every active board's window once. Edit › Cut and Paste go to what has
 // the focus.
 
@@ -26,6 +27,7 @@
 #include "kestrin/core/statement.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/printed_reports.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
@@ -66,6 +68,10 @@ protected:
         inactiveBoard = f.addBoard(QStringLiteral("Old"), f.mainUnitUUID, f.calendarUUID);
         f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
                          {inactiveBoard});
+        // Inactive too, and without a calendar: the multi-board Day-Out-of-Days refuses it.
+        const QString loose = f.addBoard(QStringLiteral("Loose"), f.mainUnitUUID, QString());
+        f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                         {loose});
         const QString path = f.file().path();
         ASSERT_EQ(f.file().close(), SQLITE_OK);
         document = shell.documents().openDocumentWithPath(path);
@@ -347,30 +353,52 @@ TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWind
     EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, crewList));
 }
 
-TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindowsMenu) {
+// The Day-Out-of-Days of the selected boards is the stripboards list's own item: from its menu it
+// prints, or says application-modally that a selected board has no calendar; from another
+// window's menu it is disabled, whatever the list selects, and says nothing.
+TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsIsTheStripboardsListsOwnItem) {
     auto* list = openByCommand<StripBoardsViewController>("stripboardsMenuClicked");
     ASSERT_NE(list, nullptr);
     settle();
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    EXPECT_TRUE(bringInFront(callSheet));
     const QString item = QStringLiteral("mnuRDOODMultipleStripBoards");
-    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, item));
-
-    // Both active boards chosen in the list, the list not in front.
-    QAbstractItemModel* rows = list->tvStripBoards()->model();
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        const QString title = rows->index(row, 0).data().toString();
-        if (title == QLatin1String("A") || title == QLatin1String("B")) {
-            list->tvStripBoards()->selectionModel()->select(
-                rows->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const auto select = [list](const QStringList& titles) {
+        QAbstractItemModel* rows = list->tvStripBoards()->model();
+        list->tvStripBoards()->clearSelection();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (titles.contains(rows->index(row, 0).data().toString())) {
+                list->tvStripBoards()->selectionModel()->select(
+                    rows->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
         }
-    }
-    ASSERT_TRUE(list->canReportDOODMultipleStripBoards());
-    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReportsMenu, item));
+    };
+    ModalAlertDriver alerts;
+
+    select({QStringLiteral("A"), QStringLiteral("B")});
+    ASSERT_EQ(list->selectedStripBoards().size(), 2u);
+    EXPECT_TRUE(bringInFront(callSheet));
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, item));
+    select({QStringLiteral("A"), QStringLiteral("Loose")});
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, item));
+    EXPECT_TRUE(alerts.messages().isEmpty());
+    QMenu* reports = menuOfBar(callSheet, kReportsMenu);
+    ASSERT_NE(reports, nullptr);
+    Q_EMIT reports->aboutToShow();
+    saveScreenshot(reports, QStringLiteral("shell/reports_menu_of_another_window"));
+    EXPECT_TRUE(alerts.messages().isEmpty());
+
+    EXPECT_TRUE(bringInFront(list));
+    EXPECT_FALSE(menuItemEnabled(list, kReportsMenu, item));
+    EXPECT_EQ(alerts.titles(), QStringList{"DOOD"});
+    EXPECT_EQ(alerts.messages(),
+              QStringList{"All the selected stripboards must have a calendar selected."});
+    select({QStringLiteral("A"), QStringLiteral("B")});
+    ASSERT_TRUE(chooseFromMenuBar(list, kReportsMenu, item));
     EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
     ASSERT_EQ(printed.files().size(), 1);
     EXPECT_TRUE(isPdf(printed.files().front()));
+    EXPECT_EQ(alerts.messages().size(), 1);
 }
 
 TEST_F(WindowMenuBarsTest, OpenActiveStripboardsOpensEachActiveBoardOnce) {
