@@ -23,6 +23,7 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/stripboards/strip_boards_view_controller.h"
+#include "brannock/views/custom_view.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "support/app/document_windows.h"
@@ -32,6 +33,7 @@
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 
 namespace tarvo::test {
 namespace {
@@ -331,6 +336,63 @@ TEST_F(WindowMenuBarsTest, EditCutAndPasteReachTheFocusedFieldOrTheSchedulesRows
     schedule->cancelRelocation();
     QTest::keyClick(table, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(schedule->cutAndPasteItems(), relocated);
+}
+
+// Edit › Cut in a window of the production: over a brannock view it ends in the view's cut ("here"
+// in the log, nothing cut), the shortcut as the menu; over a spin box or a time edit, which have
+// the focus and answer no cut themselves, it cuts the selected text of the line edit inside.
+TEST_F(WindowMenuBarsTest, EditCutReachesABrannockViewAndTheTextOfASpinBoxOrTimeEdit) {
+    QWidget probe;
+    auto* layout = new QVBoxLayout(&probe);
+    auto* view = new brannock::CustomView(&probe);
+    auto* button = new QPushButton(QStringLiteral("Hours"), view);
+    (new QVBoxLayout(view))->addWidget(button);
+    auto* spin = new QSpinBox(&probe);
+    spin->setRange(0, 999);
+    spin->setValue(125);
+    auto* time = new QTimeEdit(QTime(12, 30), &probe);
+    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    for (QWidget* part : std::initializer_list<QWidget*>{view, spin, time}) {
+        layout->addWidget(part);
+    }
+    document->addWindowController(&probe, QStringLiteral("EditMenuProbe"));
+    ASSERT_NE(MainMenu::menuBarOf(&probe), nullptr);
+    probe.show();
+    EXPECT_TRUE(bringInFront(&probe));
+    const QString cut = QStringLiteral("menuECut");
+
+    button->setFocus();
+    ASSERT_TRUE(waitFor([&] { return button->hasFocus(); }));
+    QMenu* edit = menuOfBar(&probe, kEditMenu);
+    ASSERT_NE(edit, nullptr);
+    Q_EMIT edit->aboutToShow();
+    saveScreenshot(edit, QStringLiteral("shell/edit_menu_over_a_brannock_view"));
+    {
+        LogCapture log;
+        EXPECT_TRUE(chooseFromMenuBar(&probe, kEditMenu, cut));
+        EXPECT_EQ(log.count(QStringLiteral("brannock.views: here")), 1);
+        QTest::keyClick(button, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(log.count(QStringLiteral("brannock.views: here")), 2);
+    }
+
+    const struct {
+        const char* label;
+        QAbstractSpinBox* box;
+        QString selected;
+    } boxes[] = {{"spin box", spin, QStringLiteral("12")},
+                 {"time edit", time, QStringLiteral("12")}};
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.label);
+        c.box->setFocus();
+        ASSERT_TRUE(waitFor([&] { return c.box->hasFocus(); }));
+        auto* text = c.box->findChild<QLineEdit*>();
+        ASSERT_NE(text, nullptr);
+        text->setSelection(0, 2);
+        QGuiApplication::clipboard()->clear();
+        EXPECT_TRUE(chooseFromMenuBar(&probe, kEditMenu, cut));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.selected);
+    }
+    saveScreenshot(&probe, QStringLiteral("shell/edit_cut_probe"));
 }
 
 TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWindowsMenu) {
