@@ -40,6 +40,7 @@
 #include <sqlite3.h>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -339,8 +340,9 @@ TEST_F(WindowMenuBarsTest, EditCutAndPasteReachTheFocusedFieldOrTheSchedulesRows
 }
 
 // Edit › Cut in a window of the production: over a brannock view it ends in the view's cut ("here"
-// in the log, nothing cut), the shortcut as the menu; over a spin box or a time edit, which have
-// the focus and answer no cut themselves, it cuts the selected text of the line edit inside.
+// in the log, nothing cut), the shortcut as the menu; over a spin box, a time edit or an editable
+// combo box, which have the focus and answer no cut themselves, it cuts the selected text of the
+// line edit inside.
 TEST_F(WindowMenuBarsTest, EditCutReachesABrannockViewAndTheTextOfASpinBoxOrTimeEdit) {
     QWidget probe;
     auto* layout = new QVBoxLayout(&probe);
@@ -352,7 +354,10 @@ TEST_F(WindowMenuBarsTest, EditCutReachesABrannockViewAndTheTextOfASpinBoxOrTime
     spin->setValue(125);
     auto* time = new QTimeEdit(QTime(12, 30), &probe);
     time->setDisplayFormat(QStringLiteral("HH:mm"));
-    for (QWidget* part : std::initializer_list<QWidget*>{view, spin, time}) {
+    auto* combo = new QComboBox(&probe);
+    combo->setEditable(true);
+    combo->setEditText(QStringLiteral("12 Quay Road"));
+    for (QWidget* part : std::initializer_list<QWidget*>{view, spin, time, combo}) {
         layout->addWidget(part);
     }
     document->addWindowController(&probe, QStringLiteral("EditMenuProbe"));
@@ -377,10 +382,11 @@ TEST_F(WindowMenuBarsTest, EditCutReachesABrannockViewAndTheTextOfASpinBoxOrTime
 
     const struct {
         const char* label;
-        QAbstractSpinBox* box;
+        QWidget* box;
         QString selected;
     } boxes[] = {{"spin box", spin, QStringLiteral("12")},
-                 {"time edit", time, QStringLiteral("12")}};
+                 {"time edit", time, QStringLiteral("12")},
+                 {"editable combo box", combo, QStringLiteral("12")}};
     for (const auto& c : boxes) {
         SCOPED_TRACE(c.label);
         c.box->setFocus();
