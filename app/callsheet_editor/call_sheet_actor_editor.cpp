@@ -117,9 +117,25 @@ void CallSheetActorEditor::showInvalidTime(QWidget* field) {
     m_popover = CallSheetTimeField::showInvalidTimeMessage(field, afterInvalidTime(field));
 }
 
+kestrin::EntityBumpPtr CallSheetActorEditor::listedBump(QListWidgetItem* item) const {
+    const auto* cell =
+        item ? qobject_cast<CallSheetExtraBumpCellView*>(m_tvBumps->itemWidget(item)) : nullptr;
+    if (!cell || !cell->entityBump()) {
+        return nullptr;
+    }
+    for (const auto& entry : m_times->bumps()) {
+        if (entry->entityBumpUUID() == cell->entityBump()->entityBumpUUID()) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
 void CallSheetActorEditor::deleteBump() {
-    const int row = m_tvBumps->currentRow();
-    if (row < 0 || row >= int(m_times->bumps().size()) || !m_times->canChangeBumps()) {
+    // By the row's key: a removed row still fading out has no index in the bumps any more.
+    QListWidgetItem* item = m_tvBumps->currentItem();
+    const kestrin::EntityBumpPtr entry = listedBump(item);
+    if (!entry || !m_times->canChangeBumps()) {
         return;
     }
     closePopover();
@@ -127,19 +143,18 @@ void CallSheetActorEditor::deleteBump() {
     auto* alert = new AlertViewController(QStringLiteral("deleteBump"), tr("Delete Bump"),
                                           tr("Are you sure you want to delete this bump?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setAnswer(
-        [alert, editor = QPointer<CallSheetActorEditor>(this),
-         bumpUUID = m_times->bumps()[size_t(row)]->entityBumpUUID()](AlertAnswer button) {
-            alert->dismiss();
-            if (editor) {
-                editor->m_popover.clear();
-                if (button == AlertAnswer::Second && editor->m_times->removeBump(bumpUUID)) {
-                    editor->fadeOutBumpRow(bumpUUID);
-                }
+    alert->setAnswer([alert, editor = QPointer<CallSheetActorEditor>(this),
+                      bumpUUID = entry->entityBumpUUID()](AlertAnswer button) {
+        alert->dismiss();
+        if (editor) {
+            editor->m_popover.clear();
+            if (button == AlertAnswer::Second && editor->m_times->removeBump(bumpUUID)) {
+                editor->fadeOutBumpRow(bumpUUID);
             }
-        });
+        }
+    });
     // Beside the selected row.
-    const QRect cell = m_tvBumps->visualItemRect(m_tvBumps->item(row));
+    const QRect cell = m_tvBumps->visualItemRect(item);
     m_popover =
         alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_tvBumps->viewport());
 }
@@ -152,6 +167,13 @@ void CallSheetActorEditor::fadeOutBumpRow(const QString& entityBumpUUID) {
             cell->entityBump()->entityBumpUUID() != entityBumpUUID) {
             continue;
         }
+        // The row is gone at once; only its picture fades. It leaves the selection, so Delete
+        // hides, and cannot be chosen again.
+        QListWidgetItem* item = m_tvBumps->item(row);
+        if (m_tvBumps->currentItem() == item) {
+            m_tvBumps->setCurrentRow(-1);
+        }
+        item->setFlags(Qt::NoItemFlags);
         auto* opacity = new QGraphicsOpacityEffect(cell);
         cell->setGraphicsEffect(opacity);
         auto* fade = new QPropertyAnimation(opacity, "opacity", cell);
@@ -173,6 +195,12 @@ void CallSheetActorEditor::fadeOutBumpRow(const QString& entityBumpUUID) {
 }
 
 void CallSheetActorEditor::callSheetExtraBumpCellWantsToEditBump(CallSheetExtraBumpCellView* cell) {
+    for (int row = 0; row < m_tvBumps->count(); ++row) {
+        if (m_tvBumps->itemWidget(m_tvBumps->item(row)) == cell &&
+            !listedBump(m_tvBumps->item(row))) {
+            return;  // a removed row, fading out
+        }
+    }
     closePopover();
     m_pickers->editBumpAmount(cell->entityBump(), cell);
 }

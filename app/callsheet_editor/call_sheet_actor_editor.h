@@ -21,6 +21,7 @@ Q_DECLARE_METATYPE(kestrin::ScheduledActorPtr)
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace tarvo {
@@ -78,6 +79,8 @@ protected:
 
 private:
     CallSheetTimeField::AfterDismiss afterInvalidTime(QWidget* field);
+    // The bump a row of the list shows, while it is still one of the bumps.
+    kestrin::EntityBumpPtr listedBump(QListWidgetItem* item) const;
     void fadeOutBumpRow(const QString& entityBumpUUID);
 
     QPointer<Popover> m_popover;

@@ -107,7 +107,8 @@ CallSheetStripRowDelegate::CallSheetStripRowDelegate(const CallSheetStripRowsMod
 
 void CallSheetStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
-    // A strip's texts that need more than its row are cut at the row's edge.
+    // A strip's texts that need more than its row show the lines that fit their places whole
+    // (the row is lower than its look); the rest of its drawing stays in the row.
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);
     ScheduleRowDelegate::paintRow(*painter, option, m_rows.look(index.row()),

@@ -201,6 +201,8 @@ void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& but
     if (button == QLatin1String(ExtrasRowDelegate::kEditActorButton)) {
         editExtraType(row);
     } else if (button == QLatin1String(ExtrasRowDelegate::kEditCallTimeButton)) {
+        // The one way to the type's call-time sheet, which must be reachable: it opens that sheet
+        // and nothing else.
         if (callSheetViewController()) {
             callSheetViewController()->performSegue(QStringLiteral("editExtraTypeCallTime"), this,
                                                     QVariant::fromValue(shown->extra));

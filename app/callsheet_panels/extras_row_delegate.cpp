@@ -26,7 +26,9 @@ ExtrasKind extrasRowKind(const QModelIndex& index) {
     return static_cast<ExtrasKind>(index.data(ExtrasRowsModel::KindRole).toInt());
 }
 
-// The header's buttons from the right.
+// The header's buttons from the right. "Call Time" stands where the type's row keeps its edit
+// button hidden: it is the only way to open the type's call-time sheet, and every window must be
+// reachable. It opens that sheet and does nothing else.
 const char* const kHeaderButtons[] = {ExtrasRowDelegate::kAddNoteButton,
                                       ExtrasRowDelegate::kAddTimeGroupButton,
                                       ExtrasRowDelegate::kEditCallTimeButton};

@@ -1,6 +1,7 @@
 #include "app/crew_views/unit_select_participants_view_controller.h"
 
 #include "app/common/search_field.h"
+#include "app/crew_views/add_to_strips_delegate.h"
 #include "app/crew_views/crew_choice_delegate.h"
 #include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
@@ -123,6 +124,7 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
             m_table->setColumnHidden(column, true);
         }
     }
+    m_table->setItemDelegateForColumn(CrewSelectionModel::Strips, new AddToStripsDelegate(m_table));
     auto* choices = new CrewChoiceDelegate(m_table);
     m_table->setItemDelegateForColumn(CrewSelectionModel::Department, choices);
     m_table->setItemDelegateForColumn(CrewSelectionModel::Title, choices);

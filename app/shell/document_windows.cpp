@@ -16,6 +16,7 @@
 #include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_frames.h"
+#include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/production.h"
@@ -108,18 +109,22 @@ void Document::noteInFront(const QWidget* window) {
     }
 }
 
-QWidget* Document::windowInFront(const QMetaObject& kind) const {
+QWidget* windowOfMenu(const Document& document, const QMetaObject& kind) {
     // The window of the menu in use, else the active one; a sheet or dialog counts as the window
     // it is over.
-    QWidget* front = m_services.documentController().windowInFront();
+    QWidget* front = document.services().documentController().windowInFront();
     for (QWidget* window = front; window;
          window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (ownsWindow(window)) {
-            if (window->metaObject()->inherits(&kind)) {
-                return window;
-            }
-            break;
+        if (document.ownsWindow(window)) {
+            return window->metaObject()->inherits(&kind) ? window : nullptr;
         }
+    }
+    return nullptr;
+}
+
+QWidget* Document::windowInFront(const QMetaObject& kind) const {
+    if (QWidget* own = windowOfMenu(*this, kind)) {
+        return own;
     }
     const WindowEntry* latest = nullptr;
     for (const WindowEntry& entry : m_windows) {

@@ -12,14 +12,33 @@ const char* signatureOf(EditAction action) {
     return action == EditAction::Cut ? "cut()" : "paste()";
 }
 
+bool answers(const QWidget* widget, const char* signature) {
+    return widget->metaObject()->indexOfMethod(signature) >= 0;
+}
+
+// The widget itself, or the editor inside it that gives it the focus (the line edit of a spin
+// box, a time edit or an editable combo box, whose focus proxy it is): the focus stays on the
+// outer widget, which has no cut() or paste() of its own.
+QWidget* answeringPart(QWidget* widget, const char* signature) {
+    if (answers(widget, signature)) {
+        return widget;
+    }
+    for (QWidget* inner : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (inner->focusProxy() == widget && answers(inner, signature)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QWidget* editActionTarget(EditAction action) {
     const char* signature = signatureOf(action);
     for (QWidget* widget = QApplication::focusWidget(); widget;
          widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-        if (widget->metaObject()->indexOfMethod(signature) >= 0) {
-            return widget;
+        if (QWidget* target = answeringPart(widget, signature)) {
+            return target;
         }
     }
     return nullptr;

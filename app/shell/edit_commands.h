@@ -1,7 +1,9 @@
 // The Edit menu's Cut and Paste. As the platform's edit actions travel the responder chain, each
 // goes from the widget with the keyboard focus outward to the first widget that answers it (an
-// invokable "cut()" or "paste()": a text field, or a view that hands the command on, such as the
-// stripboard's edit interceptor). The item is enabled while such a widget stands in the chain.
+// invokable "cut()" or "paste()": a text field, the line edit inside a spin box, time edit or
+// editable combo box that has the focus, a view that hands the command on, such as the
+// stripboard's edit interceptor, or a brannock::CustomView, where a Cut ends). The item is enabled
+// while such a widget stands in the chain.
 
 #pragma once
 

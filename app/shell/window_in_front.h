@@ -20,4 +20,18 @@ W* windowInFront(ApplicationServices& services) {
     return qobject_cast<W*>(documents.windowInFront());
 }
 
+// The production's window whose menu is in use (or the active one, or the one a sheet or dialog in
+// use is over) when it is of `kind`, else null: no other window of the production stands in.
+QWidget* windowOfMenu(const Document& document, const QMetaObject& kind);
+
+// For an item that only a window of kind W answers, disabled over every other window.
+template <class W>
+W* windowOfMenu(ApplicationServices& services) {
+    DocumentController& documents = services.documentController();
+    if (Document* document = documents.currentDocument()) {
+        return qobject_cast<W*>(windowOfMenu(*document, W::staticMetaObject));
+    }
+    return qobject_cast<W*>(documents.windowInFront());
+}
+
 }  // namespace tarvo

@@ -195,7 +195,8 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         if (look.face) {
             look.face->paint(painter, body.topLeft(), text);
         } else {
-            SkinnyStripLayout::paint(painter, body.topLeft(), *look.skinny, text);
+            SkinnyStripLayout::paint(painter, body.topLeft(), *look.skinny, text,
+                                     option.rect.height());
         }
         if (look.onOtherBoard) {
             // The mark of a scene strip also scheduled on another unit's board.

@@ -3,7 +3,11 @@
 #include "app/stripboard/one_line_text_heights.h"
 #include "kestrin/core/text_measuring.h"
 
+#include <QFontMetricsF>
+#include <QList>
 #include <QPainter>
+#include <QStringList>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -73,7 +77,65 @@ const Slot& taskLocationSlot(const SkinnyStripTexts& texts) {
     return texts.markers.isEmpty() ? kTaskLocationAlone : kTaskLocationUnderMarkers;
 }
 
+// Where each line starts as the text breaks in `width`.
+QList<int> lineStarts(const QString& text, const QFont& font, double width) {
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.append(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
 }  // namespace
+
+QString SkinnyStripLayout::wholeLines(const QString& text, const QFont& font, const QSizeF& frame) {
+    const QString laidOut = QString(text).replace(u'\n', QChar::LineSeparator);
+    const QList<int> starts = lineStarts(laidOut, font, frame.width());
+    const QFontMetricsF metrics(font);
+    qsizetype fit = 0;
+    while (fit < starts.size() &&
+           fit * metrics.lineSpacing() + metrics.height() <= frame.height()) {
+        ++fit;
+    }
+    const auto line = [&](qsizetype index) {
+        const int end = index + 1 < starts.size() ? starts[index + 1] : int(laidOut.size());
+        QString shown = laidOut.mid(starts[index], end - starts[index]);
+        while (shown.endsWith(QChar::LineSeparator)) {
+            shown.chop(1);
+        }
+        return shown;
+    };
+    QStringList shown;
+    for (qsizetype index = 0; index + 1 < fit; ++index) {
+        shown.append(line(index));
+    }
+    if (fit == starts.size()) {
+        if (fit > 0) {
+            shown.append(line(fit - 1));
+        }
+        return shown.join(QChar::LineSeparator);
+    }
+    if (fit == 0) {
+        return QString();
+    }
+    // The last line that fits says that the text goes on.
+    const QString rest =
+        laidOut.mid(starts[fit - 1]).replace(QChar::LineSeparator, u' ').simplified();
+    QString last = metrics.elidedText(rest, Qt::ElideRight, frame.width());
+    if (last == rest) {
+        last = metrics.elidedText(line(fit - 1).trimmed() + QChar(0x2026), Qt::ElideRight,
+                                  frame.width());
+    }
+    shown.append(last);
+    return shown.join(QChar::LineSeparator);
+}
 
 QFont SkinnyStripLayout::font(bool bold) {
     // Sized in pixels, so the measuring device and the screen give the same lines.
@@ -95,52 +157,61 @@ int SkinnyStripLayout::height(const SkinnyStripTexts& texts) {
     return kBaseHeight + static_cast<int>(most);
 }
 
-std::vector<SkinnyStripField> SkinnyStripLayout::fields(const SkinnyStripTexts& texts) {
+std::vector<SkinnyStripField> SkinnyStripLayout::fields(const SkinnyStripTexts& texts, bool grow) {
+    const auto more = [grow](const QString& text, const Slot& slot) {
+        return grow ? extra(text, slot) : 0.0;
+    };
     std::vector<SkinnyStripField> fields;
     add(fields, kTitle, texts.title, false, true);
     if (texts.scene) {
-        const double locationExtra = extra(texts.location, kLocation);
+        const double locationExtra = more(texts.location, kLocation);
         add(fields, kHeading, texts.heading);
         add(fields, kDescription, texts.description, true, false,
-            extra(texts.description, kDescription));
+            more(texts.description, kDescription));
         add(fields, kDayNight, texts.dayNight);
         add(fields, kScriptDay, texts.scriptDay);
         add(fields, kPages, texts.pages);
         add(fields, kCharacters, texts.characters, true, false,
-            extra(texts.characters, kCharacters));
+            more(texts.characters, kCharacters));
         add(fields, kLocation, texts.location, true, false, locationExtra);
         // The address follows the location's last line.
         add(fields, kAddress, texts.address, false, false, 0.0, locationExtra);
-        add(fields, kMarkers, texts.markers, true, false, extra(texts.markers, kMarkers));
+        add(fields, kMarkers, texts.markers, true, false, more(texts.markers, kMarkers));
         return fields;
     }
-    add(fields, kNotes, texts.description, true, false, extra(texts.description, kNotes));
+    add(fields, kNotes, texts.description, true, false, more(texts.description, kNotes));
     add(fields, kStart, texts.scheduledTime);
     add(fields, kEnd, texts.endTime);
     add(fields, kTaskMarkers, texts.markers);
     const Slot& location = taskLocationSlot(texts);
-    add(fields, location, texts.location, true, false, extra(texts.location, location));
+    add(fields, location, texts.location, true, false, more(texts.location, location));
     return fields;
 }
 
 void SkinnyStripLayout::paint(QPainter& painter, const QPointF& origin,
-                              const SkinnyStripTexts& texts, const QColor& color) {
+                              const SkinnyStripTexts& texts, const QColor& color, int rowHeight) {
+    // A row lower than its texts need (a list that keeps its rows at 36 points) leaves each text
+    // in its own place: a wrapping one shows the lines that fit there whole, where a line cut at
+    // the row's edge would show as a sliver of glyphs.
+    const bool grown = rowHeight >= height(texts);
     painter.save();
     painter.setPen(color);
-    for (const SkinnyStripField& field : fields(texts)) {
+    for (const SkinnyStripField& field : fields(texts, grown)) {
         painter.setFont(font(field.bold));
         QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-        option.setWrapMode(field.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                       : QTextOption::NoWrap);
+        option.setWrapMode(field.wraps && grown ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                : QTextOption::NoWrap);
         const QRectF frame = field.frame.translated(origin);
+        QString shown;
+        if (!field.wraps) {
+            shown = painter.fontMetrics().elidedText(field.text, Qt::ElideRight,
+                                                     static_cast<int>(frame.width()));
+        } else {
+            shown = grown ? field.text : wholeLines(field.text, painter.font(), frame.size());
+        }
         painter.save();
         painter.setClipRect(frame);
-        painter.drawText(frame,
-                         field.wraps
-                             ? field.text
-                             : painter.fontMetrics().elidedText(field.text, Qt::ElideRight,
-                                                                static_cast<int>(frame.width())),
-                         option);
+        painter.drawText(frame, shown, option);
         painter.restore();
     }
     painter.restore();

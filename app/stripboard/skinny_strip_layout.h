@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -50,11 +51,16 @@ public:
     static QFont font(bool bold);
     // The row height: 36 plus the largest extra of the wrapping texts, never less.
     static int height(const SkinnyStripTexts& texts);
-    // Where each text goes; empty texts are left out.
-    static std::vector<SkinnyStripField> fields(const SkinnyStripTexts& texts);
-    // Paints the fields on a body whose top left is `origin`.
+    // Where each text goes; empty texts are left out. `grow` false keeps every text to the lines
+    // of its place in a 36-point row.
+    static std::vector<SkinnyStripField> fields(const SkinnyStripTexts& texts, bool grow = true);
+    // Paints the fields on a body whose top left is `origin`, in a row `rowHeight` high: a row
+    // lower than height() keeps its texts in their places, each wrapping one to wholeLines().
     static void paint(QPainter& painter, const QPointF& origin, const SkinnyStripTexts& texts,
-                      const QColor& color);
+                      const QColor& color, int rowHeight);
+    // A wrapping text as a frame shows it: the lines that fit whole, the last one elided when
+    // text is left over, joined by line separators; empty when not one line fits.
+    static QString wholeLines(const QString& text, const QFont& font, const QSizeF& frame);
 };
 
 }  // namespace tarvo

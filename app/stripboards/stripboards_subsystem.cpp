@@ -277,16 +277,18 @@ void registerStripboardViews(ShellRegistrar& shell) {
         addWindowItem(shell, MenuGroup::ReportsSchedule, item.order, item.outlet,
                       Tr::tr(item.title), item.run, item.enabled);
     }
-    // The Day-Out-of-Days over the boards selected in the Stripboards window in front.
+    // The Day-Out-of-Days over the boards selected in the Stripboards window, the list's own
+    // item: over any other window it is disabled and its check (with its alert) does not run.
     Command multiple;
     multiple.scope = Command::Scope::Production;
     multiple.runOnDocument = [](Document& document) {
-        if (auto* list = document.windowInFront<StripBoardsViewController>()) {
+        if (auto* list = qobject_cast<StripBoardsViewController*>(
+                windowOfMenu(document, StripBoardsViewController::staticMetaObject))) {
             list->reportDOODMultipleStripBoards();
         }
     };
     multiple.validate = [&services = shell.services](QAction*) {
-        auto* list = windowInFront<StripBoardsViewController>(services);
+        auto* list = windowOfMenu<StripBoardsViewController>(services);
         return list && list->canReportDOODMultipleStripBoards();
     };
     shell.commands.add(QStringLiteral("mnuRDOODMultipleStripBoards"), std::move(multiple));

@@ -5,9 +5,7 @@
 
 #include "brannock/views/views_logging.h"
 
-#include <QAction>
 #include <QImage>
-#include <QKeySequence>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -23,15 +21,7 @@ constexpr double kBorderInset = 2.0;
 
 }  // namespace
 
-CustomView::CustomView(QWidget* parent) : QWidget(parent) {
-    // Ctrl+X reaches it while the focus is anywhere inside and no inner control cuts text itself
-    // (a line or text edit takes the shortcut first).
-    auto* cutAction = new QAction(this);
-    cutAction->setShortcut(QKeySequence::Cut);
-    cutAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(cutAction, &QAction::triggered, this, &CustomView::cut);
-    addAction(cutAction);
-}
+CustomView::CustomView(QWidget* parent) : QWidget(parent) {}
 
 void CustomView::paintEvent(QPaintEvent*) {
     if (!m_backgroundColor.isValid()) {

@@ -34,8 +34,11 @@ public:
     // the inner half of the line. Nothing when the view is taller than `rect`.
     void drawBorder(QPainter& painter, const QRectF& rect);
 
-    // The standard Cut (Ctrl+X) ends here while the focus is in the view or inside it and nothing
-    // before it cuts: it is logged and nothing is cut.
+public Q_SLOTS:
+    // The standard edit action Cut, which the application's Edit menu (and its Ctrl+X) sends along
+    // the focus chain, ends here while the focus is in the view or inside it and nothing before
+    // it cuts: it is logged and nothing is cut. A slot, so that the menu finds it; the view has no
+    // shortcut of its own, which would make the menu's Ctrl+X ambiguous.
     void cut();
 
 protected:

@@ -151,9 +151,10 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 void BoneyardRowDelegate::paintStrip(QPainter& painter, const QStyleOptionViewItem& option,
                                      const kestrin::StripPtr& strip) const {
     // As the stripboard draws its strip rows: red while selected, with the open button and, for a
-    // non-scene strip, the colour button. A plain row keeps its height, so texts longer than it
-    // are cut at its edge rather than drawn over the rows below: the row is drawn on an image of
-    // its own size (the look's fields set clips of their own, which would replace one set here).
+    // non-scene strip, the colour button. A plain row keeps its height, its texts the lines that
+    // fit their places whole; and nothing is drawn over the rows below: the row is drawn on an
+    // image of its own size (the look's fields set clips of their own, which would replace one
+    // set here).
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     QImage row((QSizeF(option.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     row.setDevicePixelRatio(ratio);

@@ -8,6 +8,7 @@
 #include "app/callsheet_editor/call_sheet_actor_pickers.h"
 #include "app/callsheet_editor/call_sheet_cast_actor_view_controller.h"
 #include "app/callsheet_editor/call_sheet_extra_actor_view_controller.h"
+#include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/call_sheet_extras_view_controller.h"
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <cstdlib>
 
 namespace tarvo {
@@ -137,6 +139,55 @@ TEST_P(CallSheetCastActorEditorTest, AnUnreadableTimeStopsSaveAndTheBumpQuestion
     EXPECT_EQ(scheduled->onSetTime(), QStringLiteral("10:00:00"));
     EXPECT_FLOAT_EQ(scheduled->payRatePerHours(), 7.5f);
     EXPECT_TRUE(CallSheetSegueRegistry::contains(QStringLiteral("editCastActor")));
+}
+
+// "Yes" takes the bump's row out of the list at once: while it fades it is no longer selected,
+// Delete hides, a click does not choose it again, and a second Delete removes no other bump.
+TEST_P(CallSheetCastActorEditorTest, AFadingBumpRowIsOutOfTheSelectionAtOnce) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::ScheduledActorPtr scheduled = scheduleAnn(fixture);
+    fixture.file().execute(
+        "INSERT INTO tblBump (BumpUUID, Title, BumpType, BumpAmount) VALUES "
+        "('night', 'Night', 2, 10), ('car', 'Car', 3, 20)");
+    QWidget window;
+    auto* editor = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
+    window.resize(900, 800);
+    window.show();
+    editor->selectBumpsWantsToSelectBumps(
+        {kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("night")),
+         kestrin::getRecordForUUID<kestrin::Bump>(fixture.production(), QStringLiteral("car"))});
+    QListWidget* list = editor->tvBumps();
+    ASSERT_EQ(list->count(), 2);
+    const auto bumpOfRow = [list](int row) {
+        auto* cell = qobject_cast<CallSheetExtraBumpCellView*>(list->itemWidget(list->item(row)));
+        return cell && cell->entityBump() ? cell->entityBump()->bumpUUID() : QString();
+    };
+    const int nightRow = bumpOfRow(0) == QStringLiteral("night") ? 0 : 1;
+
+    list->setCurrentRow(nightRow);
+    ASSERT_TRUE(editor->cmdDeleteBump()->isVisible());
+    editor->cmdDeleteBump()->click();
+    ASSERT_NE(alertOf(*editor), nullptr);
+    alertOf(*editor)->alertPanelButtonClicked(2);
+    ASSERT_EQ(list->count(), 2);  // still fading
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_FALSE(editor->cmdDeleteBump()->isVisible());
+
+    // The fading row cannot be chosen again, and Delete over it asks nothing.
+    const QRect fading = list->visualItemRect(list->item(nightRow));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, fading.center());
+    EXPECT_NE(list->currentRow(), nightRow);
+    test::saveScreenshot(&window, QStringLiteral("callsheet_editor/cast_actor_bump_fading"));
+    editor->deleteBump();
+    EXPECT_EQ(alertOf(*editor), nullptr);
+    if (AlertViewController* again = alertOf(*editor)) {
+        again->alertPanelButtonClicked(2);
+    }
+    ASSERT_EQ(editor->times().bumps().size(), 1u);
+    EXPECT_EQ(editor->times().bumps()[0]->bumpUUID(), QStringLiteral("car"));
+    EXPECT_TRUE(test::waitFor([&] { return list->count() == 1; }));
+    EXPECT_EQ(bumpOfRow(0), QStringLiteral("car"));
 }
 
 // The pay rate is shown as currency once typed, whether typed as currency text or as a plain

@@ -6,8 +6,10 @@
 #include "app/callsheet_editor/call_sheet_strips_view_controller.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
+#include "app/common/schedule_colors.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/skinny_strip_layout.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
@@ -21,15 +23,19 @@
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "support/app/model_checking.h"
+#include "support/app/pixels_other_than.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QDate>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QListView>
 #include <QPixmap>
 #include <QTest>
+#include <cmath>
 
 namespace tarvo {
 namespace {
@@ -91,6 +97,24 @@ TEST(CallSheetStripsTest, RowHeightsGoByStripTypeHoweverLongTheTexts) {
     EXPECT_EQ(rows.index(2, 0).data(Qt::SizeHintRole).toSize().height(), 36);
     // A type of no known kind keeps its own height.
     EXPECT_EQ(CallSheetStripRowsModel::rowHeight(7, 44), 44);
+
+    // The description shows its first line, elided, and nothing of a second at the row's foot:
+    // its place is 68 points into the body (after the 14-point selection margin), 18 down.
+    pane.resize(1100, 300);
+    pane.show();
+    QListView& list = *pane.tvStrips();
+    ASSERT_TRUE(
+        test::waitFor([&] { return list.visualRect(list.model()->index(1, 0)).isValid(); }));
+    const QRect row = list.visualRect(list.model()->index(1, 0));
+    const ColorScheme scheme = rows.look(1).scheme;
+    const int below =
+        row.top() + 1 + 18 +
+        static_cast<int>(std::ceil(QFontMetricsF(SkinnyStripLayout::font(false)).lineSpacing()));
+    const QRect under(row.left() + 14 + 70, below, 290, row.bottom() - below + 1);
+    EXPECT_EQ(test::pixelsOtherThan(list.viewport()->grab().toImage(), under,
+                                    {scheme.fill, scheme.border, QColor(211, 211, 211)}),
+              0);
+    test::saveScreenshot(&pane, QStringLiteral("callsheet_editor/strips_long_description"));
 }
 
 TEST(CallSheetStripsTest, RowsTakeTheStripboardsCompactLookOfEachStrip) {

@@ -6,6 +6,7 @@
 
 #include "app/callsheet_panels/call_sheet_extras_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
+#include "app/callsheet_panels/call_sheet_extra_type_set_call_time_view_controller.h"
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/extras_row_delegate.h"
@@ -528,6 +529,32 @@ TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtonsButAddNote) 
         extras.pane.editExtraType(amy.row());
         EXPECT_EQ(extras.host.segues, c.manages ? QStringList({"editExtraActor"}) : QStringList());
     }
+}
+
+// A manager's "Call Time" on a type's header opens that type's call-time sheet, and does nothing
+// else: no row, record, note editor or alert changes.
+TEST(CallSheetExtrasPane, CallTimeOpensTheTypesCallTimeSheetAndNothingElse) {
+    ExtrasPaneFixture extras;
+    extras.show();
+    const QStringList before = extras.shownRows();
+    const char* const counted =
+        "SELECT (SELECT COUNT(*) FROM tblScheduledExtraTime) || '/' || "
+        "(SELECT COUNT(*) FROM tblNote) || '/' || (SELECT "
+        "group_concat(ReportPickupUUID || ReportPickupTime) FROM "
+        "tblScheduledExtra)";
+    const QString stored = extras.file().queryText(counted);
+    extras.clickButton(extras.pane.rows()->rowOfHeader("x"), 0,
+                       ExtrasRowDelegate::kEditCallTimeButton);
+    EXPECT_EQ(extras.host.segues, QStringList({"editExtraTypeCallTime"}));
+    const auto sheets =
+        extras.host.callSheetWidget()->findChildren<CallSheetExtraTypeSetCallTimeViewController*>();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0]->scheduledExtra()->scheduledExtraUUID(), QStringLiteral("x"));
+    EXPECT_EQ(extras.shownRows(), before);
+    EXPECT_EQ(extras.file().queryText(counted), stored);
+    EXPECT_FALSE(extras.pane.noteEditor());
+    EXPECT_FALSE(extras.pane.alert());
+    sheets[0]->cancel();
 }
 
 TEST(CallSheetExtrasPane, ANoteIsAddedFromTheHeaderAndDeletedFromItsRow) {

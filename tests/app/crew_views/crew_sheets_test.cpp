@@ -23,9 +23,13 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -155,6 +159,51 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
                       "DepartmentParticipantTitleUUID = 'grip'",
                       {person}),
               1);
+}
+
+// The add-to-strips box draws its title in red and its tick in the view's own colour.
+TEST_F(CrewSheetsTest, TheAddToStripsTitleIsRedAndItsTickIsNot) {
+    f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Berg"));
+    UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
+    sheet.resize(1200, 400);
+    sheet.show();
+    QTableView* table = sheet.tableView();
+    QAbstractItemModel* model = table->model();
+    ASSERT_GT(model->rowCount(), 0);
+    const QModelIndex strips = model->index(0, CrewSelectionModel::Strips);
+    ASSERT_TRUE(model->setData(strips, Qt::Checked, Qt::CheckStateRole));
+    table->scrollTo(strips);
+    table->clearSelection();
+    ASSERT_TRUE(test::waitFor(
+        [&] { return table->viewport()->rect().contains(table->visualRect(strips)); }));
+
+    // Where the style puts the cell's box and title.
+    QStyleOptionViewItem cell;
+    cell.initFrom(table->viewport());
+    cell.widget = table;
+    cell.rect = table->visualRect(strips);
+    cell.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    cell.checkState = Qt::Checked;
+    cell.text = model->data(strips).toString();
+    cell.font = table->font();
+    cell.fontMetrics = QFontMetrics(cell.font);
+    const QRect box =
+        table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, table);
+    const QRect title = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, table);
+    const QImage picture = table->viewport()->grab().toImage();
+    const auto reddish = [&picture](const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                count += pixel.red() > 150 && pixel.green() < 90 && pixel.blue() < 90;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(reddish(title), 0);
+    EXPECT_EQ(reddish(box), 0);
+    test::saveScreenshot(table, QStringLiteral("crew_views/crew_selection_add_to_strips"));
 }
 
 // The lock button lists the saved participants while open; its image tells which way it stands.

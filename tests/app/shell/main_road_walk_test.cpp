@@ -3,8 +3,9 @@
 // listed, the stripboard opened, a calendar added and chosen for the board, a strip edited in the
 // strip editor (its description, a department and an element), crew added to the main unit, the
 // call sheet of the board's first day; then every report of the Reports menu printed from the
-// stripboard window, the call sheet window and the script window alike; last, the production
-// closed and opened again with all of it there.
+// stripboard window, the call sheet window and the script window alike (the Day-Out-of-Days of
+// chosen boards, the stripboards list's own, from that list); last, the production closed and
+// opened again with all of it there.
 
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/calendar_views/calendars_window.h"
@@ -70,6 +71,8 @@ const QString kCalendar = QStringLiteral("Walk Shoot");
 const QString kElement = QStringLiteral("Old Microphone");
 const QString kCrewFirstName = QStringLiteral("Ilmari");
 const QString kCrewLastName = QStringLiteral("Koski");
+// The Day-Out-of-Days of the boards chosen in the stripboards list: that list's own item.
+constexpr char kBoardsReport[] = "mnuRDOODMultipleStripBoards";
 
 struct PrintedReport {
     QString fileName;
@@ -107,8 +110,7 @@ const std::map<QString, PrintedReport>& reportsOfTheMenu() {
          {QStringLiteral("LocationsSetsDOOD.pdf"), QStringLiteral("RADIO STUDIO")}},
         {QStringLiteral("mnuRExtrasBreakdown"),
          {QStringLiteral("ExtrasBreakdown.pdf"), kDescription}},
-        {QStringLiteral("mnuRDOODMultipleStripBoards"),
-         {QStringLiteral("MultiStripBoardDooD.pdf"), characters}},
+        {QLatin1String(kBoardsReport), {QStringLiteral("MultiStripBoardDooD.pdf"), characters}},
     };
     return reports;
 }
@@ -407,6 +409,13 @@ void MainRoadWalkTest::printEveryReportFrom(QWidget* window) {
         SCOPED_TRACE(outlet.toStdString());
         ASSERT_TRUE(reportsOfTheMenu().contains(outlet)) << "a report the walk does not know";
         EXPECT_TRUE(bringInFront(window));
+        // The stripboards list's own item: disabled over every other window.
+        if (outlet == QLatin1String(kBoardsReport) &&
+            !qobject_cast<StripBoardsViewController*>(window)) {
+            EXPECT_FALSE(menuItemEnabled(window, kReportsMenu, outlet));
+            ++reports;
+            continue;
+        }
         const qsizetype before = printed.files().size();
         ASSERT_TRUE(chooseFromMenuBar(window, kReportsMenu, outlet)) << "disabled";
         expectPrinted(outlet, before);
@@ -495,6 +504,11 @@ TEST_F(MainRoadWalkTest, ANewProductionWalkedToEveryReportKeepsWhatTheWalkMade) 
         SCOPED_TRACE(window->metaObject()->className());
         printEveryReportFrom(window);
     }
+    // The Day-Out-of-Days of the chosen boards, from the stripboards list's own menu.
+    EXPECT_TRUE(bringInFront(boards));
+    const qsizetype before = printed.files().size();
+    ASSERT_TRUE(chooseFromMenuBar(boards, kReportsMenu, QLatin1String(kBoardsReport)));
+    expectPrinted(QLatin1String(kBoardsReport), before);
 
     // Closed and opened again: the scenes, the calendar on the board, the strip's edits, the crew.
     document->close();

@@ -1,7 +1,8 @@
 // Every window of a production carries the application's menu bar (the same items on each; a
 // sheet none), and a command of "the window in front" chosen from any window's menu bar acts on
 // the window whose menu was used, else on the production's window of that kind the user was in
-// last: the stripboard's inserts and reports, the units window's crew list. Production › Open
+// last: the stripboard's inserts and reports, the units window's crew list; the Day-Out-of-Days
+// of the selected boards is the stripboards list's own. Production › Open
 // Active Stripboards opens every active board's window once. Edit › Cut and Paste go to what has
 // the focus.
 
@@ -22,20 +23,24 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/stripboards/strip_boards_view_controller.h"
+#include "brannock/views/custom_view.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/printed_reports.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -48,7 +53,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 
 namespace tarvo::test {
 namespace {
@@ -66,6 +74,10 @@ protected:
         inactiveBoard = f.addBoard(QStringLiteral("Old"), f.mainUnitUUID, f.calendarUUID);
         f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
                          {inactiveBoard});
+        // Inactive too, and without a calendar: the multi-board Day-Out-of-Days refuses it.
+        const QString loose = f.addBoard(QStringLiteral("Loose"), f.mainUnitUUID, QString());
+        f.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                         {loose});
         const QString path = f.file().path();
         ASSERT_EQ(f.file().close(), SQLITE_OK);
         document = shell.documents().openDocumentWithPath(path);
@@ -327,6 +339,68 @@ TEST_F(WindowMenuBarsTest, EditCutAndPasteReachTheFocusedFieldOrTheSchedulesRows
     EXPECT_EQ(schedule->cutAndPasteItems(), relocated);
 }
 
+// Edit › Cut in a window of the production: over a brannock view it ends in the view's cut ("here"
+// in the log, nothing cut), the shortcut as the menu; over a spin box, a time edit or an editable
+// combo box, which have the focus and answer no cut themselves, it cuts the selected text of the
+// line edit inside.
+TEST_F(WindowMenuBarsTest, EditCutReachesABrannockViewAndTheTextOfASpinBoxOrTimeEdit) {
+    QWidget probe;
+    auto* layout = new QVBoxLayout(&probe);
+    auto* view = new brannock::CustomView(&probe);
+    auto* button = new QPushButton(QStringLiteral("Hours"), view);
+    (new QVBoxLayout(view))->addWidget(button);
+    auto* spin = new QSpinBox(&probe);
+    spin->setRange(0, 999);
+    spin->setValue(125);
+    auto* time = new QTimeEdit(QTime(12, 30), &probe);
+    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto* combo = new QComboBox(&probe);
+    combo->setEditable(true);
+    combo->setEditText(QStringLiteral("12 Quay Road"));
+    for (QWidget* part : std::initializer_list<QWidget*>{view, spin, time, combo}) {
+        layout->addWidget(part);
+    }
+    document->addWindowController(&probe, QStringLiteral("EditMenuProbe"));
+    ASSERT_NE(MainMenu::menuBarOf(&probe), nullptr);
+    probe.show();
+    EXPECT_TRUE(bringInFront(&probe));
+    const QString cut = QStringLiteral("menuECut");
+
+    button->setFocus();
+    ASSERT_TRUE(waitFor([&] { return button->hasFocus(); }));
+    QMenu* edit = menuOfBar(&probe, kEditMenu);
+    ASSERT_NE(edit, nullptr);
+    Q_EMIT edit->aboutToShow();
+    saveScreenshot(edit, QStringLiteral("shell/edit_menu_over_a_brannock_view"));
+    {
+        LogCapture log;
+        EXPECT_TRUE(chooseFromMenuBar(&probe, kEditMenu, cut));
+        EXPECT_EQ(log.count(QStringLiteral("brannock.views: here")), 1);
+        QTest::keyClick(button, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(log.count(QStringLiteral("brannock.views: here")), 2);
+    }
+
+    const struct {
+        const char* label;
+        QWidget* box;
+        QString selected;
+    } boxes[] = {{"spin box", spin, QStringLiteral("12")},
+                 {"time edit", time, QStringLiteral("12")},
+                 {"editable combo box", combo, QStringLiteral("12")}};
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.label);
+        c.box->setFocus();
+        ASSERT_TRUE(waitFor([&] { return c.box->hasFocus(); }));
+        auto* text = c.box->findChild<QLineEdit*>();
+        ASSERT_NE(text, nullptr);
+        text->setSelection(0, 2);
+        QGuiApplication::clipboard()->clear();
+        EXPECT_TRUE(chooseFromMenuBar(&probe, kEditMenu, cut));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.selected);
+    }
+    saveScreenshot(&probe, QStringLiteral("shell/edit_cut_probe"));
+}
+
 TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWindowsMenu) {
     auto* units = openByCommand<UnitsWindow>("unitsMenuClicked");
     ASSERT_NE(units, nullptr);
@@ -347,30 +421,52 @@ TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWind
     EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, crewList));
 }
 
-TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindowsMenu) {
+// The Day-Out-of-Days of the selected boards is the stripboards list's own item: from its menu it
+// prints, or says application-modally that a selected board has no calendar; from another
+// window's menu it is disabled, whatever the list selects, and says nothing.
+TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsIsTheStripboardsListsOwnItem) {
     auto* list = openByCommand<StripBoardsViewController>("stripboardsMenuClicked");
     ASSERT_NE(list, nullptr);
     settle();
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
-    EXPECT_TRUE(bringInFront(callSheet));
     const QString item = QStringLiteral("mnuRDOODMultipleStripBoards");
-    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, item));
-
-    // Both active boards chosen in the list, the list not in front.
-    QAbstractItemModel* rows = list->tvStripBoards()->model();
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        const QString title = rows->index(row, 0).data().toString();
-        if (title == QLatin1String("A") || title == QLatin1String("B")) {
-            list->tvStripBoards()->selectionModel()->select(
-                rows->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const auto select = [list](const QStringList& titles) {
+        QAbstractItemModel* rows = list->tvStripBoards()->model();
+        list->tvStripBoards()->clearSelection();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (titles.contains(rows->index(row, 0).data().toString())) {
+                list->tvStripBoards()->selectionModel()->select(
+                    rows->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
         }
-    }
-    ASSERT_TRUE(list->canReportDOODMultipleStripBoards());
-    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReportsMenu, item));
+    };
+    ModalAlertDriver alerts;
+
+    select({QStringLiteral("A"), QStringLiteral("B")});
+    ASSERT_EQ(list->selectedStripBoards().size(), 2u);
+    EXPECT_TRUE(bringInFront(callSheet));
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, item));
+    select({QStringLiteral("A"), QStringLiteral("Loose")});
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, item));
+    EXPECT_TRUE(alerts.messages().isEmpty());
+    QMenu* reports = menuOfBar(callSheet, kReportsMenu);
+    ASSERT_NE(reports, nullptr);
+    Q_EMIT reports->aboutToShow();
+    saveScreenshot(reports, QStringLiteral("shell/reports_menu_of_another_window"));
+    EXPECT_TRUE(alerts.messages().isEmpty());
+
+    EXPECT_TRUE(bringInFront(list));
+    EXPECT_FALSE(menuItemEnabled(list, kReportsMenu, item));
+    EXPECT_EQ(alerts.titles(), QStringList{"DOOD"});
+    EXPECT_EQ(alerts.messages(),
+              QStringList{"All the selected stripboards must have a calendar selected."});
+    select({QStringLiteral("A"), QStringLiteral("B")});
+    ASSERT_TRUE(chooseFromMenuBar(list, kReportsMenu, item));
     EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
     ASSERT_EQ(printed.files().size(), 1);
     EXPECT_TRUE(isPdf(printed.files().front()));
+    EXPECT_EQ(alerts.messages().size(), 1);
 }
 
 TEST_F(WindowMenuBarsTest, OpenActiveStripboardsOpensEachActiveBoardOnce) {

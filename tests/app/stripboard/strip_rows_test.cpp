@@ -28,6 +28,7 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QTest>
 #include <algorithm>
 
@@ -180,6 +181,41 @@ TEST_F(StripRowsTest, TheLongestWrappingTextSetsTheHeightAndTheLocationMakesWayF
     EXPECT_EQ(under->frame.top(), 17);
     EXPECT_EQ(under->frame.height(), 17);
     EXPECT_EQ(SkinnyStripLayout::height(task), 36);
+}
+
+// A row lower than its texts need shows of a wrapping text the lines that fit its place whole,
+// the last of them ending in an ellipsis while text is left over; a break of the text's own, or a
+// place too low for one line, included.
+TEST(SkinnyStripLayoutTest, WholeLinesKeepWhatFitsAndSayThatTheTextGoesOn) {
+    const QFont font = SkinnyStripLayout::font(false);
+    const QChar next = QChar::LineSeparator;
+    const QString ellipsis(QChar(0x2026));
+    const QString longText = QString(QStringLiteral("Aino meets the harbour master. ")).repeated(8);
+    struct Case {
+        const char* label;
+        QString text;
+        QSizeF frame;
+        QString shown;  // empty: checked below
+    };
+    const Case cases[] = {
+        {"fits", QStringLiteral("Bus at the gate"), QSizeF(380, 32),
+         QStringLiteral("Bus at the gate")},
+        {"own break", QStringLiteral("To the island\nBus\nFerry"), QSizeF(380, 32),
+         QStringLiteral("To the island") + next + QStringLiteral("Bus") + ellipsis},
+        {"too low", longText, QSizeF(380, 5), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(SkinnyStripLayout::wholeLines(c.text, font, c.frame), c.shown);
+    }
+    const QString shown = SkinnyStripLayout::wholeLines(longText, font, QSizeF(380, 32));
+    const QStringList lines = shown.split(next);
+    EXPECT_LE(lines.size() * QFontMetricsF(font).lineSpacing(), 32.0);
+    EXPECT_TRUE(lines.last().endsWith(ellipsis));
+    EXPECT_FALSE(shown.contains(QStringLiteral("  ")));
+    for (const QString& line : lines) {
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line.trimmed()), 380.0);
+    }
 }
 
 TEST_F(StripRowsTest, RowButtonsOpenTheStripEditTheBannerAndPickColours) {

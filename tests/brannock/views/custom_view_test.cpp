@@ -12,14 +12,14 @@
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
-#include <QPushButton>
-#include <QTest>
-#include <QVBoxLayout>
 
 namespace brannock {
 namespace {
@@ -153,35 +153,20 @@ void enterAndLeave(QWidget& widget) {
     QApplication::sendEvent(&widget, &leave);
 }
 
-// Ctrl+X with the focus inside the view: a control that cuts no text leaves it to the view, which
-// logs "here" and changes nothing; a line edit cuts its own selection and the view hears nothing.
-TEST(CustomViewTest, TheStandardCutEndsInTheViewUnlessTheFocusedControlCuts) {
+// The standard Cut ends in the view: a slot by that name, which the application's Edit menu finds
+// along the focus chain, logs "here" and changes nothing. The view has no Ctrl+X of its own,
+// which would make the menu's ambiguous.
+TEST(CustomViewTest, TheStandardCutIsASlotThatLogsAndChangesNothing) {
     CustomView view;
-    auto* layout = new QVBoxLayout(&view);
-    auto* button = new QPushButton(QStringLiteral("Hours"), &view);
     auto* field = new QLineEdit(QStringLiteral("12:30"), &view);
-    layout->addWidget(button);
-    layout->addWidget(field);
-    view.show();
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    const struct {
-        const char* label;
-        QWidget* focused;
-        qsizetype logged;
-        const char* fieldAfter;
-    } cases[] = {
-        {"button", button, 1, "12:30"},
-        {"line edit with a selection", field, 0, ":30"},
-    };
-    for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.label);
-        entry.focused->setFocus();
-        field->setSelection(0, 2);
-        tarvo::test::LogCapture log;
-        QTest::keyClick(entry.focused, Qt::Key_X, Qt::ControlModifier);
-        EXPECT_EQ(log.count(QStringLiteral("brannock.views: here")), entry.logged);
-        EXPECT_EQ(field->text(), entry.fieldAfter);
+    field->setSelection(0, 2);
+    EXPECT_GE(view.metaObject()->indexOfSlot("cut()"), 0);
+    tarvo::test::LogCapture log;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&view, "cut", Qt::DirectConnection));
+    EXPECT_EQ(log.count(QStringLiteral("brannock.views: here")), 1);
+    EXPECT_EQ(field->text(), QStringLiteral("12:30"));
+    for (const QAction* action : view.actions()) {
+        EXPECT_NE(action->shortcut(), QKeySequence(QKeySequence::Cut));
     }
 }
 

@@ -5,9 +5,11 @@
 // carries all three, a standard banner is dragged from the row pressed but never selected, and
 // "Yes" deletes the strips the question named even when the selection changed meanwhile.
 
+#include "app/common/schedule_colors.h"
 #include "app/common/strip_window_route.h"
 #include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/skinny_strip_layout.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
@@ -26,6 +28,7 @@
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/type_lists/type_list_changes.h"
 #include "support/app/model_checking.h"
+#include "support/app/pixels_other_than.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QListView>
 #include <QMimeData>
@@ -40,6 +44,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tarvo {
@@ -122,6 +127,42 @@ TEST_F(UnscheduledWindowTest, AStyledBoardSizesTheWindowAndDrawsItsFaces) {
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_styled_strips"));
     EXPECT_EQ(shot.size.width(), 1159);
+}
+
+// A plain row keeps 36 points: a to-do's notes longer than two lines show the lines that fit
+// whole, the last one elided, and nothing of a third line shows under them.
+TEST_F(UnscheduledWindowTest, APlainRowsLongNotesShowOnlyTheLinesThatFitWhole) {
+    const kestrin::StripPtr toDo = f.addStrip(QStringLiteral("2"), 3);
+    toDo->setUsingDefaultColorsFlag(1);
+    const QString notes = QStringLiteral("Described at length. ").repeated(40);
+    toDo->setDescription(notes);
+    ASSERT_TRUE(toDo->save());
+    UnscheduledViewController window(f.production());
+    open(window);
+    QListView* strips = window.view(Table::Strips);
+    const QModelIndex index = strips->model()->index(0, 0);
+    ASSERT_TRUE(test::waitFor([&] { return strips->visualRect(index).isValid(); }));
+    const QRect row = strips->visualRect(index);
+    ASSERT_EQ(row.height(), BoneyardLists::kPlainStripRowHeight);
+
+    // The notes' place: 68 points into the body (which starts after the 14-point selection
+    // margin), from 3 points down, two lines of 380 points.
+    const QFont font = SkinnyStripLayout::font(false);
+    const QString shown = SkinnyStripLayout::wholeLines(notes, font, QSizeF(380, 32));
+    const QStringList lines = shown.split(QChar::LineSeparator);
+    EXPECT_GE(lines.size(), 1);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(lines.size() * QFontMetricsF(font).lineSpacing(), 32.0);
+
+    const ColorScheme scheme = ScheduleColors::rowScheme(f.production(), *toDo);
+    const QImage image = strips->viewport()->grab().toImage();
+    const int below = row.top() + 1 + 3 +
+                      static_cast<int>(std::ceil(lines.size() * QFontMetricsF(font).lineSpacing()));
+    const QRect under(row.left() + 14 + 70, below, 370, row.bottom() - below + 1);
+    EXPECT_EQ(
+        test::pixelsOtherThan(image, under, {scheme.fill, scheme.border, QColor(211, 211, 211)}), 0)
+        << "pixels of a third line between " << below << " and " << row.bottom();
+    test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_plain_row_long_notes"));
 }
 
 TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedColour) {
