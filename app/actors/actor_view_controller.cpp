@@ -888,6 +888,8 @@ bool ActorViewController::dropOnPhoto(const QMimeData* dropped) {
 }
 
 void ActorViewController::clearPhotoAsked() {
+    // The photo is the manager's: a user who may not manage the actor is not asked, so the
+    // double click cannot empty the actor's head shot past that right.
     if (!canManageActor()) {
         return;
     }

@@ -318,15 +318,39 @@ void ActorsViewController::add() {
 }
 
 void ActorsViewController::appendRow(ActorsPickerList::Row row) {
-    const std::vector<int> selected = selectedRows();
-    const QString kept = selected.size() == 1 ? rowKey(selected.front()) : QString();
+    const QStringList kept = selectedKeys();
     m_list.appendRow(std::move(row));
-    showRows();
-    // The selection stays where it was; in the single picker that re-reports nothing.
-    const QSignalBlocker quiet(m_tvActors->selectionModel());
-    if (const int at = rowOfKey(kept); at >= 0) {
-        m_tvActors->setCurrentIndex(m_model.index(at));
+    showRowsSelecting(kept);
+}
+
+QStringList ActorsViewController::selectedKeys() const {
+    QStringList keys;
+    for (const int row : selectedRows()) {
+        keys << rowKey(row);
     }
+    return keys;
+}
+
+void ActorsViewController::showRowsSelecting(const QStringList& keys) {
+    showRows();
+    QItemSelectionModel* selection = m_tvActors->selectionModel();
+    {
+        // The rows chosen before stay chosen; in the single picker that re-reports nothing.
+        const QSignalBlocker quiet(selection);
+        QItemSelection kept;
+        for (const QString& key : keys) {
+            if (const int at = rowOfKey(key); at >= 0) {
+                kept.select(m_model.index(at), m_model.index(at));
+            }
+        }
+        selection->select(kept, QItemSelectionModel::ClearAndSelect);
+        if (!kept.isEmpty()) {
+            selection->setCurrentIndex(kept.first().topLeft(), QItemSelectionModel::NoUpdate);
+        }
+    }
+    // The model's reset emptied the selection the buttons were set for.
+    configureButtons();
+    m_tvActors->viewport()->update();
 }
 
 AddActorView* ActorsViewController::addByName() {
@@ -487,9 +511,11 @@ void ActorsViewController::recordChanged(const QString& key) {
     if (row < 0) {
         return;
     }
-    // The name may have changed: sorted again, the rows drawn from their records.
+    // The name may have changed: sorted again, the rows drawn from their records, the rows chosen
+    // (in a multiple picker, those being picked) still chosen.
+    const QStringList kept = selectedKeys();
     m_list.sortRows();
-    showRows();
+    showRowsSelecting(kept);
 }
 
 void ActorsViewController::closeEvent(QCloseEvent* event) {

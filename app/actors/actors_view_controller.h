@@ -140,12 +140,16 @@ private:
     QString rowKey(int row) const;
     int rowOfKey(const QString& key) const;
     std::vector<int> selectedRows() const;
+    // The keys of the selected rows, in row order.
+    QStringList selectedKeys() const;
     void selectionChanged();
     // The rows of the list's records, in its order.
     void showRows();
-    // A record of the rows changed: sorted again, its row redrawn.
+    // The rows shown again with the records of `keys` still selected (without a report: the
+    // single picker chose nothing new), then the buttons set for that selection.
+    void showRowsSelecting(const QStringList& keys);
+    // A record of the rows changed: sorted again, its row redrawn, the selection kept.
     void recordChanged(const QString& key);
-    // Shows the new record's row selected, once the list holds its own use of it.
     // A new record's row, whatever the search, in its place; the selection stays.
     void appendRow(ActorsPickerList::Row row);
 

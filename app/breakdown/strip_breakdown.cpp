@@ -114,6 +114,9 @@ void StripBreakdown::refreshDepartmentElements() {
         m_rows.push_back(row);
     }
 
+    // The strip's extras, one row per extra type. The actors booked as a type on a shoot day get
+    // no rows here (no list of the strip's fills booking rows), so there is no booking row with
+    // its edit, notify and delete buttons: the editor would answer its edit with nothing.
     StripBreakdownRow extrasHeader;
     extrasHeader.kind = Kind::ExtrasHeader;
     m_rows.push_back(extrasHeader);

@@ -117,8 +117,6 @@ void CallSheetExtrasViewController::setStripBoardDay(
             tellEditRefused();
             refreshExtras();
         });
-        connect(m_model.get(), &ExtrasRowsModel::rowsChangedByDrop, this,
-                &CallSheetExtrasViewController::refreshExtras);
         connect(m_model.get(), &ExtrasRowsModel::rowsMovedInPlace, this,
                 &CallSheetExtrasViewController::showRowsInPlace);
     }

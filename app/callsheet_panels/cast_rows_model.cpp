@@ -524,12 +524,6 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
         !data->hasText() || !draggedScheduledActors(data, &keys, &crewTexts)) {
         return false;
     }
-    // Only this day's cast rows link: another day's row would take this day's times over its own.
-    for (const QString& key : keys) {
-        if (m_rows->rowOfScheduledActor(key) < 0) {
-            return false;
-        }
-    }
     // Crew and lines of the pane below link to the actor's hair and make-up time.
     for (const QString& text : crewTexts) {
         if (!kestrin::crewDropOnActorIsAcceptable(*m_production,
@@ -537,7 +531,19 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
             return false;
         }
     }
-    return true;
+    // Only this day's cast rows link: another day's row would take this day's times over its own.
+    // Each dragged row is judged on its own: a drag of nothing but other days' rows is refused.
+    return keys.isEmpty() || !crewTexts.isEmpty() || !thisDaysScheduledActors(keys).isEmpty();
+}
+
+QStringList CastRowsModel::thisDaysScheduledActors(const QStringList& keys) const {
+    QStringList own;
+    for (const QString& key : keys) {
+        if (m_rows->rowOfScheduledActor(key) >= 0) {
+            own << key;
+        }
+    }
+    return own;
 }
 
 bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -557,6 +563,7 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
             kept = false;
         }
     }
+    keys = thisDaysScheduledActors(keys);
     if (keys.isEmpty()) {
         return kept;
     }

@@ -154,6 +154,8 @@ private:
     // Refreshes the rows of the day's actors whose times were stored.
     void timesStored(const QString& stripBoardDayUUID, const QStringList& keys);
     bool finish(int result);
+    // The keys among `keys` of this day's cast rows, in their order.
+    QStringList thisDaysScheduledActors(const QStringList& keys) const;
 
     kestrin::Production* m_production;
     CastRows* m_rows;

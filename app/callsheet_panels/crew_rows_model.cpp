@@ -199,6 +199,11 @@ void CrewRowsModel::callsStored(const QString& dayUUID, const QStringList& calls
             (crew.kind == Kind::Department &&
              departments.contains(crew.department->scheduledDepartmentUUID()));
         if (concerned) {
+            // A stored call replaces what was typed into the member's cell, whichever edit
+            // stored it.
+            if (crew.kind == Kind::Member) {
+                m_typedCallTimes.remove(keyOf(crew).uuid);
+            }
             resolve(row);
             Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
         }

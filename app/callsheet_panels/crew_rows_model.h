@@ -166,7 +166,7 @@ private:
     kestrin::RetainedRecords<kestrin::CallSheetCrewColorCode> m_colorCodes;
     PickListModel<kestrin::CallSheetCrewColorCode> m_colorCodeList;
     // A crew member's typed call time that reads as no time stays shown, unstored, until the
-    // call time is entered again or the rows are read again; by the member's key.
+    // member's call is stored (by any edit) or the rows are read again; by the member's key.
     QHash<QString, QString> m_typedCallTimes;
     TransportationRowEdits m_transportation;
     kestrin::ChangeConnections m_changes;

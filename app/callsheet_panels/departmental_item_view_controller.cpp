@@ -69,6 +69,9 @@ void DepartmentalItemViewController::buildView() {
     m_cmbItem->setEditable(true);
     m_cmbItem->setInsertPolicy(QComboBox::NoInsert);
     m_cmbItem->setModel(&m_equipmentList);
+    // A typed text names the entry of that title ignoring case, or none: completion would turn
+    // "Cr" into "Crane" and never ask to add it.
+    m_cmbItem->setCompleter(nullptr);
     m_tfItem = new QLineEdit(this);
     m_tfQuantity = new QLineEdit(this);
     NumberFieldLimit::watch(m_tfQuantity);
@@ -76,6 +79,7 @@ void DepartmentalItemViewController::buildView() {
     m_cmbReportPickup->setEditable(true);
     m_cmbReportPickup->setInsertPolicy(QComboBox::NoInsert);
     m_cmbReportPickup->setModel(&m_reportPickupList);
+    m_cmbReportPickup->setCompleter(nullptr);
     m_tfTime = new QLineEdit(this);
     m_cmdTime = new QPushButton(QStringLiteral("…"), this);
     m_cmdSave = new QPushButton(tr("Save"), this);
@@ -223,8 +227,15 @@ void DepartmentalItemViewController::selectTimeViewSelectedTimeForTextField(
 }
 
 void DepartmentalItemViewController::save() {
-    const int typed = m_equipmentList.indexOfText(m_cmbItem->currentText());
-    const int chosen = m_cmbItem->currentIndex() >= 0 ? m_cmbItem->currentIndex() : typed;
+    // The entry the box's text names: the chosen one while the text is its title (titles may
+    // repeat), else the first of that title ignoring case; a text typed over a chosen entry
+    // never stores that entry.
+    const QString text = m_cmbItem->currentText();
+    const int current = m_cmbItem->currentIndex();
+    const int chosen =
+        current >= 0 && m_cmbItem->itemText(current).compare(text, Qt::CaseInsensitive) == 0
+            ? current
+            : m_equipmentList.indexOfText(text);
     const auto equipment = m_equipmentList.recordForIndex(chosen);
     if (!equipment) {
         showAlert(kSelectItem, tr("Save Departmental Item"), tr("Please select the item."),

@@ -296,14 +296,24 @@ void ExtrasRows::removeNote(const QString& noteUUID) {
 }
 
 void ExtrasRows::moveExtraActor(int from, int to, const kestrin::ScheduledExtraTimePtr& group) {
-    if (from < 0 || from >= count() || to < 0 || to >= count() ||
-        m_rows[static_cast<size_t>(from)].kind != ExtrasRow::Kind::ExtraActor) {
-        return;
+    if (moveRow(from, to, ExtrasRow::Kind::ExtraActor)) {
+        m_rows[static_cast<size_t>(to)].group = group;
     }
-    ExtrasRow moved = m_rows[static_cast<size_t>(from)];
-    moved.group = group;
+}
+
+void ExtrasRows::moveNote(int from, int to) {
+    moveRow(from, to, ExtrasRow::Kind::Note);
+}
+
+bool ExtrasRows::moveRow(int from, int to, ExtrasRow::Kind kind) {
+    if (from < 0 || from >= count() || to < 0 || to >= count() ||
+        m_rows[static_cast<size_t>(from)].kind != kind) {
+        return false;
+    }
+    ExtrasRow moved = std::move(m_rows[static_cast<size_t>(from)]);
     m_rows.erase(m_rows.begin() + from);
-    m_rows.insert(m_rows.begin() + to, moved);
+    m_rows.insert(m_rows.begin() + to, std::move(moved));
+    return true;
 }
 
 const ExtrasRow* ExtrasRows::at(int row) const {

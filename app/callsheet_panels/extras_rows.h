@@ -94,6 +94,8 @@ public:
     void removeNote(const QString& noteUUID);
     // the extra actor's row taken out at `from` and put at `to`, in `group`.
     void moveExtraActor(int from, int to, const kestrin::ScheduledExtraTimePtr& group);
+    // the note's row taken out at `from` and put at `to`.
+    void moveNote(int from, int to);
 
     int count() const { return static_cast<int>(m_rows.size()); }
     const ExtrasRow* at(int row) const;
@@ -110,6 +112,8 @@ public:
     kestrin::RecordList<kestrin::Note> notesOf(const QString& scheduledExtraUUID) const;
 
 private:
+    // Moves the row at `from` to `to` when it is of that kind; false when nothing moved.
+    bool moveRow(int from, int to, ExtrasRow::Kind kind);
     void appendBlock(const kestrin::ScheduledExtraPtr& extra, const QString& participantUUID,
                      const kestrin::DayOutOfDaysStatuses& statuses);
 

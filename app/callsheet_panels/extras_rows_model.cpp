@@ -393,28 +393,25 @@ bool ExtrasRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
     }
     const QStringList texts = draggedTexts(data);
     QStringList extraActors;
-    kestrin::RecordList<kestrin::Note> notes;
-    int firstNoteRow = -1;
+    QString notesOfExtra;
     int movedNotes = 0;
     for (const QString& text : texts) {
         const QString kind = dragTextField(text, 0);
         if (kind == QLatin1String(kExtraActorDragKind)) {
             extraActors << dragTextField(text, 3);
         } else if (kind == QLatin1String(kNoteDragKind)) {
-            const ExtrasRow* dragged = m_rows->at(m_rows->rowOfNote(dragTextField(text, 1)));
+            const int from = m_rows->rowOfNote(dragTextField(text, 1));
+            const ExtrasRow* dragged = m_rows->at(from);
             if (!dragged || dragged->extra->scheduledExtraUUID() != dragTextField(text, 2)) {
                 continue;
             }
-            if (notes.empty()) {
-                notes = m_rows->notesOf(dragTextField(text, 2));
-                firstNoteRow = m_rows->rowOfNote(notes.front()->noteUUID());
-            }
-            const auto found = std::find(notes.begin(), notes.end(), dragged->note);
-            const int from = static_cast<int>(found - notes.begin());
-            moveListItem(notes, from, dragTargetIndex(from, row - firstNoteRow, movedNotes++));
+            // The note's row goes where it was dropped, the other rows staying as they stand.
+            const int to = dragTargetIndex(from, row, movedNotes++);
+            m_rows->moveNote(from, std::min(to, m_rows->count() - 1));
+            notesOfExtra = dragTextField(text, 2);
         }
     }
-    bool changed = false;
+    bool movedInPlace = false;
     if (!extraActors.isEmpty()) {
         const auto target = m_rows->groupAbove(row);
         if (finish(kestrin::moveExtraActorsToTimeGroup(*m_production, extraActors,
@@ -428,22 +425,25 @@ bool ExtrasRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
                                   target->scheduledExtraTimeUUID()) {
                     continue;
                 }
-                const int to = from >= row + k ? row + k : row - 1;
-                m_rows->moveExtraActor(from, std::min(to, m_rows->count() - 1), target);
+                m_rows->moveExtraActor(
+                    from, std::min(dragTargetIndex(from, row, k), m_rows->count() - 1), target);
             }
-            Q_EMIT rowsMovedInPlace();
+            movedInPlace = true;
         }
     }
-    if (!notes.empty()) {
-        changed = kestrin::reorderListEntries(*m_production, notes) || changed;
-        if (!changed) {
+    if (!notesOfExtra.isEmpty()) {
+        // The type's notes are numbered 1, 2, 3 ... in the order their rows now stand.
+        if (kestrin::reorderListEntries(*m_production, m_rows->notesOf(notesOfExtra))) {
+            movedInPlace = true;
+        } else {
             Q_EMIT writeRefused();
+            return false;
         }
     }
-    if (changed) {
-        Q_EMIT rowsChangedByDrop();
+    if (movedInPlace) {
+        Q_EMIT rowsMovedInPlace();
     }
-    // The rows are read again: the view removes nothing of its own.
+    // The rows are shown again as they stand: the view removes nothing of its own.
     return false;
 }
 

@@ -105,9 +105,7 @@ Q_SIGNALS:
     void totalDiffers(const QModelIndex& index, qint64 allocated, qint64 needed);
     // The file refused the write.
     void writeRefused();
-    // A drop changed the rows: they are to be read again.
-    void rowsChangedByDrop();
-    // A drop moved extra actors' rows in place: they are to be shown as they stand.
+    // A drop moved extra actors' or notes' rows in place: they are to be shown as they stand.
     void rowsMovedInPlace();
 
 private:

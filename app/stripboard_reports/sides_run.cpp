@@ -109,6 +109,8 @@ SidesRunResult SidesRun::oneOff(kestrin::Production& production, const SidesRunR
     }
     Group group{
         QString(), fullPage, {watermark}, {{QString(), kestrin::kSidesRecipientCrew, 1, {}}}};
+    // A file not written is not opened (the viewer would be asked for a file that does not
+    // exist) and its copy is not logged.
     if (produceGroup(production, request, path, group, result)) {
         result.crewMembers = 1;
         logCopies(production, request, group.entries, result);
@@ -175,6 +177,8 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
             continue;
         }
         const QString path = freeFilePath(folder, group->title, lastNumber);
+        // Only a written file is opened: asking the viewer for a file that does not exist opens
+        // nothing and reports no sides as though they were there.
         if (produceGroup(production, request, path, *group, result)) {
             logRows.insert(logRows.end(), group->entries.begin(), group->entries.end());
             if (written) {

@@ -79,6 +79,12 @@ protected:
             "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, DeletedFlag) "
             "VALUES ('m1', 'Pia', 'Virta', 0), ('m2', 'Sami', 'Koski', 0)");
     }
+    // Gives the first row's actor another last name and announces the change.
+    void renameFirstRow(const ActorsViewController& view, const QString& lastName) {
+        const auto actor = std::get<kestrin::ActorPtr>(view.list().rows().front());
+        actor->setLastName(lastName);
+        Q_EMIT file.production().changes<kestrin::ActorChanges>().actorChanged(actor->actorUUID());
+    }
     test::ProductionFile file;
     test::MasterFile master;
 };
@@ -126,6 +132,79 @@ TEST_F(ActorsWindow, AddShowsTheNewActorUnderASearchAndLeavesTheSelection) {
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(view.list().rowText(static_cast<size_t>(selected.front().row())),
               QStringLiteral("Smith, Anna"));
+}
+
+// Add keeps every selected row selected and sets the buttons for them: Delete for one actor not
+// in use in the production list, Save for the rows being picked in the multiple picker.
+TEST_F(ActorsWindow, AddKeepsTheSelectedRowsAndTheButtonsTheyShow) {
+    const struct {
+        ActorsListUse use;
+        QStringList selected;
+        bool deleteShown;
+        bool saveShown;
+    } cases[] = {
+        {ActorsListUse::ProductionActors, {QStringLiteral("a3")}, true, false},
+        {ActorsListUse::PickBackgroundActors,
+         {QStringLiteral("b1"), QStringLiteral("m1")},
+         false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.use));
+        ActorsViewController view(&file.production(), &master.masterData(), c.use);
+        view.setActorOpener([](const kestrin::ActorPtr&, const QStringList&, bool) {});
+        view.show();
+        const auto keyAt = [&view](int row) {
+            return std::visit([](const auto& record) { return record->key(); },
+                              view.list().rows().at(static_cast<size_t>(row)));
+        };
+        auto* selection = view.tvActors()->selectionModel();
+        for (int row = 0; row < static_cast<int>(view.list().rows().size()); ++row) {
+            if (c.selected.contains(keyAt(row))) {
+                selection->select(view.tvActors()->model()->index(row, 0),
+                                  QItemSelectionModel::Select);
+            }
+        }
+        ASSERT_EQ(!view.cmdDelete()->isHidden(), c.deleteShown);
+        ASSERT_EQ(!view.cmdSaveMultiSelect()->isHidden(), c.saveShown);
+        const size_t before = view.list().rows().size();
+        view.cmdAdd()->click();
+        ASSERT_EQ(view.list().rows().size(), before + 1);
+        QStringList kept;
+        for (const QModelIndex& index : selection->selectedRows()) {
+            kept << keyAt(index.row());
+        }
+        kept.sort();
+        EXPECT_EQ(kept, c.selected);
+        EXPECT_EQ(!view.cmdDelete()->isHidden(), c.deleteShown);
+        EXPECT_EQ(!view.cmdSaveMultiSelect()->isHidden(), c.saveShown);
+        test::saveScreenshot(&view, c.saveShown ? QStringLiteral("actors/actors_picker_after_add")
+                                                : QStringLiteral("actors/actors_list_after_add"));
+    }
+}
+
+// A changed actor's notice sorts the rows again and keeps the rows being picked: Save still
+// reports them.
+TEST_F(ActorsWindow, AChangedActorKeepsTheRowsBeingPicked) {
+    ActorsViewController view(file.production(), &master.masterData(), 2);
+    RecordingPicker picker;
+    view.setDelegate(&picker);
+    view.show();
+    view.cmdUnlock()->click();
+    ASSERT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Ahonen, Ulla"), QStringLiteral("Koski, Sami (saved)"),
+                           QStringLiteral("Virta, Pia")}));
+    auto* selection = view.tvActors()->selectionModel();
+    selection->select(view.tvActors()->model()->index(0, 0), QItemSelectionModel::Select);
+    selection->select(view.tvActors()->model()->index(1, 0), QItemSelectionModel::Select);
+    renameFirstRow(view, QStringLiteral("Wallin"));
+    ASSERT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Koski, Sami (saved)"), QStringLiteral("Virta, Pia"),
+                           QStringLiteral("Wallin, Ulla")}));
+    EXPECT_EQ(selection->selectedRows().size(), 2);
+    ASSERT_FALSE(view.cmdSaveMultiSelect()->isHidden());
+    view.cmdSaveMultiSelect()->click();
+    EXPECT_EQ(picker.chosen, (QStringList{QStringLiteral("m2"), QStringLiteral("b1")}));
 }
 
 // The lock shows the open padlock while saved actors are listed and the closed one while they
@@ -299,9 +378,7 @@ TEST_F(ActorsWindow, SavedActorsAreAddedAndDeletedInTheMasterFile) {
 TEST_F(ActorsWindow, RowsFollowAChangedActor) {
     ActorsViewController view(&file.production(), &master.masterData(),
                               ActorsListUse::ProductionActors);
-    const auto first = std::get<kestrin::ActorPtr>(view.list().rows().front());
-    first->setLastName(QStringLiteral("Wallin"));
-    Q_EMIT file.production().changes<kestrin::ActorChanges>().actorChanged(first->actorUUID());
+    renameFirstRow(view, QStringLiteral("Wallin"));
     EXPECT_EQ(shownNames(view),
               (QStringList{QStringLiteral("smeds, Olli"), QStringLiteral("Smith, Anna"),
                            QStringLiteral("Wallin, Eeva")}));

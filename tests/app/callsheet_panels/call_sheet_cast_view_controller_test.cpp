@@ -295,6 +295,7 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
     CastPaneFixture cast;
     cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
     cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    cast.addCast(QStringLiteral("c"), QStringLiteral("3"));
     cast.fill("a", [](kestrin::ScheduledActor& a) {
         a.setReadyTime(QStringLiteral("07:00:00"));
         a.setHairMakeupTime(QStringLiteral("06:00:00"));
@@ -358,6 +359,18 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
                         cast.cell("a", CastRowsModel::NameColumn));
     EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
     EXPECT_FALSE(cast.pane.alert());
+    // Dragged with a row of this day, each is taken on its own: this day's row links, the other
+    // day's row stays as it was.
+    const auto mixed = dragged("ScheduledActor:elsewhere\nScheduledActor:c");
+    EXPECT_TRUE(model->canDropMimeData(mixed.get(), Qt::CopyAction, -1, -1,
+                                       cast.cell("a", CastRowsModel::NameColumn)));
+    EXPECT_TRUE(model->dropMimeData(mixed.get(), Qt::CopyAction, -1, -1,
+                                    cast.cell("a", CastRowsModel::NameColumn)));
+    EXPECT_EQ(cast.stored("c")->readyTimeType(), 4);
+    EXPECT_EQ(cast.stored("c")->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
+    EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
+    EXPECT_FALSE(cast.pane.alert());
+    test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane_mixed_drop"));
 }
 
 TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) {

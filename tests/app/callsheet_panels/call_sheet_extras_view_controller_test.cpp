@@ -465,6 +465,52 @@ TEST(CallSheetExtrasPane, ANoteDragsWithinItsTypeAndTheTypesNotesAreRenumbered) 
     EXPECT_EQ(rows.rowOfNote("n3"), top);
 }
 
+// A dropped note's row moves in place and the type's notes are renumbered in row order; the rows
+// are not read again, so an actor row left in place by a removed group stays where it stood.
+TEST(CallSheetExtrasPane, ANoteDropMovesOnlyTheNoteRow) {
+    test::LocaleGuard english("en_US");
+    ExtrasPaneFixture extras;
+    extras.addNote("n1", "x", 1, "one");
+    extras.addNote("n2", "x", 2, "two");
+    extras.addNote("n3", "x", 3, "three");
+    extras.show();
+    ExtrasRows& rows = *extras.pane.rows();
+    extras.clickButton(rows.rowOfGroup("g2"), ExtrasRowsModel::RemoveColumn,
+                       ExtrasRowDelegate::kRemoveTimeGroupButton);
+    extras.pane.alert()->button(1)->click();
+    const int crowd = rows.rowOfHeader("x");
+    const QString seven = "G:" + CallSheetTimeField::shownTime("07:00:00");
+    const QStringList actorsInPlace{seven, "A:Pat Amy", "A:Pat Zed", "A:Pat Bob"};
+    ASSERT_EQ(extras.shownRows().mid(crowd + 5, 4), actorsInPlace);
+    const auto stored = [&] {
+        return extras.file().queryText(
+            "SELECT group_concat(NoteUUID || SortOrder, ',') FROM (SELECT * FROM tblNote WHERE "
+            "EntityUUID = 'x' ORDER BY SortOrder)");
+    };
+    const struct {
+        const char* note;
+        const char* onto;  // dropped between this note and the row above it, or below it
+        bool below;
+        QStringList shown;
+        const char* stored;
+    } drops[] = {
+        {"n3", "n1", false, {"N:three", "N:one", "N:two"}, "n31,n12,n23"},
+        {"n3", "n2", true, {"N:one", "N:two", "N:three"}, "n11,n22,n33"},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.note);
+        const auto drag = extras.dragOf(rows.rowOfNote(QLatin1String(drop.note)));
+        const int row = rows.rowOfNote(QLatin1String(drop.onto)) + (drop.below ? 1 : 0);
+        ASSERT_TRUE(
+            extras.model()->canDropMimeData(drag.get(), Qt::MoveAction, row, 0, QModelIndex()));
+        extras.model()->dropMimeData(drag.get(), Qt::MoveAction, row, 0, QModelIndex());
+        EXPECT_EQ(extras.shownRows().mid(crowd + 2, 3), drop.shown);
+        EXPECT_EQ(stored(), QLatin1String(drop.stored));
+        EXPECT_EQ(extras.shownRows().mid(crowd + 5, 4), actorsInPlace);
+    }
+    test::saveScreenshot(&extras.pane, QStringLiteral("callsheet_panels/extras_pane_note_dropped"));
+}
+
 TEST(CallSheetExtrasPane, OnlyOwnersDragAndOnlyManagersSeeTheButtonsButAddNote) {
     struct Case {
         bool owner;

@@ -256,6 +256,58 @@ TEST(CallSheetCrewPane, EditsThroughTheTableReachTheFileAndTheRowsThatFollow) {
     EXPECT_EQ(crew.text(ann, CrewRowsModel::SecondMinutesColumn), "-30");
 }
 
+// A text typed into a member's own call time that is no time stays in the cell only until the
+// member's call is stored again by another edit; the cell then shows the call the file holds.
+TEST(CallSheetCrewPane, ATypedCallTimeThatIsNoTimeGivesWayToTheNextStoredCall) {
+    const struct {
+        const char* edit;
+        int callType;  // -1: Ann is dropped on Ben instead
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"crew call plus minutes", 2, "06:45:00", nullptr},
+        // On call hides the call time; the stored one stays.
+        {"on call", 1, "05:10:00", ""},
+        {"linked to Ben", -1, "07:15:00", nullptr},
+    };
+    for (const auto& edit : cases) {
+        SCOPED_TRACE(edit.edit);
+        CrewPane crew;
+        crew.show();
+        CrewRowsModel* model = crew.pane.model();
+        const int ann = crew.rowOf(crew.annIn);
+        const int ben = crew.rowOf(crew.benIn);
+        // Ben follows his department at crew call plus 30.
+        ASSERT_TRUE(
+            model->setData(model->index(0, CrewRowsModel::CallTypeColumn), 2, Qt::EditRole));
+        ASSERT_TRUE(
+            model->setData(model->index(0, CrewRowsModel::MinutesColumn), "30", Qt::EditRole));
+        ASSERT_TRUE(
+            model->setData(model->index(ann, CrewRowsModel::CallTypeColumn), 4, Qt::EditRole));
+        ASSERT_TRUE(
+            model->setData(model->index(ann, CrewRowsModel::CallColumn), "05:10", Qt::EditRole));
+        EXPECT_FALSE(
+            model->setData(model->index(ann, CrewRowsModel::CallColumn), "soon", Qt::EditRole));
+        ASSERT_EQ(crew.text(ann, CrewRowsModel::CallColumn), "soon");
+        if (edit.callType >= 0) {
+            ASSERT_TRUE(model->setData(model->index(ann, CrewRowsModel::CallTypeColumn),
+                                       edit.callType, Qt::EditRole));
+        } else {
+            const std::unique_ptr<QMimeData> annDrag(model->mimeData({model->index(ann, 0)}));
+            ASSERT_TRUE(model->dropMimeData(annDrag.get(), Qt::CopyAction, -1, -1,
+                                            model->index(ben, CrewRowsModel::NameColumn)));
+        }
+        EXPECT_EQ(crew.call(crew.annCall)->callTime(), edit.stored);
+        EXPECT_EQ(crew.text(ann, CrewRowsModel::CallColumn),
+                  edit.shown ? QString::fromLatin1(edit.shown)
+                             : CallSheetTimeField::shownTime(edit.stored));
+        if (edit.callType == 2) {
+            test::saveScreenshot(&crew.pane,
+                                 QStringLiteral("callsheet_panels/crew_pane_typed_call_given_way"));
+        }
+    }
+}
+
 TEST(CallSheetCrewPane, TheTimeAlertStandsBesideTheCellTypedInto) {
     CrewPane crew;
     const QString annCar = crew.addTransportation(crew.annIn, "PU - Ann Archer");

@@ -1,7 +1,7 @@
 // A shoot day's cast times on real files: the chain from a call down to report or pick-up, a
-// night shoot's chain across midnight, nothing derived from a missing time, a change carried down
-// the cast list to the actors below that held the old value, and the cast following the day's
-// calls and rehearsal time.
+// night shoot's chain across midnight, nothing derived from a missing time or from the ready time
+// of an actor with none, a change carried down the cast list to the actors below that held the old
+// value, and the cast following the day's calls and rehearsal time.
 
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
@@ -165,6 +165,27 @@ TEST(CastTimeEdits, NothingIsDerivedFromAMissingTime) {
                   CastTimeEdit::Stored);
         expectChain(*cast.stored("a"), {});
     }
+}
+
+// With no ready time (code 3, shown "N/A") the ready and travel times the row still holds count
+// for nothing: the earliest time is the hair and make-up time, so the arrival is worked out from
+// it, not from a ready time the sheet does not show.
+TEST(CastTimeEdits, WithNoReadyTimeTheHiddenReadyAndTravelTimesSetNoArrival) {
+    CastDay cast;
+    cast.fill("a", [](ScheduledActor& a) {
+        a.setReadyTimeType(kReadyTimeNone);
+        a.setReadyTime(QStringLiteral("05:00:00"));
+        a.setTravelToSetTime(QStringLiteral("04:30:00"));
+        a.setHairMakeupTime(QStringLiteral("06:00:00"));
+    });
+    ASSERT_EQ(enterCastTime(cast.production(), QStringLiteral("a"),
+                            {ActorTimeField::ArrivalMinutes, {}, 15}),
+              CastTimeEdit::Stored);
+    const auto a = cast.stored("a");
+    EXPECT_EQ(a->arrivalTime(), QStringLiteral("05:45:00"));
+    // The hidden times stay stored.
+    EXPECT_EQ(a->readyTime(), QStringLiteral("05:00:00"));
+    EXPECT_EQ(a->travelToSetTime(), QStringLiteral("04:30:00"));
 }
 
 TEST(CastTimeEdits, AChangeReachesOnlyTheActorsBelowThatHeldTheOldValue) {

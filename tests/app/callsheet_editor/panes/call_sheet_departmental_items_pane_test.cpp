@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -76,6 +77,20 @@ struct ItemsFixture {
     test::ProductionFile file;
     test::PaneTestHost host;
     CallSheetDepartmentalItemsPane pane;
+};
+
+// The editor of the pane's second row (a1, "Crane") on a fresh file.
+struct ItemEditorFixture {
+    ItemEditorFixture()
+        : item([this] {
+              f.host.show(f.pane);
+              return f.pane.rows()->itemAt(1);
+          }()),
+          editor(f.file.production(), item) {}
+    ~ItemEditorFixture() { f.pane.cleanHouse(); }
+    ItemsFixture f;
+    kestrin::ScheduledDepartmentItemPtr item;
+    DepartmentalItemViewController editor;
 };
 
 TEST(CallSheetDepartmentalItemsPane, ShowsEachDepartmentThenItsItemsInOrder) {
@@ -232,15 +247,12 @@ TEST(DepartmentalItemViewController, ATypedPlaceIsTheFirstOfItsTitleIgnoringCase
     } cases[] = {{"BASE", "base"}, {"Base", "base"}, {"Hotel", ""}, {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        ItemsFixture f;
-        f.host.show(f.pane);
-        const auto item = f.pane.rows()->itemAt(1);
-        DepartmentalItemViewController editor(f.file.production(), item);
+        ItemEditorFixture opened;
+        DepartmentalItemViewController& editor = opened.editor;
         ASSERT_TRUE(editor.cmbReportPickup()->isEditable());
         editor.cmbReportPickup()->setEditText(QLatin1String(c.typed));
         editor.save();
-        EXPECT_EQ(item->reportPickupUUID(), QLatin1String(c.stored));
-        f.pane.cleanHouse();
+        EXPECT_EQ(opened.item->reportPickupUUID(), QLatin1String(c.stored));
     }
 }
 
@@ -264,6 +276,56 @@ TEST(DepartmentalItemViewController, NewEquipmentIsAddedOnYesAndStaysAfterCancel
               1);
     EXPECT_EQ(f.pane.rows()->itemAt(1)->specialEquipmentUUID(), QStringLiteral("crane"));
     f.pane.cleanHouse();
+}
+
+// Keys typed into the two boxes stay as typed: a text names the entry of that title ignoring case,
+// else none (the item box then asks to add it, the place box stores no place).
+TEST(DepartmentalItemViewController, KeysTypedIntoTheBoxesAreNotCompletedToAnEntry) {
+    const struct {
+        const char* item;
+        const char* place;
+        bool asksToAdd;
+        const char* storedItem;  // nullptr: not saved
+        const char* storedPlace;
+    } cases[] = {
+        {"Cr", "", true, nullptr, ""},
+        {"dolly", "b", false, "dolly", ""},
+        {"CRANE", "bASE", false, "crane", "base"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ItemEditorFixture opened;
+        DepartmentalItemViewController& editor = opened.editor;
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QLineEdit* itemField = editor.cmbItem()->lineEdit();
+        QLineEdit* placeField = editor.cmbReportPickup()->lineEdit();
+        // Typed as a user does, into the focused field.
+        itemField->setFocus();
+        itemField->selectAll();
+        QTest::keyClicks(itemField, QLatin1String(c.item));
+        QTest::keyClick(itemField, Qt::Key_Return);
+        EXPECT_EQ(editor.cmbItem()->currentText(), QLatin1String(c.item));
+        const auto* asked =
+            editor.popover() ? qobject_cast<AlertViewController*>(editor.popover()->contentWidget())
+                             : nullptr;
+        EXPECT_EQ(asked && asked->alertName() == QStringLiteral("newSpecialEquipment"),
+                  c.asksToAdd);
+        if (!c.storedItem) {
+            continue;
+        }
+        placeField->setFocus();
+        QTest::keyClicks(placeField, QLatin1String(c.place));
+        EXPECT_EQ(editor.cmbReportPickup()->currentText(), QLatin1String(c.place));
+        if (QLatin1String(c.place) == QLatin1String("b")) {
+            test::saveScreenshot(&editor,
+                                 QStringLiteral("callsheet_editor/departmental_item_typed_keys"));
+        }
+        editor.save();
+        EXPECT_EQ(opened.item->specialEquipmentUUID(), QLatin1String(c.storedItem));
+        EXPECT_EQ(opened.item->reportPickupUUID(), QLatin1String(c.storedPlace));
+    }
 }
 
 TEST(CallSheetDepartmentalItemsPane, TheDeleteAnswerActsOnTheItemItAskedAbout) {
