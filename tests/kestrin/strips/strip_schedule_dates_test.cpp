@@ -14,6 +14,7 @@
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_crew_names.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "support/files/strips_fixture.h"
 
