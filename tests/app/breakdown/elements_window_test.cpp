@@ -10,6 +10,7 @@
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
 #include "app/characters/character_window.h"
+#include "app/common/character_strip_row_text.h"
 #include "app/common/elements_window_route.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/document.h"
@@ -190,8 +191,8 @@ TEST(ElementsWindowTest, ATitleOrDescriptionThatCouldNotBeSavedSaysSoAndShowsThe
 // the strip's fill.
 TEST(ElementsWindowTest, AStripRowCaptionsItsDateAndPaintsItsButtonsOnTheStripsFill) {
     using Delegate = ElementStripRowDelegate;
-    EXPECT_EQ(Delegate::scheduledText(QStringLiteral("3/4/25")), "Scheduled: 3/4/25");
-    EXPECT_EQ(Delegate::scheduledText(QString()), "Scheduled:");
+    EXPECT_EQ(CharacterStripRowText::scheduledText(QStringLiteral("3/4/25")), "Scheduled: 3/4/25");
+    EXPECT_EQ(CharacterStripRowText::scheduledText(QString()), "Scheduled:");
     const QColor fill(220, 40, 40);
     QStandardItemModel model;
     auto* item = new QStandardItem(QStringLiteral("Rig lights"));
