@@ -320,9 +320,15 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     painter->setPen(option.palette.buttonText().color());
     const QRect band = buttonBand(option.rect, row);
+    // A strip row's buttons stand on the strip's fill.
+    const bool onFill = row.kind == CastingKind::Strip && row.fill.isValid();
     for (size_t at = 0; at < buttons.size(); ++at) {
-        paintRowButton(painter, option, rowButtonRect(band, static_cast<int>(at), 52),
-                       Tr::tr(buttons[at].caption));
+        const QRect button = rowButtonRect(band, static_cast<int>(at), 52);
+        if (onFill) {
+            paintRowButton(painter, option, button, Tr::tr(buttons[at].caption), row.fill);
+        } else {
+            paintRowButton(painter, option, button, Tr::tr(buttons[at].caption));
+        }
     }
     painter->restore();
 }

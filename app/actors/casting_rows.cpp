@@ -111,40 +111,17 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
     return counted;
 }
 
-// A strip's colours on the stripboard, worked out for a row: the table's for a scene strip's pair,
-// the kind's defaults for a strip that follows them, else its own. A banner that follows the
-// defaults takes the banner defaults, as the board draws it, not the other non-scene strips'.
-// The shared strip is not changed.
+// A strip's colours worked out for a row, as ScheduleColors::actorStripScheme gives a strip
+// record's: the table's for a scene strip's pair, the non-scene defaults for any other strip (a
+// banner too) that follows them, else its own.
 ColorScheme rowColors(kestrin::Production& production, const kestrin::ExtrasCastStrip& strip) {
     if (strip.stripType == kestrin::kSceneStrip) {
         return ScheduleColors::sceneStripScheme(production, strip.intExtUUID, strip.dayNightUUID);
     }
     if (strip.usingDefaultColorsFlag == 1) {
-        return ScheduleColors::settingScheme(production, strip.stripType == kestrin::kBannerStrip
-                                                             ? ScheduleColors::Set::Banner
-                                                             : ScheduleColors::Set::NonScene);
+        return ScheduleColors::settingScheme(production, ScheduleColors::Set::NonScene);
     }
     return ScheduleColors::componentsScheme(strip.fill, strip.border, strip.text);
-}
-
-// What rowColors reads of a strip record.
-kestrin::ExtrasCastStrip colorsOf(const kestrin::Strip& strip) {
-    kestrin::ExtrasCastStrip read;
-    read.stripType = strip.stripType();
-    read.intExtUUID = strip.intExtUUID();
-    read.dayNightUUID = strip.dayNightUUID();
-    read.usingDefaultColorsFlag = strip.usingDefaultColorsFlag();
-    read.fill = {strip.stripColorRed(), strip.stripColorGreen(), strip.stripColorBlue(),
-                 strip.stripColorAlpha()};
-    read.border = {strip.borderColorRed(), strip.borderColorGreen(), strip.borderColorBlue(),
-                   strip.borderColorAlpha()};
-    read.text = {strip.textColorRed(), strip.textColorGreen(), strip.textColorBlue(),
-                 strip.textColorAlpha()};
-    return read;
-}
-
-ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
-    return rowColors(production, colorsOf(strip));
 }
 
 CastingStripLine lineOf(const QString& title, const ColorScheme& scheme) {
@@ -248,7 +225,7 @@ CastingRow CastingRows::extraTypeStripRow(kestrin::Production& production,
                     : Tr::tr("%1 - %2").arg(strip->title(), strip->description());
     row.scheduled = CharacterStripRowText::dateText(
         kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
-    setScheme(row, rowColors(production, *strip));
+    setScheme(row, ScheduleColors::actorStripScheme(production, *strip));
     return row;
 }
 
@@ -362,7 +339,7 @@ CastingStripLine CastingRows::stripLine(kestrin::Production& production,
                                         const kestrin::StripBoardDayStrip& placement) {
     const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, placement.stripUUID());
     return strip ? lineOf(CharacterStripRowText::stripTitle(production, *strip),
-                          rowColors(production, *strip))
+                          ScheduleColors::actorStripScheme(production, *strip))
                  : CastingStripLine();
 }
 

@@ -3,6 +3,7 @@
 #include "app/breakdown/element_strip_row_delegate.h"
 
 #include "app/breakdown/tr.h"
+#include "app/common/character_strip_row_text.h"
 #include "app/notes_views/row_buttons.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,6 @@ QString ElementStripRowDelegate::buttonAt(const QModelIndex& index, const QRect&
         return kOpen;
     }
     return rowButtonRect(rect, 1, kButtonWidth).contains(point) ? kRemove : QString();
-}
-
-QString ElementStripRowDelegate::scheduledText(const QString& date) {
-    const QString caption = breakdown::Tr::tr("Scheduled:");
-    return date.isEmpty() ? caption : caption + u' ' + date;
 }
 
 QSize ElementStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -54,7 +50,7 @@ void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QRect text(rect.left() + 6, rect.top() + 3, remove.left() - rect.left() - 12,
                      rect.height() - 6);
     // The date's caption and the date, in the text colour as the title and notes.
-    const QString date = scheduledText(index.data(DateRole).toString());
+    const QString date = CharacterStripRowText::scheduledText(index.data(DateRole).toString());
     const int dateWidth = option.fontMetrics.horizontalAdvance(date) + 8;
     painter->setPen(index.data(TextRole).value<QColor>());
     QFont font = option.font;

@@ -33,8 +33,6 @@ public:
 
     // "Open" or "Remove" over a strip row's buttons, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& rect, const QPoint& point);
-    // The scheduled date as the row shows it, after its caption ("Scheduled:" alone for none).
-    static QString scheduledText(const QString& date);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

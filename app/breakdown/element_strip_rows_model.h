@@ -40,11 +40,13 @@ ElementStripRowLook elementStripRowLook(ElementStripRowColors& colors,
                                         bool byStripDepartment);
 
 // What a row is made from: a group's title, or a strip with the element's notes there; neither on
-// a row whose strip is gone.
+// a row whose strip is gone. A departments-tab row of a strip changed since it was filled is made
+// from the strip alone, as the strips tab's rows are.
 struct ElementStripRowSource {
     kestrin::ScheduledElementStripPtr strip;
     QString text;  // the group's title, or the notes
     bool group = false;
+    bool byStrip = false;
 
     bool operator==(const ElementStripRowSource&) const = default;
 };

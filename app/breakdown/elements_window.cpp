@@ -118,17 +118,17 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
         m_departmentsTab->forgetLooks();
         m_stripsTab->forgetLooks();
         if (m_list.editingElement()) {
-            // The tabs hold their strips' values: a changed strip is read again, each row in its
-            // own tab's form. Refilled in the strips tab's form, a departments tab row would lose
-            // its booking notes and department title for the strip's description, a plainly
-            // wrong row.
+            // The tabs hold their strips' values: a changed strip is read again.
             const kestrin::ReadSnapshot reading(m_production.database());
             m_list.refreshTabs();
             fillDetails();
         }
     };
     connect(&m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripChanged,
-            this, stripsChanged);
+            this, [this, stripsChanged](const QString& stripUUID) {
+                m_changedStrips.insert(stripUUID);
+                stripsChanged();
+            });
     connect(&m_production.changes<kestrin::DepartmentChanges>(),
             &kestrin::DepartmentChanges::departmentNameChanged, this, stripsChanged);
     connect(&m_production.changes<kestrin::StripStyleChanges>(),
@@ -259,6 +259,7 @@ void ElementsWindow::elementSelected(int row) {
     // The element's tabs and every row's texts, read under one lock.
     const kestrin::ReadSnapshot reading(m_production.database());
     m_list.selectElement(m_list.rows()[static_cast<size_t>(row)].element);
+    m_changedStrips.clear();
     fillDetails();
 }
 
@@ -296,8 +297,11 @@ void ElementsWindow::fillDetails() {
     for (const auto& row : m_list.departmentTab()) {
         if (!row.stripDepartment) {
             byDepartment.push_back({nullptr, row.department->title(), true});
+        } else if (const auto& strip = row.stripDepartment->strip;
+                   strip && m_changedStrips.contains(strip->values.stripUUID)) {
+            byDepartment.push_back({strip, QString(), false, true});
         } else {
-            byDepartment.push_back({row.stripDepartment->strip, row.stripDepartment->notes, false});
+            byDepartment.push_back({strip, row.stripDepartment->notes, false});
         }
     }
     m_departmentsTab->setRows(std::move(byDepartment), [&](const ElementStripRowSource& source) {
@@ -306,6 +310,10 @@ void ElementsWindow::fillDetails() {
         }
         if (!source.strip) {
             return ElementStripRowLook();
+        }
+        if (source.byStrip) {
+            return elementStripRowLook(colors, source.strip->values, QString(),
+                                       elementStripRowDate(source.strip->dateText, false), false);
         }
         return elementStripRowLook(colors, source.strip->values, source.text,
                                    localizedDate(source.strip->dateText), true);

@@ -14,6 +14,7 @@
 #include "app/shell/routed_window.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -124,6 +125,10 @@ private:
     QListView* m_tvDefaultDepartments = nullptr;
     ShownAlert m_shownAlert;
     QString m_pendingElement;
+    // The strips changed since the element was picked: their departments-tab rows show the strip
+    // as the strips tab does (its title, its description, its date as stored) until the element
+    // is picked again.
+    QSet<QString> m_changedStrips;
     bool m_filling = false;
 };
 

@@ -485,7 +485,7 @@ void CharacterWindow::refreshLists() {
             // The strip's colours on the stripboard.
             if (const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
                     m_production, placement->stripUUID())) {
-                boxInStripColors(*item, ScheduleColors::rowScheme(m_production, *strip));
+                boxInStripColors(*item, ScheduleColors::actorStripScheme(m_production, *strip));
             }
         }
     }

@@ -29,6 +29,11 @@ QString CharacterStripRowText::dateText(const QString& stored) {
     return kestrin::localizedShortDateStringForDays(1, stored);
 }
 
+QString CharacterStripRowText::scheduledText(const QString& date) {
+    const QString caption = common::Tr::tr("Scheduled:");
+    return date.isEmpty() ? caption : caption + u' ' + date;
+}
+
 QString CharacterStripRowText::actorStripTitle(const QString& title, qint64 sceneCount,
                                                const QString& sceneHeadingShort) {
     if (sceneCount == 1) {
@@ -39,10 +44,7 @@ QString CharacterStripRowText::actorStripTitle(const QString& title, qint64 scen
 }
 
 QString CharacterStripRowText::rowText() const {
-    QString line = title;
-    if (!scheduledDate.isEmpty()) {
-        line += QStringLiteral("   ") + common::Tr::tr("Scheduled: %1").arg(scheduledDate);
-    }
+    QString line = title + QStringLiteral("   ") + scheduledText(scheduledDate);
     if (!notes.isEmpty()) {
         line += QLatin1Char('\n') + notes;
     }

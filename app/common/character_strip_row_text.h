@@ -29,9 +29,10 @@ struct CharacterStripRowText {
     // A strip by itself: its title, and its date over the approved boards; no notes.
     static CharacterStripRowText forStrip(kestrin::Production& production,
                                           const kestrin::Strip& strip);
-    // The row as one text: the title and "Scheduled: <date>" when it has one, the notes under
-    // them.
+    // The row as one text: the title and the date after its caption, the notes under them.
     QString rowText() const;
+    // The date after its caption: "Scheduled: <date>", the caption alone for no date.
+    static QString scheduledText(const QString& date);
     // The title of an actor's strip row and of the strip picker's: " - <heading>" after the
     // title for one scene, " - <heading> *" for more, nothing for none.
     static QString actorStripTitle(const QString& title, qint64 sceneCount,

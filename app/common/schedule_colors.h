@@ -54,10 +54,11 @@ public:
     // The colours of a strip's row by its type: a scene strip's pair from the table; a banner or
     // non-scene strip its own, after taking its kind's defaults when it follows them.
     static ColorScheme rowScheme(kestrin::Production& production, kestrin::Strip& strip);
-    // The colours of a strip in an actor's strip list and in the rows drawn as its rows (deleted
-    // strips picked for recovery): a scene strip's pair from the table; any other strip, a
-    // banner too, its own, or the non-scene defaults when it follows them. The strip is not
-    // changed: defaults copied into it would be stored by its next save.
+    // The colours of a strip in an actor's, a character's and a set's strip lists and in the rows
+    // drawn as its rows (deleted strips picked for recovery): a scene strip's pair from the
+    // table; any other strip, a banner too, its own, or the non-scene defaults when it follows
+    // them. The strip is not changed: defaults copied into the shared record would be stored by
+    // its next save for any other change, over the colours the user gave it.
     static ColorScheme actorStripScheme(kestrin::Production& production,
                                         const kestrin::Strip& strip);
     // Stores a picked colour into one of the strip's three colours.

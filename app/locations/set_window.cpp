@@ -158,7 +158,7 @@ void SetWindow::fill() {
             auto* item = new QListWidgetItem(
                 CharacterStripRowText::forStrip(m_production, *strip).rowText(), m_strips);
             item->setData(kStripRowRole, QString::number(m_strips->count() - 1));
-            boxInStripColors(*item, ScheduleColors::rowScheme(m_production, *strip));
+            boxInStripColors(*item, ScheduleColors::actorStripScheme(m_production, *strip));
         }
         refreshElements();
         m_notesPane->setEntityUUID(key);

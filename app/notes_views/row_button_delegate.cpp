@@ -3,6 +3,7 @@
 #include "app/notes_views/row_buttons.h"
 
 #include <QAbstractItemView>
+#include <QBrush>
 #include <QListWidgetItem>
 #include <QPainter>
 
@@ -41,7 +42,14 @@ void RowButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
         painter->restore();
     }
-    if (m_keyRole < 0 || !index.data(m_keyRole).toString().isEmpty()) {
+    if (m_keyRole >= 0 && index.data(m_keyRole).toString().isEmpty()) {
+        return;
+    }
+    // A boxed row's button stands on the row's fill.
+    if (border.isValid()) {
+        paintRowButton(painter, option, buttonRect(option.rect), m_caption,
+                       index.data(Qt::BackgroundRole).value<QBrush>().color());
+    } else {
         paintRowButton(painter, option, buttonRect(option.rect), m_caption);
     }
 }

@@ -1,6 +1,7 @@
 // Paints a row (or a table's cell) as usual with one button of its own at the right edge, such as
 // a calendar row's "Edit" or a scene row's "Open"; the view's RowButtonClicks report the clicks.
-// A row given a strip's colours (boxInStripColors) is boxed in them: fill, 2-point border, text.
+// A row given a strip's colours (boxInStripColors) is boxed in them: fill, 2-point border, text,
+// and its button stands on the fill.
 
 #pragma once
 

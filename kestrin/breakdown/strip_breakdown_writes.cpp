@@ -145,8 +145,10 @@ bool copyStripBreakdown(Production& production, const Strip& target, const Strip
             if (!work.insert(section)) {
                 return false;
             }
-            // A second source of the department adds to this section: a second section of one
-            // department would split its elements on the strip into two lists of one name.
+            // A second source of the department adds to this section. Two sections of one
+            // department store wrong rows: the writes that find a strip's section of a department
+            // take one of them, so adding an element held in the other books it twice, and
+            // removing a character's or set's element leaves its booking there.
             sections.push_back(section);
         }
         for (const auto& row : rows.list()) {

@@ -62,6 +62,11 @@ CallSheetCleanOut cleanOutCallSheetDataForStripBoardDayUUID(Production& producti
     CallSheetCleanOut removed;
     bool written = true;
     const QString group = stringWithUUID();
+    // All or nothing, where a run that went on past a refused delete would corrupt the file: a
+    // department goes before its items, a crew call before its memberships and an additional-crew
+    // line before its notes, so a refused child would stay live under a deleted parent, and no
+    // later run finds it (each finder starts from the live parents). Rolled back, the day stays
+    // whole and the next run takes it all.
     Transaction transaction(production.database());
 
     {

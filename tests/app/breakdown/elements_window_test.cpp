@@ -10,6 +10,7 @@
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
 #include "app/characters/character_window.h"
+#include "app/common/character_strip_row_text.h"
 #include "app/common/elements_window_route.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/document.h"
@@ -186,16 +187,12 @@ TEST(ElementsWindowTest, ATitleOrDescriptionThatCouldNotBeSavedSaysSoAndShowsThe
     EXPECT_EQ(file.file().queryText(stored.constData()), QString());
 }
 
-// A strip row shows the strip in its colours with its title, notes and date: by department, the
-// title with the description and the element's notes on the strip; on the strips tab, the title
-// with the strip's description. Only strip rows have the open and remove buttons (removing does
-// nothing here); the shared strip is left unchanged.
 // A strip row shows its date after the date's caption, and its open and remove buttons stand on
 // the strip's fill.
 TEST(ElementsWindowTest, AStripRowCaptionsItsDateAndPaintsItsButtonsOnTheStripsFill) {
     using Delegate = ElementStripRowDelegate;
-    EXPECT_EQ(Delegate::scheduledText(QStringLiteral("3/4/25")), "Scheduled: 3/4/25");
-    EXPECT_EQ(Delegate::scheduledText(QString()), "Scheduled:");
+    EXPECT_EQ(CharacterStripRowText::scheduledText(QStringLiteral("3/4/25")), "Scheduled: 3/4/25");
+    EXPECT_EQ(CharacterStripRowText::scheduledText(QString()), "Scheduled:");
     const QColor fill(220, 40, 40);
     QStandardItemModel model;
     auto* item = new QStandardItem(QStringLiteral("Rig lights"));
@@ -226,6 +223,10 @@ TEST(ElementsWindowTest, AStripRowCaptionsItsDateAndPaintsItsButtonsOnTheStripsF
     }
 }
 
+// A strip row shows the strip in its colours with its title, notes and date: by department, the
+// title with the description and the element's notes on the strip; on the strips tab, the title
+// with the strip's description. Only strip rows have the open and remove buttons (removing does
+// nothing here); the shared strip is left unchanged.
 TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     test::BreakdownTestFile file;
     const QString props = file.addDepartment(QStringLiteral("Props"), 1);
@@ -402,31 +403,65 @@ struct ShownElement {
 };
 
 // The strips' dates come with the element's rows and follow a strip change: a strip moved to
-// another shoot day shows that day's date once a strip change is announced.
-TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
+// another shoot day shows that day's date once a strip change is announced. A departments-tab row
+// of the changed strip then shows it as the strips tab does, its title alone, its description as
+// the notes and its date as stored, while another strip's row keeps its department's form; picking
+// the element again fills every row by its department.
+TEST(ElementsWindowTest, AChangedStripsRowsShowItAsTheStripsTabDoes) {
     test::BreakdownTestFile file;
     const QString props = file.addDepartment(QStringLiteral("Props"), 1);
     const QString lamp = file.addElement(QStringLiteral("Lamp"));
     const auto strip = file.addStrip(QStringLiteral("Rig lights"), 3);
-    file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    strip->setDescription(QStringLiteral("Spare bulbs"));
+    strip->setUsingDefaultColorsFlag(1);  // drawn in the default non-scene colours
+    ASSERT_TRUE(strip->save());
+    const QString booked =
+        file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    file.file().execute(
+        "UPDATE tblStripDepartmentElement SET Notes = 'Two lamps' WHERE "
+        "StripDepartmentElementUUID = ?",
+        {booked});
     const QString placement = file.place(strip->stripUUID(), file.addDay(file.boardA, 3), 1);
     const QString fifthDay = file.addDay(file.boardA, 5);
-    const ShownElement shown(file, lamp);
+    const auto other = file.addStrip(QStringLiteral("Strike"), 3);
+    other->setDescription(QStringLiteral("Pack up"));
+    other->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(other->save());
+    file.addElementRow(file.addStripDepartment(other->stripUUID(), props), lamp);
+    ShownElement shown(file, lamp);
     QListView* departments = shown.departments;
     QListView* strips = shown.strips;
     ASSERT_TRUE(departments && strips);
-    const auto dateOf = [](QListView* view, int row) {
-        return view->model()->index(row, 0).data(ElementStripRowDelegate::DateRole).toString();
+    // The title, the notes and the date of a tab's row.
+    const auto row = [](QListView* view, int at) {
+        const QModelIndex index = view->model()->index(at, 0);
+        return QStringList{index.data().toString(),
+                           index.data(ElementStripRowDelegate::NotesRole).toString(),
+                           index.data(ElementStripRowDelegate::DateRole).toString()};
     };
-    EXPECT_EQ(dateOf(strips, 0), "03/05/2025");
-    EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/05/2025"), true));
+    const QString third = elementStripRowDate(QStringLiteral("03/05/2025"), true);
+    // Props, then the unscheduled strip before the scheduled one.
+    ASSERT_EQ(departments->model()->rowCount(), 3);
+    EXPECT_EQ(row(departments, 2), (QStringList{"Rig lights - Spare bulbs", "Two lamps", third}));
+    EXPECT_EQ(row(departments, 1), (QStringList{"Strike - Pack up", "", ""}));
+    EXPECT_EQ(row(strips, 1), (QStringList{"Rig lights", "Spare bulbs", "03/05/2025"}));
 
     file.file().execute(
         "UPDATE tblStripBoardDayStrip SET StripBoardDayUUID = ? WHERE StripBoardDayStripUUID = ?",
         {fifthDay, placement});
     Q_EMIT file.production().changes<kestrin::StripChanges>().stripChanged(strip->stripUUID());
-    EXPECT_EQ(dateOf(strips, 0), "03/07/2025");
-    EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/07/2025"), true));
+    EXPECT_EQ(row(strips, 1), (QStringList{"Rig lights", "Spare bulbs", "03/07/2025"}));
+    EXPECT_EQ(row(departments, 2), (QStringList{"Rig lights", "Spare bulbs", "03/07/2025"}));
+    EXPECT_EQ(row(departments, 1), (QStringList{"Strike - Pack up", "", ""}));
+    shown.window.tabs()->setCurrentIndex(0);
+    const test::Screenshot shot = test::saveScreenshot(
+        &shown.window, QStringLiteral("breakdown/elements_window_changed_strip_row"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Strike - Pack up")));
+
+    shown.window.selectElement(lamp);
+    EXPECT_EQ(row(departments, 2),
+              (QStringList{"Rig lights - Spare bulbs", "Two lamps",
+                           elementStripRowDate(QStringLiteral("03/07/2025"), true)}));
 }
 
 // The tabs hold what their rows show of their strips: a strip renamed in the file shows its new

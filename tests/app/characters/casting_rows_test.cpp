@@ -15,7 +15,10 @@
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/master_actor.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "support/app/model_checking.h"
+#include "support/app/row_button_background.h"
 #include "support/files/master_file.h"
 #include "support/screenshot.h"
 
@@ -190,6 +193,38 @@ TEST_F(CastingRowsFile, EveryKindOfRowIsDrawn) {
         QString::fromLatin1(CastingRowDelegate::kOpenButton));
     const Screenshot shot = saveScreenshot(&view, QStringLiteral("characters/casting_rows"));
     EXPECT_EQ(shot.size, QSize(560, 640));
+}
+
+// An actor's strip row has its open button on the strip's fill, where a location row's stands in
+// the style's own colour.
+TEST_F(CastingRowsFile, AStripRowsOpenButtonStandsOnTheStripsFill) {
+    kestrin::Production& production = test.production();
+    for (const auto& [key, value] : {std::pair{kestrin::TRNonSceneBackgroundColorRed, "220"},
+                                     {kestrin::TRNonSceneBackgroundColorGreen, "40"},
+                                     {kestrin::TRNonSceneBackgroundColorBlue, "40"},
+                                     {kestrin::TRNonSceneBackgroundColorAlpha, "255"}}) {
+        ASSERT_TRUE(kestrin::setSettingValueForKey(production, QString::fromLatin1(value),
+                                                   QString::fromLatin1(key)));
+    }
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, "s3");
+    const auto harbour = kestrin::getRecordForUUID<kestrin::Location>(production, "loc");
+    ASSERT_TRUE(strip && harbour);
+    CastingRowsModel model;
+    model.setRows(
+        {CastingRows::stripRow(production, *strip, board.get(), QStringLiteral("act")),
+         CastingRows::locationRow(production, harbour.get(), *board, QStringLiteral("act"))});
+    QListView view;
+    view.setModel(&model);
+    view.setItemDelegate(new CastingRowDelegate(&view));
+    view.resize(560, 160);
+    view.show();
+    const QImage picture = view.viewport()->grab().toImage();
+    const auto openButton = [&view, &model](int row) {
+        return rowButtonRect(view.visualRect(model.index(row)), 0, 52);
+    };
+    EXPECT_TRUE(rowButtonStandsOn(picture, openButton(0), QColor(220, 40, 40)));
+    EXPECT_FALSE(rowButtonStandsOn(picture, openButton(1), QColor(220, 40, 40)));
+    saveScreenshot(&view, QStringLiteral("characters/casting_strip_row_button"));
 }
 
 TEST(CastingRows, ASavedActorWhosePhotoIsGoneNoLongerNamesIt) {

@@ -26,6 +26,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "support/app/change_not_saved_text.h"
+#include "support/app/row_button_background.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
@@ -574,9 +575,10 @@ TEST_F(Editor, NotesAndAttachmentsAreAddedAndEditedThroughTheirSheets) {
 namespace tarvo::test {
 namespace {
 
-// A stripboard's row says what the stripboards list says of the board: title; unit, phase and
-// calendar; the phase's first day and its day count; the notes.
-TEST_F(Editor, AStripboardRowShowsTheBoardAsTheStripboardsListDoes) {
+// Anna's non-scene strip "Night run", following the default colours with its own fill red 10, on
+// day 1 of the main unit's board "Shoot", whose calendar starts the phase on 03/02/2026; the
+// editor shows Anna.
+kestrin::StripPtr placeNightRun(CharactersTestFile& test, CharacterWindow& window) {
     kestrin::Production& production = test.production();
     const QString phase =
         test.file.queryText("SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");
@@ -607,6 +609,8 @@ TEST_F(Editor, AStripboardRowShowsTheBoardAsTheStripboardsListDoes) {
     const auto strip = insertRow<kestrin::Strip>(production, [](kestrin::Strip& row) {
         row.setTitle(QStringLiteral("Night run"));
         row.setStripType(3);
+        row.setUsingDefaultColorsFlag(1);
+        row.setStripColorRed(10);
     });
     insertRow<kestrin::StripCharacter>(production, [&](kestrin::StripCharacter& row) {
         row.setStripUUID(strip->key());
@@ -616,7 +620,14 @@ TEST_F(Editor, AStripboardRowShowsTheBoardAsTheStripboardsListDoes) {
         row.setStripBoardDayUUID(day->key());
         row.setStripUUID(strip->key());
     });
-    window->setCharacterUUID(QStringLiteral("anna"));
+    window.setCharacterUUID(QStringLiteral("anna"));
+    return strip;
+}
+
+// A stripboard's row says what the stripboards list says of the board: title; unit, phase and
+// calendar; the phase's first day and its day count; the notes.
+TEST_F(Editor, AStripboardRowShowsTheBoardAsTheStripboardsListDoes) {
+    placeNightRun(test, *window);
     ASSERT_EQ(window->stripsList()->count(), 2);
     const QStringList lines = window->stripsList()->item(0)->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
@@ -630,6 +641,46 @@ TEST_F(Editor, AStripboardRowShowsTheBoardAsTheStripboardsListDoes) {
     EXPECT_EQ(lines[3], QStringLiteral("Nights only"));
     // The strip under it, boxed in its colours.
     EXPECT_TRUE(window->stripsList()->item(1)->data(kRowBorderRole).value<QColor>().isValid());
+}
+
+// A strip that follows the default colours is drawn in the non-scene defaults with its open button
+// on that fill, and its date after the date's caption; the shared strip record keeps its own
+// colours, so a later save of the strip for another change stores none that the user did not
+// pick.
+TEST_F(Editor, AStripFollowingTheDefaultsIsDrawnInThemAndKeepsItsOwnColours) {
+    for (const auto& [key, value] : {std::pair{kestrin::TRNonSceneBackgroundColorRed, "40"},
+                                     {kestrin::TRNonSceneBackgroundColorGreen, "40"},
+                                     {kestrin::TRNonSceneBackgroundColorBlue, "220"},
+                                     {kestrin::TRNonSceneBackgroundColorAlpha, "255"}}) {
+        ASSERT_TRUE(kestrin::setSettingValueForKey(test.production(), QString::fromLatin1(value),
+                                                   QString::fromLatin1(key)));
+    }
+    const kestrin::StripPtr strip = placeNightRun(test, *window);
+    // The record every window shares, held as a stripboard holds its strips, and the list filled
+    // again over it.
+    kestrin::RetainedRecords<kestrin::Strip> held(test.production());
+    held.list().push_back(
+        kestrin::retainRecordForUUID<kestrin::Strip>(test.production(), strip->key()));
+    ASSERT_TRUE(held.list().front());
+    window->setCharacterUUID(QStringLiteral("anna"));
+    window->resize(760, 560);
+    window->tabs()->setCurrentWidget(window->stripsList());
+    ASSERT_EQ(window->stripsList()->count(), 2);
+    const QListWidgetItem* row = window->stripsList()->item(1);
+    EXPECT_EQ(row->text(),
+              QStringLiteral("Night run   Scheduled: ") +
+                  kestrin::localizedShortDateStringForDays(1, QStringLiteral("03/02/2026")));
+    EXPECT_EQ(row->background().color(), QColor(40, 40, 220));
+    const Screenshot shot =
+        saveScreenshot(window, QStringLiteral("characters/character_editor_default_colour_strip"));
+    EXPECT_TRUE(listRowButtonStandsOnItsFill(window->stripsList(), 1));
+
+    // Saved for another change, as the strip editor saves it.
+    held.list().front()->setTitle(QStringLiteral("Night drive"));
+    ASSERT_TRUE(held.list().front()->save());
+    EXPECT_EQ(test.file.queryInteger("SELECT StripColorRed FROM tblStrip WHERE StripUUID = ?",
+                                     {strip->key()}),
+              10);
 }
 
 }  // namespace

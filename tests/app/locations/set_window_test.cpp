@@ -21,8 +21,12 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/scene_location_element_department.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "support/app/document_windows.h"
+#include "support/app/row_button_background.h"
 #include "support/app/shell_fixture.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
@@ -232,6 +236,52 @@ TEST_F(SetEditor, AStripOfTheSetShowsItsHeadingDateAndColours) {
     EXPECT_EQ(row->background().color(), QColor(200, 100, 50));
     EXPECT_TRUE(row->data(kRowBorderRole).value<QColor>().isValid());
     EXPECT_TRUE(window.stripsList()->itemDelegate()->inherits("tarvo::RowButtonDelegate"));
+}
+
+// A strip of the set that follows the default colours is drawn in the non-scene defaults, a banner
+// too, and its open button stands on that fill; an unscheduled strip shows the date's caption
+// alone. The shared strip record keeps its own colours, so a later save of the strip for another
+// change stores none that the user did not pick.
+TEST_F(SetEditor, AStripFollowingTheDefaultsIsDrawnInTheNonSceneDefaultsAndKeepsItsOwnColours) {
+    const QString set = addSet(QStringLiteral("KITCHEN"));
+    for (const auto& [key, value] : {std::pair{TRNonSceneBackgroundColorRed, "220"},
+                                     {TRNonSceneBackgroundColorGreen, "40"},
+                                     {TRNonSceneBackgroundColorBlue, "40"},
+                                     {TRNonSceneBackgroundColorAlpha, "255"},
+                                     {TRBannerBackgroundColorRed, "40"},
+                                     {TRBannerBackgroundColorGreen, "40"},
+                                     {TRBannerBackgroundColorBlue, "220"},
+                                     {TRBannerBackgroundColorAlpha, "255"}}) {
+        ASSERT_TRUE(setSettingValueForKey(f.production(), QString::fromLatin1(value),
+                                          QString::fromLatin1(key)));
+    }
+    const auto banner = f.addStrip(QStringLiteral("Lunch"), kestrin::kBannerStrip);
+    banner->setUsingDefaultColorsFlag(1);
+    banner->setStripColorRed(10);
+    ASSERT_TRUE(banner->save());
+    f.linkScene(banner->key(), f.addScene(QStringLiteral("4"), 4, set), 1);
+    SetWindow window(f.production(), nullptr);
+    window.setSceneLocationUUID(set);
+    window.resize(700, 480);
+    window.show();
+    window.tabs()->setCurrentWidget(window.stripsList());
+    ASSERT_EQ(window.stripsList()->count(), 1);
+    const QListWidgetItem* row = window.stripsList()->item(0);
+    EXPECT_EQ(row->text(), QStringLiteral("Lunch   Scheduled:"));
+    EXPECT_EQ(row->background().color(), QColor(220, 40, 40));
+    EXPECT_TRUE(listRowButtonStandsOnItsFill(window.stripsList(), 0));
+    const Screenshot shot =
+        saveScreenshot(&window, QStringLiteral("locations/set-editor-default-colour-strip"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("KITCHEN")));
+
+    // The record every window shares, as the strip editor would save it.
+    const auto shared = getRecordForUUID<Strip>(f.production(), banner->key());
+    ASSERT_TRUE(shared);
+    shared->setTitle(QStringLiteral("Late lunch"));
+    ASSERT_TRUE(shared->save());
+    EXPECT_EQ(f.file().queryInteger("SELECT StripColorRed FROM tblStrip WHERE StripUUID = ?",
+                                    {banner->key()}),
+              10);
 }
 
 // A set of a production opened in the application, its window opened through the set route.

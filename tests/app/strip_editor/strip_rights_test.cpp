@@ -38,6 +38,9 @@ protected:
         scheduledToDo->setStripOwnerUUID(QStringLiteral("somebody"));
         unscheduledScene->setStripOwnerUUID(QStringLiteral("somebody"));
         f.place(othersCamera->stripUUID(), day, 3);
+        unownedCamera = f.addStrip(QStringLiteral("Loose"), 1, camera);
+        unownedCamera->setStripOwnerUUID(QString());
+        keyless = std::make_shared<kestrin::Participant>();
 
         creator = person(QStringLiteral("Cora"), QString(), 0);
         creatorsStrip = f.addStrip(QStringLiteral("Mine"), 3, sound);
@@ -60,8 +63,11 @@ protected:
 
     test::StripsFixture f;
     QString camera, sound;
-    kestrin::StripPtr scheduledScene, unscheduledScene, scheduledToDo, othersCamera, creatorsStrip;
+    kestrin::StripPtr scheduledScene, unscheduledScene, scheduledToDo, othersCamera, creatorsStrip,
+        unownedCamera;
     kestrin::ParticipantPtr owner, creator, head, soundHead, scheduleOwner, pa, crew;
+    // A user record without a key, who owns no strip, not even one without an owner.
+    kestrin::ParticipantPtr keyless;
 };
 
 TEST_F(StripRightsTest, EditorAndElementCellRules) {
@@ -85,8 +91,11 @@ TEST_F(StripRightsTest, EditorAndElementCellRules) {
         {"PA, scheduled main scene strip", pa, scheduledScene, false, true},
         {"PA, unscheduled scene strip", pa, unscheduledScene, false, false},
         {"crew, main strip", crew, scheduledScene, false, false},
+        {"a user without a key, a camera strip without an owner", keyless, unownedCamera, false,
+         false},
         {"nobody", nullptr, scheduledScene, false, false},
     };
+    ASSERT_TRUE(unownedCamera->stripOwnerUUID().isEmpty() && keyless->participantUUID().isEmpty());
     for (const Case& c : cases) {
         EXPECT_EQ(canManageStrip(f.production(), c.user.get(), *c.strip), c.editor) << c.what;
         EXPECT_EQ(elementCellCanManageStrip(f.production(), c.user.get(), *c.strip), c.cell)
@@ -106,6 +115,7 @@ TEST_F(StripRightsTest, HeaderBoxesAreNarrower) {
     EXPECT_FALSE(mayChangeStripSelections(scheduleOwner.get(), *scheduledScene));
     EXPECT_FALSE(mayChangeStripSelections(head.get(), *othersCamera));
     EXPECT_FALSE(mayChangeStripSelections(nullptr, *scheduledScene));
+    EXPECT_FALSE(mayChangeStripSelections(keyless.get(), *unownedCamera));
 }
 
 TEST_F(StripRightsTest, DepartmentHeadingButtons) {

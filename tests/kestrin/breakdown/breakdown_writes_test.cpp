@@ -113,25 +113,67 @@ TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
     EXPECT_EQ(spy.firstArguments().front(), anna);
 }
 
-TEST(CopyStripBreakdownTest, RowsTheTargetLacksAreCopiedIntoItsSections) {
+// Live rows of an element in a strip's sections of a department.
+const char* const kBookedOnStrip =
+    "SELECT COUNT(*) FROM tblStripDepartmentElement e JOIN tblStripDepartment d ON "
+    "d.StripDepartmentUUID = e.StripDepartmentUUID WHERE d.StripUUID = ? AND "
+    "d.DepartmentUUID = ? AND e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0";
+
+// The current user copies the source's breakdown onto the target, as the breakdown pane does.
+bool copyBreakdown(BreakdownFixture& f, const Strip& target, const Strip& source) {
+    return run(f, [&](UnitOfWork& work) {
+        return copyStripBreakdown(f.production(), target, source, *f.production().currentUser(),
+                                  work);
+    });
+}
+
+// A source strip holding a hat in its props, and a target strip; a coat besides.
+class CopyStripBreakdownTest : public ::testing::Test {
+protected:
+    CopyStripBreakdownTest() { f.book(source->key(), f.props, hat); }
+
     BreakdownFixture f;
-    const auto source = f.addStrip(QStringLiteral("1"));
-    const auto target = f.addStrip(QStringLiteral("2"));
+    const StripPtr source = f.addStrip(QStringLiteral("1"));
+    const StripPtr target = f.addStrip(QStringLiteral("2"));
     const QString hat = f.addElement(QStringLiteral("Hat"));
     const QString coat = f.addElement(QStringLiteral("Coat"));
-    f.book(source->key(), f.props, hat);
+};
+
+TEST_F(CopyStripBreakdownTest, RowsTheTargetLacksAreCopiedIntoItsSections) {
     f.book(source->key(), f.wardrobe, coat);
     f.book(target->key(), f.props, hat);
+    ASSERT_TRUE(copyBreakdown(f, *target, *source));
+    EXPECT_EQ(liveRows(f, kBookedOnStrip, {target->key(), f.props, hat}), 1);
+    EXPECT_EQ(liveRows(f, kBookedOnStrip, {target->key(), f.wardrobe, coat}), 1);
+}
+
+// Live sections of a strip for a department.
+const char* const kSectionsOfStrip =
+    "SELECT COUNT(*) FROM tblStripDepartment WHERE StripUUID = ? AND DepartmentUUID = ? AND "
+    "DeletedFlag = 0";
+
+// A source with two sections of one department copies into one section on the target: with two,
+// adding an element the strip holds already in that department would find one section of them
+// and book the element a second time when it stood in the other.
+TEST_F(CopyStripBreakdownTest, TwoSourceSectionsOfOneDepartmentFillOneSection) {
+    f.file().execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+        "StripDepartmentUUID, ElementUUID) VALUES ('coat', ?, ?)",
+        {f.sectionFor(source->key(), f.props, QStringLiteral("camera")), coat});
+    ASSERT_EQ(f.count(kSectionsOfStrip, {source->key(), f.props}), 2);
+    ASSERT_TRUE(copyBreakdown(f, *target, *source));
+    EXPECT_EQ(f.count(kSectionsOfStrip, {target->key(), f.props}), 1);
+
+    ElementsToAdd request;
+    request.stripUUID = target->key();
+    request.elementUUIDs = {hat, coat};
+    request.departmentUUIDs = {f.props};
+    request.stamps = {f.production().currentUser()->participantUUID(), QString()};
     ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
-        return copyStripBreakdown(f.production(), *target, *source, *f.production().currentUser(),
-                                  work);
+        return addElementsToBreakdown(f.production(), request, work);
     }));
-    const char* rows =
-        "SELECT COUNT(*) FROM tblStripDepartmentElement e JOIN tblStripDepartment d ON "
-        "d.StripDepartmentUUID = e.StripDepartmentUUID WHERE d.StripUUID = ? AND "
-        "d.DepartmentUUID = ? AND e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0";
-    EXPECT_EQ(liveRows(f, rows, {target->key(), f.props, hat}), 1);
-    EXPECT_EQ(liveRows(f, rows, {target->key(), f.wardrobe, coat}), 1);
+    EXPECT_EQ(liveRows(f, kBookedOnStrip, {target->key(), f.props, hat}), 1);
+    EXPECT_EQ(liveRows(f, kBookedOnStrip, {target->key(), f.props, coat}), 1);
 }
 
 TEST(ElementDefaultDepartmentTest, AddedOntoEveryStripOfTheElementAndTakenOffAgain) {

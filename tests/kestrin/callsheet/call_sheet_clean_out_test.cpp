@@ -13,14 +13,18 @@ namespace {
 
 using tarvo::test::CalendarFixture;
 
-TEST(CallSheetCleanOut, RemovesTheDaysCallSheetDataOnceAndSaysWhat) {
-    CalendarFixture fixture;
+// The day's call-sheet data of every kind the clean-out removes or leaves, for a user of the
+// camera department.
+QString fillDay(CalendarFixture& fixture) {
     Production& production = fixture.production();
     auto& file = fixture.file();
     const QString day = fixture.addDay(1);
     RetainedRecords<Participant> owner(production);
     owner.retainAll();
-    ASSERT_FALSE(owner.empty());
+    if (owner.empty()) {
+        ADD_FAILURE() << "the file has no participant";
+        return day;
+    }
     owner.front()->setDepartmentUUID(QStringLiteral("camera"));
     production.setCurrentUser(owner.front());
 
@@ -78,6 +82,14 @@ TEST(CallSheetCleanOut, RemovesTheDaysCallSheetDataOnceAndSaysWhat) {
         "VALUES ('sheetnote', ?, 'daynote')",
         {day});
     fixture.publish();
+    return day;
+}
+
+TEST(CallSheetCleanOut, RemovesTheDaysCallSheetDataOnceAndSaysWhat) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    auto& file = fixture.file();
+    const QString day = fillDay(fixture);
 
     const CallSheetCleanOut first = cleanOutCallSheetDataForStripBoardDayUUID(production, day);
     ASSERT_TRUE(first.succeeded);
@@ -119,6 +131,43 @@ TEST(CallSheetCleanOut, RemovesTheDaysCallSheetDataOnceAndSaysWhat) {
     EXPECT_TRUE(second.succeeded);
     EXPECT_EQ(second.total(), 0);
     EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), logged);
+}
+
+// A delete refused part-way removes nothing: a department, a crew call and an additional-crew line
+// go before their items, memberships and notes, which no later run reaches once their parent is
+// gone; the day stays whole, and the next run takes everything.
+TEST(CallSheetCleanOut, ADeleteRefusedPartWayLeavesTheDayWholeForTheNextRun) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    auto& file = fixture.file();
+    const QString day = fillDay(fixture);
+    file.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblScheduledDepartmentItem WHEN "
+        "NEW.DeletedFlag = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // Live rows whose parent row is deleted.
+    const auto orphans = [&file] {
+        return file.queryInteger(
+            "SELECT (SELECT COUNT(*) FROM tblScheduledDepartmentItem i JOIN "
+            "tblScheduledDepartment d USING (ScheduledDepartmentUUID) WHERE i.DeletedFlag = 0 "
+            "AND d.DeletedFlag = 1) + (SELECT COUNT(*) FROM tblNote n JOIN "
+            "tblScheduledDepartmentAdditionalCrew l ON l.ScheduledDepartmentAdditionalCrewUUID "
+            "= n.EntityUUID WHERE n.DeletedFlag = 0 AND l.DeletedFlag = 1) + (SELECT COUNT(*) "
+            "FROM tblScheduledDepartmentParticipant m JOIN tblScheduledParticipant p USING "
+            "(ScheduledParticipantUUID) WHERE m.DeletedFlag = 0 AND p.DeletedFlag = 1)");
+    };
+
+    EXPECT_FALSE(cleanOutCallSheetDataForStripBoardDayUUID(production, day).succeeded);
+    EXPECT_EQ(orphans(), 0);
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblScheduledDepartment WHERE "
+                                "ScheduledDepartmentUUID = 'dept' AND DeletedFlag = 0"),
+              1);
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"), 0);
+
+    file.execute("DROP TRIGGER refuse");
+    const CallSheetCleanOut again = cleanOutCallSheetDataForStripBoardDayUUID(production, day);
+    EXPECT_TRUE(again.succeeded);
+    EXPECT_EQ(again.total(), 18);
+    EXPECT_EQ(orphans(), 0);
 }
 
 }  // namespace

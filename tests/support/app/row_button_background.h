@@ -4,8 +4,11 @@
 
 #pragma once
 
+#include "app/notes_views/row_button_delegate.h"
+
 #include <QColor>
 #include <QImage>
+#include <QListWidget>
 #include <QRect>
 
 #include <algorithm>
@@ -17,6 +20,14 @@ inline bool rowButtonStandsOn(const QImage& picture, const QRect& button, const 
     const QColor face = picture.pixelColor(button.left() + 4, button.top() + 4);
     const int apart = std::abs(face.hsvHue() - colour.hsvHue()) % 360;
     return face.hsvSaturation() > 40 && std::min(apart, 360 - apart) < 30;
+}
+
+// The same for the button of a shown list's row drawn by a RowButtonDelegate, on the row's fill.
+inline bool listRowButtonStandsOnItsFill(QListWidget* list, int row) {
+    const QListWidgetItem* item = list->item(row);
+    const QImage picture = list->viewport()->grab().toImage();
+    return rowButtonStandsOn(picture, RowButtonDelegate::buttonRect(list->visualItemRect(item)),
+                             item->background().color());
 }
 
 }  // namespace tarvo::test
