@@ -56,8 +56,10 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     const bool colorCodes = m_kind.rows == ListEditorKind::Rows::ColorCodes;
     m_model.setNoteRows(notes);
     m_model.setColorCodeRows(colorCodes);
+    NoteRowDelegate* noteRows = nullptr;
     if (notes) {
-        m_table->setItemDelegate(new NoteRowDelegate(m_table, &NoteRowDelegate::labelRowHeight));
+        noteRows = new NoteRowDelegate(m_table, &NoteRowDelegate::labelRowHeight);
+        m_table->setItemDelegate(noteRows);
     } else if (colorCodes) {
         m_table->setItemDelegate(new CrewColorCodeRowDelegate(m_table));
     } else {
@@ -123,9 +125,14 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
         connect(m_sidePane, &ListSidePane::refreshWanted, this,
                 &ListEditorViewController::refreshView);
     }
-    auto* clicks = new RowButtonClicks(m_table, notes        ? &NoteRowDelegate::buttonAt
-                                                : colorCodes ? &CrewColorCodeRowDelegate::buttonAt
-                                                             : &TitleRowDelegate::buttonAt);
+    RowButtonClicks::ButtonAt buttonAt =
+        colorCodes ? &CrewColorCodeRowDelegate::buttonAt : &TitleRowDelegate::buttonAt;
+    if (noteRows) {
+        buttonAt = [noteRows](const QModelIndex& index, const QRect& row, const QPoint& point) {
+            return noteRows->buttonAt(index, row, point);
+        };
+    }
+    auto* clicks = new RowButtonClicks(m_table, buttonAt);
     connect(clicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString&) { editEntry(index.row()); });
 }

@@ -20,7 +20,6 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/location_record.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +38,25 @@ namespace {
 template <class R>
 const R* as(const kestrin::Record& record) {
     return dynamic_cast<const R*>(&record);
+}
+
+// The picked row's tick: a mark in the pen's colour, not a box, since it is no control of its own.
+void paintTick(QPainter* painter, const QRect& rect) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPen pen = painter->pen();
+    pen.setWidthF(2);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter->setPen(pen);
+    const QRectF mark = QRectF(rect).adjusted(3, 3, -3, -3);
+    const QPointF points[] = {
+        {mark.left(), mark.center().y()},
+        {mark.left() + mark.width() * 0.4, mark.bottom()},
+        {mark.right(), mark.top()},
+    };
+    painter->drawPolyline(points, 3);
+    painter->restore();
 }
 
 }  // namespace
@@ -73,8 +92,6 @@ QVariant LocationsModel::data(const QModelIndex& index, int role) const {
             return location ? location->fax() : saved ? saved->fax() : QString();
         case DescriptionRole:
             return location ? location->description() : saved ? saved->description() : QString();
-        case SavedRole:
-            return saved != nullptr;
         default:
             return QVariant();
     }
@@ -105,11 +122,8 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         area.setRight(tickRect(option.rect).left() - 6);
     }
     const int line = area.height() / 3;
-    const QString name = index.data().toString() + (index.data(LocationsModel::SavedRole).toBool()
-                                                        ? locations::Tr::tr(" (saved)")
-                                                        : QString());
     painter->drawText(QRect(area.left(), area.top(), area.width(), line),
-                      Qt::AlignLeft | Qt::AlignVCenter, name);
+                      Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
     painter->setFont(option.font);
     const QString address = index.data(LocationsModel::AddressRole)
                                 .toString()
@@ -129,10 +143,7 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         paintRowButton(painter, option, editButtonRect(option.rect), locations::Tr::tr("Edit"));
     }
     if (m_ticksSelected && (option.state & QStyle::State_Selected)) {
-        QStyleOptionViewItem tick = option;
-        tick.rect = tickRect(option.rect);
-        tick.state = QStyle::State_Enabled | QStyle::State_On;
-        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &tick, painter);
+        paintTick(painter, tickRect(option.rect));
     }
     painter->restore();
 }

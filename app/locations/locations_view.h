@@ -48,7 +48,7 @@ public:
 // The rows: production locations and saved locations mixed, by name.
 class LocationsModel : public RecordRowsModel<kestrin::Record> {
 public:
-    enum Role { AddressRole = Qt::UserRole + 1, PhoneRole, FaxRole, DescriptionRole, SavedRole };
+    enum Role { AddressRole = Qt::UserRole + 1, PhoneRole, FaxRole, DescriptionRole };
     explicit LocationsModel(QObject* parent = nullptr);
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The name of a row's record (either kind).

@@ -207,7 +207,12 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
     m_tvAttachments->viewport()->installEventFilter(this);
 
     m_openFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
-    m_noteClicks = new RowButtonClicks(m_tvNotes, &NoteRowDelegate::buttonAt);
+    // The buttons stand where the list's delegate draws them (the strip notes pane has its own).
+    m_noteClicks = new RowButtonClicks(
+        m_tvNotes, [this](const QModelIndex& index, const QRect& row, const QPoint& point) {
+            const auto* rows = qobject_cast<const NoteRowDelegate*>(m_tvNotes->itemDelegate());
+            return rows ? rows->buttonAt(index, row, point) : QString();
+        });
     connect(m_noteClicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index) { editNote(noteKeyAt(index.row()), false); });
     m_attachmentClicks = new RowButtonClicks(m_tvAttachments, &AttachmentRowDelegate::buttonAt);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tarvo {
@@ -33,11 +34,13 @@ int NoteRowDelegate::stripRowHeight(int textHeight) {
 }
 
 NoteRowDelegate::NoteRowDelegate(QObject* parent, RowHeight rowHeight)
-    : QStyledItemDelegate(parent), m_rowHeight(rowHeight) {}
+    : QStyledItemDelegate(parent), m_rowHeight(rowHeight), m_textLeft(kMarkerWidth) {}
 
 NoteRowDelegate* NoteRowDelegate::forStripNotes(QObject* parent) {
     auto* made = new NoteRowDelegate(parent, &NoteRowDelegate::stripRowHeight);
     made->m_margins = kStripNoteMargins;
+    made->m_textLeft = kStripNoteLeft;
+    made->m_buttonWidth = kStripNoteButtonWidth;
     QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     system.setPointSizeF(13);
     made->m_font = system;
@@ -49,9 +52,20 @@ float NoteRowDelegate::textWidth(int rowWidth) const {
                          : noteWidth(rowWidth);
 }
 
-QString NoteRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
-    return index.data(NoteRowDelegate::EditableRole).toBool() &&
-                   rowButtonRect(row, 0).contains(point)
+QRect NoteRowDelegate::textRect(const QRect& row) const {
+    const int left = row.left() + m_textLeft;
+    const int width =
+        std::min(static_cast<int>(textWidth(row.width())), editButtonRect(row).left() - left);
+    return QRect(left, row.top() + 2, std::max(0, width), row.height() - 4);
+}
+
+QRect NoteRowDelegate::editButtonRect(const QRect& row) const {
+    return rowButtonRect(row, 0, m_buttonWidth);
+}
+
+QString NoteRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
+                                  const QPoint& point) const {
+    return index.data(NoteRowDelegate::EditableRole).toBool() && editButtonRect(row).contains(point)
                ? QString::fromLatin1(kEditButton)
                : QString();
 }
@@ -67,8 +81,7 @@ void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (index.data(NoteRowDelegate::PrivateRole).toBool()) {
         paintPrivateMarker(painter, option.rect.topLeft() + QPoint(4, 4));
     }
-    const QRect text(option.rect.left() + kMarkerWidth, option.rect.top() + 2,
-                     static_cast<int>(textWidth(option.rect.width())), option.rect.height() - 4);
+    const QRect text = textRect(option.rect);
     if (m_font) {
         painter->setFont(*m_font);
     }
@@ -76,7 +89,7 @@ void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                       index.data().toString());
     painter->setFont(option.font);
     if (index.data(NoteRowDelegate::EditableRole).toBool()) {
-        paintRowButton(painter, option, rowButtonRect(option.rect, 0), notes_views::Tr::tr("Edit"));
+        paintRowButton(painter, option, editButtonRect(option.rect), notes_views::Tr::tr("Edit"));
     }
     painter->restore();
 }

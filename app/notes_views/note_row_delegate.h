@@ -32,12 +32,20 @@ public:
 
     explicit NoteRowDelegate(QObject* parent = nullptr, RowHeight rowHeight = &sharedRowHeight);
     // The strip notes pane's rows: the text measured in the system font of size 13 (and drawn in
-    // it) at the row's width minus 56 points, 40 and 16, and stripRowHeight of that.
+    // it) at the row's width minus 56 points, 40 and 16, and stripRowHeight of that. The text
+    // stands in that width: 16 points in (past the private marker), and the edit button, 36 wide,
+    // in the last 40 (with the row's 4-point gap), so an owner's note never runs under its button.
     static NoteRowDelegate* forStripNotes(QObject* parent = nullptr);
-    static constexpr int kStripNoteMargins = 40 + 16;
+    static constexpr int kStripNoteLeft = 16;
+    static constexpr int kStripNoteButtonWidth = 36;
+    static constexpr int kStripNoteMargins = kStripNoteLeft + 40;
 
     // The edit button of a row whose note the user may edit.
-    static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
+    QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) const;
+    // Where a row's text is drawn, and its edit button. The text ends before the button's place
+    // also on a row too narrow for the width it is measured in.
+    QRect textRect(const QRect& row) const;
+    QRect editButtonRect(const QRect& row) const;
     // The width the note is wrapped in for a row of the width.
     static float noteWidth(int rowWidth);
 
@@ -52,6 +60,9 @@ private:
     RowHeight m_rowHeight;
     // Where set (the strip notes): the row's width less this, and the font of the text.
     int m_margins = 0;
+    // Where the text starts in the row, and the edit button's width.
+    int m_textLeft;
+    int m_buttonWidth = 44;
     std::optional<QFont> m_font;
 };
 

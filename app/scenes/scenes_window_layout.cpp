@@ -298,7 +298,8 @@ QWidget* ScenesWindow::buildDetailBox() {
     m_tvNotes = new ReorderListView(m_bxSceneDetail);
     m_tvNotes->setObjectName(QStringLiteral("tvNotes"));
     m_tvNotes->setModel(&m_notesModel);
-    m_tvNotes->setItemDelegate(new NoteRowDelegate(m_tvNotes));
+    auto* noteRows = new NoteRowDelegate(m_tvNotes);
+    m_tvNotes->setItemDelegate(noteRows);
     m_tvNotes->setResizeMode(QListView::Adjust);
     m_tvShotList = new ReorderListView(m_bxSceneDetail);
     m_tvShotList->setObjectName(QStringLiteral("tvShotList"));
@@ -327,8 +328,8 @@ QWidget* ScenesWindow::buildDetailBox() {
             return SceneCharacterDelegate::buttonAt(row, point);
         });
     m_noteClicks = new RowButtonClicks(
-        m_tvNotes, [](const QModelIndex& index, const QRect& row, const QPoint& point) {
-            return NoteRowDelegate::buttonAt(index, row, point);
+        m_tvNotes, [noteRows](const QModelIndex& index, const QRect& row, const QPoint& point) {
+            return noteRows->buttonAt(index, row, point);
         });
     m_shotClicks = new RowButtonClicks(
         m_tvShotList, [](const QModelIndex&, const QRect& row, const QPoint& point) {

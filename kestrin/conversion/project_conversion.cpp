@@ -25,10 +25,12 @@ namespace kestrin {
 
 namespace {
 
-ConversionOutcome failed(ConversionOutcome outcome, const QString& message) {
-    qCWarning(lcKestrin).noquote() << QStringLiteral("Error: %1").arg(message);
+// A failure carries the alert a host shows for it: "Error Converting", and the description.
+ConversionOutcome failed(ConversionOutcome outcome, const QString& description) {
     outcome.result = ConversionResult::Failed;
-    outcome.message = message;
+    outcome.title = QStringLiteral("Error Converting");
+    outcome.message = QStringLiteral("Error: %1").arg(description);
+    qCWarning(lcKestrin).noquote() << outcome.message;
     return outcome;
 }
 
@@ -109,12 +111,10 @@ QString convertInto(const QString& built, const QString& projectPath, MasterData
         }
         production->removeAllObjects();
         production->finalizeAllStatements();
+        // The new file is committed whole by now: a project that can't be let go ends nothing,
+        // and the connection's close lets it go all the same.
         if (!execute(database, "DETACH DATABASE OldDB")) {
             qCWarning(lcKestrin) << "problem";
-            if (failure.isEmpty()) {
-                failure =
-                    QStringLiteral("The project can't be let go: %1").arg(sqliteMessage(database));
-            }
         }
     }
     if (production->closeDatabase() != SQLITE_OK && failure.isEmpty()) {
@@ -136,13 +136,11 @@ ConversionOutcome convertProjectFile(const QString& projectPath, qint64 producti
     ConversionOutcome outcome;
     const QString project = QFileInfo(projectPath).absoluteFilePath();
     outcome.outputPath = conversionOutputPath(project);
-    const QFileInfo output(outcome.outputPath);
-    // The same name, or another name of the same file.
-    if (QDir::cleanPath(outcome.outputPath) == QDir::cleanPath(project) ||
-        (output.exists() && output.canonicalFilePath() == QFileInfo(project).canonicalFilePath())) {
-        return failed(
-            outcome,
-            QStringLiteral("The project \"%1\" would be its own converted file").arg(project));
+    // Before anything is opened or checked. This also leaves alone a project that is its own
+    // target, by its name or another (a link): that target exists.
+    if (QFileInfo::exists(outcome.outputPath) || QFileInfo(outcome.outputPath).isSymLink()) {
+        outcome.result = ConversionResult::Declined;
+        return outcome;
     }
     // SQLite would play a journal left beside the project back into it: a write the project must
     // not see.
@@ -156,10 +154,6 @@ ConversionOutcome convertProjectFile(const QString& projectPath, qint64 producti
         return failed(outcome,
                       QStringLiteral("The project \"%1\" can't be converted: %2")
                           .arg(project, detail.isEmpty() ? QStringLiteral("no database") : detail));
-    }
-    if (QFileInfo::exists(outcome.outputPath)) {
-        outcome.result = ConversionResult::Declined;
-        return outcome;
     }
 
     // Built beside the target under a name no other run takes, and only renamed onto it whole.

@@ -4,10 +4,10 @@
 //
 // All or nothing: the file is built under a temporary name in the target's folder (schema,
 // production row, default records, continuity tables, then every phase in one unit of work) and
-// renamed onto the target only when complete; any failure removes it. The project is untrusted:
-// it is checked first and attached read-only, and it ends byte-identical. Runs on the caller's
-// thread and shows nothing: the framework has no window, so a failure's description is the
-// outcome's message, for the host to show.
+// renamed onto the target only when complete; any failure removes it. A file at the target ends it
+// before anything else. The project is untrusted: it is checked and attached read-only, and it
+// ends byte-identical. Runs on the caller's thread and shows nothing: the framework has no
+// window, so a failure's alert is the outcome's title and message, for the host to show.
 
 #pragma once
 
@@ -22,8 +22,8 @@ class MasterData;
 
 enum class ConversionResult {
     Converted,  // the target holds the converted production
-    Declined,   // a file stands at the target already: nothing was done
-    Failed,     // nothing was written; `message` says why
+    Declined,   // a file stands at the target already: nothing was opened or done
+    Failed,     // nothing was written; `title` and `message` say so
 };
 
 struct ConversionOutcome {
@@ -31,6 +31,9 @@ struct ConversionOutcome {
     QString outputPath;
     // Phases the project lacks a table or column for, by the old table they read.
     QStringList skippedPhases;
+    // A failure's alert, for the host to show: "Error Converting", and "Error: " followed by the
+    // failure's description.
+    QString title;
     QString message;
 };
 

@@ -8,12 +8,14 @@
 #include "app/locations/locations_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/breakdown/location_writes.h"
+#include "support/app/cut_off_texts.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -301,6 +303,31 @@ TEST_F(LocationsList, ThePickerWithTheLockOpenListsTheSavedLocationsTheProductio
     EXPECT_TRUE(view.rowDelegate()->ticksSelectedRow());
     saveScreenshot(&view, QStringLiteral("locations/picker-picked"));
     EXPECT_EQ(recorder.picked, QStringList{QStringLiteral("saved harbour")});
+    // A saved row shows its name alone, as a production row does.
+    QWidget* rows = view.tvLocations()->viewport();
+    const QStringList painted = paintedTexts(*rows);
+    EXPECT_TRUE(painted.contains(QStringLiteral("harbour"))) << painted.join(u'|').toStdString();
+    EXPECT_TRUE(painted.contains(QStringLiteral("Acre"))) << painted.join(u'|').toStdString();
+    EXPECT_TRUE(painted.filter(QStringLiteral("saved")).isEmpty())
+        << painted.join(u'|').toStdString();
+    // The tick is a mark on the row, not a box: its square's edge keeps the row's colour.
+    const QImage picture = rows->grab().toImage();
+    const QRect tick = LocationRowDelegate::tickRect(
+        view.tvLocations()->visualRect(view.tvLocations()->currentIndex()));
+    const QRgb row = picture.pixel(tick.left() - 3, tick.center().y());
+    int edge = 0;
+    int mark = 0;
+    for (int y = tick.top(); y <= tick.bottom(); ++y) {
+        for (int x = tick.left(); x <= tick.right(); ++x) {
+            const bool onEdge =
+                x == tick.left() || x == tick.right() || y == tick.top() || y == tick.bottom();
+            if (picture.pixel(x, y) != row) {
+                ++(onEdge ? edge : mark);
+            }
+        }
+    }
+    EXPECT_EQ(edge, 0);
+    EXPECT_GE(mark, 10);
 }
 
 }  // namespace

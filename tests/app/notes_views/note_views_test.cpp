@@ -261,10 +261,10 @@ TEST(NoteRow, EditButtonOnlyOnTheUsersNotesAndHeightFollowsTheText) {
 
     const QRect row(0, 0, 320, 40);
     const QPoint onButton = rowButtonRect(row, 0).center();
-    EXPECT_EQ(NoteRowDelegate::buttonAt(model.index(0, 0), row, onButton),
+    EXPECT_EQ(delegate->buttonAt(model.index(0, 0), row, onButton),
               QLatin1String(NoteRowDelegate::kEditButton));
-    EXPECT_EQ(NoteRowDelegate::buttonAt(model.index(1, 0), row, onButton), QString());
-    EXPECT_EQ(NoteRowDelegate::buttonAt(model.index(0, 0), row, QPoint(30, 20)), QString());
+    EXPECT_EQ(delegate->buttonAt(model.index(1, 0), row, onButton), QString());
+    EXPECT_EQ(delegate->buttonAt(model.index(0, 0), row, QPoint(30, 20)), QString());
 
     QStyleOptionViewItem option;
     option.widget = &view;
@@ -342,6 +342,32 @@ TEST(NoteRows, AStripNoteIsMeasuredAtTheWidthLessFiftySixInTheSystemFontOfThirte
     view.show();
     test::saveScreenshot(&view, QStringLiteral("notes_views/strip_note_row"));
     view.setItemDelegate(nullptr);
+}
+
+// A strip note runs in its measured width, never under its own Edit button: the button is
+// reported where it is drawn, and a point of the text is no button.
+TEST(NoteRows, AStripNotesTextNeverMeetsItsEditButton) {
+    QStandardItemModel model;
+    auto* item = new QStandardItem(QStringLiteral("Mine"));
+    item->setData(true, NoteRowDelegate::EditableRole);
+    model.appendRow(item);
+    const QModelIndex mine = model.index(0, 0);
+    std::unique_ptr<NoteRowDelegate> strip(NoteRowDelegate::forStripNotes());
+    for (const int width : {60, 96, 200, 320, 700}) {
+        SCOPED_TRACE(width);
+        const QRect row(10, 30, width, 40);
+        const QRect text = strip->textRect(row);
+        const QRect button = strip->editButtonRect(row);
+        EXPECT_FALSE(text.intersects(button));
+        EXPECT_GE(text.left(), row.left());
+        EXPECT_LE(button.right(), row.right());
+        if (width >= 96) {
+            EXPECT_EQ(text.width(), width - NoteRowDelegate::kStripNoteMargins);
+        }
+        EXPECT_EQ(strip->buttonAt(mine, row, button.center()),
+                  QLatin1String(NoteRowDelegate::kEditButton));
+        EXPECT_EQ(strip->buttonAt(mine, row, QPoint(text.right(), button.center().y())), QString());
+    }
 }
 
 }  // namespace

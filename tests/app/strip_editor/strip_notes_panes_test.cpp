@@ -7,6 +7,8 @@
 #include "app/common/reorder_list_view.h"
 #include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/note_row_delegate.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/records/attachment.h"
@@ -128,6 +130,41 @@ TEST_F(StripNotesPanes, AnotherUsersPublicNoteIsListedButNotOpenedOrDeleted) {
     const test::Screenshot shot =
         test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip-notes"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Bring the dolly track.")));
+}
+
+// The user's own long note wraps beside its Edit button, never under it: a click on the end of a
+// line is no click on Edit, a click on the button opens the note.
+TEST_F(StripNotesPanes, AnOwnNotesTextEndsBeforeItsEditButton) {
+    const QString me = f.owner->participantUUID();
+    signInAs(me, QString());
+    const auto strip = stripOf(QString(), me);
+    test::insertRow<Note>(f.production(), [&](Note& note) {
+        note.setEntityUUID(strip->stripUUID());
+        note.setNoteOwnerUUID(me);
+        note.setNote(QStringLiteral(
+            "Wet down the whole street before the first take and keep it wet until the last; the "
+            "rain tower stands at the corner of the market, the two hoses run along the kerb "
+            "behind the parked cars, and the water truck waits in the yard with its engine off "
+            "so that the sound department hears nothing of it during the takes."));
+        note.setPrivateFlag(1);
+    });
+    const auto window = open(strip, StripWindow::Notes);
+    EntityNotesEditing* pane = window->notesPane();
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(pane->noteCount(), 1);
+    QListView* list = pane->tvNotes();
+    const auto* rows = qobject_cast<const NoteRowDelegate*>(list->itemDelegate());
+    ASSERT_TRUE(rows);
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QRect text = rows->textRect(row);
+    const QRect button = rows->editButtonRect(row);
+    EXPECT_EQ(text.width(), list->viewport()->width() - 56);
+    EXPECT_FALSE(text.intersects(button));
+    EXPECT_EQ(pane->noteClicks()->buttonAtPoint(QPoint(text.right(), button.center().y())),
+              QString());
+    EXPECT_EQ(pane->noteClicks()->buttonAtPoint(button.center()),
+              QLatin1String(NoteRowDelegate::kEditButton));
+    test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip-notes-own"));
 }
 
 TEST_F(StripNotesPanes, OwnNotesAreDraggedIntoANewOrderThatIsStoredAtOnce) {

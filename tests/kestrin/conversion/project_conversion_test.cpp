@@ -10,6 +10,7 @@
 #include "support/file_hash.h"
 #include "support/files/project_file.h"
 #include "support/log_capture.h"
+#include "support/refused_detach.h"
 #include "support/temp_folder.h"
 #include "support/user_defaults_guard.h"
 
@@ -189,6 +190,10 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
         const ConversionOutcome outcome = convert(path);
 
         EXPECT_EQ(outcome.result, ConversionResult::Failed);
+        // The alert a host shows: a fixed title, and the fault's description after "Error: ".
+        EXPECT_EQ(outcome.title, QStringLiteral("Error Converting"));
+        EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Error: ")))
+            << outcome.message.toStdString();
         EXPECT_TRUE(outcome.message.contains(QString::fromLatin1(c.message)))
             << outcome.message.toStdString();
         const QStringList left = folderEntries(folder.path()).filter(QStringLiteral("oskelartr"));
@@ -198,51 +203,85 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
     }
 }
 
-TEST_F(ProjectConversionTest, AProjectNamedAsItsOwnTargetIsRefused) {
-    const QString path = m_folder.filePath(QStringLiteral("Night.oskelartr"));
-    { ProjectFile project(path); }
-    const QByteArray before = fileHash(path);
-
-    const ConversionOutcome outcome = convert(path);
-
-    EXPECT_EQ(outcome.result, ConversionResult::Failed);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("would be its own converted file")))
-        << outcome.message.toStdString();
-    EXPECT_EQ(fileHash(path), before);
-    EXPECT_EQ(folderEntries(m_folder.path()), QStringList(QStringLiteral("Night.oskelartr")));
-}
-
-TEST_F(ProjectConversionTest, ATargetNameThatLinksToTheProjectIsRefused) {
-    { ProjectFile project(projectPath()); }
-    ASSERT_TRUE(QFile::link(projectPath(), targetPath()));
-    const QByteArray before = fileHash(projectPath());
-
-    const ConversionOutcome outcome = convert(projectPath());
-
-    EXPECT_EQ(outcome.result, ConversionResult::Failed);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("would be its own converted file")));
-    EXPECT_EQ(fileHash(projectPath()), before);
-    EXPECT_TRUE(QFileInfo(targetPath()).isSymLink());
-}
-
+// A file at the target ends the conversion before anything is opened or checked: the project
+// itself under the target's name or a link to it, and a project that would fail its checks.
 TEST_F(ProjectConversionTest, AnExistingTargetIsLeftAsItWasAndTheConversionDeclined) {
+    const struct {
+        const char* name;
+        const char* project;
+        std::function<void(const QString& project, const QString& target)> make;
+    } cases[] = {
+        {"an earlier production", "Night.db",
+         [](const QString&, const QString& target) {
+             QFile existing(target);
+             ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+             existing.write("an earlier production");
+         }},
+        {"the project under the target's name", "Night.oskelartr", nullptr},
+        {"a link to the project", "Night.db",
+         [](const QString& project, const QString& target) {
+             ASSERT_TRUE(QFile::link(project, target));
+         }},
+        {"a link to no file", "Night.db",
+         [](const QString&, const QString& target) {
+             ASSERT_TRUE(QFile::link(target + QStringLiteral(".gone"), target));
+         }},
+        {"a project left with a journal", "Night.db",
+         [](const QString& project, const QString& target) {
+             QFile journal(project + QStringLiteral("-journal"));
+             ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+             journal.write("a journal");
+             QFile existing(target);
+             ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+             existing.write("an earlier production");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QString project = folder.filePath(QLatin1String(c.project));
+        const QString target = folder.filePath(QStringLiteral("Night.oskelartr"));
+        {
+            ProjectFile file(project);
+            file.insert("tblScene", {{"SceneID", 17}, {"SceneNumber", "17A"}});
+        }
+        if (c.make) {
+            c.make(project, target);
+        }
+        const QStringList entries = folderEntries(folder.path());
+        const QByteArray before = fileHash(target);
+
+        const ConversionOutcome declined = convert(project);
+
+        EXPECT_EQ(declined.result, ConversionResult::Declined) << declined.message.toStdString();
+        EXPECT_EQ(declined.outputPath, target);
+        EXPECT_EQ(fileHash(target), before);
+        EXPECT_EQ(folderEntries(folder.path()), entries);
+        EXPECT_TRUE(QFileInfo(target).isSymLink() || QFileInfo(target).isFile());
+    }
+}
+
+// A project that can't be detached once the file is complete is logged, and the file stays the
+// conversion's result.
+TEST_F(ProjectConversionTest, AProjectThatCantBeLetGoLeavesTheConvertedFile) {
     {
         ProjectFile project(projectPath());
         project.insert("tblScene", {{"SceneID", 17}, {"SceneNumber", "17A"}});
     }
-    QFile existing(targetPath());
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("an earlier production");
-    existing.close();
-    const QByteArray before = fileHash(targetPath());
+    tarvo::test::LogCapture log;
+    ConversionOutcome outcome;
+    {
+        const tarvo::test::NewConnectionsCantDetach refused;
+        outcome = convert(projectPath());
+    }
 
-    const ConversionOutcome declined = convert(projectPath());
-
-    EXPECT_EQ(declined.result, ConversionResult::Declined);
-    EXPECT_EQ(declined.outputPath, targetPath());
-    EXPECT_EQ(fileHash(targetPath()), before);
+    ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral(": problem")), 1)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(folderEntries(m_folder.path()),
               QStringList({QStringLiteral("Night.db"), QStringLiteral("Night.oskelartr")}));
+    EXPECT_EQ(queryText(targetPath(), "SELECT SceneNumber FROM tblScene WHERE SceneUUID='17'"),
+              QStringLiteral("17A"));
 }
 
 // The converting user comes from the user defaults: the online user's UUID, else the temporary

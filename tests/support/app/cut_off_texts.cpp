@@ -177,8 +177,8 @@ void checkHeader(const QHeaderView& header, QStringList& found) {
     }
 }
 
-// A paint engine that draws nothing and keeps each run of text drawn through it that is cut: one
-// ending in an ellipsis, or one wider than the clip the painter drew it in.
+// A paint engine that draws nothing and keeps each run of text drawn through it, and apart each
+// that is cut: one ending in an ellipsis, or one wider than the clip the painter drew it in.
 class CutTextRecorder : public QPaintEngine {
 public:
     CutTextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -196,6 +196,7 @@ public:
         if (text.trimmed().isEmpty()) {
             return;
         }
+        m_painted.append(text);
         if (text.endsWith(QChar(0x2026))) {
             m_cut.append(QStringLiteral("“%1”: elided").arg(text));
             return;
@@ -239,11 +240,13 @@ public:
     }
     Type type() const override { return QPaintEngine::User; }
     const QStringList& cut() const { return m_cut; }
+    const QStringList& painted() const { return m_painted; }
     // The painted widget's size.
     void setArea(const QSizeF& area) { m_area = area; }
 
 private:
     QStringList m_cut;
+    QStringList m_painted;
     QSizeF m_area;
 };
 
@@ -257,6 +260,7 @@ public:
     }
     QPaintEngine* paintEngine() const override { return &m_recorder; }
     const QStringList& cut() const { return m_recorder.cut(); }
+    const QStringList& painted() const { return m_recorder.painted(); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override { return m_metrics.metric(metric); }
@@ -316,6 +320,12 @@ QStringList cutOffTexts(const QWidget& window) {
         }
     }
     return found;
+}
+
+QStringList paintedTexts(QWidget& widget) {
+    CutTextDevice device(widget);
+    widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    return device.painted();
 }
 
 bool frameWithinScreen(const QWidget& window, QString* why) {
