@@ -22,9 +22,8 @@ using kestrin::kPartTransition;
 constexpr float kPointsPerInch = 72.0f;
 constexpr float kTopMargin = 10.0f;
 constexpr float kHeightPadding = 12.0f;
-// Room left right of a paragraph that the pane is too narrow for: what the frame reaching
-// furthest (a dual dialogue's right column, 272 + 222 points) leaves in a pane of the default
-// width.
+// The width of a paragraph whose format leaves it none (a right indent not past its left), where
+// the text would have no room at all; every other paragraph keeps its format's width.
 constexpr float kNarrowestParagraph = 60.0f;
 
 struct Format {
@@ -107,7 +106,7 @@ ScriptLayout layOutScript(kestrin::Production& production,
         frame.x = x;
         frame.y = y;
         // A format whose right indent is not past its left would leave no room for the text.
-        frame.width = std::max(formatWidth, kNarrowestParagraph);
+        frame.width = formatWidth > 0 ? formatWidth : kNarrowestParagraph;
         reached = std::max(reached, x + frame.width);
         frame.text = display.text;
         frame.textOffset = display.textOffset;

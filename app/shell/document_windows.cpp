@@ -198,9 +198,7 @@ RouteResult Document::openWindow(const WindowRoute& route) {
     entry.leastKeptFrame = route.leastKeptFrame;
     routed->setRouteArguments(route.arguments);
     if (!route.title.isEmpty()) {
-        window->setWindowTitle(route.title.contains(QLatin1String("%1"))
-                                   ? route.title.arg(baseFileName())
-                                   : route.title);
+        window->setWindowTitle(windowTitle(route, baseFileName()));
     }
     placeWindow(window);
     window->show();
@@ -229,10 +227,8 @@ void Document::showScene(const QString& sceneUUID) {
 }
 
 void Document::showUnavailableWindowMessage(const WindowRoute& route) {
-    const QString what = route.title.isEmpty() ? route.className
-                                               : (route.title.contains(QLatin1String("%1"))
-                                                      ? route.title.arg(baseFileName())
-                                                      : route.title);
+    const QString what =
+        route.title.isEmpty() ? route.className : windowTitle(route, baseFileName());
     auto* alert = new AlertViewController(
         AlertViewController::kMessageOnly, tr("Not Available Yet"),
         tr("The window “%1” is not part of this version of Tarvo yet.").arg(what), tr("OK"),

@@ -45,6 +45,7 @@ struct WindowRoute {
     bool alwaysNew = false;         // never reuse (the send-notification window)
     bool handToOpenWindow = false;  // a found window gets the arguments too (the participants)
     QString title;                  // window title when not empty; "%1" is the base file name
+    QString titleArgument;          // "%2" of the title, a record's title (see windowTitle)
     QVariantMap arguments;          // what the window is about, read by the window itself
     bool refresh = true;            // refresh a new window once it is shown
     QString frameKey;  // the user default keeping the window's frame; empty: its class's own
@@ -59,6 +60,16 @@ struct WindowRoute {
         className = QString::fromLatin1(window.className);
     }
 };
+
+// The title a window opened by the route shows: its "%1" the base file name and its "%2" the
+// route's title argument, filled in one step, so that a record's title holding "%1" is shown as
+// typed rather than receiving the file's name.
+inline QString windowTitle(const WindowRoute& route, const QString& baseFileName) {
+    if (route.title.contains(QLatin1String("%2"))) {
+        return route.title.arg(baseFileName, route.titleArgument);
+    }
+    return route.title.contains(QLatin1String("%1")) ? route.title.arg(baseFileName) : route.title;
+}
 
 // The route of a single-instance window (no record key), titled `title` when not empty.
 inline WindowRoute singleWindowRoute(const char* storyboard, const char* identifier,

@@ -16,9 +16,9 @@ WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& st
     WindowRoute route;
     route.setWindow(kUnscheduledWindow);
     route.key = stripBoardUUID;
-    // "%1" is the file's name, filled in by the document.
-    route.title =
-        Tr::tr("%1 - Boneyard for %2 Stripboard").replace(QStringLiteral("%2"), stripBoardTitle);
+    // The file's name and the board's title, filled in together by the document.
+    route.title = Tr::tr("%1 - Boneyard for %2 Stripboard");
+    route.titleArgument = stripBoardTitle;
     route.arguments.insert(kBoneyardRouteStripBoardUUIDKey, stripBoardUUID);
     return route;
 }

@@ -53,8 +53,8 @@ QDrag* DragDropImageView::newDrag() {
     painter.drawPixmap(0, 0, image);
     painter.end();
     drag->setPixmap(faded);
-    // The image's corner stands 16 points above and left of the mouse.
-    drag->setHotSpot(QPoint(16, 16));
+    // The image stands where the view does: the mouse holds it at the point pressed.
+    drag->setHotSpot(m_pressPoint);
     return drag;
 }
 

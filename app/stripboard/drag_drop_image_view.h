@@ -22,8 +22,8 @@ public:
     void setAllowDrag(bool allow) { m_allowDrag = allow; }
     // The string a drag of the image carries ("" for an unknown object type).
     QString dragString() const;
-    // A drag of the image, not yet run: its string, the image at half opacity, held 16 points
-    // right of and below its corner.
+    // A drag of the image, not yet run: its string, the image at half opacity, held at the point
+    // last pressed, so that it leaves from where the view shows it.
     QDrag* newDrag();
 
 protected:

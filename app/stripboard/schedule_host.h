@@ -35,6 +35,10 @@ public:
         static_cast<void>(days);
         static_cast<void>(delayMs);
     }
+    // The same at once.
+    virtual void refreshDayBreaks(const kestrin::RecordList<kestrin::StripBoardDay>& days) {
+        static_cast<void>(days);
+    }
 };
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -97,7 +98,6 @@ public:
         }
         return -1;
     }
-    // The rows from `first` up to the next day.
     // Where the row shown at `shownAt` when the insertion began stands now; -1 for none.
     int rowOf(int shownAt) const {
         for (int row = 0; row < size(); ++row) {
@@ -108,6 +108,7 @@ public:
         return -1;
     }
     int shownAt(int row) const { return m_rows[row].shownAt; }
+    // The rows from `first` up to the next day.
     int blockSize(int first) const {
         int size = 1;
         while (first + size < this->size() && m_rows[first + size].kind != Row::Kind::Day) {
@@ -219,10 +220,13 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
     kestrin::Production& production = m_schedule.production();
     const QString board = m_schedule.stripBoardUUID();
     // Every entry in list order. A day comes with the strips under it: the strip entries its
-    // relocation added for them ride with the day's block and are not moved one by one, which
-    // would take them off their day. A strip listed on its own as well is moved as its entry says.
+    // relocation added for them (those right after its entry, on the rows after its row) ride
+    // with the day's block and are not moved one by one, which would take them off their day.
+    // Each rides that lies in the day's block now, whichever of them left the day since the list
+    // was made; one that left is moved as its entry says, as is a strip listed on its own too.
     QList<Entry> work;
-    QStringList riding;
+    QSet<QString> riding;  // the strips now in the block of the day last listed
+    qint64 nextRow = -1;   // the row the day's next own entry was made with
     for (int k = 0; k < entries.size(); ++k) {
         if (!StripboardItem::isItem(entries[k])) {
             continue;
@@ -234,9 +238,13 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
         if (item.kind() == StripboardItem::Kind::ScheduledDay) {
             riding.clear();
             const int first = shown.firstDayRow(item.recordUUID());
-            for (int row = first + 1; first >= 0 && shown.isStrip(row); ++row) {
-                riding.append(shown.stripAt(row)->stripUUID());
+            for (int row = first + 1; first >= 0 && row < shown.size() && !shown.isDay(row);
+                 ++row) {
+                if (shown.isStrip(row)) {
+                    riding.insert(shown.stripAt(row)->stripUUID());
+                }
             }
+            nextRow = item.row() + 1;
             work.append({item});
             continue;
         }
@@ -245,11 +253,15 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
             riding.clear();
             continue;
         }
-        if (!riding.isEmpty() && riding.front() == item.recordUUID()) {
-            riding.removeFirst();
-            continue;
+        const bool daysOwn = !riding.isEmpty() && item.row() == nextRow;
+        if (daysOwn) {
+            ++nextRow;
+            if (riding.remove(item.recordUUID())) {
+                continue;
+            }
+        } else {
+            riding.clear();
         }
-        riding.clear();
         work.append({item});
     }
 
@@ -261,12 +273,14 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
     int anchor = selected >= 0 && selected < rows.size() ? selected : -1;
     int placedFirst = 0;
     bool moved = true;
+    bool dayListed = false;
     for (const Entry& entry : std::as_const(work)) {
         if (!moved) {
             break;
         }
         const QString uuid = entry.item.recordUUID();
         if (entry.item.kind() == StripboardItem::Kind::ScheduledDay) {
+            dayListed = true;
             moved = moveDayBlock(m_schedule, rows, uuid, selected, unit);
             continue;
         }
@@ -275,7 +289,10 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
             continue;
         }
         // Below the selected row, after the strips of the list put there before it (at the top
-        // without a selected row); a strip from above leaves a row free above its target.
+        // without a selected row); a strip from above leaves a row free above its target. Not k
+        // rows below it (k the entry's place in the list): the day entries and the strips riding
+        // with their days count in k but put nothing there, so the strips after them would land
+        // scattered among rows that are not the list's, on whatever day those lie in.
         int to = anchor >= 0 ? rows.rowOf(anchor) + 1 : placedFirst;
         if (from < to) {
             --to;
@@ -299,7 +316,21 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
         unit.rollback();
         return false;
     }
-    if (!changedDays.empty() && m_schedule.host()) {
+    if (!m_schedule.host()) {
+        return true;
+    }
+    // A day relocated renumbers the days: every day's rows are refreshed from its day.
+    if (dayListed) {
+        RecordList<StripBoardDay> days;
+        const ScheduledEntities& now = m_schedule.entities();
+        for (int row = 0; row < now.size(); ++row) {
+            if (const StripBoardDayPtr day = now.dayAt(row)) {
+                days.push_back(day);
+            }
+        }
+        m_schedule.host()->refreshDayBreaks(days);
+    }
+    if (!changedDays.empty()) {
         m_schedule.host()->refreshDayBreaksLater(changedDays, 500);
     }
     return true;

@@ -28,9 +28,11 @@ public:
     // strips riding with it) just above the row, after the days put there before it; each strip
     // entry just below the row, after the strips put there before it (at the top without a
     // selected row). The strip entries a day's relocation added for the strips under it are not
-    // moved on their own: a day keeps its strips. A day put above a strip takes the strips shown
-    // from that row to the next day after its own (on its last side). A day whose block would not
-    // move (no row selected, or the row inside the day's own block) stays. A failed write is
+    // moved on their own while the strip is still in the day's block: a day keeps its strips. A
+    // day put above a strip takes the strips shown from that row to the next day after its own
+    // (on its last side). A day whose block would not move (no row selected, or the row inside
+    // the day's own block) stays. After a day moved every day's rows are refreshed (the host's
+    // refreshDayBreaks), the days a strip left or joined half a second later. A failed write is
     // rolled back and the rows read again; answers whether it was kept.
     bool insertSelectedItems(const QStringList& entries, int selectedRow);
 

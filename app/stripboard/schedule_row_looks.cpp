@@ -109,6 +109,35 @@ void ScheduleRowLooks::forget(const void* identity) {
     m_sourcedStrips.remove(identity);
 }
 
+void ScheduleRowLooks::liftEndOfDayRed(bool daysOff) {
+    const ScheduledEntities& rows = m_schedule.entities();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (!rows.isEndOfDay(row)) {
+            continue;
+        }
+        const auto made = m_looks.constFind(rows.at(row).identity());
+        const kestrin::StripBoardDayPtr& closed = rows.at(row).endOfDay()->stripBoardDay();
+        if (made != m_looks.constEnd() && made->blockedDay == daysOff && closed) {
+            m_redLiftedDays.insert(closed->stripBoardDayUUID());
+        }
+    }
+}
+
+void ScheduleRowLooks::dayRefreshed(const kestrin::StripBoardDay& day) {
+    forget(&day);
+    m_redLiftedDays.remove(day.stripBoardDayUUID());
+    const ScheduledEntities& rows = m_schedule.entities();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (!rows.isEndOfDay(row)) {
+            continue;
+        }
+        const kestrin::StripBoardDayPtr& closed = rows.at(row).endOfDay()->stripBoardDay();
+        if (closed && closed->stripBoardDayUUID() == day.stripBoardDayUUID()) {
+            forget(rows.at(row).identity());
+        }
+    }
+}
+
 void ScheduleRowLooks::forgetAll() {
     m_looks.clear();
     forgetCopies();
@@ -343,7 +372,9 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
             production, *board, *entity.endOfDay()->stripBoardDay(), boardFacts(), schemeOf);
         look.title = text.title;
         look.scheme = text.scheme;
-        look.overrun = text.overrun && !m_endOfDayRedLifted;
+        look.blockedDay = text.blocked;
+        look.overrun = text.overrun && !m_redLiftedDays.contains(
+                                           entity.endOfDay()->stripBoardDay()->stripBoardDayUUID());
     }
     look.height = kFixedRowHeight;
     return look;

@@ -35,6 +35,7 @@ struct ScheduleRowLook {
     QString trailing;  // right-hand text: totals, pages, cast
     ColorScheme scheme;
     bool overrun = false;
+    bool blockedDay = false;    // an end-of-day row of a day off, in the blocked days' colours
     bool onOtherBoard = false;  // a scene strip also scheduled on an active board of another unit
     QString cautions;           // a strip's availability conflicts, one a line
     bool callSheet = false;     // a day row offers its call sheet
@@ -90,13 +91,17 @@ public:
     void showPlainTitle(const QString& stripUUID) { m_plainTitles.insert(stripUUID); }
     void fillAgain(const QString& stripUUID) { m_plainTitles.remove(stripUUID); }
     // The rows are made anew (the list reloaded): every one is filled again.
-    void fillAllAgain() {
-        m_plainTitles.clear();
-        m_endOfDayRedLifted = false;
-    }
-    // The work days' end-of-day colours changed: the end-of-day rows take the scheme's text colour,
-    // an overrun day's red too, until the rows are made anew.
-    void liftEndOfDayRed() { m_endOfDayRedLifted = true; }
+    void fillAllAgain() { m_plainTitles.clear(); }
+    // The work days' (or the days off's) end-of-day colours changed: each end-of-day row of such
+    // a day whose look was already made takes the scheme's text colour, an overrun day's red too,
+    // until its day's rows are refreshed or the rows are shown anew. A row first made afterwards
+    // is red as any new row.
+    void liftEndOfDayRed(bool daysOff);
+    // The day's rows are refreshed: both looks are made again, the end-of-day row red again when
+    // the day overruns.
+    void dayRefreshed(const kestrin::StripBoardDay& day);
+    // Every row is shown anew: no red stays lifted.
+    void restoreEndOfDayRed() { m_redLiftedDays.clear(); }
     // Whether the row is a strip drawn from its board's style.
     bool isStyledStrip(int row) const;
 
@@ -133,8 +138,8 @@ private:
     bool m_hasNonSceneStyle = false;
     int m_minimumWindowWidth = 1189;
     QHash<const void*, ScheduleRowLook> m_looks;
-    QSet<QString> m_plainTitles;  // strips whose rows show their titles plain
-    bool m_endOfDayRedLifted = false;
+    QSet<QString> m_plainTitles;    // strips whose rows show their titles plain
+    QSet<QString> m_redLiftedDays;  // days whose end-of-day rows show no red
     QHash<int, std::array<qint64, 12>> m_settingComponents;
     StripRowSchemes m_pairSchemes;
     std::optional<ScheduleBoardFacts> m_facts;

@@ -53,6 +53,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo {
 
@@ -362,17 +363,19 @@ void StripBoardScheduleViewController::observe() {
     // The production's colours of a row kind changed.
     auto& settings = m_production.changes<kestrin::SettingsChanges>();
     for (const auto changed : {&kestrin::SettingsChanges::productionBannerColorChanged,
-                               &kestrin::SettingsChanges::productionNonSceneColorChanged,
-                               &kestrin::SettingsChanges::productionBlockedColorChanged}) {
+                               &kestrin::SettingsChanges::productionNonSceneColorChanged}) {
         m_connections.add(connect(&settings, changed, this, [this] { redrawAll(); }));
     }
-    // The work days' colours: an end-of-day row's text takes the scheme's colour again, an overrun
-    // day's red too, until the rows are made anew.
-    m_connections.add(
-        connect(&settings, &kestrin::SettingsChanges::productionDayBreakColorChanged, this, [this] {
-            m_looks->liftEndOfDayRed();
+    // The work days' or the days off's colours: the end-of-day rows of such days already shown take
+    // the scheme's text colour again, an overrun day's red too, until their days are refreshed.
+    for (const auto& [changed, daysOff] :
+         {std::pair{&kestrin::SettingsChanges::productionDayBreakColorChanged, false},
+          std::pair{&kestrin::SettingsChanges::productionBlockedColorChanged, true}}) {
+        m_connections.add(connect(&settings, changed, this, [this, daysOff] {
+            m_looks->liftEndOfDayRed(daysOff);
             redrawAll();
         }));
+    }
     // A strip's or a saved banner's colours, or a saved banner's title, changed: each listed
     // banner strip follows once.
     auto& banners = m_production.changes<kestrin::BannerChanges>();
@@ -408,6 +411,7 @@ void StripBoardScheduleViewController::setStripBoard(const kestrin::StripBoardPt
     if (m_connections.isEmpty()) {
         observe();
     }
+    m_looks->restoreEndOfDayRed();
     m_schedule->setStripBoard(board);
     m_looks->loadStyles();
     if (!board) {
@@ -437,6 +441,7 @@ int StripBoardScheduleViewController::minimumWindowWidth() const {
 
 void StripBoardScheduleViewController::refreshScheduledItems() {
     m_looks->forgetAll();
+    m_looks->restoreEndOfDayRed();
     m_schedule->refreshScheduledItems();
 }
 
@@ -641,15 +646,19 @@ void StripBoardScheduleViewController::refreshDayBreaksLater(
     const kestrin::RecordList<kestrin::StripBoardDay>& days, int delayMs) {
     const QPointer<StripBoardScheduleViewController> self(this);
     QTimer::singleShot(delayMs, this, [self, days] {
-        if (!self) {
-            return;
+        if (self) {
+            self->refreshDayBreaks(days);
         }
-        for (const auto& day : days) {
-            self->m_looks->forget(day.get());
-        }
-        self->m_schedule->refreshDayBreaks(days);
-        self->m_table->doItemsLayout();
     });
+}
+
+void StripBoardScheduleViewController::refreshDayBreaks(
+    const kestrin::RecordList<kestrin::StripBoardDay>& days) {
+    for (const auto& day : days) {
+        m_looks->dayRefreshed(*day);
+    }
+    m_schedule->refreshDayBreaks(days);
+    m_table->doItemsLayout();
 }
 
 void StripBoardScheduleViewController::stripboardUpdateStarted() {

@@ -183,6 +183,7 @@ public:
     void editBanner(const kestrin::StripPtr& banner) override;
     void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,
                                int delayMs) override;
+    void refreshDayBreaks(const kestrin::RecordList<kestrin::StripBoardDay>& days) override;
     void stripboardUpdateStarted() override;
     void stripboardUpdateFinished() override;
 

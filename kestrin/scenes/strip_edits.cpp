@@ -602,6 +602,9 @@ StripScenePtr addSceneStrip(Production& production, const Scene& scene,
         !work.check(addStripDepartmentsForStrip(production, *strip))) {
         return nullptr;
     }
+    // The new strip lies on no day of any board: an open boneyard of a board of its phase learns
+    // of it only from this, and would otherwise lack a strip the file has. The scenes window that
+    // saved it passes over its own save.
     work.emitAfterCommit(&StripChanges::stripAddedForScene, sceneUUID);
     return link;
 }

@@ -25,7 +25,10 @@ bool addCoverSetStrips(Production& production, const QString& stripBoardDayUUID,
             return false;
         }
     }
-    work.emitAfterCommit(&StripBoardChanges::coverSetsChanged, stripBoardDayUUID);
+    // Only a day that took a row has changed.
+    if (!recorded.isEmpty()) {
+        work.emitAfterCommit(&StripBoardChanges::coverSetsChanged, stripBoardDayUUID);
+    }
     return true;
 }
 

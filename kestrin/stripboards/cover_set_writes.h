@@ -1,6 +1,6 @@
 // A day's cover sets changed as a whole: strips put in after the last one, rows taken out. Each
 // runs in the caller's unit of work and announces the day's change after commit
-// (StripBoardChanges::coverSetsChanged).
+// (StripBoardChanges::coverSetsChanged) when it wrote a row.
 
 #pragma once
 

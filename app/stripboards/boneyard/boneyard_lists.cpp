@@ -3,6 +3,7 @@
 #include "app/common/schedule_colors.h"
 #include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/custom_strip_utilities.h"
+#include "app/stripboard/skinny_strip_layout.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_strip_sort.h"
 #include "app/stripboards/tr.h"
@@ -15,6 +16,7 @@
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 #include "kestrin/strips/unscheduled_strips.h"
 
 #include <QCoreApplication>
@@ -151,6 +153,8 @@ void BoneyardLists::releaseRows() {
     kestrin::releaseRecords(m_production, episodes, false);
     m_rows.clear();
     m_compactLooks.clear();
+    // The rows read next are filled anew, their titles with their episodes.
+    m_plainTitles.clear();
 }
 
 void BoneyardLists::refreshStrips() {
@@ -477,6 +481,21 @@ int BoneyardLists::stripTextChanged(const QString& stripUUID) {
     if (row >= 0) {
         m_heights.remove(stripUUID);
         m_compactLooks.remove(stripUUID);
+    }
+    return row;
+}
+
+int BoneyardLists::stripCharactersChanged(const QString& stripUUID) {
+    const int row = rowOfStrip(stripUUID);
+    if (row < 0) {
+        return row;
+    }
+    // A styled face is filled at each draw; only its height was kept.
+    m_heights.remove(stripUUID);
+    const auto found = m_compactLooks.find(stripUUID);
+    if (found != m_compactLooks.end() && found->skinny && found->skinny->scene) {
+        found->skinny->characters = kestrin::characterNumbersInStripUUID(m_production, stripUUID);
+        found->height = SkinnyStripLayout::height(*found->skinny);
     }
     return row;
 }

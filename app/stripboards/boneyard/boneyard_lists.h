@@ -117,9 +117,12 @@ public:
     Change stripChanged(const kestrin::Strip& strip, int* row);
     // A listed strip whose title alone, or whose length, was announced: its compact look is
     // worked out again, with the title plain after a title (givePlainTitle) until the strip is
-    // announced changed. Answers the strip's row, -1 when it is not listed.
+    // announced changed or the list is read again. Answers the strip's row, -1 when not listed.
     int stripTitleChanged(const QString& stripUUID);
     int stripTextChanged(const QString& stripUUID);
+    // A listed strip whose cast changed: only its character numbers are read again (its title
+    // stays as shown). Answers the strip's row, -1 when it is not listed.
+    int stripCharactersChanged(const QString& stripUUID);
     // The departments' markers or the day and night titles changed: every compact look is
     // worked out again.
     void forgetCompactLooks();
@@ -154,7 +157,8 @@ private:
     BoneyardFilter m_filter;
     QHash<QString, int> m_heights;
     QHash<QString, ScheduleRowLook> m_compactLooks;
-    QSet<QString> m_plainTitles;  // strips whose compact rows show their titles plain
+    QSet<QString> m_plainTitles;  // strips whose compact rows show their titles plain, until the
+                                  // strip is announced changed or the rows are read again
 };
 
 }  // namespace tarvo

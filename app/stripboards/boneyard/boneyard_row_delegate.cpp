@@ -13,10 +13,12 @@ namespace {
 
 constexpr int kTextInset = 6;
 
+// The banner's body: its fill and, inside the row, a border 2 points wide.
 void paintBox(QPainter& painter, const QRect& rect, const ColorScheme& scheme) {
     painter.fillRect(rect, scheme.fill);
-    painter.setPen(QPen(scheme.border, 1));
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(scheme.border, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(1, 1, -1, -1));
 }
 
 // The colour button at a banner row's start, in the row's text colour.

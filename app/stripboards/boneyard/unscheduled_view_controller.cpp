@@ -310,18 +310,19 @@ void UnscheduledViewController::observe() {
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripChanged, this,
                               [this](const QString& stripUUID) { stripChanged(stripUUID); }));
-    // A strip that lost or gained a character shows its cast anew.
-    m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
-                              &kestrin::CastChanges::stripCharactersChanged, this,
-                              [this](const QString& stripUUID) { stripChanged(stripUUID); }));
     // A strip row's title announced alone shows plain (a series' episode left out), its length
-    // anew; the departments' markers and the day and night titles change every row.
+    // and its cast anew; the departments' markers and the day and night titles change every row.
     const auto redrawRow = [this](int row) {
         if (row >= 0) {
             model(Table::Strips)->rowChanged(row);
             view(Table::Strips)->doItemsLayout();
         }
     };
+    m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
+                              &kestrin::CastChanges::stripCharactersChanged, this,
+                              [this, redrawRow](const QString& stripUUID) {
+                                  redrawRow(m_lists.stripCharactersChanged(stripUUID));
+                              }));
     auto& strips = m_production.changes<kestrin::StripChanges>();
     m_connections.add(connect(&strips, &kestrin::StripChanges::stripTitleChanged, this,
                               [this, redrawRow](const QString& stripUUID) {
@@ -418,17 +419,11 @@ StripColorSelectorViewController* UnscheduledViewController::selectStandardBanne
     if (row < 0 || static_cast<size_t>(row) >= m_lists.standardBanners().size()) {
         return nullptr;
     }
-    const kestrin::Banner& banner = *m_lists.standardBanners()[static_cast<size_t>(row)];
     QListView* list = view(Table::StandardBanners);
     auto* selector = new StripColorSelectorViewController(this);
     selector->setHeading(Tr::tr("Banner Color Selector"));
-    selector->setColors(
-        ScheduleColors::colorFromComponents(banner.stripColorRed(), banner.stripColorGreen(),
-                                            banner.stripColorBlue(), banner.stripColorAlpha()),
-        ScheduleColors::colorFromComponents(banner.borderColorRed(), banner.borderColorGreen(),
-                                            banner.borderColorBlue(), banner.borderColorAlpha()),
-        ScheduleColors::colorFromComponents(banner.textColorRed(), banner.textColorGreen(),
-                                            banner.textColorBlue(), banner.textColorAlpha()));
+    // The wells take a strip's colours, and a template's row has no strip: they show none, and
+    // nothing picked is stored.
     const QRect button = BoneyardRowDelegate::colorButtonRect(
         list->visualRect(model(Table::StandardBanners)->index(row)));
     selector->showAsPopover(list->viewport()->mapToGlobal(button.topRight()));

@@ -1,6 +1,7 @@
 // The script pane's layout: the x and width of each kind of paragraph from the production's
 // formats, dual dialogue side by side, the running top across scenes, panes narrower than the
-// formats and the comparison colour; and the picked ranges of the pane.
+// formats, narrow formats and formats without width, and the comparison colour; and the picked
+// ranges of the pane.
 
 #include "app/common/scene_script_layout.h"
 
@@ -122,6 +123,21 @@ TEST_F(ScriptLayoutTest, ThePaneIsFiveHundredPointsWideAndParagraphsKeepTheirFor
         layOutScript(data.production(), {{scene, {part("a", 2, "Rain.")}}}, nullptr, heights);
     EXPECT_FLOAT_EQ(wide.frames[0].width, 586);
     EXPECT_EQ(wide.width, 596);
+}
+
+// A narrow format keeps its width, however narrow; only a format that leaves no width (its right
+// indent not past its left) gives its paragraphs 60 points, where the text would have no room.
+TEST_F(ScriptLayoutTest, ANarrowFormatKeepsItsWidthAndOneWithoutWidthTakesSixtyPoints) {
+    const struct {
+        float left, right, width;
+    } cases[] = {{5.5f, 6.0f, 36}, {5.5f, 5.5f, 60}, {5.5f, 5.0f, 60}};
+    for (const auto& c : cases) {
+        setFormat(data.production(), kestrin::kPartTransition, c.left, c.right);
+        const ScriptLayout layout =
+            layOutScript(data.production(), {{scene, {part("t", 4, "CUT TO:")}}}, nullptr, heights);
+        ASSERT_EQ(layout.frames.size(), 1u);
+        EXPECT_FLOAT_EQ(layout.frames[0].width, c.width) << c.left << " to " << c.right;
+    }
 }
 
 TEST_F(ScriptLayoutTest, AnActionIndentOfOnePointSixCutsTheBase) {

@@ -21,6 +21,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QTest>
 #include <initializer_list>
 #include <utility>
 
@@ -369,15 +370,16 @@ TEST_F(ScheduleDragAndDropTest, PaletteDayDropOnAnEmptyBoardReadsNoRowPastTheLis
               Operation::None);
 }
 
-// A palette image's drag carries its string, with the image's corner 16 points above and left
-// of the mouse.
-TEST(PaletteImage, ItsDragHoldsTheImageSixteenPointsFromItsCorner) {
+// A palette image's drag carries its string, with the image where the view shows it: the mouse
+// holds it at the point pressed.
+TEST(PaletteImage, ItsDragHoldsTheImageWhereItWasPressed) {
     DragDropImageView image(QStringLiteral("Day"));
     image.resize(80, 30);
     image.setObjectType(1);
     image.setStripBoardUUID(QStringLiteral("board"));
+    QTest::mousePress(&image, Qt::LeftButton, Qt::NoModifier, QPoint(61, 7));
     QDrag* drag = image.newDrag();
-    EXPECT_EQ(drag->hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(drag->hotSpot(), QPoint(61, 7));
     EXPECT_EQ(drag->mimeData()->text(), StripboardPasteboard::paletteString(1, "board"));
     EXPECT_EQ(drag->pixmap().deviceIndependentSize().toSize(), QSize(80, 30));
     delete drag;

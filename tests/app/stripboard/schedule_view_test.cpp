@@ -192,9 +192,6 @@ TEST_F(ScheduleViewTest, DayAndEndOfDayRowsSayWhichDayTheyAre) {
     EXPECT_TRUE(ScheduleRowTexts::dayRow(production, *board, *working).overrun);
 }
 
-// A day past the phase's length keeps its red end-of-day text when the day-break colours change:
-// the rows are drawn again from their days, where the text going back to the colours' own until
-// the board was refreshed would show an overrunning day as within the schedule.
 // An overrun day's end-of-day row is red; a change of the work days' colours gives it the
 // scheme's text colour until the rows are made anew.
 TEST_F(ScheduleViewTest, AnOverrunDaysRedGoesWithAChangeOfTheDayColoursUntilTheRowsAreMadeAgain) {
@@ -722,11 +719,15 @@ TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverT
     EXPECT_EQ(route.className, "UnscheduledWindowController");
     EXPECT_EQ(route.key, f.boardA);
     EXPECT_EQ(route.arguments.value("stripBoardUUID").toString(), f.boardA);
-    EXPECT_EQ(route.title.arg("Harbour"),
+    EXPECT_EQ(windowTitle(route, "Harbour"),
               "Harbour - Boneyard for " + boardRecord(f.boardA)->title() + " Stripboard");
-    // The title is its format filled in, whatever the board's title ends with.
-    EXPECT_EQ(boneyardWindowRoute(f.boardA, QStringLiteral("Main Stripboard")).title.arg("Harbour"),
-              QStringLiteral("Harbour - Boneyard for Main Stripboard Stripboard"));
+    // The title is its format filled in, whatever the board's title ends with or holds.
+    for (const auto& [title, shown] :
+         {std::pair{"Main Stripboard", "Harbour - Boneyard for Main Stripboard Stripboard"},
+          std::pair{"%1 %2", "Harbour - Boneyard for %1 %2 Stripboard"}}) {
+        EXPECT_EQ(windowTitle(boneyardWindowRoute(f.boardA, QString::fromUtf8(title)), "Harbour"),
+                  QString::fromUtf8(shown));
+    }
     // The add-strips button opens it through the production's routing.
     QList<WindowRoute> opened;
     view->setRouteOpener([&opened](const WindowRoute& asked) { opened.append(asked); });

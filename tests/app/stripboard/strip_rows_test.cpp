@@ -105,9 +105,6 @@ TEST_F(StripRowsTest, ASceneStripShowsItsEpisodeAndMarksSeveralScenes) {
     EXPECT_EQ(texts.pages, QStringLiteral("1 4/8"));
 }
 
-// A retitled strip of a series keeps its episode in the row: the row is drawn again from the
-// strip, where showing the bare title until the next rebuild would have the same strip read
-// "13" in this row and "13 (3)" in every other row and list.
 // A series strip's row names its first scene's episode; after its title is announced alone it
 // shows the title plain, until the strip is announced changed and the row filled again.
 TEST_F(StripRowsTest, AnAnnouncedTitleShowsPlainUntilTheRowIsFilledAgain) {

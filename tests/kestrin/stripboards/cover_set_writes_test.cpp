@@ -1,6 +1,6 @@
 // A day's cover sets written on a real production file: strips put in after every row the day
-// ever had, each once; the day announced once it has none left; an insert refused inside SQLite
-// leaves no row.
+// ever had, each once; the day's change announced only when a row was written; the day announced
+// once it has none left; an insert refused inside SQLite leaves no row.
 
 #include "kestrin/stripboards/cover_set_writes.h"
 
@@ -67,6 +67,15 @@ TEST_F(CoverSetWritesTest, StripsGoInOnceAfterEveryRowAndAnEmptiedDayIsAnnounced
     EXPECT_EQ(f.count("SELECT MAX(SortOrder) FROM tblStripBoardDayCoverSetStrip WHERE "
                       "DeletedFlag = 0"),
               3);
+}
+
+TEST_F(CoverSetWritesTest, OnlyAWrittenRowAnnouncesTheDaysChange) {
+    tarvo::test::SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                                    &StripBoardChanges::coverSetsChanged);
+    ASSERT_TRUE(added({}));
+    EXPECT_EQ(spy.count(), 0);
+    ASSERT_TRUE(added({first}));
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{day});
 }
 
 TEST_F(CoverSetWritesTest, ARefusedInsertLeavesNoRow) {

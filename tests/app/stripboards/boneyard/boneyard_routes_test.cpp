@@ -1,6 +1,7 @@
 // The shell opens the boneyard and the strip styles views through their routes: one boneyard per
-// board, closed with the board's window, and one strip styles, strip colours and banners window
-// per document; a day's cover-sets button shows the day's cover sets over the schedule.
+// board, titled with the board's title as typed, closed with the board's window, and one strip
+// styles, strip colours and banners window per document; a day's cover-sets button shows the day's
+// cover sets over the schedule.
 
 #include "app/shell/app_controller.h"
 #include "app/shell/document.h"
@@ -31,7 +32,8 @@ TEST(BoneyardRoutes, OneBoneyardPerBoardClosedWithItsBoardsWindowAndOneEditorEac
     Document* document = shell.documents().openDocumentWithPath(path);
     ASSERT_TRUE(document);
     kestrin::StripBoard board;
-    board.setTitle(QStringLiteral("Main"));
+    // A title that looks like the title's own places is shown as typed.
+    board.setTitle(QStringLiteral("%1 %2"));
     board.setActiveFlag(1);
     ASSERT_TRUE(board.insertIntoDatabase(*document->currentProduction(), true));
 
@@ -49,6 +51,8 @@ TEST(BoneyardRoutes, OneBoneyardPerBoardClosedWithItsBoardsWindowAndOneEditorEac
     EXPECT_EQ(document->openWindow(boneyard), RouteResult::Opened);
     EXPECT_EQ(document->openWindow(boneyard), RouteResult::Reused);
     EXPECT_EQ(openWindowCount<UnscheduledViewController>(*document), 1);
+    EXPECT_EQ(openWindowsOf<UnscheduledViewController>(*document).back()->window()->windowTitle(),
+              QStringLiteral("Board - Boneyard for %1 %2 Stripboard"));
 
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(document->performCommand(QStringLiteral("stripStylesMenuClicked")));

@@ -15,14 +15,20 @@
 #include "app/stripboards/boneyard/boneyard_model.h"
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/episode.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/scenes/strip_edits.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
@@ -31,6 +37,7 @@
 #include "support/app/pixels_other_than.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
 
@@ -225,6 +232,57 @@ TEST_F(UnscheduledWindowTest, ABannerStripFollowsItsSavedBannerUntilItsOwnColour
 
 // A selected unscheduled banner is drawn red with white texts (it kept its colours under a blue
 // frame, its title left out); deselected, its own colours come back.
+// Both kinds of banner row, a template's and an unscheduled banner strip's, draw their border 2
+// points wide in the border colour, inside the row.
+TEST_F(UnscheduledWindowTest, BothKindsOfBannerRowHaveABorderTwoPointsWide) {
+    const QColor fill(255, 255, 0);
+    const QColor border(0, 0, 255);
+    // A template and a banner strip carry their colours alike.
+    const auto paint = [](auto& record) {
+        record.setStripColorRed(255);
+        record.setStripColorGreen(255);
+        record.setStripColorBlue(0);
+        record.setStripColorAlpha(255);
+        record.setBorderColorRed(0);
+        record.setBorderColorGreen(0);
+        record.setBorderColorBlue(255);
+        record.setBorderColorAlpha(255);
+        record.setTextColorAlpha(255);
+    };
+    kestrin::Banner lunch;
+    lunch.setTitle(QStringLiteral("Lunch"));
+    lunch.setSortOrder(1);
+    paint(lunch);
+    const auto strip = f.addStrip(QStringLiteral("Move"), 2);
+    strip->setUsingDefaultColorsFlag(0);
+    paint(*strip);
+    ASSERT_TRUE(lunch.insertIntoDatabase(f.production(), true));
+    ASSERT_TRUE(strip->save());
+    UnscheduledViewController window(f.production());
+    window.resize(900, 420);
+    openOnFirstBanner(window);
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_banner_borders"));
+    EXPECT_EQ(shot.size, window.size());
+    for (const Table table : {Table::StandardBanners, Table::Banners}) {
+        SCOPED_TRACE(static_cast<int>(table));
+        QListView* list = window.view(table);
+        const QModelIndex index = window.model(table)->index(0);
+        ASSERT_TRUE(test::waitFor([&] { return list->visualRect(index).isValid(); }));
+        const QRect rect = list->visualRect(index);
+        const QImage image = list->viewport()->grab().toImage();
+        // Down the top edge, away from the texts, and across the left edge above the button.
+        const int x = std::min(rect.right(), image.width() - 1) - 3;
+        const int y = rect.top() + 3;
+        EXPECT_EQ(image.pixelColor(x, rect.top()), border);
+        EXPECT_EQ(image.pixelColor(x, rect.top() + 1), border);
+        EXPECT_EQ(image.pixelColor(x, rect.top() + 2), fill);
+        EXPECT_EQ(image.pixelColor(rect.left(), y), border);
+        EXPECT_EQ(image.pixelColor(rect.left() + 1, y), border);
+        EXPECT_EQ(image.pixelColor(rect.left() + 2, y), fill);
+    }
+}
+
 TEST_F(UnscheduledWindowTest, ASelectedBannerIsDrawnRedWithWhiteTexts) {
     const auto banner = f.addStrip(QStringLiteral("Lunch"), 2);
     banner->setUsingDefaultColorsFlag(0);
@@ -361,8 +419,70 @@ TEST_F(UnscheduledWindowTest, AStripRowFollowsItsTitleAndTheDayAndNightTitles) {
     EXPECT_EQ(look().skinny->dayNight, QStringLiteral("DUSK"));
 }
 
-// A standard banner's colour button opens the picker with the template's colours; a colour
-// picked there changes nothing.
+// In a series a strip row names its episode; its title announced alone shows plain, and stays so
+// through a change of its cast, which reads only its character numbers again, until the list is
+// read again and every row filled anew.
+TEST_F(UnscheduledWindowTest, APlainTitleStaysThroughACastChangeUntilTheListIsReadAgain) {
+    f.production().setProductionType(2);
+    ASSERT_TRUE(f.production().save());
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("Y"),
+                                   QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries));
+    test::insertEpisode(f.file(), QStringLiteral("ep3"), QStringLiteral("3"), 1);
+    f.file().execute("UPDATE tblEpisode SET ShowUnscheduledStripsFlag = 1");
+    test::insertScriptRevision(f.file(), QStringLiteral("rev3"), QStringLiteral("ep3"), 1);
+    test::insertScene(f.file(), test::SceneRow(QStringLiteral("s12"), QStringLiteral("rev3"),
+                                               QStringLiteral("12"), 1));
+    test::insertCharacter(f.file(), QStringLiteral("bob"), QStringLiteral("7"),
+                          QStringLiteral("BOB"));
+    const QString key = f.addStrip(QStringLiteral("12"))->stripUUID();
+    f.linkScene(key, QStringLiteral("s12"), 1);
+    UnscheduledViewController window(f.production());
+    open(window);
+    const auto look = [&] {
+        const kestrin::StripPtr shown = window.stripAtRow(window.lists().rowOfStrip(key));
+        EXPECT_TRUE(shown);
+        return shown ? window.lists().stripRowLook(*shown).skinny.value_or(SkinnyStripTexts())
+                     : SkinnyStripTexts();
+    };
+    EXPECT_EQ(look().title, QStringLiteral("12 (3)"));
+    const kestrin::StripPtr shown = window.stripAtRow(window.lists().rowOfStrip(key));
+    shown->setTitle(QStringLiteral("13"));
+    ASSERT_TRUE(shown->save());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripTitleChanged(key);
+    EXPECT_EQ(look().title, QStringLiteral("13"));
+    f.file().execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+        "DeletedFlag) VALUES ('sc', ?, 'bob', 0)",
+        {key});
+    Q_EMIT f.production().changes<kestrin::CastChanges>().stripCharactersChanged(key);
+    EXPECT_EQ(look().title, QStringLiteral("13"));
+    EXPECT_EQ(look().characters, QStringLiteral("7"));
+    // A strip added elsewhere has the list read again.
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripAddedForScene(QString());
+    EXPECT_TRUE(test::waitFor([&] { return look().title == QStringLiteral("13 (3)"); }));
+}
+
+// A strip saved for a scene in the scenes window lies on no day of the board: an open boneyard
+// lists it.
+TEST_F(UnscheduledWindowTest, AStripSavedForASceneJoinsAnOpenBoneyard) {
+    const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
+        f.production(), f.addScene(QStringLiteral("12"), 1));
+    ASSERT_TRUE(scene);
+    UnscheduledViewController window(f.production());
+    open(window);
+    ASSERT_EQ(window.model(Table::Strips)->rowCount(), 0);
+    kestrin::NewStripValues values;
+    values.title = QStringLiteral("12");
+    values.phaseUUID = f.productionPhaseUUID;
+    kestrin::UnitOfWork work(f.production());
+    ASSERT_TRUE(kestrin::addSceneStrip(f.production(), *scene, values, {}, *f.owner, work));
+    ASSERT_TRUE(work.commit());
+    ASSERT_TRUE(test::waitFor([&] { return window.model(Table::Strips)->rowCount() == 1; }));
+    EXPECT_EQ(window.stripAtRow(0)->title(), QStringLiteral("12"));
+}
+
+// A standard banner's colour button opens the picker; its wells show no colours, the row having
+// no strip, and a colour picked there changes nothing.
 TEST_F(UnscheduledWindowTest, AStandardBannersColourButtonOpensAPickerThatChangesNothing) {
     kestrin::Banner lunch;
     lunch.setTitle(QStringLiteral("Lunch"));
@@ -380,6 +500,13 @@ TEST_F(UnscheduledWindowTest, AStandardBannersColourButtonOpensAPickerThatChange
                       BoneyardRowDelegate::colorButtonRect(standard->visualRect(row)).center());
     auto* selector = window.findChild<StripColorSelectorViewController*>();
     ASSERT_TRUE(selector);
+    const test::Screenshot shot =
+        test::saveScreenshot(selector, QStringLiteral("stripboards/boneyard_template_picker"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Banner Color Selector")));
+    for (int tag = StripColorSelectorViewController::kStripColorTag;
+         tag <= StripColorSelectorViewController::kTextColorTag; ++tag) {
+        EXPECT_FALSE(selector->wellColor(tag).isValid()) << tag;
+    }
     selector->changeColor(StripColorSelectorViewController::kStripColorTag, QColor(90, 80, 70));
     EXPECT_EQ(f.file().queryText(
                   "SELECT group_concat(StripColorRed || '/' || StripColorGreen) FROM tblBanner"),
