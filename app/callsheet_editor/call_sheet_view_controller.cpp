@@ -1,17 +1,15 @@
 // The call-sheet window's content. Every pane is made through the pane registry from the tab
 // table the first time its tab is shown, and kept; each time its tab is shown it gets the
 // stripboard and then the day, which loads its rows, and it gives its records back when its tab
-// is left. The window's own records are held by CallSheetDayState.
+// is left. The window's own records are held by CallSheetDayState. Its versions, the copy from
+// the day before, the additional crew and the notifications are sources of their own beside it.
 
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 
-#include "app/callsheet_editor/call_sheet_additional_crew.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_version_row_delegate.h"
-#include "app/callsheet_editor/call_sheet_versions.h"
 #include "app/callsheet_editor/call_sheet_versions_model.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
-#include "app/callsheet_panels/call_sheet_participants_view_controller.h"
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
@@ -19,19 +17,11 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"
-#include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
-#include "app/shell/first_selected_row.h"
-#include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
-#include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/callsheet/call_sheet_changes.h"
-#include "kestrin/core/repository.h"
-#include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
-#include "kestrin/records/department.h"
-#include "kestrin/records/department_participant_title.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -271,6 +261,45 @@ Document* CallSheetViewController::document() const {
 
 bool CallSheetViewController::canManageCallSheet() const {
     return m_state.canManageCallSheet();
+}
+
+QString CallSheetViewController::unitUUID() const {
+    return m_state.stripBoard() ? m_state.stripBoard()->unitUUID() : QString();
+}
+
+bool CallSheetViewController::performSegue(const QString& identifier, CallSheetPane* pane,
+                                           const QVariant& sender) {
+    if (CallSheetSegueRegistry::perform(identifier, *this, pane, sender)) {
+        return true;
+    }
+    showNotAvailable(identifier);
+    return false;
+}
+
+void CallSheetViewController::showNotAvailable(const QString& identifier) {
+    if (!m_document) {
+        return;
+    }
+    WindowRoute route;
+    route.storyboard = kStoryboard;
+    route.identifier = identifier;
+    route.className = identifier;
+    route.alwaysNew = true;
+    m_document->openWindow(route);
+}
+
+void CallSheetViewController::showMessage(const QString& title, const QString& message,
+                                          QWidget* anchor) {
+    closePopover();
+    AlertViewController* alert = AlertViewController::showMessageInPopover(
+        AlertViewController::kMessageOnly, title, message,
+        [view = QPointer<CallSheetViewController>(this)](AlertAnswer) {
+            if (view) {
+                view->closePopover();
+            }
+        },
+        anchor ? anchor : this);
+    m_popover = alert->parentPopover();
 }
 
 void CallSheetViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& day) {
@@ -571,403 +600,6 @@ void CallSheetViewController::selectTimeViewSelectedTimeForTextField(
             timeNotSaved(textField);
         }
     }
-}
-
-// --- refresh, versions, alerts ------------------------------------------------------------
-
-void CallSheetViewController::refreshCallSheet() {
-    if (!m_state.day() || !m_state.canManageCallSheet()) {
-        return;
-    }
-    // A time refused as typed still stands in its field, and a refresh would put the stored one
-    // back over it without a word: the field is pointed out again, and the refresh waits.
-    for (QLineEdit* field :
-         {m_tfCrewCallTime, m_tfShootingCallTime, m_tfRehearsalTime, m_tf2ndCallTime}) {
-        if (CallSheetTimeField::read(field->text()).isInvalid()) {
-            closePopover();
-            m_popover = CallSheetTimeField::showInvalidTimeMessage(
-                field, CallSheetTimeField::emptySlot(this, m_popover));
-            return;
-        }
-    }
-    closePopover();
-    auto* alert = new AlertViewController(
-        QStringLiteral("refreshCallsheet"), tr("Refresh Call Sheet"),
-        tr("Are you the designated call sheet manager for this unit? If multiple people refresh "
-           "the call sheet, there is the potential for duplicate participants when updates are "
-           "posted and downloaded.\n\nBe sure that anyone else who has made changes that could "
-           "affect this call sheet have posted their changes and you have downloaded them."),
-        tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setAnswer(answerOnYes(alert, [this] { refreshConfirmed(); }));
-    // Closed without an answer, the question changes nothing, as "No" does.
-    m_popover = alert->showInPopover(button(QStringLiteral("cmdRefreshCallSheet")));
-}
-
-void CallSheetViewController::refreshConfirmed() {
-    m_refreshCallSheet = true;
-    const int segment = m_shownSegment;
-    setStripBoardDay(m_state.day());
-    tabSegmentChanged(segment);
-    refreshNotifyAll();
-}
-
-int CallSheetViewController::selectedVersionRow() const {
-    return firstSelectedRow(*m_tvVersions);
-}
-
-void CallSheetViewController::refreshVersionRows() {
-    for (int row = 0; row < m_versionsModel->rowCount(); ++row) {
-        auto* cell = new CallSheetVersionCellView(m_production);
-        cell->setDelegate(this);
-        cell->setCallSheet(
-            m_versionsModel->callSheetAt(row),
-            m_versionsModel->data(m_versionsModel->index(row), Qt::DisplayRole).toString());
-        m_tvVersions->setIndexWidget(m_versionsModel->index(row), cell);
-    }
-}
-
-CallSheetVersionCellView* CallSheetViewController::versionCell(int row) const {
-    return qobject_cast<CallSheetVersionCellView*>(
-        m_tvVersions->indexWidget(m_versionsModel->index(row)));
-}
-
-void CallSheetViewController::callSheetVersionCellWantsToEditVersion(
-    CallSheetVersionCellView* cell) {
-    if (cell && cell->callSheet()) {
-        editVersion(
-            CallSheetVersions::rowOf(m_state.callSheets(), cell->callSheet()->callSheetUUID()));
-    }
-}
-
-void CallSheetViewController::configureCallSheetButtons() {
-    QPushButton* add = button(QStringLiteral("cmdAddVersion"));
-    QPushButton* remove = button(QStringLiteral("cmdDeleteVersion"));
-    add->hide();
-    remove->hide();
-    if (m_state.canManageCallSheet()) {
-        add->show();
-        remove->setVisible(selectedVersionRow() >= 0);
-    }
-}
-
-void CallSheetViewController::showNotAvailable(const QString& identifier) {
-    if (!m_document) {
-        return;
-    }
-    WindowRoute route;
-    route.storyboard = kStoryboard;
-    route.identifier = identifier;
-    route.className = identifier;
-    route.alwaysNew = true;
-    m_document->openWindow(route);
-}
-
-void CallSheetViewController::addVersion() {
-    const kestrin::StripBoardDayPtr day = m_state.day();
-    if (!day || !m_state.canManageCallSheet() || versionSheetOpen()) {
-        return;
-    }
-    // The version exists in the file only while its editor is open; without one nothing is
-    // inserted.
-    if (!m_document && !m_hasVersionSheetHooks) {
-        return;
-    }
-    const kestrin::CallSheetPtr callSheet =
-        CallSheetVersions::addVersion(m_production, m_state.callSheets(), day->stripBoardDayUUID());
-    if (!callSheet) {
-        return;
-    }
-    m_versionsModel->rowInserted(int(m_state.callSheets().size()) - 1);
-    refreshVersionRows();
-    openVersionEditor(callSheet, true, qint64(m_state.callSheets().size()));
-}
-
-bool CallSheetViewController::versionSheetOpen() const {
-    return m_versionSheet && m_versionSheet->isVisible();
-}
-
-bool CallSheetViewController::openVersionEditor(const kestrin::CallSheetPtr& callSheet,
-                                                bool addingNew, qint64 numberInList) {
-    if (!m_document && !m_hasVersionSheetHooks) {
-        return false;
-    }
-    CallSheetVersionViewController::Hooks hooks =
-        m_hasVersionSheetHooks
-            ? m_versionSheetHooks
-            : CallSheetVersionViewController::applicationHooks(
-                  m_document->services(), m_production,
-                  m_state.day() ? m_state.day()->stripBoardDayUUID() : QString());
-    m_versionSheet = new CallSheetVersionViewController(m_production, callSheet, unitUUID(),
-                                                        m_lblHeading->text(), addingNew,
-                                                        numberInList, std::move(hooks));
-    connect(m_versionSheet, &CallSheetVersionViewController::callSheetVersionViewWantsToBeDone,
-            this, [this] {
-                refreshVersionRows();
-                configureCallSheetButtons();
-            });
-    if (addingNew) {
-        connect(m_versionSheet,
-                &CallSheetVersionViewController::callSheetVersionViewWantsToCancelAddingVersion,
-                this, &CallSheetViewController::versionEditorCancelledAdding);
-    }
-    m_versionSheet->presentAsSheet(this);
-    return true;
-}
-
-void CallSheetViewController::versionEditorCancelledAdding(const kestrin::CallSheetPtr& callSheet) {
-    const int row =
-        CallSheetVersions::cancelNewVersion(m_production, m_state.callSheets(), callSheet);
-    if (row >= 0) {
-        m_versionsModel->rowRemoved(row);
-        refreshVersionRows();
-    } else if (callSheet) {
-        showMessage(tr("Call Sheet Version"), tr("The version could not be deleted."), nullptr);
-    }
-    configureCallSheetButtons();
-}
-
-void CallSheetViewController::editVersion(int row) {
-    const kestrin::CallSheetPtr callSheet = m_versionsModel->callSheetAt(row);
-    if (!callSheet || !m_state.day() || versionSheetOpen()) {
-        return;
-    }
-    openVersionEditor(callSheet, false, 0);
-}
-
-void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(
-    const QString& departmentParticipantTitleUUID, const QString& scheduledDepartmentUUID) {
-    const kestrin::StripBoardDayPtr day = m_state.day();
-    const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
-        m_production, departmentParticipantTitleUUID);
-    if (!day || !title || (m_additionalCrewPicker && m_additionalCrewPicker->isVisible())) {
-        return;
-    }
-    const auto department =
-        kestrin::getRecordForUUID<kestrin::Department>(m_production, title->departmentUUID());
-    kestrin::MasterData* masterData =
-        m_masterData ? m_masterData : (m_document ? m_document->services().masterData() : nullptr);
-    auto* picker = new UnitSelectParticipantsViewController(
-        m_production, masterData, unitUUID(), title->departmentUUID(), nullptr, title);
-    picker->setWindowTitle(CallSheetAdditionalCrew::unitTitle(
-        department ? department->title() : QString(), title->title()));
-    picker->setAddPicked(
-        [this, masterData, day, scheduledDepartmentUUID,
-         departmentParticipantTitleUUID](const std::vector<SelectParticipantForUnitPtr>& rows) {
-            const CallSheetAdditionalCrewWrites writes = CallSheetAdditionalCrew::addPicked(
-                m_production, masterData, *day, scheduledDepartmentUUID,
-                departmentParticipantTitleUUID, rows);
-            if (writes.written) {
-                m_addedAdditionalCrew = writes.created;
-            }
-            if (writes.written && !writes.created.empty()) {
-                showCrewMember(writes.created.front()->scheduledDepartmentParticipantUUID());
-            }
-            return writes.written;
-        });
-    picker->setFinished([picker](bool saved) {
-        Q_UNUSED(saved);
-        SheetHost::dismissSheet(picker);
-    });
-    m_additionalCrewPicker = picker;
-    SheetHost::presentAsSheet(picker, this);
-}
-
-void CallSheetViewController::showCrewMember(const QString& scheduledDepartmentParticipantUUID) {
-    for (CallSheetPane* pane : shownPanes()) {
-        if (auto* crew = qobject_cast<CallSheetParticipantsViewController*>(pane)) {
-            crew->refreshParticipantsForScheduledDepartmentParticipant(
-                scheduledDepartmentParticipantUUID);
-        }
-    }
-}
-
-void CallSheetViewController::deleteVersion() {
-    const int row = selectedVersionRow();
-    const kestrin::CallSheetPtr callSheet = m_versionsModel->callSheetAt(row);
-    if (!callSheet || !m_state.canManageCallSheet()) {
-        return;
-    }
-    closePopover();
-    auto* alert =
-        new AlertViewController(QStringLiteral("deleteVersion"), tr("Delete Call Sheet Version"),
-                                tr("Are you sure you want to delete this call sheet version?"),
-                                tr("No"), tr("Yes"), QString(), 1, 1);
-    // The answer acts on the version asked about, whatever is selected by then.
-    alert->setAnswer(answerOnYes(alert, [this, callSheetUUID = callSheet->callSheetUUID()] {
-        deleteVersionConfirmed(callSheetUUID);
-    }));
-    const QRect cell = m_tvVersions->visualRect(m_versionsModel->index(row));
-    m_popover =
-        alert->showInPopoverRelativeToRect(stripThroughRowMiddle(cell), m_tvVersions->viewport());
-}
-
-void CallSheetViewController::deleteVersionConfirmed(const QString& callSheetUUID) {
-    const int row =
-        CallSheetVersions::deleteVersion(m_production, m_state.callSheets(), callSheetUUID);
-    if (row >= 0) {
-        m_versionsModel->rowRemoved(row);
-        refreshVersionRows();
-    }
-    configureCallSheetButtons();
-}
-
-AlertViewController::Answer CallSheetViewController::answerOnYes(AlertViewController* alert,
-                                                                 std::function<void()> onYes) {
-    return [alert, view = QPointer<CallSheetViewController>(this),
-            onYes = std::move(onYes)](AlertAnswer button) {
-        alert->dismiss();
-        if (!view) {
-            return;
-        }
-        view->m_popover.clear();
-        if (button == AlertAnswer::Second && onYes) {
-            onYes();
-        }
-    };
-}
-
-bool CallSheetViewController::performSegue(const QString& identifier, CallSheetPane* pane,
-                                           const QVariant& sender) {
-    if (CallSheetSegueRegistry::perform(identifier, *this, pane, sender)) {
-        return true;
-    }
-    showNotAvailable(identifier);
-    return false;
-}
-
-// --- copy from the day before --------------------------------------------------------------
-
-void CallSheetViewController::showMessage(const QString& title, const QString& message,
-                                          QWidget* anchor) {
-    closePopover();
-    AlertViewController* alert = AlertViewController::showMessageInPopover(
-        AlertViewController::kMessageOnly, title, message,
-        [view = QPointer<CallSheetViewController>(this)](AlertAnswer) {
-            if (view) {
-                view->closePopover();
-            }
-        },
-        anchor ? anchor : this);
-    m_popover = alert->parentPopover();
-}
-
-void CallSheetViewController::copyCallSheet() {
-    const kestrin::StripBoardDayPtr day = m_state.day();
-    if (!day || !m_state.canCopyCallSheet()) {
-        return;
-    }
-    const CallSheetCopyOffer offer = CallSheetDayCopy::offer(m_production, *day);
-    if (!offer.sourceDay) {
-        showMessage(tr("Copy Call Sheet"),
-                    tr("There is no previous shoot day on this stripboard to copy the call sheet "
-                       "from."),
-                    button(QStringLiteral("cmdCopyCallSheet")));
-        return;
-    }
-    m_copySheet = new CopyFromCallSheetDayViewController;
-    m_copySheet->setDelegate(this);
-    m_copySheet->setTitle(offer.title);
-    m_copySheet->setInstructions(offer.instructions);
-    m_copySheet->tick(offer.ticks);
-    SheetHost::presentAsSheet(m_copySheet, this);
-}
-
-void CallSheetViewController::copyFromCallSheetDayViewWantsToCancel(
-    CopyFromCallSheetDayViewController* sheet) {
-    SheetHost::dismissSheet(sheet);
-}
-
-void CallSheetViewController::copyFromCallSheetDayViewWantsToProceed(
-    CopyFromCallSheetDayViewController* sheet) {
-    const CallSheetCopyChoice choice = sheet->choice();
-    SheetHost::dismissSheet(sheet);
-    const kestrin::StripBoardDayPtr day = m_state.day();
-    if (!day) {
-        return;
-    }
-    kestrin::UnitOfWork work(m_production);
-    kestrin::CallSheetCopyResult result =
-        kestrin::copyCallSheetFromDayBefore(m_production, day->stripBoardDayUUID(), choice, work);
-    if (result == kestrin::CallSheetCopyResult::Copied && !work.commit()) {
-        work.rollback();
-        result = kestrin::CallSheetCopyResult::WriteFailed;
-    }
-    if (result != kestrin::CallSheetCopyResult::Copied) {
-        work.rollback();
-        showMessage(tr("Copy Call Sheet"), CallSheetDayCopy::failureMessage(result),
-                    button(QStringLiteral("cmdCopyCallSheet")));
-    }
-}
-
-void CallSheetViewController::reloadShownDay() {
-    const int segment = m_shownSegment;
-    const int notesSegment = m_shownNotesSegment;
-    // The copy wrote the day through the production's own copy of it; the window's copy, which
-    // its fields show and write back, reads the file again.
-    if (const kestrin::StripBoardDayPtr day = m_state.day()) {
-        day->loadFromPrimaryKey(day->stripBoardDayUUID(), m_production);
-    }
-    showDay();
-    tabSegmentChanged(segment);
-    if (segment == kCallSheetProductionSegment && notesSegment >= 0) {
-        notesTabChanged(notesSegment);
-    }
-}
-
-// --- notifications ------------------------------------------------------------------------
-
-QString CallSheetViewController::unitUUID() const {
-    return m_state.stripBoard() ? m_state.stripBoard()->unitUUID() : QString();
-}
-
-void CallSheetViewController::refreshNotifyAll() {
-    const kestrin::StripBoardDayPtr day = m_state.day();
-    button(QStringLiteral("cmdNotify"))
-        ->setVisible(day && kestrin::anyDataSharingParticipantsOrActorsForStripBoardDayUUID(
-                                m_production, day->stripBoardDayUUID()));
-}
-
-void CallSheetViewController::openSendNotification(const NotificationRequest& request) {
-    if (m_sendNotification) {
-        m_sendNotification(request);
-        return;
-    }
-    showNotAvailable(QStringLiteral("sendNotificationWindowController"));
-}
-
-void CallSheetViewController::notifyAll() {
-    std::vector<kestrin::RecordPtr> rows;
-    for (CallSheetPane* pane : shownPanes()) {
-        if (pane->objectName() == QLatin1String("callSheetParticipantsViewController")) {
-            rows = pane->participantEntities();
-        }
-    }
-    sendNotificationToScheduledDepartmentUUID(QString(), rows);
-}
-
-void CallSheetViewController::sendNotificationToScheduledDepartmentUUID(
-    const QString& scheduledDepartmentUUID, const std::vector<kestrin::RecordPtr>& rows) {
-    openSendNotification(CallSheetNotify::forScheduledDepartment(m_production, unitUUID(),
-                                                                 scheduledDepartmentUUID, rows));
-}
-
-void CallSheetViewController::callSheetParticipantCellWantsToNotifyScheduledDepartmentParticipant(
-    const kestrin::ScheduledDepartmentParticipant& row) {
-    openSendNotification(
-        CallSheetNotify::forScheduledDepartmentParticipant(m_production, unitUUID(), row));
-}
-
-void CallSheetViewController::callSheetActorCellWantsToNotifyScheduledActorUUID(
-    const QString& scheduledActorUUID) {
-    const NotificationRequest request =
-        CallSheetNotify::forScheduledActorUUID(m_production, unitUUID(), scheduledActorUUID);
-    if (!request.participants.isEmpty()) {
-        openSendNotification(request);
-    }
-}
-
-void CallSheetViewController::sendNotificationToActor(const kestrin::Actor& actor) {
-    openSendNotification(CallSheetNotify::forActor(m_production, unitUUID(), actor));
 }
 
 }  // namespace tarvo

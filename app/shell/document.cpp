@@ -1,25 +1,21 @@
-// Opening, creating and closing a production file. Window routing and menu validation are in
-// document_windows.cpp, the data-sharing status check in document_sharing.cpp.
+// Opening and closing a production file: what can refuse it, what the open writes into a file it
+// may write, its current user and its main window. The file's checks are in
+// document_file_check.cpp, its read-only state in document_read_only.cpp, a new file in
+// document_new_file.cpp, window routing and menu validation in document_windows.cpp, the
+// data-sharing status check in document_sharing.cpp.
 
 #include "app/shell/document.h"
 
-#include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
-#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
-#include "app/shell/dialogs/progress_view_controller.h"
-#include "app/shell/dialogs/progress_window_controller.h"
-#include "app/shell/dialogs/sheet_host.h"
-#include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_window.h"
 #include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 #include "kestrin/breakdown/location_repository.h"
-#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/continuity/shot_look_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/database_file_check.h"
@@ -33,64 +29,33 @@
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_lookups.h"
-#include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/file_lock.h"
 #include "kestrin/platform/number_formatter.h"
-#include "kestrin/platform/standard_folders.h"
-#include "kestrin/platform/user_defaults.h"
-#include "kestrin/records/character.h"
-#include "kestrin/records/episode.h"
 #include "kestrin/records/master_participant.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/records/script_revision.h"
-#include "kestrin/records/unit_participant.h"
 #include "kestrin/scenes/episode_writes.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
 #include "kestrin/settings/production_settings.h"
-#include "kestrin/sharing/publish_batch.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <chrono>
-#include <thread>
 
 namespace tarvo {
 
-namespace {
-
-// How long a file's full check runs before its progress is shown.
-constexpr qint64 kFullCheckQuietMilliseconds = 500;
-
-// Passes of events a wait for a full check runs (runFullCheckWaiting); main thread only.
-int g_waitingPasses = 0;
-
-// Whether code beneath the current call may go on with the windows once it returns: an event loop
-// above the application's own (a dialog run to its answer, a menu, a drag, a wait for the service),
-// a wait's pass of events, or a modal window or menu shown without a loop of its own (a sheet, a
-// master window). A file that failed its check closes its windows only once none runs.
-bool anotherEventLoopRuns() {
-    return QThread::currentThread()->loopLevel() > 1 || g_waitingPasses > 0 ||
-           QApplication::activeModalWidget() || QApplication::activePopupWidget();
-}
-
-QString damagedFileMessage(const QString& fileName) {
+QString Document::damagedFileMessage(const QString& fileName) {
     return Document::tr(
                "The production file “%1” is damaged and can't be opened. It was left as "
                "it is; open a backup copy of it instead.")
         .arg(fileName);
 }
+
+namespace {
 
 QString foreignSchemaMessage(const QString& fileName) {
     return Document::tr(
@@ -102,12 +67,6 @@ QString foreignSchemaMessage(const QString& fileName) {
 
 QString unreadableFileMessage(const QString& fileName) {
     return Document::tr("The file “%1” can't be read as a Tarvo production.").arg(fileName);
-}
-
-void logFailedCheck(const QString& path, const QString& detail) {
-    qCWarning(lcTarvo).noquote() << QStringLiteral(
-                                        "Error: the production file \"%1\" failed its check: %2")
-                                        .arg(path, detail);
 }
 
 // Whether the file can be written where it lies: the file and its folder (where SQLite keeps the
@@ -353,146 +312,12 @@ Document::ReadResult Document::refuseFile(kestrin::DatabaseFileState state,
     return refuse(ReadResult::Unreadable, tr("Open Production"), unreadableFileMessage(fileName));
 }
 
-Document::ReadResult Document::awaitQuickCheck() {
-    if (!m_quickCheck) {
-        return ReadResult::Opened;
-    }
-    const kestrin::DatabaseFileState state =
-        kestrin::awaitQuickCheck(*m_quickCheck, m_canonicalPath);
-    m_quickCheck.reset();
-    std::vector<std::function<void()>> passed;
-    passed.swap(m_afterQuickCheck);
-    if (state == kestrin::DatabaseFileState::Sound) {
-        if (m_fullCheck) {
-            m_fullCheck->start(m_canonicalPath);
-        }
-        for (const std::function<void()>& then : passed) {
-            then();
-        }
-        return ReadResult::Opened;
-    }
-    // Nothing was written to it: its windows go, and the file stays as it was.
-    close();
-    return refuseFile(state, false);
-}
-
 void Document::writeOnOpen() {
     copyMasterShotLooks();
     ensureDefaultEpisode();
     rebindTemporaryUser();
     // Rows in flight stay so: the next publish sends their batch again under its own UUID, which
     // the service may have stored before the job ended with its process.
-}
-
-kestrin::DatabaseFileState Document::runFullCheckWaiting(QString* detail) {
-    kestrin::BackgroundFileCheck check;
-    check.start(m_canonicalPath);
-    QElapsedTimer waited;
-    waited.start();
-    ProgressViewController* view = nullptr;
-    QPointer<ProgressWindowController> window;
-    const QString fileName = QFileInfo(m_filePath).fileName();
-    int shownPercent = -1;
-    while (!check.isFinished()) {
-        // Only the progress is drawn meanwhile: nothing the user does reaches the application.
-        ++g_waitingPasses;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        --g_waitingPasses;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (waited.elapsed() < kFullCheckQuietMilliseconds) {
-            continue;
-        }
-        const int percent = static_cast<int>(check.fraction() * 100);
-        const QString message =
-            tr("“%1” is checked before it is brought up to date: %2 %").arg(fileName).arg(percent);
-        if (!window) {
-            view = new ProgressViewController(AlertViewController::kMessageOnly,
-                                              tr("Open Production"), message);
-            window = new ProgressWindowController();
-            window->showProgressView(view);
-        } else if (percent != shownPercent) {
-            view->updateMessage(message);
-        }
-        shownPercent = percent;
-    }
-    if (window) {
-        ProgressWindowController::closeAndDelete(window, view);
-    }
-    if (detail) {
-        *detail = check.detail();
-    }
-    if (check.state() != kestrin::DatabaseFileState::Sound) {
-        logFailedCheck(m_canonicalPath, check.detail());
-    }
-    return check.state();
-}
-
-void Document::startFullCheck() {
-    m_fullCheck = std::make_unique<kestrin::BackgroundFileCheck>();
-    // Beside a quick check still running, it starts once that one has passed.
-    if (!m_quickCheck) {
-        m_fullCheck->start(m_canonicalPath);
-    }
-    m_fullCheckTime.start();
-    m_fullCheckPercent = -1;
-    m_fullCheckTimer.setInterval(100);
-    connect(&m_fullCheckTimer, &QTimer::timeout, this, &Document::followFullCheck,
-            Qt::UniqueConnection);
-    m_fullCheckTimer.start();
-}
-
-void Document::followFullCheck() {
-    if (!m_fullCheck) {
-        m_fullCheckTimer.stop();
-        return;
-    }
-    if (!m_fullCheck->isFinished()) {
-        if (m_fullCheckTime.elapsed() >= kFullCheckQuietMilliseconds) {
-            const int percent = static_cast<int>(m_fullCheck->fraction() * 100);
-            if (percent != m_fullCheckPercent) {
-                m_fullCheckPercent = percent;
-                postReadOnlyNoteChanged();
-            }
-        }
-        return;
-    }
-    if (m_fullCheck->state() == kestrin::DatabaseFileState::Damaged && anotherEventLoopRuns()) {
-        return;
-    }
-    m_fullCheckTimer.stop();
-    const kestrin::DatabaseFileState state = m_fullCheck->state();
-    const QString detail = m_fullCheck->detail();
-    m_fullCheck.reset();
-    if (state == kestrin::DatabaseFileState::Sound) {
-        fullCheckPassed();
-        return;
-    }
-    logFailedCheck(m_canonicalPath, detail);
-    const QString fileName = QFileInfo(m_filePath).fileName();
-    if (state == kestrin::DatabaseFileState::Damaged) {
-        // Nothing was written to it: the windows go, and the file stays as it was.
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
-                          damagedFileMessage(fileName));
-        close();
-        return;
-    }
-    m_uncheckedNote = tr("“%1” could not be checked to its end (%2), so it stays open "
-                         "read-only: no change can be saved. Open it again to check it again.")
-                          .arg(fileName, detail);
-    postReadOnlyChanged();
-    carryOutWithdrawalLater();
-}
-
-void Document::fullCheckPassed() {
-    m_checkRefusal.reset();
-    const kestrin::SchemaUpdateResult schema = kestrin::finishOpeningProductionFile(*m_production);
-    writeOnOpen();
-    setCurrentUserForCurrentProduction();
-    qCInfo(lcTarvo).noquote() << "checked, now writable:" << QFileInfo(m_filePath).fileName();
-    postReadOnlyChanged();
-    // Told as a file checked at once is told on opening.
-    tellSchemaUpdate(schema);
-    carryOutWithdrawalLater();
 }
 
 void Document::tellSchemaUpdate(kestrin::SchemaUpdateResult schema) {
@@ -511,12 +336,6 @@ void Document::tellSchemaUpdate(kestrin::SchemaUpdateResult schema) {
     }
 }
 
-void Document::postReadOnlyNoteChanged() {
-    if (!m_closed) {
-        Q_EMIT documentReadOnlyNoteChanged();
-    }
-}
-
 bool Document::openProductionBeforeCheck(const QString& path) {
     QString error;
     m_production = kestrin::openProductionFileBeforeCheck(path, &error);
@@ -526,106 +345,6 @@ bool Document::openProductionBeforeCheck(const QString& path) {
     m_checkRefusal = std::make_unique<kestrin::WriteRefusal>(m_production->database());
     kestrin::useShortWriteWait(m_production->database());
     return true;
-}
-
-bool Document::takeFileLock(const QString& path, QString* holderText) {
-    m_lock.reset();  // a lock of an earlier attempt is never taken for another process's
-    auto lock = std::make_unique<kestrin::FileLock>(path);
-    switch (lock->take()) {
-        case kestrin::FileLock::Result::Taken:
-            m_lock = std::move(lock);
-            return true;
-        case kestrin::FileLock::Result::HeldElsewhere:
-            *holderText = openElsewhereText(QFileInfo(path).fileName(), lock->holder());
-            return false;
-        case kestrin::FileLock::Result::Failed:
-            // Logged; the folder is writable, so the file opens as it would without the lock.
-            return true;
-    }
-    return true;
-}
-
-QString Document::openElsewhereText(const QString& fileName,
-                                    const kestrin::FileLockHolder& holder) {
-    if (holder.processId <= 0) {
-        return tr("“%1” is open in another program").arg(fileName);
-    }
-    const QString program =
-        holder.application.isEmpty() ? tr("another program") : holder.application;
-    if (holder.onThisComputer) {
-        return tr("“%1” is open in %2 (process %3) on this computer")
-            .arg(fileName, program)
-            .arg(holder.processId);
-    }
-    return tr("“%1” is open in %2 (process %3) on the computer “%4”")
-        .arg(fileName, program)
-        .arg(holder.processId)
-        .arg(holder.hostName);
-}
-
-Document::ReadOnlyReason Document::readOnlyReason() const {
-    if (m_readOnly) {
-        return m_openElsewhereNote.isEmpty() ? ReadOnlyReason::FileNotWritable
-                                             : ReadOnlyReason::OpenElsewhere;
-    }
-    if (m_fullCheck) {
-        return ReadOnlyReason::Checking;
-    }
-    if (!m_uncheckedNote.isEmpty()) {
-        return ReadOnlyReason::Unchecked;
-    }
-    return m_writingJobs > 0 ? ReadOnlyReason::WritingJob : ReadOnlyReason::None;
-}
-
-QString Document::readOnlyNote() const {
-    switch (readOnlyReason()) {
-        case ReadOnlyReason::None:
-            return {};
-        case ReadOnlyReason::FileNotWritable:
-            return tr(
-                "This production is open read-only: the file or its folder can't be "
-                "written, so no change can be saved.");
-        case ReadOnlyReason::OpenElsewhere:
-            return m_openElsewhereNote;
-        case ReadOnlyReason::WritingJob:
-            return m_writingJobNote;
-        case ReadOnlyReason::Checking:
-            return m_fullCheckPercent < 0
-                       ? tr("“%1” is being checked before any change can be saved to it.")
-                             .arg(QFileInfo(m_filePath).fileName())
-                       : tr("“%1” is being checked before any change can be saved to it: %2 %")
-                             .arg(QFileInfo(m_filePath).fileName())
-                             .arg(m_fullCheckPercent);
-        case ReadOnlyReason::Unchecked:
-            return m_uncheckedNote;
-    }
-    return {};
-}
-
-void Document::beginWritingJob(const QString& note) {
-    if (++m_writingJobs == 1 && m_production) {
-        m_writeRefusal = std::make_unique<kestrin::WriteRefusal>(m_production->database());
-    }
-    m_writingJobNote = note;
-    postReadOnlyChanged();
-}
-
-void Document::endWritingJob() {
-    if (m_writingJobs == 0) {
-        return;
-    }
-    if (--m_writingJobs == 0) {
-        m_writeRefusal.reset();
-        m_writingJobNote.clear();
-        carryOutWithdrawalLater();
-    }
-    postReadOnlyChanged();
-}
-
-void Document::postReadOnlyChanged() {
-    if (!m_closed) {
-        Q_EMIT documentReadOnlyChanged();
-    }
 }
 
 bool Document::openProductionReadOnly(const QString& path) {
@@ -642,24 +361,6 @@ bool Document::openProductionReadOnly(const QString& path) {
         kestrin::useShortWriteWait(m_production->database());
     }
     return m_production != nullptr;
-}
-
-void Document::refuseWriting(const QString& what) {
-    const QString fileName = QFileInfo(m_filePath).fileName();
-    if (readOnlyReason() != ReadOnlyReason::FileNotWritable) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("Read-Only Production"),
-                          readOnlyNote());
-        return;
-    }
-    showDocumentAlert(
-        AlertViewController::kMessageOnly, tr("Read-Only Production"),
-        what.isEmpty()
-            ? tr("“%1” is open read-only, so this change can't be made. Copy the file to a "
-                 "folder you can write to, or ask for write access, then open it again.")
-                  .arg(fileName)
-            : tr("“%1” is open read-only, so %2 can't be done. Copy the file to a folder you can "
-                 "write to, or ask for write access, then open it again.")
-                  .arg(fileName, what));
 }
 
 bool Document::openProduction(const QString& path) {
@@ -806,147 +507,6 @@ bool Document::makeWindowControllers() {
     refitShownWindow(*window);
     followQuickCheck();
     return !m_closed;
-}
-
-void Document::whenQuickChecked(std::function<void()> then) {
-    if (m_quickCheck) {
-        m_afterQuickCheck.push_back(std::move(then));
-    } else if (!m_closed) {
-        then();
-    }
-}
-
-void Document::followQuickCheck() {
-    if (m_quickCheck &&
-        (!m_quickCheck->isFinished() ||
-         (m_quickCheck->state() != kestrin::DatabaseFileState::Sound && anotherEventLoopRuns()))) {
-        if (!m_quickCheckTimer.isActive()) {
-            m_quickCheckTimer.start();
-        }
-        return;
-    }
-    m_quickCheckTimer.stop();
-    awaitQuickCheck();
-}
-
-QString startNewFileTitle() {
-    return Document::tr("Start a New Production");
-}
-
-void Document::getFileNameForNewFile() {
-    QWidget* window = mainWindow();
-    if (window) {
-        window->show();
-        window->raise();
-    }
-    auto* panel = new QFileDialog(window, startNewFileTitle());
-    panel->setObjectName(QStringLiteral("newProductionPanel"));
-    panel->setAcceptMode(QFileDialog::AcceptSave);
-    panel->setFileMode(QFileDialog::AnyFile);
-    panel->setNameFilter(tr("Tarvo Productions (*.tarvo)"));
-    panel->setDefaultSuffix(QString::fromLatin1(kFileExtension));
-    panel->setDirectory(kestrin::documentsFolder());
-    panel->selectFile(tr("New Production.tarvo"));
-    // The platform panel asks before it hands back the name of an existing file.
-    panel->setOption(QFileDialog::DontConfirmOverwrite, false);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setWindowModality(Qt::WindowModal);
-    connect(panel, &QFileDialog::finished, this, [this, panel](int result) {
-        const QStringList files = panel->selectedFiles();
-        if (result != QDialog::Accepted || files.isEmpty()) {
-            close();
-            return;
-        }
-        if (!createNewProductionFile(files.front(), true) && !m_production) {
-            close();
-        }
-    });
-    panel->open();
-}
-
-bool Document::createNewProductionFile(const QString& chosenPath, bool replaceConfirmed) {
-    const QString path = QFileInfo(chosenPath).absoluteFilePath();
-    Document* holder = m_services.documentController().documentForPath(path);
-    if (holder && holder != this) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("New Production"),
-                          tr("“%1” is open. Close it before you replace it with a new production.")
-                              .arg(QFileInfo(path).fileName()));
-        return false;
-    }
-    if (QFileInfo::exists(path) && !replaceConfirmed) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("New Production"),
-                          tr("A file named “%1” exists already.").arg(QFileInfo(path).fileName()));
-        return false;
-    }
-    // The lock is taken before anything is built: a file open in another process is never
-    // replaced.
-    QString lockHolder;
-    if (!takeFileLock(path, &lockHolder)) {
-        showDocumentAlert(
-            AlertViewController::kMessageOnly, tr("New Production"),
-            tr("%1. Close it there before you replace it with a new production.").arg(lockHolder));
-        return false;
-    }
-
-    // The new file is built beside the chosen one and moved over it only once complete, so a
-    // failure leaves an existing file as it was.
-    const QString building = path + QStringLiteral(".new");
-    kestrin::removeDatabaseFile(building);
-    kestrin::NewProductionOptions options;
-    options.title = QFileInfo(path).completeBaseName();
-    options.productionType = m_services.startingNewProjectOfType();
-    options.creator.tarvoSystemUserUUID = m_services.currentUserTarvoSystemUserUUID().toLower();
-    options.creator.temporaryUserUUID = storedDefault(TRTempTarvoSystemUserUUID);
-    options.masterData = m_services.masterData();
-    options.replaceExistingFile = true;
-    QString error;
-    std::unique_ptr<kestrin::Production> created =
-        kestrin::createNewProductionFile(building, options, &error);
-    if (!created) {
-        m_lock.reset();
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("New Production"),
-                          tr("The new production could not be created.\n%1").arg(error));
-        return false;
-    }
-    created->closeDatabase();
-    created.reset();
-    if (!kestrin::replaceDatabaseFile(building, path)) {
-        kestrin::removeDatabaseFile(building);
-        m_lock.reset();
-        showDocumentAlert(
-            AlertViewController::kMessageOnly, tr("New Production"),
-            tr("The new production could not be saved as “%1”.").arg(QFileInfo(path).fileName()));
-        return false;
-    }
-    m_filePath = path;
-    m_canonicalPath = kestrin::canonicalFilePath(path);
-    m_identity = kestrin::fileIdentity(m_canonicalPath);
-    // The new file is another file than the one the lock was taken on before it was built: its
-    // lock is taken again, on it.
-    QString newHolder;
-    if (!takeFileLock(path, &newHolder)) {
-        showDocumentAlert(
-            AlertViewController::kMessageOnly, tr("New Production"),
-            tr("%1. Close it there, then open it again here to make changes.").arg(newHolder));
-        return false;
-    }
-    if (!openProduction(m_canonicalPath)) {
-        showDocumentAlert(AlertViewController::kMessageOnly, tr("New Production"),
-                          tr("The new production could not be opened."));
-        return false;
-    }
-    setCurrentUserForCurrentProduction();
-    useProductionCurrency();
-    if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {
-        window->setProduction(m_production.get());
-    }
-    // The new production's owner gives their names, department and title once, over the main
-    // window (the crew views register the sheet); it has no cancel.
-    if (QWidget* sheet = m_services.windows().instantiate(kSelectOwnerDepartmentSheet, this)) {
-        SheetHost::presentAsSheet(sheet, mainWindow(), SheetClosing::ByOwnerOnly);
-    }
-    m_services.documentController().noteNewRecentDocumentPath(path);
-    return true;
 }
 
 void Document::closeCurrentProductionDatabase() {

@@ -227,6 +227,8 @@ private:
     // Refuses a file that is not a sound production by its check or look (`state`), with the
     // message of its state.
     ReadResult refuseFile(kestrin::DatabaseFileState state, bool holdsForeignSchema);
+    // The message of a production file that failed its check, whichever check it was.
+    static QString damagedFileMessage(const QString& fileName);
     // Waits for the quick check run beside the open, if one runs; once it has passed, the full
     // check may start. A file that failed it is closed, unwritten, its windows gone, and refused
     // with its message: answers its ReadResult then, else Opened.

@@ -1,0 +1,67 @@
+// The call-sheet window's additional crew: the crew picker opened for a department's title on
+// the day, whose Save puts the picked people under the title and brings the first into view in
+// the crew pane.
+
+#include "app/callsheet_editor/call_sheet_view_controller.h"
+
+#include "app/callsheet_editor/call_sheet_additional_crew.h"
+#include "app/callsheet_panels/call_sheet_participants_view_controller.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/document.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/department_participant_title.h"
+
+#include <vector>
+
+namespace tarvo {
+
+void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(
+    const QString& departmentParticipantTitleUUID, const QString& scheduledDepartmentUUID) {
+    const kestrin::StripBoardDayPtr day = m_state.day();
+    const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+        m_production, departmentParticipantTitleUUID);
+    if (!day || !title || (m_additionalCrewPicker && m_additionalCrewPicker->isVisible())) {
+        return;
+    }
+    const auto department =
+        kestrin::getRecordForUUID<kestrin::Department>(m_production, title->departmentUUID());
+    kestrin::MasterData* masterData =
+        m_masterData ? m_masterData : (m_document ? m_document->services().masterData() : nullptr);
+    auto* picker = new UnitSelectParticipantsViewController(
+        m_production, masterData, unitUUID(), title->departmentUUID(), nullptr, title);
+    picker->setWindowTitle(CallSheetAdditionalCrew::unitTitle(
+        department ? department->title() : QString(), title->title()));
+    picker->setAddPicked(
+        [this, masterData, day, scheduledDepartmentUUID,
+         departmentParticipantTitleUUID](const std::vector<SelectParticipantForUnitPtr>& rows) {
+            const CallSheetAdditionalCrewWrites writes = CallSheetAdditionalCrew::addPicked(
+                m_production, masterData, *day, scheduledDepartmentUUID,
+                departmentParticipantTitleUUID, rows);
+            if (writes.written) {
+                m_addedAdditionalCrew = writes.created;
+            }
+            if (writes.written && !writes.created.empty()) {
+                showCrewMember(writes.created.front()->scheduledDepartmentParticipantUUID());
+            }
+            return writes.written;
+        });
+    picker->setFinished([picker](bool saved) {
+        Q_UNUSED(saved);
+        SheetHost::dismissSheet(picker);
+    });
+    m_additionalCrewPicker = picker;
+    SheetHost::presentAsSheet(picker, this);
+}
+
+void CallSheetViewController::showCrewMember(const QString& scheduledDepartmentParticipantUUID) {
+    for (CallSheetPane* pane : shownPanes()) {
+        if (auto* crew = qobject_cast<CallSheetParticipantsViewController*>(pane)) {
+            crew->refreshParticipantsForScheduledDepartmentParticipant(
+                scheduledDepartmentParticipantUUID);
+        }
+    }
+}
+
+}  // namespace tarvo
