@@ -1,4 +1,6 @@
-// The actor editor.
+// The actor editor: its controls and what each box and radio stores, the route's actor, a
+// production or a saved actor loaded and shown with its photo, notes, availability and work
+// panes, the rights of the current user, previous and next, and the close check.
 
 #include "app/actors/actor_view_controller.h"
 
@@ -11,17 +13,13 @@
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
 #include "app/crew_views/editor_date_field.h"
-#include "app/crew_views/editor_dates.h"
 #include "app/crew_views/editor_questions.h"
-#include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/radio_choice_box.h"
-#include "app/crew_views/sharing_box.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
-#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_edits.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/master_actor_record.h"
@@ -30,12 +28,8 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_creation.h"
-#include "kestrin/notes/entity_notes_writes.h"
-#include "kestrin/records/attachment.h"
 #include "kestrin/records/master_attachment.h"
-#include "kestrin/settings/production_settings.h"
 
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,10 +41,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,8 +53,6 @@ using Announcement = kestrin::ActorAnnouncement;
 
 namespace {
 
-// A saved actor's dropped photo: no production setting reaches the saved actor's editor.
-constexpr int kSavedActorPhotoDimension = 512;
 constexpr int kHeadShotSide = 96;
 
 QImage genericUserImage(const QWidget*) {
@@ -86,11 +76,6 @@ std::optional<qint64> flagOf(const QCheckBox* box) {
         default:
             return std::nullopt;
     }
-}
-
-// A typed count of days: its leading digits only ("12abc" is 12, "-3" is 0).
-qint64 typedDays(const QString& text) {
-    return text.trimmed().section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0).toLongLong();
 }
 
 // The image of the master attachment's stored thumbnail; a reference to a missing one is cleared.
@@ -386,98 +371,6 @@ void ActorViewController::routeRepeated(const QVariantMap& arguments) {
     }
 }
 
-void ActorViewController::setSharingService(ServiceTransport* transport, QObject* replyContext) {
-    m_transport = transport;
-    m_replyContext = replyContext;
-}
-
-void ActorViewController::showSharingBox() {
-    const qint64 status = m_actor->dataSharingStatus();
-    m_chkShareProjectData->setChecked(status != kestrin::kDataSharingNone &&
-                                      status != kestrin::kDataSharingRevoked);
-    const auto user = m_production->currentUser();
-    m_chkShareProjectData->setEnabled(user && user->fileCreatorFlag() == 1);
-}
-
-void ActorViewController::shareProjectDataChanged() {
-    const auto user = m_production ? m_production->currentUser() : nullptr;
-    if (!m_actor || !user || user->fileOwnerFlag() != 1) {
-        if (m_actor) {
-            showSharingBox();
-        }
-        return;
-    }
-    qint64 status = m_actor->dataSharingStatus();
-    EditorQuestion question = EditorQuestion::None;
-    const EditorClick click = sharingBoxClicked(status, false, question);
-    std::optional<QString> option;
-    if (click == EditorClick::Ask) {
-        // A window closed without a click answers 0, which sends nothing.
-        const AlertAnswer button =
-            m_questions->askSharingQuestion(question, EditorQuestions::SharingPerson::Actor);
-        option = sharingQuestionAnswered(question, button, status);
-    }
-    if (status != m_actor->dataSharingStatus()) {
-        kestrin::changeActor(*m_production, m_actor, [status](kestrin::Actor& actor) {
-            actor.setDataSharingStatus(status);
-        });
-    }
-    if (option) {
-        // The box keeps the state the click gave it until the service answers.
-        removeActorFromDataSharing(*option);
-        return;
-    }
-    showSharingBox();
-}
-
-void ActorViewController::removeActorFromDataSharing(const QString& option) {
-    if (!m_transport || !m_production || !m_actor) {
-        return;
-    }
-    QObject* context = m_replyContext ? m_replyContext.data() : this;
-    const QPointer<ActorViewController> editor(this);
-    auto exchanges = std::make_shared<QPointer<EditorSharingExchanges>>();
-    *exchanges = new EditorSharingExchanges(
-        *m_transport, *m_production, m_masterData,
-        [editor, exchanges](const QString& title, const QString& message) {
-            // The message only while the window is open; the exchange is over either way.
-            if (editor) {
-                editor->showAlert(AlertViewController::kMessageOnly, title, message, Tr::tr("Ok"),
-                                  QString(), editor->m_chkShareProjectData);
-            }
-            if (*exchanges) {
-                (*exchanges)->deleteLater();
-            }
-        },
-        context);
-    (*exchanges)->setRemovedMessage(Tr::tr("Actor removed from data sharing."));
-    // The status is written by key, also when the reply comes after the window closed.
-    kestrin::Production* production = m_production;
-    const QString key = m_actor->actorUUID();
-    (*exchanges)->removal()(key, option, [production, key] {
-        if (const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(*production, key)) {
-            kestrin::changeActor(*production, actor, [](kestrin::Actor& record) {
-                record.setDataSharingStatus(kestrin::kDataSharingNone);
-            });
-        }
-    });
-}
-
-void ActorViewController::contractDateChosen(const std::optional<QDate>& date) {
-    const QString stored = storedDate(date);
-    if (saveChange([stored](kestrin::Actor& actor) { actor.setContractSignedDate(stored); }, {},
-                   Announcement::None)) {
-        m_contractDate->setStoredDate(stored);
-    }
-}
-
-void ActorViewController::showMissingEmailMessage() {
-    showAlert(AlertViewController::kMessageOnly, Tr::tr("Invite Data Sharing Participants"),
-              Tr::tr("Please enter an email address. And, check all data sharing participants to "
-                     "be sure they have an email address."),
-              Tr::tr("Ok"), QString(), m_tfEmail);
-}
-
 void ActorViewController::setActorsList(const QStringList& actorUUIDs) {
     m_actorsList = actorUUIDs;
 }
@@ -726,178 +619,6 @@ void ActorViewController::showPhoto() {
         image.scaled(kHeadShotSide, kHeadShotSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-bool ActorViewController::saveChange(const std::function<void(kestrin::Actor&)>& actorChange,
-                                     const std::function<void(kestrin::MasterActor&)>& masterChange,
-                                     kestrin::ActorAnnouncement announcement) {
-    if (m_actor && m_production && actorChange) {
-        return kestrin::changeActor(*m_production, m_actor, actorChange, announcement);
-    }
-    if (m_masterActor && m_masterData && masterChange) {
-        return kestrin::changeMasterActor(*m_masterData, m_masterActor, masterChange, announcement);
-    }
-    return false;
-}
-
-void ActorViewController::clicked(QAbstractButton* control, const std::function<void()>& change) {
-    if (!canManageActor()) {
-        // Without the right the click is undone.
-        if (auto* box = qobject_cast<QCheckBox*>(control)) {
-            box->setChecked(!box->isChecked());
-        } else {
-            fill();
-        }
-        return;
-    }
-    change();
-}
-
-void ActorViewController::textEdited(QLineEdit* field) {
-    if ((!m_actor && !m_masterActor) || field->isReadOnly()) {
-        return;
-    }
-    using A = kestrin::Actor;
-    using M = kestrin::MasterActor;
-    const QString text = field->text();
-    std::function<void(A&)> actorChange;
-    std::function<void(M&)> masterChange;
-    const std::pair<QLineEdit*, std::pair<bool (A::*)(const QString&), bool (M::*)(const QString&)>>
-        common[] = {{m_tfFirstName, {&A::setFirstName, &M::setFirstName}},
-                    {m_tfLastName, {&A::setLastName, &M::setLastName}},
-                    {m_tfEmail, {&A::setEmailAddress, &M::setEmailAddress}},
-                    {m_tfPhone, {&A::setPhone, &M::setPhone}},
-                    {m_tfAgent, {&A::setAgent, &M::setAgent}},
-                    {m_tfAgentPhone, {&A::setAgentPhone, &M::setAgentPhone}}};
-    for (const auto& [control, setters] : common) {
-        if (control == field) {
-            const auto [setActor, setMaster] = setters;
-            actorChange = [setActor, text](A& actor) { (actor.*setActor)(text); };
-            masterChange = [setMaster, text](M& actor) { (actor.*setMaster)(text); };
-        }
-    }
-    if (field == m_tfDropDays) {
-        const qint64 days = typedDays(text);
-        m_tfDropDays->setText(QString::number(days));
-        actorChange = [days](A& actor) { actor.setDropDays(days); };
-    } else if (field == m_tfNameAlias) {
-        actorChange = [text](A& actor) { actor.setCallSheetAlias(text); };
-    } else if (field == m_tfDayRate) {
-        const std::optional<float> rate = DayRateText::typed(text);
-        if (!rate) {
-            // Nothing is stored: the field shows the stored rate again, beside the reason.
-            if (m_actor) {
-                m_tfDayRate->setText(DayRateText::shown(m_actor->dayRate()));
-            }
-            showAlert(AlertViewController::kMessageOnly, Tr::tr("Day Rate"), DayRateText::refusal(),
-                      Tr::tr("Ok"), QString(), m_tfDayRate);
-            return;
-        }
-        m_tfDayRate->setText(DayRateText::shown(*rate));
-        actorChange = [rate = *rate](A& actor) { actor.setDayRate(rate); };
-    } else if (field == m_tfFixedForDays) {
-        const qint64 days = typedDays(text);
-        actorChange = [days](A& actor) { actor.setDayRateFixedDays(days); };
-    }
-    if (!actorChange) {
-        actorChange = [](A&) {};
-    }
-    if (!masterChange) {
-        masterChange = [](M&) {};
-    }
-    // The title keeps the name the window was opened with.
-    saveChange(actorChange, masterChange, Announcement::Changed);
-}
-
-void ActorViewController::postPhotoChanged() {
-    if (m_actor && m_production) {
-        Q_EMIT m_production->changes<kestrin::ActorChanges>().actorPhotoChanged(m_actor->key());
-    } else if (m_masterActor && m_masterData) {
-        Q_EMIT m_masterData->changes<kestrin::ActorChanges>().actorPhotoChanged(
-            m_masterActor->key());
-    }
-}
-
-void ActorViewController::setHeadShotUUID(const QString& key) {
-    saveChange([key](kestrin::Actor& actor) { actor.setHeadShotAttachmentUUID(key); },
-               [key](kestrin::MasterActor& actor) { actor.setHeadShotAttachmentUUID(key); },
-               Announcement::None);
-    showPhoto();
-}
-
-bool ActorViewController::dropOnPhoto(const QMimeData* dropped) {
-    // The photo is the manager's: a dropped image becomes an attachment of the actor, which a user
-    // who may not manage the actor may not add (the attachments pane offers them no Add).
-    if (!dropped || (!m_actor && !m_masterActor) || !canManageActor()) {
-        return false;
-    }
-    bool changed = false;
-    if (dropped->hasImage()) {
-        // Qt decoded the image under its allocation limit; a null image is no image.
-        const QImage image = qvariant_cast<QImage>(dropped->imageData());
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.isNull() && image.save(&buffer, "PNG")) {
-            QString key;
-            if (m_actor) {
-                if (const auto attachment = kestrin::createAttachmentForEntityUUID(
-                        *m_production, m_actor->actorUUID(), bytes,
-                        kestrin::maxDroppedPhotoDimension(*m_production))) {
-                    kestrin::changeAttachmentDescription(*m_production, attachment,
-                                                         Tr::tr("Actor Photo"));
-                    key = attachment->key();
-                }
-            } else if (const auto attachment = kestrin::createMasterAttachmentForEntityUUID(
-                           *m_masterData, m_masterActor->masterActorUUID(), bytes,
-                           kSavedActorPhotoDimension)) {
-                kestrin::changeAttachmentDescription(*m_masterData, attachment,
-                                                     Tr::tr("Actor Photo"));
-                key = attachment->key();
-            }
-            if (!key.isEmpty()) {
-                setHeadShotUUID(key);
-                m_notes->refreshAttachments();
-                changed = true;
-            }
-        }
-    } else if (dropped->hasText()) {
-        const QStringList fields = dropped->text().split(QLatin1Char(':'));
-        const QString kind =
-            m_actor ? QStringLiteral("Attachment") : QStringLiteral("MasterAttachment");
-        const QString entity = m_actor ? m_actor->actorUUID() : m_masterActor->masterActorUUID();
-        if (fields.size() == 3 && fields[0] == kind && fields[1] == entity) {
-            // Only a live attachment of this record.
-            const bool live =
-                m_actor ? [&] {
-                    const auto found =
-                        kestrin::getRecordForUUID<kestrin::Attachment>(*m_production, fields[2]);
-                    return found && found->entityUUID() == entity;
-                }()
-                        : [&] {
-                              const auto found = kestrin::getRecordForUUID<kestrin::MasterAttachment>(
-                                  *m_masterData, fields[2]);
-                              return found && found->entityUUID() == entity;
-                          }();
-            if (live) {
-                setHeadShotUUID(fields[2]);
-                changed = true;
-            }
-        }
-    }
-    postPhotoChanged();
-    return changed;
-}
-
-void ActorViewController::clearPhotoAsked() {
-    // The photo is the manager's: a user who may not manage the actor is not asked, so the
-    // double click cannot empty the actor's head shot past that right.
-    if (!canManageActor()) {
-        return;
-    }
-    showAlert(kClearHeadShotAlert, Tr::tr("Clear Actor Photo"),
-              Tr::tr("Are you sure you want to remove the photo?"), Tr::tr("No"), Tr::tr("Yes"),
-              m_imgHeadShot, [this](AlertAnswer answer) { clearPhotoAnswered(answer); });
-}
-
 AlertViewController* ActorViewController::popoverAlert() const {
     return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
 }
@@ -908,13 +629,6 @@ void ActorViewController::showAlert(const QString& name, const QString& title,
                                     std::function<void(AlertAnswer answer)> answered) {
     showEditorAlert(m_popover, this, at, name, title, message, button1, button2,
                     std::move(answered));
-}
-
-void ActorViewController::clearPhotoAnswered(AlertAnswer answer) {
-    if (answer == AlertAnswer::Second) {
-        setHeadShotUUID(QString());
-        postPhotoChanged();
-    }
 }
 
 void ActorViewController::configureActorButtons() {
@@ -984,35 +698,6 @@ void ActorViewController::closeEvent(QCloseEvent* event) {
     }
     cleanHouse();
     QWidget::closeEvent(event);
-}
-
-bool ActorViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_imgHeadShot) {
-        switch (event->type()) {
-            case QEvent::DragEnter:
-            case QEvent::DragMove: {
-                auto* drag = static_cast<QDropEvent*>(event);
-                if (canManageActor() &&
-                    (drag->mimeData()->hasImage() || drag->mimeData()->hasText())) {
-                    drag->acceptProposedAction();
-                } else {
-                    drag->ignore();
-                }
-                return true;
-            }
-            case QEvent::Drop: {
-                auto* drop = static_cast<QDropEvent*>(event);
-                drop->setAccepted(dropOnPhoto(drop->mimeData()));
-                return true;
-            }
-            case QEvent::MouseButtonDblClick:
-                clearPhotoAsked();
-                return true;
-            default:
-                break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tarvo

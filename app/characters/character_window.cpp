@@ -1,9 +1,9 @@
-// The character editor window.
+// The character editor window: its controls and the changes it follows, a character loaded and
+// shown with its scenes, elements, strips and strip elements, the rights of the current user, the
+// elements added or deleted, the merge, and previous and next through the opener's list.
 
 #include "app/characters/character_window.h"
 
-#include "app/actors/actor_window_route.h"
-#include "app/actors/document_actor_opener.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
@@ -18,7 +18,6 @@
 #include "app/notes_views/row_button_delegate.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_elements_sheet.h"
@@ -84,9 +83,6 @@ namespace {
 
 using characters::Tr;
 
-constexpr char kSwapAlert[] = "swapCharacterNumber";
-constexpr char kNameAlert[] = "selectName";
-constexpr char kRemoveActorAlert[] = "removeActor";
 constexpr char kMergeAlert[] = "mergeCharacter";
 constexpr char kDeleteElementAlert[] = "deleteCharacterElement";
 
@@ -592,175 +588,6 @@ void CharacterWindow::openAlert(const QString& name, const QString& title, const
     alert->showInPopover(at);
 }
 
-void CharacterWindow::numberEdited() {
-    if (!m_editing) {
-        return;
-    }
-    switch (m_editing->commitNumber(m_number->text())) {
-        case CharacterEditing::NumberCommit::Saved:
-            setTitle();
-            announceNumberChanged();
-            break;
-        case CharacterEditing::NumberCommit::Swap:
-            openAlert(QString::fromLatin1(kSwapAlert), Tr::tr("Duplicate Character Number"),
-                      Tr::tr("Another character has this number."), Tr::tr("Cancel"),
-                      Tr::tr("Swap Numbers"), m_number, &CharacterWindow::swapNumbersAnswered);
-            break;
-        case CharacterEditing::NumberCommit::LockedClash:
-            m_number->setText(m_character->characterNumber());
-            openAlert(QString::fromLatin1(kSwapAlert), Tr::tr("Duplicate Character Number"),
-                      Tr::tr("Another character has this number, and its number is locked."),
-                      Tr::tr("Cancel"), QString(), m_number, &CharacterWindow::swapNumbersAnswered);
-            break;
-        case CharacterEditing::NumberCommit::Failed:
-            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_number,
-                               m_character->characterNumber());
-            break;
-        case CharacterEditing::NumberCommit::Unchanged:
-            break;
-    }
-}
-
-void CharacterWindow::nameEdited() {
-    if (!m_editing) {
-        return;
-    }
-    const QString typed = m_name->text().toUpper();
-    switch (m_editing->commitName(typed)) {
-        case CharacterEditing::NameCommit::Saved:
-            setTitle();
-            announceChanged();
-            break;
-        case CharacterEditing::NameCommit::Clash:
-            m_name->setText(m_character->characterName());
-            openAlert(QString::fromLatin1(kNameAlert), Tr::tr("Change Character Name"),
-                      Tr::tr("%1 is already used by another character").arg(typed), Tr::tr("Ok"),
-                      QString(), m_name, &CharacterWindow::nameClashAnswered);
-            announceChanged();
-            break;
-        case CharacterEditing::NameCommit::Failed:
-            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_name,
-                               m_character->characterName());
-            break;
-        case CharacterEditing::NameCommit::Unchanged:
-            break;
-    }
-}
-
-void CharacterWindow::aliasEdited() {
-    if (!m_editing || m_alias->text() == m_character->aKA()) {
-        return;
-    }
-    if (m_editing->commitAlias(m_alias->text())) {
-        announceChanged();
-    } else {
-        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_alias, m_character->aKA());
-    }
-}
-
-void CharacterWindow::dropDaysEdited() {
-    if (!m_editing) {
-        return;
-    }
-    const bool saved = m_editing->commitDropDays(m_dropDays->text());
-    showStoredValue(m_dropDays, QString::number(m_character->dropDays()));
-    if (!saved) {
-        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_dropDays);
-    }
-}
-
-void CharacterWindow::typeChosen(int index) {
-    if (m_skip || !m_editing || index < 0 || index >= static_cast<int>(m_types.size())) {
-        return;
-    }
-    if (m_editing->chooseType(*m_types[static_cast<size_t>(index)])) {
-        m_number->setText(m_character->characterNumber());
-        setTitle();
-        configureForCurrentUser();
-        announceNumberChanged();
-    } else {
-        fill();
-        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_type);
-    }
-}
-
-void CharacterWindow::typeTyped() {
-    if (m_skip || !m_character || !m_type->isEnabled()) {
-        return;
-    }
-    // The box has chosen the type the text names, if any; Return may have stored it already.
-    const int index = m_type->currentIndex();
-    if (index >= 0 && index < static_cast<int>(m_types.size()) &&
-        m_types[static_cast<size_t>(index)]->characterTypeUUID() !=
-            m_character->characterTypeUUID()) {
-        typeChosen(index);
-    }
-}
-
-void CharacterWindow::lockClicked() {
-    if (m_editing) {
-        const bool saved = m_editing->toggleNumberLock();
-        showStoredValue(m_locked, m_character->numberLockedFlag() == 1);
-        configureForCurrentUser();
-        if (!saved) {
-            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_locked);
-        }
-    }
-}
-
-void CharacterWindow::genderClicked(const QString& gender) {
-    const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
-    const bool saved = m_editing && m_editing->setGender(rights, gender);
-    if (saved) {
-        announceChanged();
-    }
-    if (m_character) {
-        showStoredValue(m_male, m_character->gender() == QLatin1String("M"));
-        showStoredValue(m_female, m_character->gender() == QLatin1String("F"));
-        showStoredValue(m_unknown, !m_male->isChecked() && !m_female->isChecked());
-    }
-    if (m_editing && rights.fileOwner && !saved) {
-        tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_unknown);
-    }
-}
-
-void CharacterWindow::standInClicked() {
-    if (m_editing) {
-        const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
-        const bool saved = m_editing->setHasStandIn(rights, m_standIn->isChecked());
-        showStoredValue(m_standIn, m_character->hasStandInFlag() == 1);
-        if (rights.fileOwner && !saved) {
-            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_standIn);
-        }
-    }
-}
-
-void CharacterWindow::disableHoldClicked() {
-    if (m_editing) {
-        const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
-        const bool saved = m_editing->setDisableHold(rights, m_disableHold->isChecked());
-        showStoredValue(m_disableHold, m_character->disableHoldFlag() == 1);
-        showStoredValue(m_dropDays, QString::number(m_character->dropDays()));
-        if (rights.fileOwner && !saved) {
-            tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_disableHold);
-        }
-    }
-}
-
-void CharacterWindow::removeActorClicked() {
-    if (m_character && !m_character->actorUUID().isEmpty()) {
-        openAlert(QString::fromLatin1(kRemoveActorAlert), Tr::tr("Remove Actor"),
-                  Tr::tr("Are you sure you want to remove the actor from this role?"), Tr::tr("No"),
-                  Tr::tr("Yes"), m_actor, &CharacterWindow::removeActorAnswered);
-    }
-}
-
-void CharacterWindow::openActorClicked() {
-    if (m_document && m_character && !m_character->actorUUID().isEmpty()) {
-        m_document->openWindow(actorWindowRoute(m_character->actorUUID(), false));
-    }
-}
-
 void CharacterWindow::addElementClicked() {
     if (!m_character) {
         return;
@@ -798,53 +625,6 @@ void CharacterWindow::openStripOfRow(int row) {
     m_document->openWindow(
         stripWindowRoute((*placement)->stripUUID(), m_lists.stripUUIDsBeside(at),
                          Tr::tr("Character: %1").arg(kestrin::characterNumberName(*m_character))));
-}
-
-ActorsViewController* CharacterWindow::selectActorClicked() {
-    auto* picker = new ActorsViewController(m_production, m_master, 1, this);
-    picker->setActorOpener(documentActorOpener(m_document));
-    picker->setWindowFlag(Qt::Window);
-    picker->setWindowModality(Qt::WindowModal);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->setDelegate(this);
-    picker->show();
-    return picker;
-}
-
-void CharacterWindow::actorsViewDidCancelSelection(ActorsViewController* view) {
-    view->setDelegate(nullptr);
-    view->close();
-}
-
-void CharacterWindow::actorsViewDidSelectProjectActor(ActorsViewController* view,
-                                                      const kestrin::ActorPtr& actor) {
-    actorsViewDidCancelSelection(view);
-    castActor(actor);
-}
-
-void CharacterWindow::actorsViewDidSelectMasterActor(ActorsViewController* view,
-                                                     const kestrin::MasterActorPtr& actor) {
-    actorsViewDidCancelSelection(view);
-    castMasterActor(actor);
-}
-
-void CharacterWindow::castActor(const kestrin::ActorPtr& actor) {
-    if (m_editing && actor && m_editing->castActor(*actor)) {
-        showActor();
-        announceChanged();
-    }
-}
-
-void CharacterWindow::castMasterActor(const kestrin::MasterActorPtr& masterActor) {
-    if (!m_editing || !masterActor || !m_master) {
-        return;
-    }
-    const auto actor = m_editing->castMasterActor(*m_master, *masterActor);
-    if (!actor) {
-        showMessage(Tr::tr("Select Actor"), Tr::tr("The actor could not be added."));
-        return;
-    }
-    showActor();
 }
 
 void CharacterWindow::mergeClicked() {
@@ -924,26 +704,6 @@ void CharacterWindow::deleteAnswered(const QString& alert, AlertAnswer button) {
         }
         refreshLists();
         configureForCurrentUser();
-    }
-}
-
-void CharacterWindow::swapNumbersAnswered(AlertAnswer button) {
-    const auto other = m_editing->clashingCharacter();
-    if (button == AlertAnswer::Second && other && m_editing->swapNumbers(m_number->text())) {
-        setTitle();
-    } else {
-        m_number->setText(m_character->characterNumber());
-    }
-}
-
-void CharacterWindow::nameClashAnswered(AlertAnswer) {
-    m_name->setFocus();
-}
-
-void CharacterWindow::removeActorAnswered(AlertAnswer button) {
-    if (button == AlertAnswer::Second && m_editing->removeActor()) {
-        showActor();
-        announceChanged();
     }
 }
 

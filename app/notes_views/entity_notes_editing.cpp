@@ -1,22 +1,20 @@
-// The notes and attachments pane of a record's editor.
+// The notes and attachments pane of a record's editor: its two lists and buttons, the rules and
+// rights the host gives, the lists read and given back, the rows' keys and owners, the delete
+// questions and the user's own notes dragged into a new order.
 
 #include "app/notes_views/entity_notes_editing.h"
 
-#include "app/common/production_lists.h"
 #include "app/common/reorder_list_view.h"
 #include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/tr.h"
-#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/notes/attachable_file.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_deletion.h"
-#include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_repository.h"
 #include "kestrin/notes/entity_notes_writes.h"
@@ -25,17 +23,10 @@
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/settings/master_settings.h"
-#include "kestrin/settings/production_settings.h"
 
-#include <QBuffer>
-#include <QCheckBox>
 #include <QDesktopServices>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListView>
-#include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -45,71 +36,6 @@ namespace tarvo {
 using notes_views::Tr;
 
 namespace {
-
-// Plain text as an RTF document, with RTF's special characters escaped.
-QString plainTextAsRtf(const QString& text) {
-    QString body;
-    for (const QChar character : text) {
-        if (character == QLatin1Char('\\') || character == QLatin1Char('{') ||
-            character == QLatin1Char('}')) {
-            body += QLatin1Char('\\') + character;
-        } else if (character == QLatin1Char('\n')) {
-            body += QStringLiteral("\\par\n");
-        } else if (character.unicode() > 127) {
-            body += QStringLiteral("\\u%1?").arg(static_cast<qint16>(character.unicode()));
-        } else {
-            body += character;
-        }
-    }
-    return QStringLiteral("{\\rtf1\\ansi\\deff0 ") + body + QLatin1Char('}');
-}
-
-// The dropped paths that name files: missing paths, folders (links resolved) and application
-// bundles are passed over without a word.
-QStringList droppedFilePaths(const QMimeData* dropped) {
-    QStringList paths;
-    const QList<QUrl> urls = dropped->urls();
-    if (!urls.isEmpty()) {
-        qCInfo(lcTarvo).noquote() << QStringLiteral("file name = %1")
-                                         .arg(urls.front().toDisplayString(QUrl::PreferLocalFile));
-    }
-    for (const QUrl& url : urls) {
-        const QFileInfo file(url.toLocalFile());
-        if (url.isLocalFile() && file.exists() && !file.isDir() &&
-            !kestrin::isApplicationBundlePath(file.filePath())) {
-            paths << file.filePath();
-        }
-    }
-    return paths;
-}
-
-// A dropped file is attached only as a regular file, links resolved, under the attachment cap.
-bool isAttachableFile(const QString& path) {
-    const QFileInfo target(QFileInfo(path).canonicalFilePath());
-    return target.isFile() && target.size() <= kestrin::maxAttachableFileSize();
-}
-
-// A dropped image as PNG bytes; empty when the drop holds no readable image (Qt decoded it under
-// its allocation limit; a null image is no image).
-QByteArray droppedImageBytes(const QMimeData* dropped) {
-    const QImage image = qvariant_cast<QImage>(dropped->imageData());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG")) {
-        return {};
-    }
-    return bytes;
-}
-
-// A drop from outside is a link where the source allows one, else a copy, else refused: never a
-// move, after which the source would remove its file.
-Qt::DropAction dropActionFor(Qt::DropActions possible) {
-    if (possible & Qt::LinkAction) {
-        return Qt::LinkAction;
-    }
-    return possible & Qt::CopyAction ? Qt::CopyAction : Qt::IgnoreAction;
-}
 
 // The page of a list with its add and delete buttons below.
 QWidget* listPage(QWidget* parent, QListView* list, QPushButton* add, QPushButton* remove) {
@@ -479,16 +405,6 @@ bool EntityNotesEditing::mayDeleteAttachmentAt(int row) const {
     return mayDelete(attachmentOwnerAt(row));
 }
 
-void EntityNotesEditing::presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding) {
-    const auto box = m_rules.privateBox;
-    if (box == NotesPaneRules::PrivateBox::Hidden ||
-        (adding && box == NotesPaneRules::PrivateBox::HiddenOnAdd)) {
-        sheet->chkPrivate()->setVisible(false);
-    }
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(m_host);
-}
-
 void EntityNotesEditing::message(const QString& title, const QString& text) {
     if (m_showMessage) {
         m_showMessage(title, text);
@@ -496,231 +412,6 @@ void EntityNotesEditing::message(const QString& title, const QString& text) {
         AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly, title, text,
                                                   nullptr, m_host);
     }
-}
-
-template <class R>
-void EntityNotesEditing::keepInserted(const std::shared_ptr<R>& record) {
-    // The cache keeps the new record while the list shows it; the list takes its own use.
-    kestrin::releaseRecords(database(), kestrin::RecordList<R>{record}, false);
-}
-
-AddEditNoteSheet* EntityNotesEditing::addNote() {
-    if (!mayAdd()) {
-        return nullptr;
-    }
-    m_editingNote.reset();
-    m_editingMasterNote.reset();
-    // A saved note's owner is the master participant of the user the master database is open for.
-    auto* sheet = isSaved()
-                      ? new AddEditNoteSheet(*m_master, m_master->currentUserTarvoSystemUUID(),
-                                             kestrin::MasterNotePtr())
-                      : new AddEditNoteSheet(*m_production, nullptr);
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(m_host);
-    return sheet;
-}
-
-AddEditNoteSheet* EntityNotesEditing::editNote(const QString& noteUUID, bool ownOnly) {
-    if (noteUUID.isEmpty()) {
-        return nullptr;
-    }
-    AddEditNoteSheet* sheet = nullptr;
-    if (isSaved()) {
-        const auto note = kestrin::getRecordForUUID<kestrin::MasterNote>(*m_master, noteUUID);
-        if (!note) {
-            return nullptr;
-        }
-        m_editingMasterNote = note;
-        sheet = new AddEditNoteSheet(*m_master, m_master->currentUserTarvoSystemUUID(), note);
-    } else {
-        const auto note = kestrin::getRecordForUUID<kestrin::Note>(*m_production, noteUUID);
-        if (!note || (ownOnly && !ownedByUser(note->noteOwnerUUID()))) {
-            return nullptr;
-        }
-        m_editingNote = note;
-        sheet = new AddEditNoteSheet(*m_production, note);
-    }
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(m_host);
-    return sheet;
-}
-
-void EntityNotesEditing::addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) {
-    m_editingNote.reset();
-    m_editingMasterNote.reset();
-    sheet->dismiss();
-}
-
-void EntityNotesEditing::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
-    const auto note = std::exchange(m_editingNote, nullptr);
-    const auto masterNote = std::exchange(m_editingMasterNote, nullptr);
-    const QString text = sheet->noteText();
-    const bool isPrivate = sheet->isPrivate();
-    sheet->dismiss();
-    bool written = false;
-    if (isSaved()) {
-        if (masterNote) {
-            written = kestrin::changeMasterNoteText(*m_master, masterNote, text, isPrivate);
-        } else if (const auto added = kestrin::addMasterNoteForEntityUUID(*m_master, m_entityUUID,
-                                                                          text, isPrivate)) {
-            keepInserted(added);
-            written = true;
-        }
-    } else if (note) {
-        written = kestrin::changeNoteText(*m_production, note, text, isPrivate);
-    } else {
-        const auto user = m_production->currentUser();
-        const auto added = kestrin::addNoteForEntityUUID(
-            *m_production, m_entityUUID, user ? user->participantUUID() : QString(), text,
-            isPrivate, m_rules.newNotesFirst ? std::optional<qint64>(0) : std::nullopt);
-        if (added) {
-            keepInserted(added);
-            written = true;
-        }
-    }
-    refreshNotes();
-    if (!written) {
-        message(Tr::tr("Save Note"), Tr::tr("The note could not be saved."));
-        return;
-    }
-    Q_EMIT changed();
-}
-
-AddAttachmentSheet* EntityNotesEditing::addAttachment() {
-    if (!mayAdd()) {
-        return nullptr;
-    }
-    m_editingAttachment.reset();
-    m_editingMasterAttachment.reset();
-    auto* sheet = isSaved() ? new AddAttachmentSheet(kestrin::MasterAttachmentPtr())
-                            : new AddAttachmentSheet(kestrin::AttachmentPtr());
-    presentAttachmentSheet(sheet, true);
-    return sheet;
-}
-
-AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachmentUUID,
-                                                       bool editingContent, bool ownOnly) {
-    if (attachmentUUID.isEmpty()) {
-        return nullptr;
-    }
-    AddAttachmentSheet* sheet = nullptr;
-    if (isSaved()) {
-        const auto attachment =
-            kestrin::getRecordForUUID<kestrin::MasterAttachment>(*m_master, attachmentUUID);
-        if (!attachment || !mayEditAttachment(QString(), ownOnly)) {
-            return nullptr;
-        }
-        m_editingMasterAttachment = attachment;
-        sheet = new AddAttachmentSheet(attachment, editingContent);
-    } else {
-        const auto attachment =
-            kestrin::getRecordForUUID<kestrin::Attachment>(*m_production, attachmentUUID);
-        if (!attachment || !mayEditAttachment(attachment->attachmentOwnerUUID(), ownOnly)) {
-            return nullptr;
-        }
-        m_editingAttachment = attachment;
-        sheet = new AddAttachmentSheet(attachment, editingContent);
-    }
-    presentAttachmentSheet(sheet, false);
-    return sheet;
-}
-
-AddAttachmentSheet* EntityNotesEditing::openAttachedFile(const QString& attachmentUUID) {
-    QString path;
-    if (isSaved()) {
-        path = kestrin::writeMasterAttachedFileForEditing(
-            kestrin::getRecordForUUID<kestrin::MasterAttachment>(*m_master, attachmentUUID));
-    } else {
-        path = kestrin::writeAttachedFileForEditing(
-            kestrin::getRecordForUUID<kestrin::Attachment>(*m_production, attachmentUUID));
-    }
-    if (path.isEmpty()) {
-        message(Tr::tr("Open Attachment"), Tr::tr("The attached file could not be written out."));
-        return nullptr;
-    }
-    if (m_openFile) {
-        m_openFile(path);
-    }
-    return editAttachment(attachmentUUID, true, false);
-}
-
-void EntityNotesEditing::addAttachmentViewWantsToCancel(AddAttachmentSheet* sheet) {
-    m_editingAttachment.reset();
-    m_editingMasterAttachment.reset();
-    sheet->dismiss();
-}
-
-void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet) {
-    const auto attachment = std::exchange(m_editingAttachment, nullptr);
-    const auto masterAttachment = std::exchange(m_editingMasterAttachment, nullptr);
-    const QString description = sheet->description();
-    const QString chosen = sheet->chosenFile();
-    const QString field = sheet->fileName();
-    const bool isPrivate = sheet->isPrivate();
-    sheet->dismiss();
-    auto change = kestrin::AttachmentChange::Failed;
-    QString key;
-    if (attachment || masterAttachment) {
-        key = attachment ? attachment->key() : masterAttachment->key();
-        // A field left as it came is read again, so that a file changed in place is taken back;
-        // only the user's own file name is, another's names a file of another computer.
-        const bool ownFileName = masterAttachment || ownedByUser(attachment->attachmentOwnerUUID());
-        const QString path = !chosen.isEmpty() ? chosen : ownFileName ? field : QString();
-        change = attachment
-                     ? kestrin::changeAttachmentDetails(attachment, description, isPrivate, path)
-                     : kestrin::changeMasterAttachmentDetails(masterAttachment, description, path);
-        // The file the record came with may be no path (a dropped image's name): kept silently.
-        if (change == kestrin::AttachmentChange::FileRefused && chosen.isEmpty()) {
-            change = kestrin::AttachmentChange::Saved;
-        }
-        reloadAttachmentRow(key);
-    } else if (m_rules.linkedAttachments) {
-        if (m_rules.linkedAttachments->addFile(description, chosen)) {
-            change = kestrin::AttachmentChange::Saved;
-        }
-    } else if (isSaved()) {
-        if (const auto added = kestrin::addMasterAttachmentToEntityUUID(*m_master, m_entityUUID,
-                                                                        description, chosen)) {
-            keepInserted(added);
-            change = kestrin::AttachmentChange::Saved;
-        }
-    } else if (const auto added = kestrin::addAttachmentToEntityUUID(
-                   *m_production, m_entityUUID, description, chosen, isPrivate)) {
-        kestrin::addInsertedRecord(*m_production, added);
-        keepInserted(added);
-        change = kestrin::AttachmentChange::Saved;
-    }
-    // A new attachment takes its place in the sorted list; an edited one keeps its row.
-    if (key.isEmpty()) {
-        refreshAttachments();
-    }
-    if (change == kestrin::AttachmentChange::Failed) {
-        message(Tr::tr("Save Attachment"), Tr::tr("The attachment could not be saved: the file "
-                                                  "could not be read or the attachment not "
-                                                  "written."));
-        return;
-    }
-    if (change == kestrin::AttachmentChange::FileRefused) {
-        message(Tr::tr("Save Attachment"),
-                Tr::tr("The file could not be read; the attachment keeps its stored file."));
-    }
-    if (!key.isEmpty()) {
-        Q_EMIT attachmentChanged(key);
-    }
-    Q_EMIT changed();
-}
-
-void EntityNotesEditing::reloadAttachmentRow(const QString& attachmentUUID) {
-    m_attachmentsModel.forgetThumbnail(attachmentUUID);
-    m_masterAttachmentsModel.forgetThumbnail(attachmentUUID);
-    if (isSaved()) {
-        m_masterAttachmentsModel.refreshRow(indexOfKey(m_masterAttachments, attachmentUUID));
-    } else {
-        m_attachmentsModel.refreshRow(indexOfKey(m_attachments, attachmentUUID));
-    }
-    // Its height follows the new description.
-    m_tvAttachments->doItemsLayout();
-    configureButtons();
 }
 
 AlertViewController* EntityNotesEditing::popoverAlert() const {
@@ -827,142 +518,6 @@ bool EntityNotesEditing::reorderNotes(const QStringList& texts, int dropRow) {
     }
     Q_EMIT changed();
     return true;
-}
-
-bool EntityNotesEditing::canDropOnAttachments(const QMimeData* dropped) const {
-    return dropped && m_rules.takesDrops && !m_entityUUID.isEmpty() && mayAdd() &&
-           (dropped->hasUrls() || dropped->hasImage() || dropped->hasText() ||
-            dropped->hasFormat(QStringLiteral("text/rtf")));
-}
-
-int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
-    if (!canDropOnAttachments(dropped)) {
-        return 0;
-    }
-    if (m_rules.linkedAttachments) {
-        return dropOnLinkedAttachments(dropped);
-    }
-    int added = 0;
-    bool failed = false;
-    QStringList refused;
-    const auto keep = [&](const auto& record) {
-        if (!record) {
-            failed = true;
-            return false;
-        }
-        // Made without a cache entry: the cache keeps it while the list shows it.
-        kestrin::addInsertedRecord(database(), record);
-        keepInserted(record);
-        ++added;
-        return true;
-    };
-    if (dropped->hasUrls()) {
-        for (const QString& path : droppedFilePaths(dropped)) {
-            const bool made =
-                isAttachableFile(path) &&
-                (isSaved() ? keep(kestrin::createMasterAttachmentForEntityUUIDFromFile(
-                                 *m_master, m_entityUUID, path))
-                           : keep(kestrin::createAttachmentForEntityUUIDFromFile(
-                                 *m_production, m_entityUUID, path)));
-            if (!made) {
-                refused << QFileInfo(path).fileName();
-            }
-        }
-    } else if (dropped->hasImage()) {
-        const QByteArray bytes = droppedImageBytes(dropped);
-        if (bytes.isEmpty()) {
-            failed = true;
-        } else if (isSaved()) {
-            keep(kestrin::createMasterAttachmentForEntityUUID(
-                *m_master, m_entityUUID, bytes, kestrin::maxDroppedPhotoDimension(*m_master)));
-        } else {
-            keep(kestrin::createAttachmentForEntityUUID(
-                *m_production, m_entityUUID, bytes,
-                kestrin::maxDroppedPhotoDimension(*m_production)));
-        }
-    } else if (dropped->hasText()) {
-        const QString rtf = plainTextAsRtf(dropped->text());
-        if (isSaved()) {
-            keep(kestrin::createMasterAttachmentForEntityUUIDFromRTFString(*m_master, m_entityUUID,
-                                                                           rtf));
-        } else {
-            keep(kestrin::createAttachmentForEntityUUIDFromRTFString(*m_production, m_entityUUID,
-                                                                     rtf));
-        }
-    }
-    refreshAttachments();
-    tellDropRefusals(refused, failed);
-    if (added > 0) {
-        Q_EMIT changed();
-    }
-    return added;
-}
-
-void EntityNotesEditing::tellDropRefusals(const QStringList& refusedFiles, bool failed) {
-    if (!refusedFiles.isEmpty()) {
-        message(Tr::tr("Add Attachment"), Tr::tr("These files could not be attached: %1")
-                                              .arg(refusedFiles.join(QStringLiteral(", "))));
-    } else if (failed) {
-        message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
-    }
-}
-
-int EntityNotesEditing::dropOnLinkedAttachments(const QMimeData* dropped) {
-    LinkedAttachments& links = *m_rules.linkedAttachments;
-    int added = 0;
-    QStringList refused;
-    bool failed = false;
-    if (dropped->hasUrls()) {
-        qCDebug(lcTarvo).noquote()
-            << QStringLiteral("file name = %1").arg(dropped->urls().first().toLocalFile());
-        // A file the host refuses (unreadable, over the cap, not a regular file) is named.
-        const QStringList paths = droppedFilePaths(dropped);
-        refused = links.addFiles(paths);
-        added = static_cast<int>(paths.size() - refused.size());
-    } else if (dropped->hasImage()) {
-        const QByteArray bytes = droppedImageBytes(dropped);
-        failed = bytes.isEmpty() || !links.addImage(bytes);
-        added = failed ? 0 : 1;
-    } else if (dropped->hasText()) {
-        failed = !links.addText(plainTextAsRtf(dropped->text()));
-        added = failed ? 0 : 1;
-    }
-    refreshAttachments();
-    tellDropRefusals(refused, failed);
-    if (added > 0) {
-        Q_EMIT changed();
-    }
-    return added;
-}
-
-bool EntityNotesEditing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tvAttachments->viewport()) {
-        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-            auto* drag = static_cast<QDropEvent*>(event);
-            const Qt::DropAction action = dropActionFor(drag->possibleActions());
-            // A drag of the list's own rows is not dropped back on it.
-            if (drag->source() != m_tvAttachments && action != Qt::IgnoreAction &&
-                canDropOnAttachments(drag->mimeData())) {
-                drag->setDropAction(action);
-                drag->accept();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        if (event->type() == QEvent::Drop) {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const Qt::DropAction action = dropActionFor(drop->possibleActions());
-            if (drop->source() == m_tvAttachments || action == Qt::IgnoreAction) {
-                drop->ignore();
-                return true;
-            }
-            drop->setDropAction(action);
-            drop->setAccepted(dropOnAttachments(drop->mimeData()) > 0);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tarvo

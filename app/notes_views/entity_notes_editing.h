@@ -15,6 +15,7 @@
 #include "app/notes_views/notes_pane_models.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
 
 #include <QObject>
 #include <QPointer>
@@ -233,5 +234,11 @@ private:
     std::function<void(const QString&, const QString&)> m_showMessage;
     std::function<void(const QString&)> m_openFile;
 };
+
+template <class R>
+void EntityNotesEditing::keepInserted(const std::shared_ptr<R>& record) {
+    // The cache keeps the new record while the list shows it; the list takes its own use.
+    kestrin::releaseRecords(database(), kestrin::RecordList<R>{record}, false);
+}
 
 }  // namespace tarvo

@@ -1,31 +1,22 @@
-// The strip window's views, the loading of a strip, previous and next, the tabs and the panes'
-// entry points.
+// The strip window's strip: loading it and filling the header from it, following its changes
+// made elsewhere, the script section with its highlights, previous and next through the
+// opener's list, and the header's rights for the current user.
 
 #include "app/strip_editor/strip_window.h"
 
 #include "app/common/fixed_text_field.h"
-#include "app/common/location_window_route.h"
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/common/strip_window_route.h"
-#include "app/common/typed_title_box.h"
-#include "app/crew_views/crew_windows.h"
-#include "app/notes_views/entity_notes_editing.h"
-#include "app/notes_views/note_row_delegate.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_strip_form.h"
-#include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_header_row.h"
-#include "app/strip_editor/strip_notes_rules.h"
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window_events.h"
-#include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/cast_changes.h"
@@ -38,7 +29,6 @@
 #include "kestrin/crew/strip_departments_of_strip.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/day_night.h"
-#include "kestrin/records/element_script_part.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
@@ -63,51 +53,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSplitter>
-#include <QStackedWidget>
 #include <QTabBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace tarvo {
 
 namespace {
-
-QLineEdit* field(QWidget* parent, int width = 0) {
-    auto* edit = new QLineEdit(parent);
-    if (width > 0) {
-        edit->setFixedWidth(width);
-    }
-    return edit;
-}
-
-QComboBox* entryBox(QWidget* parent, bool editable) {
-    auto* combo = new QComboBox(parent);
-    // The header fits the narrow window (the script section hidden) with long list titles.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
-    combo->setEditable(editable);
-    if (editable) {
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        // Typed entries show in capitals.
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                         [combo](const QString& text) {
-                             const int position = combo->lineEdit()->cursorPosition();
-                             combo->lineEdit()->setText(text.toUpper());
-                             combo->lineEdit()->setCursorPosition(position);
-                         });
-    }
-    return combo;
-}
 
 // Fills the box with the titles, telling nobody. A box that holds these titles already keeps its
 // items and shows the item at `shown` (-1 for none): the one that filling it anew and then
@@ -139,14 +96,6 @@ void selectComboItem(QComboBox* combo, int index, bool clearWhenNone) {
     }
 }
 
-// The pane shown in a tab whose pane is not built into this application yet.
-QWidget* placeholderPane(QWidget* parent) {
-    auto* label = new QLabel(strip_editor::Tr::tr("Not Available Yet"), parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);
-    return label;
-}
-
 }  // namespace
 
 StripWindow::StripWindow(kestrin::Production& production, Document* document, QWidget* parent)
@@ -174,224 +123,6 @@ StripWindow::~StripWindow() {
     }
     if (m_builtShotsPane) {
         delete m_builtShotsPane->widget();
-    }
-}
-
-void StripWindow::buildViews() {
-    auto* outer = new QVBoxLayout(this);
-
-    m_headerRow = new StripHeaderRow(this);
-    m_cmdPrevStrip = m_headerRow->previousButton();
-    m_cmdNextStrip = m_headerRow->nextButton();
-    m_lblTitle = m_headerRow->titleLabel();
-    m_cmdCopyStrip = m_headerRow->copyButton();
-    m_cmdInsertSceneStrip = m_headerRow->insertSceneButton();
-    m_cmdInsertNonSceneStrip = m_headerRow->insertToDoButton();
-    m_cmdSendToBoneyard = m_headerRow->boneyardButton();
-    outer->addWidget(m_headerRow);
-
-    auto* grid = new QGridLayout;
-    const auto caption = [this](const QString& text) { return new QLabel(text, this); };
-    m_tfTitle = field(this);
-    m_tfDescription = field(this);
-    // The strip type and phase are picked or typed: exactly an entry's title chooses it when the
-    // typing ends (phaseOrTypeTyped).
-    m_cmbDepartmentGroup = entryBox(this, false);
-    takeTypedTitles(m_cmbDepartmentGroup, UnknownTitle::ChoosesNothing);
-    m_cmbPhase = entryBox(this, false);
-    takeTypedTitles(m_cmbPhase, UnknownTitle::ChoosesNothing);
-    m_tfScheduled = field(this);
-    m_tfScheduled->setReadOnly(true);
-    m_tfLocation = field(this);
-    m_tfLocation->setReadOnly(true);
-    m_cmdAddLocation = new QPushButton(QStringLiteral("+"), this);
-    m_cmdRemoveLocation = new QPushButton(QStringLiteral("−"), this);
-    m_cmdOpenLocation = new QPushButton(tr("Open"), this);
-    m_lblTime = caption(tr("Time:"));
-    m_tfTime = field(this, 90);
-    m_tfTime->setReadOnly(true);
-    m_tfCompletedDate = field(this, 90);
-    m_tfCompletedDate->setReadOnly(true);
-    m_tfSetupHours = field(this, 36);
-    m_tfSetupMinutes = field(this, 36);
-    m_tfDurationHours = field(this, 36);
-    m_tfDurationMinutes = field(this, 36);
-    m_tfBreakdownHours = field(this, 36);
-    m_tfBreakdownMinutes = field(this, 36);
-    m_tfEighths = field(this, 44);
-    m_tfPages = field(this, 56);
-    NumberFieldLimit::watch({m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
-                             m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes,
-                             m_tfEighths, m_tfPages});
-    m_cmbIntExt = entryBox(this, true);
-    m_cmbSet = entryBox(this, true);
-    m_cmbDayNight = entryBox(this, true);
-    m_tfContinuityDay = field(this, 80);
-
-    // Three label and field pairs a row, so that the header fits the narrow window.
-    grid->addWidget(caption(tr("Title:")), 0, 0);
-    grid->addWidget(m_tfTitle, 0, 1);
-    grid->addWidget(caption(tr("Strip Type:")), 0, 2);
-    grid->addWidget(m_cmbDepartmentGroup, 0, 3);
-    grid->addWidget(caption(tr("Phase:")), 0, 4);
-    grid->addWidget(m_cmbPhase, 0, 5);
-    grid->addWidget(caption(tr("Description:")), 1, 0);
-    grid->addWidget(m_tfDescription, 1, 1, 1, 5);
-    grid->addWidget(caption(tr("Scheduled:")), 2, 0);
-    grid->addWidget(m_tfScheduled, 2, 1);
-    grid->addWidget(caption(tr("Location:")), 2, 2);
-    auto* location = new QHBoxLayout;
-    location->addWidget(m_tfLocation, 1);
-    location->addWidget(m_cmdAddLocation);
-    location->addWidget(m_cmdRemoveLocation);
-    location->addWidget(m_cmdOpenLocation);
-    grid->addLayout(location, 2, 3, 1, 3);
-    const auto pair = [this](QLineEdit* hours, QLineEdit* minutes) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(hours);
-        row->addWidget(new QLabel(tr("h"), this));
-        row->addWidget(minutes);
-        row->addWidget(new QLabel(tr("m"), this));
-        row->addStretch();
-        return row;
-    };
-    grid->addWidget(caption(tr("Set-up:")), 3, 0);
-    grid->addLayout(pair(m_tfSetupHours, m_tfSetupMinutes), 3, 1);
-    grid->addWidget(caption(tr("Shoot:")), 3, 2);
-    grid->addLayout(pair(m_tfDurationHours, m_tfDurationMinutes), 3, 3);
-    grid->addWidget(caption(tr("Breakdown:")), 3, 4);
-    grid->addLayout(pair(m_tfBreakdownHours, m_tfBreakdownMinutes), 3, 5);
-    grid->addWidget(caption(tr("Eighths:")), 4, 0);
-    auto* lengths = new QHBoxLayout;
-    lengths->addWidget(m_tfEighths);
-    lengths->addWidget(caption(tr("Pages:")));
-    lengths->addWidget(m_tfPages);
-    lengths->addStretch();
-    grid->addLayout(lengths, 4, 1);
-    m_cmdSelectTime = new QPushButton(QStringLiteral("…"), this);
-    m_cmdSelectCompletedDate = new QPushButton(QStringLiteral("…"), this);
-    grid->addWidget(m_lblTime, 4, 2);
-    auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(m_tfTime);
-    timeRow->addWidget(m_cmdSelectTime);
-    timeRow->addStretch();
-    grid->addLayout(timeRow, 4, 3);
-    grid->addWidget(caption(tr("Completed:")), 4, 4);
-    auto* completed = new QHBoxLayout;
-    completed->addWidget(m_tfCompletedDate);
-    completed->addWidget(m_cmdSelectCompletedDate);
-    completed->addStretch();
-    grid->addLayout(completed, 4, 5);
-    grid->addWidget(caption(tr("INT/EXT:")), 5, 0);
-    grid->addWidget(m_cmbIntExt, 5, 1);
-    grid->addWidget(caption(tr("Set:")), 5, 2);
-    grid->addWidget(m_cmbSet, 5, 3);
-    grid->addWidget(caption(tr("Day/Night:")), 5, 4);
-    grid->addWidget(m_cmbDayNight, 5, 5);
-    grid->addWidget(caption(tr("Continuity Day:")), 6, 0);
-    grid->addWidget(m_tfContinuityDay, 6, 1);
-    m_cmdAddScene = new QPushButton(tr("Add Scenes…"), this);
-    m_cmdRemoveScene = new QPushButton(tr("Remove Scenes…"), this);
-    auto* sceneButtons = new QHBoxLayout;
-    sceneButtons->addStretch();
-    sceneButtons->addWidget(m_cmdRemoveScene);
-    sceneButtons->addWidget(m_cmdAddScene);
-    grid->addLayout(sceneButtons, 6, 2, 1, 4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setColumnStretch(5, 1);
-    outer->addLayout(grid);
-
-    auto* splitter = new QSplitter(this);
-    // The tab area, bxTab: corners of radius 4 and a light grey border.
-    auto* tabs = new QFrame(splitter);
-    tabs->setObjectName(QStringLiteral("bxTab"));
-    tabs->setStyleSheet(QStringLiteral("QFrame#bxTab { border: 1px solid %1; border-radius: 4px; }")
-                            .arg(QColor(Qt::lightGray).name()));
-    auto* tabsLayout = new QVBoxLayout(tabs);
-    tabsLayout->setContentsMargins(2, 2, 2, 2);
-    m_segTab = new QTabBar(tabs);
-    for (const QString& title :
-         {tr("Breakdown"), tr("Crew"), tr("Shots"), tr("Notes"), tr("Attachments")}) {
-        m_segTab->addTab(title);
-    }
-    m_tbTab = new QStackedWidget(tabs);
-    tabsLayout->addWidget(m_segTab);
-    tabsLayout->addWidget(m_tbTab, 1);
-    auto* script = new QWidget(splitter);
-    auto* scriptLayout = new QVBoxLayout(script);
-    scriptLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scriptButtons = new QHBoxLayout;
-    m_cmdModifySelectedScriptParts = new QPushButton(tr("Modify Highlights"), script);
-    m_cmdModifySelectedScriptParts->setCheckable(true);
-    m_cmdRemoveHighlights = new QPushButton(tr("Remove Highlights"), script);
-    m_cmdRemoveHighlights->hide();
-    scriptButtons->addWidget(m_cmdModifySelectedScriptParts);
-    scriptButtons->addWidget(m_cmdRemoveHighlights);
-    scriptButtons->addStretch();
-    scriptLayout->addLayout(scriptButtons);
-    m_scrScript = new QScrollArea(script);
-    m_scrScript->setWidgetResizable(true);
-    scriptLayout->addWidget(m_scrScript, 1);
-    splitter->addWidget(tabs);
-    splitter->addWidget(script);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    splitter->setSizes({640, 440});
-    outer->addWidget(splitter, 1);
-    script->setVisible(scriptSectionShown());
-    setMinimumSize(scriptSectionShown() ? 1100 : 680, 573);
-
-    connect(m_cmdPrevStrip, &QPushButton::clicked, this, &StripWindow::previousStrip);
-    connect(m_cmdNextStrip, &QPushButton::clicked, this, &StripWindow::nextStrip);
-    connect(m_cmdCopyStrip, &QPushButton::clicked, this, &StripWindow::copyStrip);
-    connect(m_cmdSendToBoneyard, &QPushButton::clicked, this, &StripWindow::sendToBoneyard);
-    connect(m_cmdInsertSceneStrip, &QPushButton::clicked, this,
-            &StripWindow::stripboardInsertSceneStrip);
-    connect(m_cmdInsertNonSceneStrip, &QPushButton::clicked, this,
-            &StripWindow::stripboardInsertToDo);
-    connect(m_cmdAddLocation, &QPushButton::clicked, this, &StripWindow::selectLocation);
-    connect(m_cmdRemoveLocation, &QPushButton::clicked, this, &StripWindow::removeLocation);
-    connect(m_cmdOpenLocation, &QPushButton::clicked, this, [this] {
-        if (m_document && m_strip && !m_strip->locationUUID().isEmpty()) {
-            m_document->openWindow(locationWindowRoute(m_strip->locationUUID()));
-        }
-    });
-    connect(m_cmdAddScene, &QPushButton::clicked, this, &StripWindow::selectScenes);
-    connect(m_cmdModifySelectedScriptParts, &QPushButton::clicked, this,
-            &StripWindow::modifySelectedScriptParts);
-    connect(m_cmdRemoveHighlights, &QPushButton::clicked, this, &StripWindow::removeHighlights);
-    connect(m_cmdSelectTime, &QPushButton::clicked, this, &StripWindow::selectScheduledTime);
-    connect(m_cmdSelectCompletedDate, &QPushButton::clicked, this,
-            &StripWindow::selectCompletedDate);
-    connect(m_cmdRemoveScene, &QPushButton::clicked, this, &StripWindow::selectScenesToRemove);
-    connect(m_segTab, &QTabBar::currentChanged, this, [this](int tab) {
-        if (!m_skipIt) {
-            selectTab(tab);
-        }
-    });
-    connect(m_tfTitle, &QLineEdit::editingFinished, this, &StripWindow::titleEdited);
-    connect(m_tfDescription, &QLineEdit::editingFinished, this, &StripWindow::descriptionEdited);
-    for (QLineEdit* time : {m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
-                            m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes}) {
-        connect(time, &QLineEdit::editingFinished, this, [this, time] { timeEdited(time); });
-    }
-    connect(m_tfContinuityDay, &QLineEdit::editingFinished, this,
-            &StripWindow::continuityDayEdited);
-    connect(m_tfEighths, &QLineEdit::editingFinished, this, &StripWindow::eighthsEdited);
-    connect(m_tfPages, &QLineEdit::editingFinished, this, &StripWindow::pagesEdited);
-    for (QComboBox* combo : {m_cmbIntExt, m_cmbSet, m_cmbDayNight}) {
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
-                [this, combo] { listValueEdited(combo); });
-    }
-    for (QComboBox* combo : {m_cmbPhase, m_cmbDepartmentGroup}) {
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
-                [this, combo] { phaseOrTypeTyped(combo); });
-    }
-    for (QComboBox* combo :
-         {m_cmbPhase, m_cmbDepartmentGroup, m_cmbIntExt, m_cmbSet, m_cmbDayNight}) {
-        connect(combo, &QComboBox::activated, this,
-                [this, combo] { comboSelectionChanged(combo); });
     }
 }
 
@@ -896,179 +627,6 @@ void StripWindow::configureForCurrentUser() {
     if (m_breakdownPane) {
         m_breakdownPane->setCanAddDepartment(may);
     }
-}
-
-int StripWindow::selectedTab() const {
-    return m_segTab->currentIndex();
-}
-
-QWidget* StripWindow::currentPane() const {
-    return m_paneWidget;
-}
-
-void StripWindow::dropPane() {
-    // The pane gives back its records and stays built for its tab's next showing; a character
-    // sheet it answered has no pane to answer it any more.
-    if (m_breakdownPane) {
-        auto* editor = qobject_cast<EditStripCharacterViewController*>(m_openSheet.data());
-        if (editor &&
-            editor->delegate() == dynamic_cast<EditStripCharacterViewDelegate*>(m_breakdownPane)) {
-            editor->setDelegate(nullptr);
-        }
-        m_breakdownPane->cleanHouse();
-        m_breakdownPane = nullptr;
-    }
-    if (m_shotsPane) {
-        m_shotsPane->cleanShots();
-        m_shotsPane = nullptr;
-    }
-    if (m_crewPane) {
-        m_crewPane->cleanParticipants();
-        m_crewPane = nullptr;
-    }
-    if (m_notesPane) {
-        m_notesPane->cleanHouse();
-        m_notesPane = nullptr;
-    }
-    m_paneWidget = nullptr;
-}
-
-void StripWindow::selectTab(int tab) {
-    dropPane();
-    if (m_segTab->currentIndex() != tab) {
-        const QSignalBlocker blocker(m_segTab);
-        m_segTab->setCurrentIndex(tab);
-    }
-    if (!m_strip) {
-        if (!m_blankPane) {
-            m_blankPane = new QWidget(m_tbTab);
-            m_tbTab->addWidget(m_blankPane);
-        }
-        m_tbTab->setCurrentWidget(m_blankPane);
-        return;
-    }
-    QWidget* pane = nullptr;
-    if (tab == Breakdown) {
-        if (!m_builtBreakdownPane) {
-            m_builtBreakdownPane = makeStripBreakdownPane(*this);
-            if (m_builtBreakdownPane) {
-                // The pane's widget owns the pane; the stack owns the widget.
-                m_tbTab->addWidget(m_builtBreakdownPane->widget());
-            }
-        }
-        m_breakdownPane = m_builtBreakdownPane;
-        if (m_breakdownPane) {
-            pane = m_breakdownPane->widget();
-            m_breakdownPane->setStrip(m_strip);
-            m_breakdownPane->setCanAddDepartment(canManageStrip());
-        }
-    } else if (tab == Crew) {
-        if (!m_builtCrewPane) {
-            m_builtCrewPane = new StripCrewPane(m_production, m_tbTab);
-            m_builtCrewPane->setSendNotification(sendNotificationOpener(m_document));
-            m_builtCrewPane->setOpenParticipant(
-                [document = m_document](const QString& participantUUID) {
-                    if (document) {
-                        document->openWindow(participantWindowRoute(participantUUID, false));
-                    }
-                });
-            m_tbTab->addWidget(m_builtCrewPane);
-        }
-        m_crewPane = m_builtCrewPane;
-        m_crewPane->setStrip(m_strip);
-        pane = m_crewPane;
-        m_paneWidget = pane;
-    } else if (tab == Shots) {
-        if (!m_builtShotsPane) {
-            m_builtShotsPane = makeStripShotsPane(*this);
-            if (m_builtShotsPane) {
-                m_tbTab->addWidget(m_builtShotsPane->widget());
-            }
-        }
-        m_shotsPane = m_builtShotsPane;
-        if (m_shotsPane) {
-            pane = m_shotsPane->widget();
-            m_shotsPane->setStrip(m_strip);
-        }
-    } else if (tab == Notes || tab == Attachments) {
-        EntityNotesEditing*& built = tab == Notes ? m_builtNotesPane : m_builtAttachmentsPane;
-        if (!built) {
-            built = new EntityNotesEditing(m_production, this);
-            const auto shown = [this] { return m_strip; };
-            built->setRules(tab == Notes ? stripNotesRules(m_production, shown)
-                                         : stripAttachmentsRules(m_production, shown));
-            built->setNoteRowDelegate(NoteRowDelegate::forStripNotes());
-            m_tbTab->addWidget(built->notesPage());
-            m_tbTab->addWidget(built->attachmentsPage());
-        }
-        m_notesPane = built;
-        m_notesPane->setEntityUUID(m_strip->stripUUID());
-        pane = tab == Notes ? built->notesPage() : built->attachmentsPage();
-        m_paneWidget = pane;
-    }
-    if (!pane) {
-        QWidget*& placeholder = m_placeholderPanes[tab];
-        if (!placeholder) {
-            placeholder = placeholderPane(m_tbTab);
-            m_tbTab->addWidget(placeholder);
-        }
-        pane = placeholder;
-        m_paneWidget = pane;
-    }
-    m_tbTab->setCurrentWidget(pane);
-}
-
-// --- the panes' entry points ---
-
-void StripWindow::selectDepartmentsForDepartmentElements() {
-    openPickList(StripPickList::Departments);
-}
-
-void StripWindow::selectStripToCopyDepartmentElementsFrom() {
-    openPickList(StripPickList::StripToCopy);
-}
-
-void StripWindow::selectScriptTextForStripDepartmentElement(
-    const kestrin::StripDepartmentElementPtr& element) {
-    if (!element || !m_sceneScriptView) {
-        return;
-    }
-    kestrin::RetainedRecords<kestrin::ElementScriptPart> links(m_production);
-    kestrin::retainElementScriptPartsForElementUUID(m_production, links.list(),
-                                                    element->elementUUID());
-    m_sceneScriptView->clearUnderlines();
-    m_sceneScriptView->setSkipSelectionDidChange(true);
-    for (const auto& link : links) {
-        m_sceneScriptView->underlineRange(link->scriptPartUUID(), link->rangeLocation(),
-                                          link->rangeLength());
-    }
-    m_sceneScriptView->setSkipSelectionDidChange(false);
-}
-
-void StripWindow::clearScriptElementUnderlines() {
-    if (m_sceneScriptView) {
-        m_sceneScriptView->clearUnderlines();
-    }
-}
-
-void StripWindow::selectCharacters(const kestrin::RecordList<kestrin::StripCharacter>& current) {
-    QStringList already;
-    for (const auto& row : current) {
-        already.append(row->characterUUID());
-    }
-    openPickList(StripPickList::Characters, already);
-}
-
-void StripWindow::editCharacter(const kestrin::StripCharacterPtr& stripCharacter) {
-    // The breakdown pane asks for the editor and answers its save and cancel.
-    auto* pane = dynamic_cast<EditStripCharacterViewDelegate*>(m_breakdownPane);
-    if (!stripCharacter || !pane || !maySheetOpen()) {
-        return;
-    }
-    auto* editor = new EditStripCharacterViewController(m_production, stripCharacter);
-    editor->setDelegate(pane);
-    m_openSheet = editor;
-    editor->presentAsSheet(this);
 }
 
 void StripWindow::cleanHouse() {
