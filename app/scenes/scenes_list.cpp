@@ -134,8 +134,11 @@ ScenesListRebuild ScenesList::rebuildCurrent(const QString& episodeUUID,
                                              const QString& typedSceneCriteria,
                                              const QString& typedScriptCriteria,
                                              const QString& firstVisibleSceneUUID) {
-    const QString sceneCriteria = kestrin::searchText(typedSceneCriteria);
-    const QString scriptCriteria = kestrin::searchText(typedScriptCriteria);
+    // The fields' texts as typed, but for the NUL characters of the script text: its search
+    // matches with SQLite's LIKE, whose pattern a NUL would end early (one typed first would find
+    // every scene).
+    const QString& sceneCriteria = typedSceneCriteria;
+    const QString scriptCriteria = kestrin::withoutNulCharacters(typedScriptCriteria);
     // The rows listed so far are given back once the new rows hold theirs: a scene in both lists
     // stays cached rather than being read again.
     const kestrin::RetainedRecords<Scene> earlier(m_production, std::exchange(m_current, {}));
@@ -194,8 +197,9 @@ ScenesListRebuild ScenesList::rebuildPrevious(const QString& episodeUUID,
                                               const QString& typedSceneCriteria,
                                               const QString& typedScriptCriteria,
                                               const QString& firstVisibleSceneUUID) {
-    const QString sceneCriteria = kestrin::searchText(typedSceneCriteria);
-    const QString scriptCriteria = kestrin::searchText(typedScriptCriteria);
+    // As for the current scenes.
+    const QString& sceneCriteria = typedSceneCriteria;
+    const QString scriptCriteria = kestrin::withoutNulCharacters(typedScriptCriteria);
     const kestrin::RetainedRecords<Scene> earlier(m_production, std::exchange(m_previous, {}));
     ScenesListRebuild rebuild;
     if (episodeUUID.isEmpty()) {

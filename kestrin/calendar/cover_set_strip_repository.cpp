@@ -9,12 +9,16 @@ namespace kestrin {
 
 namespace {
 
+// A deleted strip keeps its cover-set rows, so that recovering it brings them back; until then
+// the day lists no row of it: the cover-sets sheet would show a blank row for it and the call
+// sheet a hole under "COVER SETS".
 const FinderText kStripBoardDayCoverSetStripCoverSetsOfDay(
+    "SELECT c.StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip c WHERE "
+    "c.StripBoardDayUUID = ? AND NOT EXISTS (SELECT 1 FROM tblStrip s WHERE s.StripUUID = "
+    "c.StripUUID AND s.DeletedFlag <> 0)");
+const FinderText kCoverSetsOfDayWhateverTheirStrip(
     "SELECT StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip WHERE "
     "StripBoardDayUUID = ?");
-const FinderText kCoverSetsOfStrip(
-    "SELECT StripBoardDayCoverSetStripUUID FROM tblStripBoardDayCoverSetStrip WHERE StripUUID = ? "
-    "AND DeletedFlag = 0");
 const FinderText kCoverSetStripsOfBoardDays(
     "SELECT c.StripBoardDayUUID, c.StripUUID FROM tblStripBoardDayCoverSetStrip c JOIN "
     "tblStripBoardDay d ON d.StripBoardDayUUID = c.StripBoardDayUUID WHERE d.StripBoardUUID = ? "
@@ -46,11 +50,6 @@ std::optional<qint64> coverSetCount(Production& production, const FinderText& fi
     return statement.step() == SQLITE_ROW ? statement.columnInteger(0) : 0;
 }
 
-bool deleteAll(Production& production, const Query& query, const QString& deleteGroupUUID) {
-    RetainedRecords<StripBoardDayCoverSetStrip> rows(production, query);
-    return deleteRecordsWithGroupUUID(rows, deleteGroupUUID);
-}
-
 }  // namespace
 
 void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
@@ -58,6 +57,12 @@ void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
     const QString& stripBoardDayUUID) {
     retainRecords(production, list,
                   Query(kStripBoardDayCoverSetStripCoverSetsOfDay, {stripBoardDayUUID}));
+}
+
+void retainStripBoardDayCoverSetStripsOfAnyStripForStripBoardDayUUID(
+    Production& production, RecordList<StripBoardDayCoverSetStrip>& list,
+    const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kCoverSetsOfDayWhateverTheirStrip, {stripBoardDayUUID}));
 }
 
 QHash<QString, QSet<QString>> coverSetStripUUIDsByDayForStripBoardUUID(
@@ -102,11 +107,6 @@ void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list) {
     mergeSort(list, [](const auto& later, const auto& earlier) {
         return sortStripBoardDayCoverSetStripsBySortOrder(*later, *earlier) < 0;
     });
-}
-
-bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
-                                                   const QString& deleteGroupUUID) {
-    return deleteAll(production, Query(kCoverSetsOfStrip, {stripUUID}), deleteGroupUUID);
 }
 
 }  // namespace kestrin

@@ -1,7 +1,8 @@
 // Cover sets of a shoot day (tblStripBoardDayCoverSetStrip): strips named for a day besides the
 // strips scheduled on it, in an order of their own, printed under "COVER SETS" on the day's call
-// sheet. The finders, the two tests the schedule view asks before it adds one, the copy that the
-// stripboard copy uses, and the soft deletes that go with a board or a strip.
+// sheet. The finders, the two tests the schedule view asks before it adds one, and the copy that
+// the stripboard copy uses. Deleting a day, a board or a strip leaves the rows in place; a row
+// of a deleted strip is left out of the day's list and mark until the strip is recovered.
 
 #pragma once
 
@@ -15,8 +16,14 @@
 
 namespace kestrin {
 
-// The day's live cover sets, one use each, in no order.
+// The day's live cover sets whose strip is live, one use each, in no order: what the day's
+// sheet and call sheet list.
 void retainStripBoardDayCoverSetStripsForStripBoardDayUUID(
+    Production& production, RecordList<StripBoardDayCoverSetStrip>& list,
+    const QString& stripBoardDayUUID);
+// The day's live cover sets, a deleted strip's among them: what a stripboard copy takes along,
+// so that a strip recovered later is a cover set of the copy's day too.
+void retainStripBoardDayCoverSetStripsOfAnyStripForStripBoardDayUUID(
     Production& production, RecordList<StripBoardDayCoverSetStrip>& list,
     const QString& stripBoardDayUUID);
 // The strips that are live cover sets of each live day of the board, by day key; empty when the
@@ -38,12 +45,5 @@ void copyStripBoardDayCoverSetStrip(StripBoardDayCoverSetStrip& target,
 int sortStripBoardDayCoverSetStripsBySortOrder(const StripBoardDayCoverSetStrip& receiver,
                                                const StripBoardDayCoverSetStrip& other);
 void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list);
-
-// A cover set names a strip for a day: it goes when the strip goes, so that no day lists a
-// strip that is no longer there. A deleted day, or the days of a deleted board, keep their rows,
-// which nothing reaches any more. Soft-deletes the strip's live rows under the group and drops
-// them from the cache; gives whether every delete was written.
-bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
-                                                   const QString& deleteGroupUUID);
 
 }  // namespace kestrin

@@ -76,9 +76,11 @@ const FinderText kSharingParticipantsOfDay(
 const FinderText kSharingActorsOfDay(
     "SELECT COUNT(*) FROM tblActor a JOIN tblScheduledActor sa ON sa.ActorUUID = a.ActorUUID "
     "WHERE sa.StripBoardDayUUID = ? AND a.DataSharingStatus = 3 AND sa.DeletedFlag = 0");
+// A deleted strip's rows wait for its recovery and don't mark the day.
 const FinderText kStripBoardDayCountsCoverSetsOfDay(
-    "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE StripBoardDayUUID = ? "
-    "AND DeletedFlag = 0");
+    "SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip c WHERE c.StripBoardDayUUID = ? "
+    "AND c.DeletedFlag = 0 AND NOT EXISTS (SELECT 1 FROM tblStrip s WHERE s.StripUUID = "
+    "c.StripUUID AND s.DeletedFlag <> 0)");
 const FinderText kCountCallSheetsOfDay(
     "SELECT COUNT(*) FROM tblCallSheet WHERE StripBoardDayUUID = ?");
 // The live days of the day's board that hold a live placement, and the day's place among them by

@@ -94,6 +94,12 @@ QString searchText(QStringView typed) {
     return result;
 }
 
+QString withoutNulCharacters(QStringView typed) {
+    QString result = typed.toString();
+    result.remove(QChar(0));
+    return result;
+}
+
 bool searchTextFound(QStringView stored, QStringView search) {
     return searchTextIndex(stored, search) >= 0;
 }

@@ -31,6 +31,11 @@ QString straightenedQuotes(QStringView text);
 // straightened. Applying it twice changes nothing.
 QString searchText(QStringView typed);
 
+// The typed text with its NUL characters left out, nothing else changed: for a search that takes
+// the text as typed into SQLite's LIKE, which ends a pattern at a NUL (a NUL typed first would
+// find every text).
+QString withoutNulCharacters(QStringView typed);
+
 // Whether the stored text holds (begins with) the search text, letter case and the quotation-mark
 // rule aside. `search` is a search text; an empty one is found in every text.
 bool searchTextFound(QStringView stored, QStringView search);

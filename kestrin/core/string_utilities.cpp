@@ -264,6 +264,22 @@ QString stringByStrippingIllegalFileNameCharacters(const QString& text) {
     return result;
 }
 
+namespace {
+
+// Each occurrence replaced once: the search goes on after the replacement, never back into it.
+QString replacedOnce(const QString& text, const QString& target, const QString& replacement,
+                     Qt::CaseSensitivity sensitivity) {
+    QString result = text;
+    qsizetype from = 0;
+    while ((from = result.indexOf(target, from, sensitivity)) >= 0) {
+        result.replace(from, target.size(), replacement);
+        from += replacement.size();
+    }
+    return result;
+}
+
+}  // namespace
+
 QString stringReplace(const QString& text, const QString& target, const QString& replacement,
                       bool upperCaseMatch) {
     if (target.isEmpty()) {
@@ -274,16 +290,23 @@ QString stringReplace(const QString& text, const QString& target, const QString&
     const Qt::CaseSensitivity sensitivity =
         upperCaseMatch ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const QString upper = replacement.toUpper();
+    // A replacement that holds the target is found again by every search from the start: that
+    // search would never end (a hang), so each occurrence is replaced once instead.
+    if (upper.contains(target, sensitivity)) {
+        return replacedOnce(text, target, upper, sensitivity);
+    }
+    // Otherwise each replacement is followed by a search from the start. A replacement longer
+    // than the target can still make a new target with the text beside it at every step and
+    // never end ("ab" to "bbaa" in "aab"); such a search only grows the text, so one that has
+    // grown it past the bound is taken as endless and the text is replaced once instead.
+    const qsizetype longest = kStringReplaceGrowth * (text.size() + 1);
     QString result = text;
-    // Each replacement is followed by a search from the start, so a target the replacement makes
-    // is replaced too. A replacement longer than the target, or one that holds it, can make that
-    // search endless (a hang: "ab" to "bbaa" in "aab"): then the text is searched on after each
-    // replacement instead.
-    const bool rescan = upper.size() <= target.size() && !upper.contains(target, sensitivity);
-    qsizetype from = 0;
-    while ((from = result.indexOf(target, rescan ? 0 : from, sensitivity)) >= 0) {
-        result.replace(from, target.size(), upper);
-        from += upper.size();
+    qsizetype at = 0;
+    while ((at = result.indexOf(target, 0, sensitivity)) >= 0) {
+        if (result.size() > longest) {
+            return replacedOnce(text, target, upper, sensitivity);
+        }
+        result.replace(at, target.size(), upper);
     }
     return result;
 }

@@ -50,8 +50,12 @@ QString stringByReplacingEscapes(const QString& text);        // &lt; &gt; &amp;
 QString stringByReplacingHTMLCharacter(const QString& text, int character, int ascii);
 QString stringByStrippingIllegalFileNameCharacters(const QString& text);
 // Replaces every occurrence of `target` with `replacement` in upper case; with `upperCaseMatch`
-// the target is found ignoring case. Text already replaced is never searched again, so the
-// replacement may contain the target; an empty target changes nothing.
+// the target is found ignoring case. After each replacement the text is searched again from the
+// start, so a target that a replacement makes with the text around it is replaced too. Where
+// that could never end (the replacement holds the target, or the text grows past
+// kStringReplaceGrowth times its length) each occurrence is replaced once, the search going on
+// after it. An empty target changes nothing.
+inline constexpr qsizetype kStringReplaceGrowth = 64;
 QString stringReplace(const QString& text, const QString& target, const QString& replacement,
                       bool upperCaseMatch);
 

@@ -296,18 +296,6 @@ void checkDefaultRecordsInMasterNoteColorCode(MasterData& masterData) {
     }
 }
 
-RecordPtr storeBuiltInRecord(MasterData& masterData, const RecordPtr& record) {
-    RecordPtr stored = record->table().create();
-    if (stored->loadFromPrimaryKey(record->key(), masterData)) {
-        if (stored->deletedFlagValue() != 0) {
-            stored->setIntegerAt(1, 0);
-            return stored->save() ? stored : nullptr;
-        }
-        return stored;
-    }
-    return record->insertIntoDatabase(masterData, false) ? record : nullptr;
-}
-
 }  // namespace master_schema
 
 bool master_schema::createDefaultRecords(MasterData& masterData) {

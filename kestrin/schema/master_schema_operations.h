@@ -37,14 +37,4 @@ void checkDefaultRecordsInMasterCostType(MasterData& masterData);
 void checkDefaultRecordsInMasterDispositionType(MasterData& masterData);
 void checkDefaultRecordsInMasterNoteColorCode(MasterData& masterData);
 
-// Stores a built-in row with its fixed key. When a row with that key exists, it is not inserted
-// again (the key would refuse it): a soft-deleted one is revived, and either way the stored row
-// is given back. Null when the insert failed (logged by the record).
-RecordPtr storeBuiltInRecord(MasterData& masterData, const RecordPtr& record);
-
-template <class R>
-std::shared_ptr<R> storeBuiltIn(MasterData& masterData, const std::shared_ptr<R>& record) {
-    return std::static_pointer_cast<R>(storeBuiltInRecord(masterData, record));
-}
-
 }  // namespace kestrin::master_schema

@@ -57,11 +57,10 @@ void verifyGroupSettingKey(MasterData& masterData, const MasterGroupSettingDefau
         group->setMasterDepartmentGroupUUID(utf8Text(row.groupUUID));
         group->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         group->setTitle(utf8Text(row.groupTitle));
-        // A row under the fixed key (renamed since) is the group to use; one soft-deleted is
-        // revived, else the setting would name a deleted group (a default no list offers).
-        if (!master_schema::storeBuiltIn(masterData, group)) {
-            return;
-        }
+        // A row that holds the fixed key already (the group renamed, or deleted) refuses the
+        // insert, which the record logs; the key then names that row as it stands, deleted or
+        // not, as it names a deleted group found by its title.
+        (void)group->insertIntoDatabase(masterData, false);
         groupUUID = utf8Text(row.groupUUID);
     }
     verifySettingKeyExists(masterData, key, groupUUID, masterData.currentUserTarvoSystemUUID(),
@@ -70,21 +69,22 @@ void verifyGroupSettingKey(MasterData& masterData, const MasterGroupSettingDefau
 }
 
 void verifyHolders(MasterData& masterData) {
-    // A soft-deleted holder of type 1 counts as found.
+    // A soft-deleted holder of type 1 counts as found. A row of another type under the fixed key
+    // refuses the insert (logged by the record) and stays as it is.
     if (!getMasterDefaultAttachmentForType(masterData, 1)) {
         auto attachment = std::make_shared<MasterDefaultAttachment>();
         attachment->setMasterDefaultAttachmentUUID(
             utf8Text(master_data::kVerifiedDefaultAttachmentUUID));
         attachment->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         attachment->setAttachmentType(1);
-        master_schema::storeBuiltIn(masterData, attachment);
+        (void)attachment->insertIntoDatabase(masterData, false);
     }
     if (!getMasterDefaultNoteForType(masterData, 1)) {
         auto note = std::make_shared<MasterDefaultNote>();
         note->setMasterDefaultNoteUUID(utf8Text(master_data::kVerifiedDefaultNoteUUID));
         note->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
         note->setNoteType(1);
-        master_schema::storeBuiltIn(masterData, note);
+        (void)note->insertIntoDatabase(masterData, false);
     }
 }
 

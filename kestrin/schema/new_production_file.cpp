@@ -120,6 +120,11 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
         return nullptr;
     }
     auto production = Production::placeholderWithDatabase(database);
+    // The schema and the seeding are one transaction, not an insert committing by itself each:
+    // a seeding cut off half-way, by a full disk (which takes the transaction back, so the commit
+    // fails) or by a crash (the journal rolls back at the next open), would otherwise leave a
+    // half-seeded production that the caller opens and reports as made, without its unit, its
+    // creator or its lists.
     auto transaction = std::make_unique<Transaction>(database);
     if (!transaction->isOpen()) {
         setError(error, QStringLiteral("The production file \"%1\" can't be written: %2")
@@ -148,7 +153,7 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
     if (!ok) {
         setError(error, QStringLiteral("The production file \"%1\" could not be created: %2")
                             .arg(path, sqliteMessage(database)));
-        transaction.reset();  // rolls back what is left
+        transaction.reset();  // rolls the half-seeded file back; nothing of it is kept
         production->closeDatabase();
         removeDatabaseFile(path);
         return nullptr;

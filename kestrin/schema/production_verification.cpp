@@ -335,6 +335,14 @@ void SchedulingDatabaseTables::createInitialOskelarTables(sqlite3* database) {
             continue;
         }
         schema::createTableInCurrentLayout(database, *table);
+        // Every index of the table, its 12 secondary ones too (shots by day, shot links by scene,
+        // takes and slates by shot, camera settings by camera, take settings by take and by
+        // setting, action notes and dialogue changes by paragraph, their take links by note or
+        // change, clips by take setting): no upgrade step or verification makes them, so this is
+        // their one place. The continuity finders look their rows up through them, and the goal
+        // of a shoot day's clip rows is set with them (bench/continuity_clip_rows_bench.cpp: at
+        // most 5x one bare join, nothing growing faster than the day's rows): with key indexes
+        // alone each day would read every shot and take of the production.
         for (const IndexDef& index : table->indexes) {
             schema::run(database, index.sql, false);
         }

@@ -1,7 +1,8 @@
 // Bringing deleted strips back: each strip with the rows that were soft-deleted under it (cast,
 // extras, script ranges, departments with their elements, additional crew and notes, scene links),
 // whatever delete took them, and its places on stripboards: on each live board the place it lost
-// last there, on a live day, with that board's crew of its departments.
+// last there, on a live day, with that board's crew of its departments. Its cover sets were never
+// deleted with it, and the days list them again as soon as it is live.
 
 #pragma once
 

@@ -91,7 +91,8 @@ bool copyDay(Production& production, const StripBoardDay& sourceDay,
                production, from, to, &retainStripBoardDaySharedExtraTypesForStripBoardDayUUID,
                &copyStripBoardDaySharedExtraType) &&
            copyRowsOfDay<StripBoardDayCoverSetStrip>(
-               production, from, to, &retainStripBoardDayCoverSetStripsForStripBoardDayUUID,
+               production, from, to,
+               &retainStripBoardDayCoverSetStripsOfAnyStripForStripBoardDayUUID,
                &copyStripBoardDayCoverSetStrip) &&
            copyRowsOfDay<AdditionalCrew>(production, from, to,
                                          &retainAdditionalCrewForStripBoardDayUUID,

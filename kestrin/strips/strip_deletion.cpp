@@ -1,7 +1,6 @@
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/core/repository.h"
 
-#include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
@@ -62,10 +61,8 @@ bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEm
         }
     }
     written = deleteStripBoardDayStripsForStripUUID(production, stripUUID, group) && written;
-    // The strip's cover-set rows go with it: left live, a day's cover-sets sheet and its printed
-    // call sheet would go on listing a strip that is gone, and the day would keep its mark.
-    written =
-        deleteStripBoardDayCoverSetStripsForStripUUID(production, stripUUID, group) && written;
+    // The strip's cover-set rows stay, so that recovering the strip brings them back; the days
+    // leave them out of their lists while the strip is deleted.
 
     RetainedRecords<StripScene> links(production);
     retainStripScenesForStripUUID(production, links.list(), stripUUID);

@@ -14,11 +14,11 @@ namespace kestrin {
 
 // Soft-deletes, under one new delete group (never the caller's), the strip's characters, extras,
 // script parts with their selections, strip departments with their crew, elements, additional
-// crew and notes, its placements, its cover-set rows (so no day goes on listing a strip that is
-// gone) and strip scenes, then the strip; with deleteStripBoardIfEmpty each board it stood on that
-// has no strips left goes too, in the same group. Notes, attachments and shots of the strip itself
-// stay. One transaction: gives whether it was all written; nothing is when not. The caller still
-// holds its use of the strip.
+// crew and notes, its placements and strip scenes, then the strip; with deleteStripBoardIfEmpty
+// each board it stood on that has no strips left goes too, in the same group. Notes, attachments,
+// shots and cover-set rows of the strip itself stay (the days leave a deleted strip's cover sets
+// out until it is recovered). One transaction: gives whether it was all written; nothing is when
+// not. The caller still holds its use of the strip.
 bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEmpty);
 
 // Deletes each strip as deleteStrip does (its boards stay), in the caller's unit of work.

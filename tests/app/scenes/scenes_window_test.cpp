@@ -1,7 +1,7 @@
 // The scenes window on a real series file: it reopens on the remembered episode, a scenes search
 // lists the matches of every episode and says where a selected scene matched, a script search
 // says how many scenes matched and marks the places in the script pane, no scene can be dragged
-// under a search, typed searches are cleaned and bounded, drops naming no listed record are
+// under a search, typed searches are taken as typed (NULs aside), drops naming no listed record are
 // skipped, the character rows follow the characters, no new episode is built over an open
 // production, and screenshots of the searched window,
 // the script highlights, the paragraph editor and the comparison window go to the build folder.
@@ -264,23 +264,39 @@ TEST_F(ScenesWindowTest, AScriptSearchCountsScenesAndMarksThePlaces) {
     EXPECT_EQ(shot.size, window->sceneScriptView()->size());
 }
 
-// What a user types into the script search is taken as its search text: NUL characters left
-// out, curly and straight apostrophes alike, and a text of 10,000 characters cut by the field, so
-// it ends at once with its count.
-TEST_F(ScenesWindowTest, TypedScriptSearchesAreCleanedAndBounded) {
+// A scenes search compares the field's text as typed: a set named with a typographic apostrophe
+// is found by the same apostrophe typed, in both episodes.
+TEST_F(ScenesWindowTest, AScenesSearchTakesTheTextAsTyped) {
+    const auto house = kestrin::getRecordForUUID<kestrin::SceneLocation>(data.production(),
+                                                                         QStringLiteral("house"));
+    ASSERT_TRUE(house);
+    house->setTitle(QStringLiteral("Joe\u2019s House"));
+    ASSERT_TRUE(house->save());
+    window->tfSearchScenes()->setText(QStringLiteral("joe\u2019s"));
+    window->searchFieldEditingFinished(window->tfSearchScenes());
+    settle();
+    EXPECT_EQ(rowTexts(*window), (QStringList{"5 (1)", "12 (3)"}));
+}
+
+// What a user types into the script search is its search text, as typed but for NUL characters,
+// which are left out: a typographic apostrophe finds only itself, a straight one any run among
+// current scenes, a NUL typed first does not find every scene, and a text of 10,000 characters is
+// cut by the field, so it ends at once with its count.
+TEST_F(ScenesWindowTest, AScriptSearchTakesTheTypedTextLeavingOutNulCharacters) {
     test::insertScriptPart(data.file, QStringLiteral("a11"), QStringLiteral("e3-11"), 2,
-                           kestrin::kPartAction, QStringLiteral("Bob's hat lies here."));
+                           kestrin::kPartAction, QStringLiteral("Bob\u2019s hat lies here."));
     const QString nul(1, QChar(0));
     const struct {
         QString typed;
         QString message;  // "" for no search at all
         int rows;
     } cases[] = {
+        {QStringLiteral("bob\u2019s"), QStringLiteral("1 scenes contained a match."), 1},
         // The apostrophe stands for any run among current scenes: "Bob walks in." too.
-        {QStringLiteral("bob\u2019s"), QStringLiteral("2 scenes contained a match."), 2},
         {QStringLiteral("BOB'S"), QStringLiteral("2 scenes contained a match."), 2},
         {QStringLiteral("ho") + nul + QStringLiteral("use"),
          QStringLiteral("1 scenes contained a match."), 1},
+        {nul + QStringLiteral("zzz"), QStringLiteral("0 scenes contained a match."), 0},
         {QStringLiteral("%"), QStringLiteral("2 scenes contained a match."), 2},
         {QString(10000, QLatin1Char('h')), QStringLiteral("0 scenes contained a match."), 0},
         {nul, QString(), 2},  // nothing to look for: the episode's scenes
@@ -302,7 +318,7 @@ TEST_F(ScenesWindowTest, TypedScriptSearchesAreCleanedAndBounded) {
             settle();
         }
         EXPECT_EQ(window->scenesModel().rowCount(), c.rows);
-        // The field holds what was typed, up to the search's length.
+        // The field holds what was typed, up to the search fields' length.
         EXPECT_EQ(field->text(), c.typed.left(kestrin::kSearchTextMaxLength));
     }
     EXPECT_EQ(data.file.queryInteger("SELECT COUNT(*) FROM tblScriptPart"), 5);

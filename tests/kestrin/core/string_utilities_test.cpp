@@ -126,9 +126,13 @@ TEST(StringUtilities, ReplaceTerminatesAndIgnoresCaseSafely) {
         {"aabb", "ab", "a", true, "aA"},  // a target made by a replacement is replaced too
         {"aabb", "ab", "a", false, "aAb"},
         {"xaaab", "AB", "b", true, "xB"},
+        // A longer replacement that makes a new target beside it is searched again: "aBXX",
+        // then "BXXXX".
+        {"aab", "ab", "bxx", true, "BXXXX"},
         {"aab", "ab", "bbaa", true, "aBBAA"},  // searched from the start it would never end
-        {"aaa", "a", "a", false, "AAA"},       // replacement holds the target's upper form
-        {"aaa", "a", "xa", true, "XAXAXA"},
+        {"aaa", "a", "a", false, "AAA"},       // "A" is no "a" when case counts
+        {"aaa", "a", "xa", true, "XAXAXA"},    // the replacement holds the target
+        {"a1", "1", "x1", false, "aX1"},
         {"abc", "", "x", true, "abc"},
         {"", "a", "x", true, ""},
     };

@@ -1,11 +1,13 @@
 // The master setting keys and the built-in data tables: key texts and fixed keys as given, one
-// row per key on every open, values of the user's kept, soft-deleted built-in rows revived rather
-// than refused at every open, and the department-group keys, holders and shot looks.
+// row per key on every open, values of the user's kept, soft-deleted setting rows revived rather
+// than refused at every open, and the department-group keys, holders and shot looks, whose rows
+// under a fixed key stay as the user left them.
 
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/schema/master_default_records_data.h"
 #include "kestrin/schema/master_departments_data.h"
 #include "master_test_support.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <QRegularExpression>
@@ -141,6 +143,34 @@ DELETE FROM tblMasterDepartmentGroup WHERE Title='Meeting';
                      "MasterDepartmentGroupUUID='99300aad-8f6f-442a-af1a-15266d77ae93'"),
               QStringLiteral("Meeting"));
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterDepartmentGroup"), 19);
+}
+
+// A built-in group or holder that has to be made finds a row under its fixed key: the insert is
+// refused and logged, and the row stays as the user left it, renamed and deleted or of another
+// type. The group key names that row, as it names a deleted group found by its title.
+TEST_F(MasterSettingKeysFileTest, ARowUnderAFixedKeyRefusesTheInsertAndStaysAsItIs) {
+    tarvo::test::LogCapture log;
+    reopenAfter(R"(
+UPDATE tblMasterSetting SET SettingValue='' WHERE SettingKey='tarvoDefaultNonSceneDepartmentGroup';
+DELETE FROM tblMasterDepartmentGroup WHERE Title='Meeting';
+INSERT INTO tblMasterDepartmentGroup (MasterDepartmentGroupUUID, Title, DeletedFlag) VALUES ('99300aad-8f6f-442a-af1a-15266d77ae93', 'Gatherings', 1);
+DELETE FROM tblMasterDefaultAttachment;
+INSERT INTO tblMasterDefaultAttachment (MasterDefaultAttachmentUUID, AttachmentType, DeletedFlag) VALUES ('c6b16064-0c8f-445a-8745-cc3ac5909af9', 2, 1);
+)");
+    RawFile db(home.location());
+    EXPECT_EQ(scalar(db,
+                     "SELECT Title||'|'||DeletedFlag FROM tblMasterDepartmentGroup WHERE "
+                     "MasterDepartmentGroupUUID='99300aad-8f6f-442a-af1a-15266d77ae93'"),
+              QStringLiteral("Gatherings|1"));
+    EXPECT_EQ(setting(db, kestrin::TRDefaultNonSceneDepartmentGroup),
+              QStringLiteral("99300aad-8f6f-442a-af1a-15266d77ae93"));
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterDepartmentGroup"), 19);
+    EXPECT_EQ(scalar(db,
+                     "SELECT MasterDefaultAttachmentUUID||'|'||AttachmentType||'|'||DeletedFlag "
+                     "FROM tblMasterDefaultAttachment"),
+              QStringLiteral("c6b16064-0c8f-445a-8745-cc3ac5909af9|2|1"));
+    EXPECT_EQ(log.count(QStringLiteral("UNIQUE constraint failed")), 2)
+        << log.lines().join(u'\n').toStdString();
 }
 
 TEST_F(MasterSettingKeysFileTest, SoftDeletedHoldersCountAsPresent) {

@@ -8,6 +8,8 @@
 #include "schema_test_support.h"
 #include "support/temp_folder.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <string>
 #include <utility>
 
@@ -321,6 +323,53 @@ TEST(NewProductionFileCrash, AFileCutOffBeforeCommitHoldsNoProduction) {
     QString error;
     EXPECT_FALSE(openProductionFile(path, true, nullptr, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A file that can't grow past the pages its schema takes, as a full disk would stop it: set on
+// the connections to that one file as they open.
+QByteArray g_cappedFile;
+int g_cappedPages = 0;
+
+int capPages(sqlite3* database, const char**, const sqlite3_api_routines*) {
+    const char* file = sqlite3_db_filename(database, "main");
+    if (file && QByteArray(file).endsWith(g_cappedFile)) {
+        const QByteArray pragma = "PRAGMA max_page_count = " + QByteArray::number(g_cappedPages);
+        sqlite3_exec(database, pragma.constData(), nullptr, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
+
+// The disk fills while the lists are seeded: the creation fails and leaves no file, where a
+// production without its lists would be reported as made.
+TEST(NewProductionFileFull, ASeedingRefusedHalfWayLeavesNoProduction) {
+    tarvo::test::TempFolder folder;
+    {
+        Connection schemaOnly(folder.filePath(QStringLiteral("schema.tarvo")));
+        tarvo::test::exec(schemaOnly, "BEGIN IMMEDIATE");
+        kestrin::SchedulingDatabaseTables::verifyTablesInDatabase(schemaOnly);
+        kestrin::SchedulingDatabaseTables::updateDatabaseForCurrentVersion(schemaOnly);
+        tarvo::test::exec(schemaOnly, "COMMIT");
+        g_cappedPages = static_cast<int>(count(schemaOnly, "PRAGMA page_count"));
+    }
+    const QString path = folder.filePath(QStringLiteral("full.tarvo"));
+    {
+        auto made =
+            createNewProductionFile(folder.filePath(QStringLiteral("room.tarvo")), options());
+        ASSERT_TRUE(made);
+        // The seeding needs pages of its own, so the cap falls inside it.
+        ASSERT_GT(count(made->database(), "PRAGMA page_count"), g_cappedPages + 1);
+        ASSERT_EQ(made->closeDatabase(), SQLITE_OK);
+    }
+    g_cappedFile = QByteArrayLiteral("/full.tarvo");
+    g_cappedPages += 1;  // room for the production's own row, not for its lists
+    using Entry = void (*)();
+    ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<Entry>(&capPages)), SQLITE_OK);
+    QString error;
+    auto production = createNewProductionFile(path, options(), &error);
+    sqlite3_cancel_auto_extension(reinterpret_cast<Entry>(&capPages));
+    EXPECT_FALSE(production);
+    EXPECT_TRUE(error.contains(QStringLiteral("could not be created"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace

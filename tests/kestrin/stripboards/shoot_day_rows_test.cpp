@@ -1,17 +1,20 @@
 // The rows that hang on a shoot day, on a real file: cover-set strips (their tests, the sort order
-// that never reuses a removed row's place, their deletes with a strip, kept by a deleted day or
-// board) and actors booked as extra types (finders by actor and board, orders, copy).
+// that never reuses a removed row's place, kept by a deleted strip, day or board) and actors
+// booked as extra types (finders by actor and board, orders, copy).
 
 #include "board_fixture.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/extra_type_actor_repository.h"
+#include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/cast/extra_type_actor_ordering.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/stripboards/strip_recovery.h"
 #include "kestrin/strips/strip_board_copy.h"
 #include "kestrin/strips/strip_board_day_deletion.h"
 #include "kestrin/strips/strip_deletion.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,18 @@ void addBooking(BoardFixture& f, const QString& key, const QString& day, const Q
     });
 }
 
+// The day's cover sets as "key key ...", in their order.
+QString listedCoverSets(BoardFixture& f, const QString& day) {
+    RetainedRecords<StripBoardDayCoverSetStrip> rows(f.production());
+    retainStripBoardDayCoverSetStripsForStripBoardDayUUID(f.production(), rows.list(), day);
+    sortCoverSetListBySortOrder(rows.list());
+    QStringList keys;
+    for (const auto& row : rows) {
+        keys << row->key();
+    }
+    return keys.join(u' ');
+}
+
 TEST(CoverSetStrips, ARemovedRowKeepsItsPlaceButNotItsStrip) {
     BoardFixture f;
     f.board("A");
@@ -49,28 +64,17 @@ TEST(CoverSetStrips, ARemovedRowKeepsItsPlaceButNotItsStrip) {
     addCoverSet(f, "c3", "d1", "s3", 3);
     EXPECT_TRUE(stripUUIDIsInCoverSetsForStripBoardDayUUID(f.production(), "s1", "d1"));
 
-    for (const char* strip : {"s1", "s2", "s3"}) {
-        ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripUUID(f.production(), strip, "g"));
+    {
+        RetainedRecords<StripBoardDayCoverSetStrip> rows(f.production());
+        retainStripBoardDayCoverSetStripsForStripBoardDayUUID(f.production(), rows.list(), "d1");
+        ASSERT_TRUE(deleteRecordsWithGroupUUID(rows, "g"));
     }
     EXPECT_EQ(maxCoverSetsSortOrderForStripBoardDayUUID(f.production(), "d1"), 3);
     EXPECT_FALSE(stripUUIDIsInCoverSetsForStripBoardDayUUID(f.production(), "s1", "d1"));
-    RetainedRecords<StripBoardDayCoverSetStrip> rows(f.production());
-    retainStripBoardDayCoverSetStripsForStripBoardDayUUID(f.production(), rows.list(), "d1");
-    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(listedCoverSets(f, "d1"), "");
 }
 
-TEST(CoverSetStrips, GoWithTheirStripOnEveryDay) {
-    BoardFixture f;
-    f.board("A");
-    f.day("d1", "A", 1);
-    f.day("d2", "A", 2);
-    addCoverSet(f, "c1", "d1", "s1", 1);
-    addCoverSet(f, "c2", "d2", "s1", 1);
-    addCoverSet(f, "c3", "d2", "s2", 2);
-    ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripUUID(f.production(), "s1", "g"));
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE DeletedFlag = 0"),
-              1);
-
+TEST(CoverSetStrips, SortByTheirSortOrder) {
     RecordList<StripBoardDayCoverSetStrip> list;
     for (qint64 order : {3, 1, 2}) {
         auto row = std::make_shared<StripBoardDayCoverSetStrip>();
@@ -82,23 +86,51 @@ TEST(CoverSetStrips, GoWithTheirStripOnEveryDay) {
     EXPECT_EQ(list[2]->sortOrder(), 3);
 }
 
-// Left behind, the rows would keep naming a strip that is gone: a blank row in the day's
-// cover-sets sheet, the day still marked as having cover sets, and a hole under "COVER SETS" on
-// its call sheet.
-TEST(CoverSetStrips, GoWhenTheirStripIsDeleted) {
+// A deleted strip keeps its cover-set rows on every day: deleted with it, they would be lost to
+// its recovery. While it is deleted the days neither list nor mark them (a blank row in the
+// cover-sets sheet, a hole under "COVER SETS" on the call sheet); a stripboard copy takes them
+// along; recovering the strip lists them again.
+TEST(CoverSetStrips, StayWithTheirDeletedStripAndComeBackWithItsRecovery) {
     BoardFixture f;
     f.board("A");
     f.day("d1", "A", 1);
+    f.day("d2", "A", 2);
     f.strip("s1", "Scene 1");
+    f.strip("s2", "Scene 2");
     addCoverSet(f, "c1", "d1", "s1", 1);
-    ASSERT_TRUE(f.production().setPublishedDate("03/01/2024"));
-    const auto strip = retainRecordForUUID<Strip>(f.production(), "s1");
-    ASSERT_TRUE(deleteStrip(f.production(), *strip, false));
-    EXPECT_EQ(
-        f.deletedFlag("tblStripBoardDayCoverSetStrip", "StripBoardDayCoverSetStripUUID", "c1"), 1);
-    EXPECT_EQ(
-        f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 'c1'"),
-        f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 's1'"));
+    addCoverSet(f, "c2", "d2", "s1", 1);
+    addCoverSet(f, "c3", "d2", "s2", 2);
+    {
+        const auto strip = retainRecordForUUID<Strip>(f.production(), "s1");
+        ASSERT_TRUE(deleteStrip(f.production(), *strip, false));
+        releaseRecords(f.production(), RecordList<Strip>{strip}, true);
+    }
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE DeletedFlag = 0"),
+              3);
+    EXPECT_EQ(listedCoverSets(f, "d1"), "");
+    EXPECT_EQ(listedCoverSets(f, "d2"), "c3");
+    EXPECT_FALSE(hasCoverSetsForStripBoardDayUUID(f.production(), "d1"));
+    EXPECT_TRUE(hasCoverSetsForStripBoardDayUUID(f.production(), "d2"));
+
+    const auto copy = f.board("B");
+    ASSERT_TRUE(copyStripBoard(*copy, *getRecordForUUID<StripBoard>(f.production(), "A")));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip c JOIN tblStripBoardDay "
+                      "d ON d.StripBoardDayUUID = c.StripBoardDayUUID WHERE d.StripBoardUUID = "
+                      "'B' AND c.StripUUID = 's1' AND c.DeletedFlag = 0"),
+              2);
+
+    {
+        RecordList<Strip> deleted;
+        retainDeletedStrips(f.production(), deleted);
+        ASSERT_EQ(deleted.size(), 1u);
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(recoverDeletedStrips(f.production(), deleted, work));
+        ASSERT_TRUE(work.commit());
+        releaseRecords(f.production(), deleted, false);
+    }
+    EXPECT_EQ(listedCoverSets(f, "d1"), "c1");
+    EXPECT_EQ(listedCoverSets(f, "d2"), "c2 c3");
+    EXPECT_TRUE(hasCoverSetsForStripBoardDayUUID(f.production(), "d1"));
 }
 
 TEST(CoverSetStrips, StayWithTheirDeletedDayAndWithTheirDeletedBoard) {

@@ -202,9 +202,9 @@ TEST_F(NumberingTest, ReLayingOntoACalendarKeepsEveryStrip) {
               5);
 }
 
-// The strips of a day the new calendar no longer works go on to the next working day: deleted
-// with the day's placements, they would leave the board without a word and the user would find
-// scheduled scenes back among the unscheduled strips.
+// Re-laying a board on a calendar: the placements of a former day off are soft-deleted, so its
+// strip leaves the board for the unscheduled strips, while the strips of the former working days
+// move onto the new working days in order and the day left over is deleted.
 TEST_F(NumberingTest, ReLayingTakesAFormerDayOffsStripsOffTheBoard) {
     f.day("d1", "A", 1, 1);
     f.day("d2", "A", 2, 0);  // a day off that holds a strip
