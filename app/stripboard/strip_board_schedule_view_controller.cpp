@@ -541,10 +541,11 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
     auto* selector = new StripColorSelectorViewController(this);
     selector->setHeading(strip->stripType() == kestrin::kBannerStrip ? tr("Banner Color Selector")
                                                                      : tr("Strip Color Selector"));
-    const ColorScheme scheme = ScheduleColors::stripScheme(*strip);
+    // The wells start from the colours the row shows.
+    const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
     selector->setColors(scheme.fill, scheme.border, scheme.text);
     const auto store = [this, strip](ScheduleColors::Part part, const QColor& color) {
-        BannerStripColors::applyPickedColor(*strip, part, color);
+        BannerStripColors::applyPickedColor(m_production, *strip, part, color);
         m_looks->forget(strip.get());
         const int at = m_schedule->entities().rowOfIdentity(strip.get());
         if (at >= 0) {
