@@ -118,11 +118,19 @@ void ScheduleColors::copyComponents(const std::array<qint64, 12>& c, kestrin::St
     strip.setTextColorAlpha(c[11]);
 }
 
-void ScheduleColors::takeDefaultsWhenFollowing(kestrin::Production& production,
-                                               kestrin::Strip& strip, Set set) {
+ScheduleColors::Set ScheduleColors::defaultsOf(const kestrin::Strip& strip) {
+    return strip.stripType() == kestrin::kBannerStrip ? Set::Banner : Set::NonScene;
+}
+
+std::array<qint64, 12> ScheduleColors::shownComponents(kestrin::Production& production,
+                                                       const kestrin::Strip& strip) {
     if (strip.usingDefaultColorsFlag() == 1) {
-        copyDefaults(production, strip, set);
+        return settingComponents(production, defaultsOf(strip));
     }
+    return {strip.stripColorRed(),   strip.stripColorGreen(),  strip.stripColorBlue(),
+            strip.stripColorAlpha(), strip.borderColorRed(),   strip.borderColorGreen(),
+            strip.borderColorBlue(), strip.borderColorAlpha(), strip.textColorRed(),
+            strip.textColorGreen(),  strip.textColorBlue(),    strip.textColorAlpha()};
 }
 
 ColorScheme ScheduleColors::stripScheme(const kestrin::Strip& strip) {
@@ -143,14 +151,13 @@ ColorScheme ScheduleColors::componentsScheme(const std::array<qint64, 4>& strip,
     return ColorScheme{color(strip), color(border), color(text)};
 }
 
-ColorScheme ScheduleColors::rowScheme(kestrin::Production& production, kestrin::Strip& strip) {
+ColorScheme ScheduleColors::rowScheme(kestrin::Production& production,
+                                      const kestrin::Strip& strip) {
     if (strip.stripType() == kestrin::kSceneStrip) {
         return sceneStripScheme(production, strip);
     }
-    takeDefaultsWhenFollowing(
-        production, strip,
-        strip.stripType() == kestrin::kBannerStrip ? Set::Banner : Set::NonScene);
-    return stripScheme(strip);
+    return strip.usingDefaultColorsFlag() == 1 ? settingScheme(production, defaultsOf(strip))
+                                               : stripScheme(strip);
 }
 
 ColorScheme ScheduleColors::actorStripScheme(kestrin::Production& production,
@@ -192,7 +199,7 @@ void ScheduleColors::setStripColor(kestrin::Strip& strip, Part part, const QColo
     kestrin::setColorComponents(strip, part, componentsOf(color));
 }
 
-ColorScheme StripRowSchemes::of(kestrin::Production& production, kestrin::Strip& strip) {
+ColorScheme StripRowSchemes::of(kestrin::Production& production, const kestrin::Strip& strip) {
     if (strip.stripType() != kestrin::kSceneStrip) {
         return ScheduleColors::rowScheme(production, strip);
     }

@@ -37,9 +37,12 @@ public:
     static void copyDefaults(kestrin::Production& production, kestrin::Strip& strip, Set set);
     // The same from components already read (settingComponents of the kind).
     static void copyComponents(const std::array<qint64, 12>& components, kestrin::Strip& strip);
-    // Takes the kind's defaults into a strip that follows them (usingDefaultColorsFlag 1).
-    static void takeDefaultsWhenFollowing(kestrin::Production& production, kestrin::Strip& strip,
-                                          Set set);
+    // The kind whose defaults a banner or non-scene strip follows.
+    static Set defaultsOf(const kestrin::Strip& strip);
+    // The twelve components a banner's or non-scene strip's row shows: its kind's defaults while
+    // it follows them (usingDefaultColorsFlag 1), else its own.
+    static std::array<qint64, 12> shownComponents(kestrin::Production& production,
+                                                  const kestrin::Strip& strip);
     // The strip's own twelve components.
     static ColorScheme stripScheme(const kestrin::Strip& strip);
     // The same from the red, green, blue and alpha of the strip, its border and its text.
@@ -51,9 +54,11 @@ public:
                                         const kestrin::Strip& strip);
     static ColorScheme sceneStripScheme(kestrin::Production& production, const QString& intExtUUID,
                                         const QString& dayNightUUID);
-    // The colours of a strip's row by its type: a scene strip's pair from the table; a banner or
-    // non-scene strip its own, after taking its kind's defaults when it follows them.
-    static ColorScheme rowScheme(kestrin::Production& production, kestrin::Strip& strip);
+    // The colours of a strip's row on a board, in the boneyard and in a day's strips: a scene
+    // strip's pair from the table; a banner or non-scene strip its own, or its kind's defaults
+    // while it follows them. The strip is not changed: defaults copied into the shared record
+    // would be stored by its next save for any other change, over the colours it holds.
+    static ColorScheme rowScheme(kestrin::Production& production, const kestrin::Strip& strip);
     // The colours of a strip in an actor's, a character's and a set's strip lists and in the rows
     // drawn as its rows (deleted strips picked for recovery): a scene strip's pair from the
     // table; any other strip, a banner too, its own, or the non-scene defaults when it follows
@@ -73,7 +78,7 @@ public:
 // DAY/NIGHT pair read once until cleared: many scene strips share a pair.
 class StripRowSchemes {
 public:
-    ColorScheme of(kestrin::Production& production, kestrin::Strip& strip);
+    ColorScheme of(kestrin::Production& production, const kestrin::Strip& strip);
     // A scene strip's scheme from the colour table (sceneStripScheme), read once per pair.
     ColorScheme sceneScheme(kestrin::Production& production, const kestrin::Strip& strip);
     void clear() { m_schemes.clear(); }

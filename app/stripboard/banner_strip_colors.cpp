@@ -7,10 +7,15 @@
 
 namespace tarvo {
 
-bool BannerStripColors::applyPickedColor(kestrin::Strip& strip, ScheduleColors::Part part,
-                                         const QColor& color) {
-    return kestrin::pickBannerStripColor(
-        strip, [&](kestrin::Strip& record) { ScheduleColors::setStripColor(record, part, color); });
+bool BannerStripColors::applyPickedColor(kestrin::Production& production, kestrin::Strip& strip,
+                                         ScheduleColors::Part part, const QColor& color) {
+    // A strip following the defaults holds colours of its own that its row doesn't show: the pick
+    // starts from the shown ones, so the two not picked are stored as they were seen.
+    const std::array<qint64, 12> shown = ScheduleColors::shownComponents(production, strip);
+    return kestrin::pickBannerStripColor(strip, [&](kestrin::Strip& record) {
+        ScheduleColors::copyComponents(shown, record);
+        ScheduleColors::setStripColor(record, part, color);
+    });
 }
 
 bool BannerStripColors::followColorChange(kestrin::Production& production, kestrin::Strip& strip,

@@ -16,10 +16,11 @@ namespace tarvo {
 
 class BannerStripColors {
 public:
-    // Stores the picked colour (each component times 255, truncated) with the defaults left, and
+    // Stores the picked colour (each component times 255, truncated) with the other two as the
+    // strip's row shows them (its kind's defaults while it follows them), the defaults left, and
     // announces the change with the strip's key. Answers whether it was written.
-    static bool applyPickedColor(kestrin::Strip& strip, ScheduleColors::Part part,
-                                 const QColor& color);
+    static bool applyPickedColor(kestrin::Production& production, kestrin::Strip& strip,
+                                 ScheduleColors::Part part, const QColor& color);
     // A change of the colours of `changedUUID`: the strip's own key makes it stop following its
     // saved banner; its saved banner's key gives it that banner's twelve components. Answers
     // whether the strip changed.

@@ -388,14 +388,11 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     if (scene) {
         scheme = m_pairSchemes.of(production, *strip);
     } else {
-        if (strip->usingDefaultColorsFlag() == 1) {
-            ScheduleColors::copyComponents(
-                settingComponents(strip->stripType() == kestrin::kBannerStrip
-                                      ? ScheduleColors::Set::Banner
-                                      : ScheduleColors::Set::NonScene),
-                *strip);
-        }
-        scheme = ScheduleColors::stripScheme(*strip);
+        // The defaults are taken for display only: copied into the shared record, they would be
+        // stored by the strip's next save for any other change, over the colours it holds.
+        scheme = strip->usingDefaultColorsFlag() == 1
+                     ? settingScheme(ScheduleColors::defaultsOf(*strip))
+                     : ScheduleColors::stripScheme(*strip);
     }
     const QString date =
         board && !board->calendarUUID().isEmpty() && strip->stripType() != kestrin::kBannerStrip

@@ -2,18 +2,14 @@
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/edit_day_view_controller.h"
-#include "app/common/call_sheet_window_route.h"
 #include "app/common/search_field.h"
-#include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/read_only_bar.h"
-#include "app/strip_editor/strip_window_events.h"
 #include "app/stripboard/banner_strip_colors.h"
-#include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/cover_sets_drop.h"
 #include "app/stripboard/drag_drop_image_view.h"
 #include "app/stripboard/drop_button.h"
@@ -29,21 +25,9 @@
 #include "app/stripboard/scheduling_conflicts_alert.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
-#include "app/stripboard/strip_sort.h"
-#include "app/stripboard/strip_sort_view_controller.h"
-#include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/crew/department_changes.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/settings/settings_changes.h"
-#include "kestrin/stripboards/strip_board_changes.h"
-#include "kestrin/stripboards/strip_style_changes.h"
-#include "kestrin/strips/banner_changes.h"
-#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
-#include "kestrin/type_lists/type_list_changes.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -53,7 +37,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 namespace tarvo {
 
@@ -250,162 +233,6 @@ void StripBoardScheduleViewController::buildView() {
     m_copyStrip->hide();
 }
 
-void StripBoardScheduleViewController::observe() {
-    // A strip announced changed fills its row again, its episode included.
-    m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
-                              &kestrin::StripChanges::stripChanged, this,
-                              [this](const QString& stripUUID) {
-                                  m_looks->fillAgain(stripUUID);
-                                  stripChanged(stripUUID);
-                              }));
-    m_connections.add(connect(
-        &m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripsDeleted, this,
-        [this](const QStringList& stripUUIDs) {
-            const bool listed =
-                std::any_of(stripUUIDs.begin(), stripUUIDs.end(), [this](const QString& key) {
-                    return m_schedule->entities().firstStripRow(key) >= 0;
-                });
-            if (listed) {
-                refreshScheduledItems();
-            }
-        }));
-    m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
-                              &kestrin::CalendarChanges::availabilityChanged, this,
-                              [this] { refreshScheduledItems(); }));
-    // The day whose last cover set went loses its mark.
-    m_connections.add(connect(&m_production.changes<kestrin::StripBoardChanges>(),
-                              &kestrin::StripBoardChanges::allCoverSetsDeleted, this,
-                              [this](const QString& stripBoardDayUUID) {
-                                  const int row =
-                                      m_schedule->entities().firstDayRow(stripBoardDayUUID);
-                                  if (const auto day = m_schedule->entities().dayAt(row)) {
-                                      m_looks->forget(day.get());
-                                      m_schedule->entities().rowChanged(row);
-                                  }
-                              }));
-    m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
-                              &kestrin::CalendarChanges::stripboardChangedInCalendar, this,
-                              [this](const QString& stripBoardUUID) {
-                                  if (m_schedule->stripBoard() &&
-                                      stripBoardUUID == m_schedule->stripBoardUUID()) {
-                                      refreshScheduledItems();
-                                  }
-                              }));
-    m_connections.add(connect(
-        &m_production.changes<StripWindowEvents>(), &StripWindowEvents::stripSelected, this,
-        [this](const QString& stripBoardUUID, const QString& stripUUID) {
-            if (!m_schedule->stripBoard() || stripBoardUUID != m_schedule->stripBoardUUID()) {
-                return;
-            }
-            const int row = m_schedule->entities().firstStripRow(stripUUID);
-            if (row >= 0) {
-                m_table->selectionModel()->select(m_model->index(row),
-                                                  QItemSelectionModel::ClearAndSelect);
-            }
-        }));
-    // A style was saved: the board reads its styles again when it shows one.
-    auto& styles = m_production.changes<kestrin::StripStyleChanges>();
-    m_connections.add(
-        connect(&styles, &kestrin::StripStyleChanges::stripStyleChanged, this,
-                [this](const QString& styleUUID) {
-                    const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-                    if (!board) {
-                        return;
-                    }
-                    const QString scene = board->sceneBasedStripStyleUUID();
-                    const QString nonScene = board->nonSceneBasedStripStyleUUID();
-                    // A change that names no style may be any of them.
-                    if ((!scene.isEmpty() && (styleUUID.isEmpty() || styleUUID == scene)) ||
-                        (!nonScene.isEmpty() && (styleUUID.isEmpty() || styleUUID == nonScene))) {
-                        setStripBoard(board);
-                    }
-                }));
-    m_connections.add(connect(&styles, &kestrin::StripStyleChanges::stripStyleSelectedForStripBoard,
-                              this, [this](const QString& stripBoardUUID) {
-                                  if (m_schedule->stripBoard() &&
-                                      stripBoardUUID == m_schedule->stripBoardUUID()) {
-                                      setStripBoard(m_schedule->stripBoard());
-                                  }
-                              }));
-    // What a strip row shows of one strip changed: its title (then shown plain, without the
-    // episode of a series), length or cast.
-    const auto stripTextChanged = [this](const QString& stripUUID) { stripChanged(stripUUID); };
-    auto& strips = m_production.changes<kestrin::StripChanges>();
-    m_connections.add(connect(&strips, &kestrin::StripChanges::stripTitleChanged, this,
-                              [this](const QString& stripUUID) {
-                                  m_looks->showPlainTitle(stripUUID);
-                                  stripChanged(stripUUID);
-                              }));
-    m_connections.add(
-        connect(&strips, &kestrin::StripChanges::stripEighthsChanged, this, stripTextChanged));
-    m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
-                              &kestrin::CastChanges::stripCharactersChanged, this,
-                              stripTextChanged));
-    // The counts of the day rows: the cast of a character's strips, the crew or the departments of
-    // strips changed (whichever strips: every day row counts again).
-    m_connections.add(connect(&strips, &kestrin::StripChanges::characterStripsChanged, this,
-                              [this] { recountDays(); }));
-    m_connections.add(connect(&strips, &kestrin::StripChanges::stripParticipantsChanged, this,
-                              [this] { recountDays(); }));
-    m_connections.add(connect(&m_production.changes<kestrin::BreakdownChanges>(),
-                              &kestrin::BreakdownChanges::stripDepartmentsChanged, this,
-                              [this] { recountDays(); }));
-    // What many rows show: the departments' markers, the day or night titles, the colours of the
-    // scene strips' pairs.
-    m_connections.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
-                              &kestrin::DepartmentChanges::departmentMarkerChanged, this,
-                              [this] { redrawAll(); }));
-    m_connections.add(connect(&m_production.changes<kestrin::TypeListChanges>(),
-                              &kestrin::TypeListChanges::dayNightsChanged, this,
-                              [this] { redrawAll(); }));
-    m_connections.add(connect(&styles, &kestrin::StripStyleChanges::productionStripColorsChanged,
-                              this, [this] { redrawAll(); }));
-    // The production's colours of a row kind changed.
-    auto& settings = m_production.changes<kestrin::SettingsChanges>();
-    for (const auto changed : {&kestrin::SettingsChanges::productionBannerColorChanged,
-                               &kestrin::SettingsChanges::productionNonSceneColorChanged}) {
-        m_connections.add(connect(&settings, changed, this, [this] { redrawAll(); }));
-    }
-    // The work days' or the days off's colours: the end-of-day rows of such days already shown take
-    // the scheme's text colour again, an overrun day's red too, until their days are refreshed.
-    for (const auto& [changed, daysOff] :
-         {std::pair{&kestrin::SettingsChanges::productionDayBreakColorChanged, false},
-          std::pair{&kestrin::SettingsChanges::productionBlockedColorChanged, true}}) {
-        m_connections.add(connect(&settings, changed, this, [this, daysOff] {
-            m_looks->liftEndOfDayRed(daysOff);
-            redrawAll();
-        }));
-    }
-    // A strip's or a saved banner's colours, or a saved banner's title, changed: each listed
-    // banner strip follows once.
-    auto& banners = m_production.changes<kestrin::BannerChanges>();
-    m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged,
-                              this, [this](const QString& colorOwnerUUID) {
-                                  for (const ScheduledEntity& entity :
-                                       m_schedule->entities().rows()) {
-                                      if (entity.isStrip()) {
-                                          BannerStripColors::followColorChange(
-                                              m_production, *entity.strip(), colorOwnerUUID);
-                                      }
-                                  }
-                                  redrawAll();
-                              }));
-    m_connections.add(connect(
-        &banners, &kestrin::BannerChanges::bannerTitleChanged, this,
-        [this](const QString& bannerUUID) {
-            for (const ScheduledEntity& entity : m_schedule->entities().rows()) {
-                if (entity.isStrip()) {
-                    BannerStripColors::followTitleChange(m_production, *entity.strip(), bannerUUID);
-                }
-            }
-            redrawAll();
-        }));
-}
-
-void StripBoardScheduleViewController::stopObserving() {
-    m_connections.clear();
-}
-
 void StripBoardScheduleViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
     // A board shown after cleanHouse still follows the changes of its strips.
     if (m_connections.isEmpty()) {
@@ -541,10 +368,11 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
     auto* selector = new StripColorSelectorViewController(this);
     selector->setHeading(strip->stripType() == kestrin::kBannerStrip ? tr("Banner Color Selector")
                                                                      : tr("Strip Color Selector"));
-    const ColorScheme scheme = ScheduleColors::stripScheme(*strip);
+    // The wells start from the colours the row shows.
+    const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
     selector->setColors(scheme.fill, scheme.border, scheme.text);
     const auto store = [this, strip](ScheduleColors::Part part, const QColor& color) {
-        BannerStripColors::applyPickedColor(*strip, part, color);
+        BannerStripColors::applyPickedColor(m_production, *strip, part, color);
         m_looks->forget(strip.get());
         const int at = m_schedule->entities().rowOfIdentity(strip.get());
         if (at >= 0) {
@@ -734,127 +562,9 @@ void StripBoardScheduleViewController::showMoveDayAlert() {
     Q_EMIT moveDayAlertRequested();
 }
 
-void StripBoardScheduleViewController::sortStrips() {
-    if (m_schedule->entities().dayCount() <= 1) {
-        openSortSheet();
-        return;
-    }
-    m_alert = new AlertViewController(
-        QStringLiteral("sortStrips"), tr("Sort Stripboard"),
-        tr("The day breaks must be deleted before sorting the strips and any banners moved to "
-           "the 'To Be Scheduled' list. Do you want to make a copy of the stripboard first?"),
-        tr("Yes"), tr("No"), tr("Cancel"), 1, 3);
-    connect(m_alert, &AlertViewController::didClickButton, this,
-            [this](AlertViewController* shown, AlertAnswer button) {
-                shown->dismiss();
-                sortQuestionAnswered(button);
-            });
-    m_alert->showInPopover(m_sortStrips);
-}
-
-void StripBoardScheduleViewController::sortQuestionAnswered(AlertAnswer button) {
-    if (button != AlertAnswer::First && button != AlertAnswer::Second) {
-        return;
-    }
-    ScheduleCommands commands(*m_schedule);
-    if (button == AlertAnswer::First && commands.keepCopyOfBoard(tr("%1 Original")).isEmpty()) {
-        return;
-    }
-    if (commands.prepareSort()) {
-        refreshScheduledItems();
-        openSortSheet();
-    }
-}
-
-StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
-    auto* sheet = new StripSortViewController(this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setLevels(m_schedule->sortLevels());
-    connect(sheet, &StripSortViewController::wantsToSort, this,
-            [this](StripSortViewController* shown) {
-                const StripSortLevels chosen = shown->chosenLevels(m_schedule->sortLevels());
-                shown->close();
-                if (m_schedule->sortLevels().isOn() && !chosen.isOn()) {
-                    // Switched off, the board keeps the last sorted order (the sorted rebuild
-                    // stores it).
-                    refreshScheduledItems();
-                }
-                m_schedule->setSortLevels(chosen);
-                // A sorted rebuild makes the sorted order the strips' own.
-                refreshScheduledItems();
-            });
-    connect(sheet, &StripSortViewController::wantsToCancel, this,
-            [](StripSortViewController* shown) { shown->close(); });
-    sheet->open();
-    return sheet;
-}
-
 int StripBoardScheduleViewController::selectedRow() const {
     const QList<int> rows = m_table->selectedRows();
     return rows.isEmpty() ? -1 : rows.front();
-}
-
-WindowRoute StripBoardScheduleViewController::boneyardRoute() const {
-    const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-    return board ? boneyardWindowRoute(board->stripBoardUUID(), board->title()) : WindowRoute();
-}
-
-void StripBoardScheduleViewController::addStrips() {
-    if (m_routeOpener && m_schedule->stripBoard()) {
-        m_routeOpener(boneyardRoute());
-    }
-}
-
-void StripBoardScheduleViewController::openCallSheet(int row) {
-    const kestrin::StripBoardDayPtr day = m_schedule->entities().dayAt(row);
-    if (day && m_routeOpener) {
-        m_routeOpener(callSheetRouteForStripBoardDay(day->stripBoardDayUUID()));
-    }
-}
-
-WindowRoute StripBoardScheduleViewController::stripRoute(const QString& stripUUID) const {
-    const ScheduledEntities& rows = m_schedule->entities();
-    const int first = rows.firstStripRow(stripUUID);
-    const qint64 type = first >= 0 ? rows.stripAt(first)->stripType() : 0;
-    QStringList stripUUIDs;
-    for (const ScheduledEntity& entity : rows.rows()) {
-        if (entity.isStrip() && entity.strip()->stripType() == type) {
-            stripUUIDs.append(entity.strip()->stripUUID());
-        }
-    }
-    const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-    return boardStripWindowRoute(stripUUID, type == 1, stripUUIDs,
-                                 tr("Stripboard: %1").arg(board ? board->title() : QString()),
-                                 m_schedule->stripBoardUUID());
-}
-
-namespace {
-
-StripBoardScheduleViewController::CoverSetsPresenter& coverSetsPresenter() {
-    static StripBoardScheduleViewController::CoverSetsPresenter presenter;
-    return presenter;
-}
-
-}  // namespace
-
-void StripBoardScheduleViewController::setCoverSetsPresenter(CoverSetsPresenter presenter) {
-    coverSetsPresenter() = std::move(presenter);
-}
-
-void StripBoardScheduleViewController::showCoverSets(const kestrin::StripBoardDayPtr& day) {
-    if (day && coverSetsPresenter()) {
-        coverSetsPresenter()(*this, day);
-    }
-}
-
-bool StripBoardScheduleViewController::bringStripWindowForward(const QString& stripUUID) {
-    return m_stripWindowRaiser && m_stripWindowRaiser(stripUUID);
-}
-
-void StripBoardScheduleViewController::openStrip(const QString& stripUUID) {
-    if (m_routeOpener) {
-        m_routeOpener(stripRoute(stripUUID));
-    }
 }
 
 void StripBoardScheduleViewController::showMessageAtRow(const QString& title,

@@ -453,8 +453,8 @@ StripColorSelectorViewController* UnscheduledViewController::pickColors(
     const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
     selector->setColors(scheme.fill, scheme.border, scheme.text);
     // Stored and announced; every row of the strip follows the announcement.
-    const auto store = [strip](ScheduleColors::Part part, const QColor& color) {
-        BannerStripColors::applyPickedColor(*strip, part, color);
+    const auto store = [this, strip](ScheduleColors::Part part, const QColor& color) {
+        BannerStripColors::applyPickedColor(m_production, *strip, part, color);
     };
     selector->storePicksWith(this, store);
     selector->showAsPopover(list->viewport()->mapToGlobal(button.topRight()));

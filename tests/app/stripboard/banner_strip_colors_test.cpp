@@ -47,7 +47,8 @@ TEST(BannerStripColorsTest, APickedColourIsStoredAndTheSavedBannerIsFollowed) {
 
     QSignalSpy colorChanged(&f.production().changes<kestrin::BannerChanges>(),
                             &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged);
-    ASSERT_TRUE(BannerStripColors::applyPickedColor(*banner, ScheduleColors::Part::Border,
+    ASSERT_TRUE(BannerStripColors::applyPickedColor(f.production(), *banner,
+                                                    ScheduleColors::Part::Border,
                                                     QColor::fromRgbF(0.5f, 1.0f, 0.0f, 1.0f)));
     ASSERT_EQ(colorChanged.count(), 1);
     EXPECT_EQ(colorChanged.at(0).at(0).toString(), banner->stripUUID());

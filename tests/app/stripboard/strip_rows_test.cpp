@@ -1,8 +1,9 @@
 // The stripboard's own rows of scene strips and non-scene strips, on a real file: the texts each
 // shows (the episode of a series, the mark of several scenes, the location and its address, the
 // time range or "No Time Set", notes after the description) and the height and places that follow
-// from them; and the buttons of the schedule's rows that open a strip, edit a banner and pick
-// colours, and a row that follows a change of its strip's length.
+// from them; the buttons of the schedule's rows that open a strip, edit a banner and pick
+// colours, and a row that follows a change of its strip's length; and a strip following the
+// default colours, drawn in them while its record keeps its own until a colour is picked.
 
 #include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/schedule_model.h"
@@ -25,6 +26,7 @@
 #include "kestrin/strips/strip_changes.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/default_color_strips.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +269,60 @@ TEST_F(StripRowsTest, RowButtonsOpenTheStripEditTheBannerAndPickColours) {
     ASSERT_TRUE(shown->save());
     Q_EMIT f.production().changes<kestrin::StripChanges>().stripEighthsChanged(scene->stripUUID());
     EXPECT_EQ(view.rowLook(1).skinny->pages, QStringLiteral("5/8"));
+}
+
+// A banner and a to-do that follow the default colours are drawn in their kind's defaults on an
+// open board, while the strip records every window shares keep their own colours: a save of
+// either for a title change stores no colours nobody picked. A colour picked on the row starts
+// from the colours shown and stores the picked one with the other two as they were shown.
+TEST_F(StripRowsTest, AStripFollowingTheDefaultsKeepsItsOwnColoursUntilOneIsPicked) {
+    test::setDefaultStripColors(f.production());
+    const QString board = f.boardWithoutCalendar();
+    const QString day = f.day(board, 1, 1);
+    const struct {
+        kestrin::StripPtr strip;
+        test::StripColors defaults;
+    } rows[] = {{f.strip(QStringLiteral("Move"), 2), test::kBannerDefaults},
+                {f.strip(QStringLiteral("Travel"), 3), test::kNonSceneDefaults}};
+    for (qint64 at = 0; at < 2; ++at) {
+        test::followTheDefaults(*rows[at].strip);
+        f.place(rows[at].strip, day, at + 1);
+    }
+    StripBoardScheduleViewController view(f.production());
+    view.resize(1100, 400);
+    view.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), board));
+    view.show();
+    ScheduleTableView& table = *view.tableView();
+    ASSERT_TRUE(
+        test::waitFor([&] { return table.visualRect(view.model()->index(2)).height() > 0; }));
+    test::saveScreenshot(&view, QStringLiteral("stripboard/default_colour_strips"));
+    using Part = kestrin::ColorPart;
+    for (int row = 1; row <= 2; ++row) {
+        const auto& [strip, defaults] = rows[row - 1];
+        SCOPED_TRACE(strip->title().toStdString());
+        EXPECT_EQ(view.rowLook(row).scheme.fill, test::colorOf(defaults, Part::Strip));
+        EXPECT_EQ(view.rowLook(row).scheme.text, test::colorOf(defaults, Part::Text));
+
+        // The record every window shares, saved as the strip editor saves a new title.
+        const auto shared = kestrin::getRecordForUUID<kestrin::Strip>(f.production(), strip->key());
+        ASSERT_TRUE(shared);
+        shared->setTitle(strip->title() + QStringLiteral(" again"));
+        ASSERT_TRUE(shared->save());
+        EXPECT_EQ(test::storedColors(f.file(), strip->key()), test::kOwnColors);
+
+        std::unique_ptr<StripColorSelectorViewController> selector(view.selectColors(row));
+        ASSERT_TRUE(selector);
+        EXPECT_EQ(selector->wellColor(StripColorSelectorViewController::kStripColorTag),
+                  test::colorOf(defaults, Part::Strip));
+        selector->changeColor(StripColorSelectorViewController::kBorderColorTag, QColor(0, 255, 0));
+        EXPECT_EQ(test::storedColors(f.file(), strip->key()),
+                  test::withColor(defaults, Part::Border, {0, 255, 0, 255}));
+        EXPECT_EQ(
+            f.file().queryInteger("SELECT UsingDefaultColorsFlag FROM tblStrip WHERE StripUUID = ?",
+                                  {strip->key()}),
+            0);
+        EXPECT_EQ(view.rowLook(row).scheme.border, QColor(0, 255, 0));
+    }
 }
 
 }  // namespace

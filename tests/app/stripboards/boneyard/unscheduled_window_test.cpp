@@ -1,9 +1,10 @@
 // Tests of the boneyard window offscreen on real production files: a board with a scene style
 // sizes the window for its face and draws styled rows (screenshot), an unscheduled banner's colour
-// button stores the colour picked, a strip row's buttons open the strip and pick a non-scene
-// strip's colours and a selected row is drawn red, a drag from one of three selected strips
-// carries all three, a standard banner is dragged from the row pressed but never selected, and
-// "Yes" deletes the strips the question named even when the selection changed meanwhile.
+// button stores the colour picked, a strip following the defaults is drawn in them while its
+// record keeps its own colours until one is picked, a strip row's buttons open the strip and pick a
+// non-scene strip's colours and a selected row is drawn red, a drag from one of three selected
+// strips carries all three, a standard banner is dragged from the row pressed but never selected,
+// and "Yes" deletes the strips the question named even when the selection changed meanwhile.
 
 #include "app/common/schedule_colors.h"
 #include "app/common/strip_window_route.h"
@@ -37,6 +38,7 @@
 #include "support/app/pixels_other_than.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/default_color_strips.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
@@ -189,6 +191,56 @@ TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedCol
                       "UsingDefaultColorsFlag = 0",
                       {banner->stripUUID()}),
               1);
+}
+
+// An unscheduled banner and to-do that follow the default colours are drawn in their kind's
+// defaults, while the strip records every window shares keep their own colours: a save of either
+// for a title change stores no colours nobody picked. A colour picked on the row starts from the
+// colours shown and stores the picked one with the other two as they were shown.
+TEST_F(UnscheduledWindowTest, AStripFollowingTheDefaultsKeepsItsOwnColoursUntilOneIsPicked) {
+    test::setDefaultStripColors(f.production());
+    using Pick = StripColorSelectorViewController* (UnscheduledViewController::*)(int);
+    const struct {
+        kestrin::StripPtr strip;
+        test::StripColors defaults;
+        Table table;
+        Pick pick;
+    } rows[] = {{f.addStrip(QStringLiteral("Lunch"), 2), test::kBannerDefaults, Table::Banners,
+                 &UnscheduledViewController::selectColors},
+                {f.addStrip(QStringLiteral("Travel"), 3), test::kNonSceneDefaults, Table::Strips,
+                 &UnscheduledViewController::selectStripColors}};
+    for (const auto& row : rows) {
+        test::followTheDefaults(*row.strip);
+    }
+    UnscheduledViewController window(f.production());
+    open(window);
+    for (const auto& row : rows) {
+        QListView* list = window.view(row.table);
+        ASSERT_TRUE(test::waitFor(
+            [&] { return list->visualRect(window.model(row.table)->index(0)).isValid(); }));
+    }
+    test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_default_colour_strips"));
+    for (const auto& [strip, defaults, table, pick] : rows) {
+        SCOPED_TRACE(strip->title().toStdString());
+        // The record every window shares, saved as the strip editor saves a new title.
+        const auto shared = kestrin::getRecordForUUID<kestrin::Strip>(f.production(), strip->key());
+        ASSERT_TRUE(shared);
+        shared->setTitle(strip->title() + QStringLiteral(" again"));
+        ASSERT_TRUE(shared->save());
+        EXPECT_EQ(test::storedColors(f.file(), strip->key()), test::kOwnColors);
+
+        std::unique_ptr<StripColorSelectorViewController> selector((window.*pick)(0));
+        ASSERT_TRUE(selector);
+        EXPECT_EQ(selector->wellColor(StripColorSelectorViewController::kStripColorTag),
+                  test::colorOf(defaults, kestrin::ColorPart::Strip));
+        selector->changeColor(StripColorSelectorViewController::kBorderColorTag, QColor(0, 255, 0));
+        EXPECT_EQ(test::storedColors(f.file(), strip->key()),
+                  test::withColor(defaults, kestrin::ColorPart::Border, {0, 255, 0, 255}));
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE StripUUID = ? AND "
+                          "UsingDefaultColorsFlag = 0",
+                          {strip->key()}),
+                  1);
+    }
 }
 
 // An unscheduled banner strip made from a saved banner keeps in step with it: the banner's new
