@@ -324,6 +324,67 @@ TEST(PDFUnnumberedScript, EveryPrintedCueIsOneSpeech) {
     EXPECT_EQ(cues, (QMap<QString, int>{{"PADRAIC", 2}, {"PADRAIC (CONT'D)", 1}, {"SIOBHAN", 2}}));
 }
 
+// Final Draft 11 prints a dual dialogue's cues centred over their speeches (the left speech from
+// 1.5 inches, the right one from 4.5): a short name ("JO") then starts past 2.75 inches, a long
+// one before 2, and a long right-hand one before 5. Each side is its own speech under its own
+// cue, as a dual dialogue at the usual places is (Little Women's JO and MEG).
+TEST(PDFUnnumberedScript, DualCuesCentredOverTheirSpeechesEachHeadTheirOwnSpeech) {
+    const auto centred = [](qreal centre, const QString& name) {
+        return centre - 7.2 * name.size() / 2;
+    };
+    const auto dual = [&](int line, const QString& left, const QStringList& leftLines,
+                          const QString& right, const QStringList& rightLines) {
+        std::vector<ScreenplayRow> rows = {test::rowAt(line, centred(207, left), left),
+                                           test::rowAt(line, centred(423, right), right)};
+        for (qsizetype i = 0; i < leftLines.size(); ++i) {
+            rows.push_back(test::rowAt(line + 1 + int(i), 108, leftLines[i]));
+        }
+        for (qsizetype i = 0; i < rightLines.size(); ++i) {
+            rows.push_back(test::rowAt(line + 1 + int(i), 324, rightLines[i]));
+        }
+        return rows;
+    };
+    ScreenplayPage page{QString(),
+                        {row(0, Kind::Heading, "INT. MARCH HOUSE - PARLOUR - NIGHT"),
+                         row(2, Kind::Action, "The sisters dress for the ball.")}};
+    for (const auto& block :
+         {dual(4, "JO", {"Just wear your regular", "dress, nobody looks."}, "MEG",
+               {"(forcing it)", "It's lovely."}),
+          dual(8, "AUNT MARCH (CONT'D)", {"Nobody looks", "(sharply)", "at you."}, "AMY",
+               {"Everybody looks.", "At me.", "(beat)", "Always."}),
+          dual(14, "LAURIE", {"May I?"}, "MR. LAURENCE (CONT'D)", {"You may not."})}) {
+        page.rows.insert(page.rows.end(), block.begin(), block.end());
+    }
+    page.rows.push_back(row(17, Kind::DualLeftCue, "BETH"));
+    page.rows.push_back(row(17, Kind::DualRightCue, "JO"));
+    page.rows.push_back(row(18, Kind::DualLeft, "Wait for me."));
+    page.rows.push_back(row(18, Kind::DualRight, "Hurry up."));
+    page.rows.push_back(row(20, Kind::Action, "They run down the stairs."));
+    ScreenplayPrint print;
+    print.pages = {page};
+    tarvo::test::TempFolder folder;
+    const auto script = parse(written(folder, "centred-dual.pdf", print), 1);
+    QStringList speeches;
+    for (const ScriptImportScriptPart& part : script->scriptParts()) {
+        if (part.partType != kPartAction && part.partType != kPartSceneHeading) {
+            // Its words; how a side's lines are joined is the line loop's own.
+            speeches.append(QString::number(part.partType) + u'|' + part.character + u'|' +
+                            part.scriptText.simplified());
+        }
+    }
+    EXPECT_EQ(
+        speeches.join(u'/').toStdString(),
+        QStringList(
+            {"5|JO|Just wear your regular dress, nobody looks.", "5|MEG|(forcing it) It's lovely.",
+             "5|AUNT MARCH (CONT'D)|Nobody looks (sharply) at you.",
+             "5|AMY|Everybody looks. At me. (beat) Always.", "5|LAURIE|May I?",
+             "5|MR. LAURENCE (CONT'D)|You may not.", "5|BETH|Wait for me.", "5|JO|Hurry up."})
+            .join(u'/')
+            .toStdString());
+    EXPECT_EQ(textsOfType(*script, kPartAction),
+              QStringList({"The sisters dress for the ball.", "They run down the stairs."}));
+}
+
 // A word processor's page: headings and action at one inch, where no screenplay's action column
 // stands. No heading can be told; the pass says where the text stands.
 TEST(PDFUnnumberedScript, AWordProcessorPageTellsWhereItsTextStands) {
