@@ -64,6 +64,10 @@ public:
         m_prefixedHeadings = prefixed;
         m_dayNightTitles = std::move(dayNights);
     }
+    // The space above most of the script's INT/EXT headings, when it is wider than the space
+    // above its action (0 otherwise): a heading the writer forced without INT/EXT and a time of
+    // day stands under it too.
+    void setForcedHeadingSpace(float space) { m_forcedHeadingSpace = space; }
 
     void readPage(const Page& page);
     // Once, after the last page: parts still waiting for a scene (after the last end title)
@@ -162,6 +166,7 @@ private:
     bool m_capitalsHeadings = false;
     bool m_prefixedHeadings = false;
     QStringList m_dayNightTitles;
+    float m_forcedHeadingSpace = 0;
     // The space above the paragraph being read (0 at a page's top, where it is not known), and
     // whether the last part made is action whose sentence goes on into what follows.
     double m_spaceAbove = 0;

@@ -23,12 +23,12 @@ constexpr float kParentheticalTo = 4.0f;
 constexpr float kParentheticalIndent = 10;  // points
 // A dual dialogue's left cue by its place, in inches (before kDualCueTo in a numbered script);
 // its right-hand one starts past kPlacedRightCueFrom. Two names side by side: the right one
-// starts past kRightCueFrom, at least kColumnGap points after the left one's end.
+// starts past kRightCueFrom, at least kDualColumnGap points after the left one's end.
 constexpr float kDualCueFrom = 2.0f;
 constexpr float kDualCueTo = 2.75f;
 constexpr float kPlacedRightCueFrom = 5.0f;
 constexpr float kRightCueFrom = 4.0f;
-constexpr double kColumnGap = 36;
+constexpr double kDualColumnGap = 36;
 
 // The gap from the estimated end of `before` (7.052 points a character) to `x`, each rounded.
 double gapAfter(const PDFImportLine& before, float x) {
@@ -96,7 +96,8 @@ float PDFLineLoop::dualCueSplit(std::size_t index, float inches) const {
     // before it.
     std::size_t split = end;
     for (std::size_t j = index + 1; j < end; ++j) {
-        if (runs[j].x / 72.0f > kRightCueFrom && gapAfter(runs[j - 1], runs[j].x) >= kColumnGap) {
+        if (runs[j].x / 72.0f > kRightCueFrom &&
+            gapAfter(runs[j - 1], runs[j].x) >= kDualColumnGap) {
             split = j;
             break;
         }

@@ -22,6 +22,9 @@ namespace {
 
 // Operators a page may hold before it is refused as hostile.
 constexpr std::size_t kMaxOperatorsPerPage = std::size_t(1) << 22;
+// A script's headings stand apart from its action when the space above them is this much wider
+// (half a line or more), in points.
+constexpr float kWiderHeadingSpace = 6;
 
 }  // namespace
 
@@ -171,7 +174,12 @@ bool PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
     const bool numbered = m_hasSceneNumbers && scriptPages.numbered();
     loop.setMode(numbered ? PDFLineLoop::Mode::SceneNumbers : PDFLineLoop::Mode::NoSceneNumbers);
     if (!numbered) {
-        loop.setPrefixedHeadings(scriptPages.headingsCarryPrefix(m_intExtTitles), m_dayNightTitles);
+        const bool prefixed = scriptPages.headingsCarryPrefix(m_intExtTitles);
+        loop.setPrefixedHeadings(prefixed, m_dayNightTitles);
+        const PDFScriptPages::ParagraphSpaces spaces = scriptPages.paragraphSpaces(m_intExtTitles);
+        if (prefixed && spaces.action > 0 && spaces.heading >= spaces.action + kWiderHeadingSpace) {
+            loop.setForcedHeadingSpace(spaces.heading);
+        }
     }
     float actionColumn = kUnmeasuredColumn;
     qint64 pagesRead = 0;

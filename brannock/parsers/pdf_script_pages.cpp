@@ -59,6 +59,19 @@ bool beginsWithPlacePrefix(const QString& text) {
     return intExtPrefixLength(QStringView(text).trimmed(), {}) > 0;
 }
 
+// The value counted most often, the smallest of those counted as often; 0 when none is.
+float mostCounted(const QHash<long, std::size_t>& counts) {
+    long value = 0;
+    std::size_t most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most || (it.value() == most && it.key() < value)) {
+            value = it.key();
+            most = it.value();
+        }
+    }
+    return static_cast<float>(value);
+}
+
 QString withoutPeriod(QString text) {
     while (text.endsWith(u'.')) {
         text.chop(1);
@@ -304,6 +317,30 @@ bool PDFScriptPages::headingsCarryPrefix(const QStringList& intExts) const {
     return false;
 }
 
+PDFScriptPages::ParagraphSpaces PDFScriptPages::paragraphSpaces(const QStringList& intExts) const {
+    QHash<long, std::size_t> above[2];  // headings, action
+    float actionColumn = kUnmeasuredColumn;
+    for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
+        const PDFScriptPage& page = m_pages[index];
+        PDFRunBuilder::measureActionColumn(page.runs, actionColumn);
+        const std::vector<Row> rows = rowsOf(page.runs);
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            const float space = rows[r - 1].y - rows[r].y;
+            if (space <= kNextLineDrop || std::round(page.runs[rows[r].begin].x) != actionColumn) {
+                continue;
+            }
+            const std::vector<Word> words = wordsOf(page.runs, rows[r]);
+            const QString text = textOf(words, 0, words.size());
+            if (isUpperCaseForm(text) && intExtPrefixLength(text, intExts) > 0) {
+                ++above[0][std::lround(space)];
+            } else if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); })) {
+                ++above[1][std::lround(space)];
+            }
+        }
+    }
+    return ParagraphSpaces{mostCounted(above[0]), mostCounted(above[1])};
+}
+
 float PDFScriptPages::commonLeftEdge() const {
     QHash<long, std::size_t> rowsAt;
     for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
@@ -312,15 +349,7 @@ float PDFScriptPages::commonLeftEdge() const {
             ++rowsAt[std::lround(page.runs[row.begin].x)];
         }
     }
-    long edge = 0;
-    std::size_t most = 0;
-    for (auto it = rowsAt.constBegin(); it != rowsAt.constEnd(); ++it) {
-        if (it.value() > most || (it.value() == most && it.key() < edge)) {
-            edge = it.key();
-            most = it.value();
-        }
-    }
-    return static_cast<float>(edge);
+    return mostCounted(rowsAt);
 }
 
 QString PDFScriptPages::openingNumber(const std::vector<Word>& words) const {

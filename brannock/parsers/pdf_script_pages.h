@@ -104,6 +104,15 @@ public:
     bool headingsCarryPrefix(const QStringList& intExts) const;
     // The x, rounded to a point, at which most rows of the script pages begin; 0 without rows.
     float commonLeftEdge() const;
+    // The space above the script's paragraphs at their page's action column, in points from
+    // the row before (a page's first row has none): above most of its INT/EXT headings (one of
+    // `intExts` or a usual spelling, in capitals), and above most of its paragraphs of action (a
+    // row holding a small letter, a blank line over it). 0 where there is none.
+    struct ParagraphSpaces {
+        float heading = 0;
+        float action = 0;
+    };
+    ParagraphSpaces paragraphSpaces(const QStringList& intExts) const;
 
 private:
     struct Word {

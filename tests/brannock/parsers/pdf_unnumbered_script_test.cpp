@@ -237,6 +237,59 @@ TEST(PDFUnnumberedScript, WhereHeadingsCarryIntExtACapitalsRowIsOneOnlyAsAPlaceA
     EXPECT_EQ(headingOf(*script, "where the lights are out."), "HALLWAY - MOMENTS LATER");
 }
 
+// A script printed as a screenplay program prints one, two blank lines over its headings and one
+// over its action: a heading the writer forced without INT/EXT or a time of day stands under the
+// headings' space, with action or a cue under it, where a shot, a name or a thing in capitals
+// stands under the action's; a capitals row in a sentence, before another capitals row or at the
+// page's top stays action. Printed with one blank line over every paragraph, the space tells
+// nothing and only a place and its time of day is a heading.
+TEST(PDFUnnumberedScript, WhereHeadingsCarryIntExtAForcedHeadingStandsUnderTheHeadingsSpace) {
+    const auto print = [](int headingSpace) {
+        std::vector<std::pair<int, ScreenplayRow>> rows = {
+            {0, row(0, Kind::Action, "INSIDE THE CAR")},
+            {2, row(0, Kind::Action, "Nak drives.")},
+            {headingSpace, row(0, Kind::Heading, "INT. NAK'S APARTMENT - NIGHT")},
+            {2, row(0, Kind::Action, "Nak reads a letter.")},
+            {headingSpace, row(0, Kind::Heading, "BACK IN THE APARTMENT")},
+            {2, row(0, Kind::Action, "Nak folds the letter.")},
+            {2, row(0, Kind::Action, "ANGLE ON DAVID")},
+            {2, row(0, Kind::Action, "He stares at the wall.")},
+            {2, row(0, Kind::Action, "KARL")},
+            {2, row(0, Kind::Action, "ducks under the doorway.")},
+            {headingSpace, row(0, Kind::Heading, "INSIDE")},
+            {2, row(0, Kind::Cue, "NAK")},
+            {1, row(0, Kind::Dialogue, "Is anybody there?")},
+            {2, row(0, Kind::Action, "Nobody answers. He runs toward the")},
+            {headingSpace, row(0, Kind::Action, "GARDEN")},
+            {2, row(0, Kind::Action, "where the lights are out.")},
+            {headingSpace, row(0, Kind::Action, "A MONTAGE OF DAYS")},
+            {2, row(0, Kind::Action, "RAIN ON THE ROOF")},
+            {headingSpace, row(0, Kind::Heading, "EXT. GARDEN - DAY")},
+            {2, row(0, Kind::Action, "Sun.")},
+        };
+        ScreenplayPrint printed;
+        printed.pages.emplace_back();
+        int line = 0;
+        for (auto [space, placed] : rows) {
+            line += space;
+            placed.line = line;
+            printed.pages.back().rows.push_back(placed);
+        }
+        return printed;
+    };
+    tarvo::test::TempFolder folder;
+    const auto spaced = parse(written(folder, "forced-spaced.pdf", print(3)), 1);
+    EXPECT_EQ(textsOfType(*spaced, kPartSceneHeading).join(u'|').toStdString(),
+              "INT. NAK'S APARTMENT - NIGHT|BACK IN THE APARTMENT|INSIDE|EXT. GARDEN - DAY");
+    EXPECT_EQ(headingOf(*spaced, "He stares at the wall."), "BACK IN THE APARTMENT");
+    EXPECT_EQ(headingOf(*spaced, "ducks under the doorway."), "BACK IN THE APARTMENT");
+    EXPECT_EQ(headingOf(*spaced, "Is anybody there?"), "INSIDE");
+    EXPECT_EQ(headingOf(*spaced, "RAIN ON THE ROOF"), "INSIDE");
+    const auto even = parse(written(folder, "forced-even.pdf", print(2)), 1);
+    EXPECT_EQ(textsOfType(*even, kPartSceneHeading).join(u'|').toStdString(),
+              "INT. NAK'S APARTMENT - NIGHT|EXT. GARDEN - DAY");
+}
+
 // A script whose headings are places in capitals without INT/EXT (The Last Birthday Card's): a
 // heading directly before a cue stands apart as a heading's space before sets it, two blank lines
 // over it where a shot or a montage's line has one.
