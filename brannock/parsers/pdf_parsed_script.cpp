@@ -30,11 +30,13 @@ constexpr float kWiderHeadingSpace = 6;
 
 PDFParsedScript::PDFParsedScript() : kestrin::Operation(QStringLiteral("ParsePDF")) {}
 
-PDFParsedScript::PDFParsedScript(QString pdfScriptFile, qint64 startingPageNumber, QString password)
+PDFParsedScript::PDFParsedScript(QString pdfScriptFile, qint64 startingPageNumber, QString password,
+                                 bool firstScriptPageHasHeader)
     : PDFParsedScript() {
     m_pdfScriptFile = std::move(pdfScriptFile);
     m_startingPageNumber = startingPageNumber;
     m_password = std::move(password);
+    m_firstScriptPageHasHeader = firstScriptPageHasHeader;
 }
 
 std::shared_ptr<PDFParsedScript> PDFParsedScript::withExchangeFile(QString contents) {
@@ -59,6 +61,7 @@ std::shared_ptr<PDFParsedScript> PDFParsedScript::withResults(
 void PDFParsedScript::setSceneNumbersAndPageHeaders(bool hasSceneNumbers, bool hasPageHeaders) {
     m_hasSceneNumbers = hasSceneNumbers;
     m_hasPageHeaders = hasPageHeaders;
+    m_firstScriptPageHasHeader = hasPageHeaders;
 }
 
 void PDFParsedScript::reportFinished(qint64 code) {
