@@ -438,6 +438,23 @@ TEST(PDFUnnumberedScript, DualCuesCentredOverTheirSpeechesEachHeadTheirOwnSpeech
               QStringList({"The sisters dress for the ball.", "They run down the stairs."}));
 }
 
+// The page's printed number is out of its runs before the action column is measured, so its
+// first run is script: a page whose only row at the action column is its first (a heading over a
+// speech) keeps its heading, printed with its number or without.
+TEST(PDFUnnumberedScript, APageWhoseOnlyActionRowIsItsFirstKeepsItsHeading) {
+    tarvo::test::TempFolder folder;
+    for (const QString& label : {QString(), QStringLiteral("1.")}) {
+        SCOPED_TRACE(label.toStdString());
+        ScreenplayPrint print;
+        print.pages = {{label,
+                        {row(0, Kind::Heading, "INT. SHED - NIGHT"), row(2, Kind::Cue, "NAK"),
+                         row(3, Kind::Dialogue, "Anybody here?")}}};
+        const auto script = parse(written(folder, "first-row.pdf", print), 1);
+        EXPECT_EQ(textsOfType(*script, kPartSceneHeading), QStringList({"INT. SHED - NIGHT"}));
+        EXPECT_EQ(headingOf(*script, "Anybody here?"), "INT. SHED - NIGHT");
+    }
+}
+
 // A word processor's page: headings and action at one inch, where no screenplay's action column
 // stands. No heading can be told; the pass says where the text stands.
 TEST(PDFUnnumberedScript, AWordProcessorPageTellsWhereItsTextStands) {
