@@ -690,6 +690,9 @@ void ScriptImportDriver::importEnded(const brannock::ImportParsedScript& operati
                 .arg(missing),
             text("OK"));
     }
+    // Two scenes under one number are both imported, each with its own strip: the closing message
+    // names those numbers, so the user learns why the scenes list holds a number twice rather
+    // than taking one for a doubled or replaced scene.
     const QString repeated = joinedSceneNumbers(result.repeatedSceneNumbers);
     if (!repeated.isEmpty()) {
         m_host.showModalImportAlert(

@@ -168,17 +168,12 @@ void ImportRun::matchCurrentScenes() {
 }
 
 void ImportRun::findLostScenes() {
-    kestrin::Production& production = m_state.production;
-    kestrin::RetainedRecords<kestrin::Scene> current(production);
-    if (m_state.productionType == 2) {
-        kestrin::retainScenesCurrentForEpisodeUUID(production, current.list(), m_state.episodeUUID);
-    } else {
-        kestrin::retainScenesCurrent(production, current.list());
-    }
-    QSet<QString> currentKeys;
-    for (const auto& scene : current) {
-        currentKeys.insert(scene->sceneUUID());
-    }
+    // The keys alone: a record for every current scene would cost far more than the look-up.
+    const QStringList current =
+        kestrin::currentSceneUUIDs(m_state.production,
+                                   m_state.productionType == 2 ? m_state.episodeUUID : QString())
+            .value_or(QStringList());
+    const QSet<QString> currentKeys(current.begin(), current.end());
     const auto& scenes = m_state.script.scenes();
     for (std::size_t index = 0; index < scenes.size(); ++index) {
         const QStringList& left = m_sceneUUIDsOfParsed[index];
@@ -233,18 +228,34 @@ bool ImportRun::writeScenes() {
 }
 
 void ImportRun::paginate() {
+    // A new scene's paragraphs are those it was written with, their uses taken over from the
+    // inserted list: asking the file for each scene's rows again would cost a search of the
+    // growing paragraph index per scene, on pages the run has long left.
+    QHash<QString, kestrin::RecordList<kestrin::ScriptPart>> insertedOfScene;
+    for (auto& part : m_state.insertedParts) {
+        insertedOfScene[part->sceneUUID()].push_back(std::move(part));
+    }
+    m_state.insertedParts.clear();
     kestrin::RecordList<kestrin::ScriptPart> all;
     for (const auto& scene : m_state.processedScenes) {
         auto& parts = m_countedParts[scene->sceneUUID()];
         if (!parts.empty()) {
             continue;  // a scene processed twice is counted once
         }
-        kestrin::retainScriptPartsForSceneUUID(m_state.production, parts, scene->sceneUUID());
+        const auto inserted = insertedOfScene.find(scene->sceneUUID());
+        if (inserted != insertedOfScene.end() &&
+            m_state.newSceneUUIDs.contains(scene->sceneUUID())) {
+            parts = std::move(*inserted);
+            insertedOfScene.erase(inserted);
+        } else {
+            kestrin::retainScriptPartsForSceneUUID(m_state.production, parts, scene->sceneUUID());
+        }
         kestrin::sortScriptPartsByPageOrder(parts);
         all.insert(all.end(), parts.begin(), parts.end());
     }
-    kestrin::releaseRecords(m_state.production, m_state.insertedParts, false);
-    m_state.insertedParts.clear();
+    for (const auto& parts : insertedOfScene) {
+        kestrin::releaseRecords(m_state.production, parts, false);
+    }
     ScriptLineCounter(m_state.production).pageFactorForScriptParts(all);
 }
 

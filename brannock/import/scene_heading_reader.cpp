@@ -192,6 +192,10 @@ bool SceneHeadingReader::takeIntExt(const QString& prefix, kestrin::Scene& scene
 
 bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
                                                    kestrin::Scene& scene) {
+    // Only a usual spelling makes a new INT/EXT entry, never the capitals before any full stop in
+    // the first eleven characters: shots and transitions typed as headings ("A RIVER.", "FADE
+    // OUT.", "OVER BLACK. LATER") would become INT/EXT entries that every INT/EXT list, strip and
+    // report then offers.
     const QString text = heading.scriptText();
     const qsizetype prefix = intExtPrefixLength(text, {});
     if (text.toUpper() != text || prefix == 0) {
@@ -219,7 +223,9 @@ bool SceneHeadingReader::headingWithoutKnownIntExt(kestrin::ScriptPart& heading,
 
 bool SceneHeadingReader::takeDayNight(const QString& extension, kestrin::Scene& scene) {
     // The time of day is what the extension says outside its brackets ("NIGHT (1973)",
-    // "(PRESENT) DAY"); a year or a number alone ("1868") is no time of day.
+    // "(PRESENT) DAY"); a year or a number alone ("1868") is no time of day. Taken as written, a
+    // night scene of 1973 would be no NIGHT scene on the boards and reports, and every year would
+    // be a DAY/NIGHT entry of its own.
     const QString time = withoutBracketedRemarks(extension);
     const QString name = containsLetter(time) ? normalizedName(time) : QString();
     if (name.isEmpty()) {

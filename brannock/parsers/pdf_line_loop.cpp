@@ -135,7 +135,7 @@ void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
     const float inches = run.x / 72.0f;
     if (m_dual) {
         if (m_cueJustRead) {
-            appendToCue(inches > 5 ? m_rightCue : m_cue, run);
+            appendToCue(run.x >= m_rightCueX ? m_rightCue : m_cue, run);
             return;
         }
         if (inches > 4) {
@@ -159,14 +159,16 @@ void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
         // The page's first run opens its first paragraph.
         const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
         const bool cue = free && rowReadsAsCue(index);
+        const float rightCue = free ? dualCueSplit(index, inches) : -1;
         if (cue && inches >= 3.0f && inches <= 4.5f) {
             m_cue = run.text;
             m_leftEdge = std::min(m_leftEdge, run.x);
             m_rightEdge = std::max(m_rightEdge, estimatedRight(run.x, run.text));
             m_inDialogue = true;
             m_cueJustRead = true;
-        } else if (cue && inches >= 2.0f && inches <= 2.75f) {
+        } else if (rightCue >= 0) {
             m_cue = run.text;
+            m_rightCueX = rightCue;
             m_dual = true;
             m_inDialogue = true;
             m_cueJustRead = true;
@@ -315,16 +317,16 @@ void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel
     const float inches = xs / 72.0f;
     const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
     const bool cue = free && rowReadsAsCue(index);
-    const bool dualLeft =
-        numbered() ? inches >= 2.0f && inches < 2.75f : inches >= 2.0f && inches <= 2.75f;
+    const float rightCue = free ? dualCueSplit(index, inches) : -1;
     if (cue && inches >= 3.0f && inches <= 4.5f) {
         m_cue = trimmed;
         m_inDialogue = true;
         m_cueJustRead = true;
         m_leftEdge = std::min(m_leftEdge, xs);
         m_rightEdge = std::max(m_rightEdge, estimatedRight(xs, trimmed));
-    } else if (cue && dualLeft) {
+    } else if (rightCue >= 0) {
         m_cue = trimmed;
+        m_rightCueX = rightCue;
         m_dual = true;
         m_inDialogue = true;
         m_cueJustRead = true;

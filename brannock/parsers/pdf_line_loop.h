@@ -8,7 +8,8 @@
 //                         holding an omission marker, or, in a PDF, any one row in capitals
 //                         that ordinary action follows)
 //   3 to 4.5 inches, name character cue (the whole row a name), then dialogue and parentheticals
-//   2 to 2.75 inches      left cue of a dual dialogue
+//   2 to 2.75 inches      left cue of a dual dialogue; so is a name from 1.75 to 3 inches with
+//                         another beside it past 4 inches (cues centred over their speeches)
 //   5 to 7 inches         transition
 //   anything else         action
 //
@@ -63,6 +64,10 @@ public:
         m_prefixedHeadings = prefixed;
         m_dayNightTitles = std::move(dayNights);
     }
+    // The space above most of the script's INT/EXT headings, when it is wider than the space
+    // above its action (0 otherwise): a heading the writer forced without INT/EXT and a time of
+    // day stands under it too.
+    void setForcedHeadingSpace(float space) { m_forcedHeadingSpace = space; }
 
     void readPage(const Page& page);
     // Once, after the last page: parts still waiting for a scene (after the last end title)
@@ -96,7 +101,16 @@ private:
     void resetEdges();
     // Cues and speeches (pdf_line_loop_cues.cpp).
     QString rowText(std::size_t index) const;
+    // One past the last run on the row of the run at `index`; the text of runs [from, to).
+    std::size_t rowEnd(std::size_t index) const;
+    QString runsText(std::size_t from, std::size_t to) const;
     bool rowReadsAsCue(std::size_t index) const;
+    // Where the right-hand cue of a dual dialogue begins when the row of the run at `index`
+    // opens one: its left cue read by its place (2 to 2.75 inches), or two names side by side, the
+    // first starting between the speech's indent and 3 inches and the second past 4 inches after
+    // a column's gap, as a program that centres each cue over its speech prints them. Negative
+    // when the row opens none.
+    float dualCueSplit(std::size_t index, float inches) const;
     bool continuesSpacedSpeech(const Run& run, std::size_t index, double drop);
     bool continuesCue(const Run& run, std::size_t index);
     // The capitals paragraph `text`, ended by `next` (the run at `index` that opens the next
@@ -143,6 +157,7 @@ private:
     bool m_cueJustRead = false;
     bool m_inDialogue = false;
     bool m_dual = false;
+    float m_rightCueX = 0;  // where the open dual dialogue's right-hand cue begins, in points
     bool m_transition = false;
     // Scripts without scene numbers.
     float m_headingEdge = kUnmeasuredColumn;
@@ -151,6 +166,7 @@ private:
     bool m_capitalsHeadings = false;
     bool m_prefixedHeadings = false;
     QStringList m_dayNightTitles;
+    float m_forcedHeadingSpace = 0;
     // The space above the paragraph being read (0 at a page's top, where it is not known), and
     // whether the last part made is action whose sentence goes on into what follows.
     double m_spaceAbove = 0;

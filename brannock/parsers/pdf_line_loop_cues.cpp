@@ -21,6 +21,19 @@ constexpr float kSpeechFrom = 1.75f;
 constexpr float kSpeechTo = 3.0f;
 constexpr float kParentheticalTo = 4.0f;
 constexpr float kParentheticalIndent = 10;  // points
+// A dual dialogue's left cue by its place, in inches (before kDualCueTo in a numbered script);
+// its right-hand one starts past kPlacedRightCueFrom. Two names side by side: the right one
+// starts past kRightCueFrom, at least kDualColumnGap points after the left one's end.
+constexpr float kDualCueFrom = 2.0f;
+constexpr float kDualCueTo = 2.75f;
+constexpr float kPlacedRightCueFrom = 5.0f;
+constexpr float kRightCueFrom = 4.0f;
+constexpr double kDualColumnGap = 36;
+
+// The gap from the estimated end of `before` (7.052 points a character) to `x`, each rounded.
+double gapAfter(const PDFImportLine& before, float x) {
+    return std::round(x) - (static_cast<double>(before.text.size()) * 7.052 + std::round(before.x));
+}
 
 // A name with at least one letter before any "(", in upper case but for lower-case letters
 // inside a word that upper case follows (McCABE, MacDONALD, DeVITO).
@@ -44,18 +57,27 @@ bool readsAsCueName(const QString& text) {
 
 }  // namespace
 
-QString PDFLineLoop::rowText(std::size_t index) const {
+std::size_t PDFLineLoop::rowEnd(std::size_t index) const {
     const std::vector<PDFImportLine>& runs = *m_page.runs;
-    if (index >= runs.size()) {
+    std::size_t end = std::min(index + 1, runs.size());
+    while (end < runs.size() && std::abs(runs[end].y - runs[index].y) <= 5) {
+        ++end;
+    }
+    return end;
+}
+
+QString PDFLineLoop::rowText(std::size_t index) const {
+    return runsText(index, rowEnd(index));
+}
+
+QString PDFLineLoop::runsText(std::size_t from, std::size_t to) const {
+    const std::vector<PDFImportLine>& runs = *m_page.runs;
+    if (from >= runs.size() || from >= to) {
         return QString();
     }
-    QString text = runs[index].text;
-    for (std::size_t j = index + 1; j < runs.size() && std::abs(runs[j].y - runs[index].y) <= 5;
-         ++j) {
-        const PDFImportLine& before = runs[j - 1];
-        const double gap = std::round(runs[j].x) -
-                           (static_cast<double>(before.text.size()) * 7.052 + std::round(before.x));
-        if (gap >= 5) {
+    QString text = runs[from].text;
+    for (std::size_t j = from + 1; j < to; ++j) {
+        if (gapAfter(runs[j - 1], runs[j].x) >= 5) {
             text += u' ';
         }
         text += runs[j].text;
@@ -65,6 +87,38 @@ QString PDFLineLoop::rowText(std::size_t index) const {
 
 bool PDFLineLoop::rowReadsAsCue(std::size_t index) const {
     return readsAsCueName(rowText(index));
+}
+
+float PDFLineLoop::dualCueSplit(std::size_t index, float inches) const {
+    const std::vector<PDFImportLine>& runs = *m_page.runs;
+    const std::size_t end = rowEnd(index);
+    // The right-hand name: the first run past 4 inches that stands a column's gap from the run
+    // before it.
+    std::size_t split = end;
+    for (std::size_t j = index + 1; j < end; ++j) {
+        if (runs[j].x / 72.0f > kRightCueFrom &&
+            gapAfter(runs[j - 1], runs[j].x) >= kDualColumnGap) {
+            split = j;
+            break;
+        }
+    }
+    const bool byPlace =
+        inches >= kDualCueFrom && (numbered() ? inches < kDualCueTo : inches <= kDualCueTo);
+    if (byPlace) {
+        if (!rowReadsAsCue(index)) {
+            return -1;
+        }
+        return split < end ? runs[split].x : kPlacedRightCueFrom * 72.0f;
+    }
+    // A name centred over the left speech may start before 2 inches (a long one) or after 2.75
+    // (a short one: "JO"), where a cue alone is no dual dialogue's; its partner beside it says
+    // what it is.
+    if (split == end || inches < kSpeechFrom || inches >= kSpeechTo) {
+        return -1;
+    }
+    return readsAsCueName(runsText(index, split)) && readsAsCueName(runsText(split, end))
+               ? runs[split].x
+               : -1;
 }
 
 bool PDFLineLoop::continuesSpacedSpeech(const Run& run, std::size_t index, double drop) {

@@ -2,11 +2,15 @@
 // one-row omission marker. In a PDF a row in capitals without a prefix starts one too when it has
 // a heading's shape, judged by the script's own headings:
 //
-//   headings with INT/EXT   the row reads as a place and its time of day ("CAFETERIA - SAME"),
-//                           and stands in no sentence: the action before it does not run into it
-//                           and it does not run on itself. A shot, a thing, a name or a line of
-//                           action in capitals ("ANGLE ON DAVID", "A FAT CATFISH", "KARL",
-//                           "...grabbing hold of / THE BEAST.") is action.
+//   headings with INT/EXT   the row stands in no sentence (the action before it does not run
+//                           into it and it does not run on itself) and reads as a place and its
+//                           time of day ("CAFETERIA - SAME"); or, where the script sets its
+//                           INT/EXT headings under more space than its action, it stands under
+//                           that space with action or a cue under it ("BACK IN THE APARTMENT",
+//                           forced by the writer). A shot, a thing, a name or a line of action
+//                           in capitals ("ANGLE ON DAVID", "A FAT CATFISH", "KARL",
+//                           "...grabbing hold of / THE BEAST.") under the action's space is
+//                           action.
 //   headings without        ordinary action follows the row at the action column; or a cue
 //                           follows it, with more space above the row than between it and the
 //                           cue, as a heading's space before sets it apart, and it stands in no
@@ -30,6 +34,10 @@ namespace {
 // lines over it, one under, against one and one for a shot), in points.
 constexpr double kWiderSpaceAbove = 6;
 
+// A row's space above may differ this much from the heading space it is measured against, in
+// points (rounding, a font's own leading).
+constexpr double kSpaceSlack = 1;
+
 constexpr float kCueFrom = 3.0f;  // inches
 constexpr float kCueTo = 4.5f;
 
@@ -51,7 +59,18 @@ bool PDFLineLoop::startsUnnumberedScene(const QString& text, const Run& next, st
     }
     const bool inSentence = m_previousRunsOn || endsInClause(text);
     if (m_prefixedHeadings) {
-        return !inSentence && readsAsPlaceAndTime(text, m_dayNightTitles);
+        if (inSentence) {
+            return false;
+        }
+        if (readsAsPlaceAndTime(text, m_dayNightTitles)) {
+            return true;
+        }
+        // Forced by the writer ("BACK IN THE APARTMENT", "INSIDE"): under a heading's space,
+        // which no shot or name in capitals has, with action or a cue of its own under it.
+        const bool actionUnder = std::round(next.x) == std::round(m_page.actionColumn) &&
+                                 readsAsCapitalsHeading(text, rowText(index));
+        return m_forcedHeadingSpace > 0 && m_spaceAbove >= m_forcedHeadingSpace - kSpaceSlack &&
+               readsAsCapitalsRow(text) && (actionUnder || opensCue(next, index));
     }
     if (std::round(next.x) == std::round(m_page.actionColumn) &&
         readsAsCapitalsHeading(text, rowText(index))) {

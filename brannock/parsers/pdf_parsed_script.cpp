@@ -22,16 +22,21 @@ namespace {
 
 // Operators a page may hold before it is refused as hostile.
 constexpr std::size_t kMaxOperatorsPerPage = std::size_t(1) << 22;
+// A script's headings stand apart from its action when the space above them is this much wider
+// (half a line or more), in points.
+constexpr float kWiderHeadingSpace = 6;
 
 }  // namespace
 
 PDFParsedScript::PDFParsedScript() : kestrin::Operation(QStringLiteral("ParsePDF")) {}
 
-PDFParsedScript::PDFParsedScript(QString pdfScriptFile, qint64 startingPageNumber, QString password)
+PDFParsedScript::PDFParsedScript(QString pdfScriptFile, qint64 startingPageNumber, QString password,
+                                 bool firstScriptPageHasHeader)
     : PDFParsedScript() {
     m_pdfScriptFile = std::move(pdfScriptFile);
     m_startingPageNumber = startingPageNumber;
     m_password = std::move(password);
+    m_firstScriptPageHasHeader = firstScriptPageHasHeader;
 }
 
 std::shared_ptr<PDFParsedScript> PDFParsedScript::withExchangeFile(QString contents) {
@@ -56,6 +61,7 @@ std::shared_ptr<PDFParsedScript> PDFParsedScript::withResults(
 void PDFParsedScript::setSceneNumbersAndPageHeaders(bool hasSceneNumbers, bool hasPageHeaders) {
     m_hasSceneNumbers = hasSceneNumbers;
     m_hasPageHeaders = hasPageHeaders;
+    m_firstScriptPageHasHeader = hasPageHeaders;
 }
 
 void PDFParsedScript::reportFinished(qint64 code) {
@@ -171,7 +177,12 @@ bool PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
     const bool numbered = m_hasSceneNumbers && scriptPages.numbered();
     loop.setMode(numbered ? PDFLineLoop::Mode::SceneNumbers : PDFLineLoop::Mode::NoSceneNumbers);
     if (!numbered) {
-        loop.setPrefixedHeadings(scriptPages.headingsCarryPrefix(m_intExtTitles), m_dayNightTitles);
+        const bool prefixed = scriptPages.headingsCarryPrefix(m_intExtTitles);
+        loop.setPrefixedHeadings(prefixed, m_dayNightTitles);
+        const PDFScriptPages::ParagraphSpaces spaces = scriptPages.paragraphSpaces(m_intExtTitles);
+        if (prefixed && spaces.action > 0 && spaces.heading >= spaces.action + kWiderHeadingSpace) {
+            loop.setForcedHeadingSpace(spaces.heading);
+        }
     }
     float actionColumn = kUnmeasuredColumn;
     qint64 pagesRead = 0;

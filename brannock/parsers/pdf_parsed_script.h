@@ -46,8 +46,10 @@ class PDFParsedScript : public kestrin::Operation {
 public:
     // Nothing to read: running it does nothing.
     PDFParsedScript();
-    // A PDF read from `startingPageNumber` (from 1); `password` may be null or empty.
-    PDFParsedScript(QString pdfScriptFile, qint64 startingPageNumber, QString password);
+    // A PDF read from `startingPageNumber` (from 1); `password` may be null or empty. The first
+    // script page carries a header line above its text when `firstScriptPageHasHeader`.
+    PDFParsedScript(QString pdfScriptFile, qint64 startingPageNumber, QString password,
+                    bool firstScriptPageHasHeader = false);
     // The whole text of an exchange file; running it reads that instead of a PDF.
     static std::shared_ptr<PDFParsedScript> withExchangeFile(QString contents);
     // An XML parser's results in this shape, for the importer.
@@ -57,9 +59,11 @@ public:
                                                         qint64 fullPagesCount,
                                                         QStringList endOfActPages);
 
-    // Chooses the pass for scripts without scene numbers when `hasSceneNumbers` is false. The
-    // page-header flag is kept as the caller set it; the pass finds each page's printed number by
-    // its shape and place, whatever it says.
+    // Chooses the pass for scripts without scene numbers when `hasSceneNumbers` is false; every
+    // script page, the first among them, carries a header line when `hasPageHeaders`. The header
+    // flags are kept as the caller set them: the pass finds each page's printed number and its
+    // running header by their shape and place, whatever they say (a flag set wrong would lose a
+    // page's first row or keep its header as script).
     void setSceneNumbersAndPageHeaders(bool hasSceneNumbers, bool hasPageHeaders);
     void setDelegate(std::weak_ptr<PDFParsedScriptDelegate> delegate) {
         m_delegate = std::move(delegate);
@@ -74,6 +78,7 @@ public:
     qint64 startingPageNumber() const { return m_startingPageNumber; }
     bool hasSceneNumbers() const { return m_hasSceneNumbers; }
     bool hasPageHeaders() const { return m_hasPageHeaders; }
+    bool firstScriptPageHasHeader() const { return m_firstScriptPageHasHeader; }
 
     void main() override;
 
@@ -105,7 +110,9 @@ private:
     // The PDF pass: every page from the starting one is read into runs and surveyed
     // (pdf_script_pages.h); the script pages are then read with scene numbers when the survey
     // found them, else (or when asked) without. Cancellation is checked before each page of
-    // both loops; a cancelled pass reports nothing.
+    // both loops, not only as the pass begins: closing the revisions window cancels the pass and
+    // waits for it, and a pass that ran on would hold the application until the last page of a
+    // long or hostile file. A cancelled pass reports nothing.
     void parsePDFFile();
     // False when cancelled before the last page.
     bool readScriptPages(PDFScriptPages& scriptPages);
@@ -117,6 +124,7 @@ private:
     QString m_password;
     bool m_hasSceneNumbers = true;
     bool m_hasPageHeaders = false;
+    bool m_firstScriptPageHasHeader = false;
     QString m_oskelarEncryptedFileContents;  // null: not an exchange-file read
     std::weak_ptr<PDFParsedScriptDelegate> m_delegate;
     ScriptWords m_words;

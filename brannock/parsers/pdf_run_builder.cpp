@@ -396,6 +396,9 @@ void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {
 
 void PDFRunBuilder::measureActionColumn(const std::vector<PDFImportLine>& runs,
                                         float& actionColumn) {
+    // From the first run: the survey has taken the printed page number out already, so the first
+    // run is script, and passing over it would leave a page whose only row at the action column
+    // is its first (a heading over a speech) without a column, its heading lost.
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (runs[i].x >= 100 && runs[i].x <= 120) {
             actionColumn = std::round(runs[i].x);

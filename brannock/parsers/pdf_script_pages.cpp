@@ -33,6 +33,11 @@ constexpr float kNextLineDrop = 13;
 // A right-hand scene number the heading's text runs up to starts this far across the page, or
 // further: a heading's own words end well before it.
 constexpr float kRightNumberFrom = 0.75F;
+// Words this far apart on a row stand in two columns (two cards side by side), in points.
+constexpr float kCardColumnGap = 36;
+// The scene numbers of the first script pages give the script's form of a number when at least
+// this many share one.
+constexpr std::size_t kLeastFormNumbers = 3;
 
 // A run's text at its rounded place.
 struct RunSpot {
@@ -52,6 +57,19 @@ size_t qHash(const RunSpot& spot, size_t seed = 0) {
 
 bool beginsWithPlacePrefix(const QString& text) {
     return intExtPrefixLength(QStringView(text).trimmed(), {}) > 0;
+}
+
+// The value counted most often, the smallest of those counted as often; 0 when none is.
+float mostCounted(const QHash<long, std::size_t>& counts) {
+    long value = 0;
+    std::size_t most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most || (it.value() == most && it.key() < value)) {
+            value = it.key();
+            most = it.value();
+        }
+    }
+    return static_cast<float>(value);
 }
 
 QString withoutPeriod(QString text) {
@@ -299,6 +317,30 @@ bool PDFScriptPages::headingsCarryPrefix(const QStringList& intExts) const {
     return false;
 }
 
+PDFScriptPages::ParagraphSpaces PDFScriptPages::paragraphSpaces(const QStringList& intExts) const {
+    QHash<long, std::size_t> above[2];  // headings, action
+    float actionColumn = kUnmeasuredColumn;
+    for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
+        const PDFScriptPage& page = m_pages[index];
+        PDFRunBuilder::measureActionColumn(page.runs, actionColumn);
+        const std::vector<Row> rows = rowsOf(page.runs);
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            const float space = rows[r - 1].y - rows[r].y;
+            if (space <= kNextLineDrop || std::round(page.runs[rows[r].begin].x) != actionColumn) {
+                continue;
+            }
+            const std::vector<Word> words = wordsOf(page.runs, rows[r]);
+            const QString text = textOf(words, 0, words.size());
+            if (isUpperCaseForm(text) && intExtPrefixLength(text, intExts) > 0) {
+                ++above[0][std::lround(space)];
+            } else if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); })) {
+                ++above[1][std::lround(space)];
+            }
+        }
+    }
+    return ParagraphSpaces{mostCounted(above[0]), mostCounted(above[1])};
+}
+
 float PDFScriptPages::commonLeftEdge() const {
     QHash<long, std::size_t> rowsAt;
     for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
@@ -307,15 +349,7 @@ float PDFScriptPages::commonLeftEdge() const {
             ++rowsAt[std::lround(page.runs[row.begin].x)];
         }
     }
-    long edge = 0;
-    std::size_t most = 0;
-    for (auto it = rowsAt.constBegin(); it != rowsAt.constEnd(); ++it) {
-        if (it.value() > most || (it.value() == most && it.key() < edge)) {
-            edge = it.key();
-            most = it.value();
-        }
-    }
-    return static_cast<float>(edge);
+    return mostCounted(rowsAt);
 }
 
 QString PDFScriptPages::openingNumber(const std::vector<Word>& words) const {
@@ -332,12 +366,14 @@ QString PDFScriptPages::openingNumber(const std::vector<Word>& words) const {
 void PDFScriptPages::decideNumbering() {
     std::size_t numberedRows = 0;
     std::size_t plainRows = 0;
+    QSet<int> forms;
     const std::size_t end = std::min(m_pages.size(), m_firstScriptPage + kNumberingPages);
     for (std::size_t index = m_firstScriptPage; index < end; ++index) {
         const PDFScriptPage& page = m_pages[index];
         for (const Row& row : rowsOf(page.runs)) {
             const std::vector<Word> words = wordsOf(page.runs, row);
-            if (!openingNumber(words).isEmpty()) {
+            if (const QString number = openingNumber(words); !number.isEmpty()) {
+                forms.insert(formOf(number));
                 if (numberedRows == 0) {
                     m_sceneNumberColumn = words[0].x;
                     m_headingColumn = words[1].x;
@@ -349,22 +385,53 @@ void PDFScriptPages::decideNumbering() {
         }
     }
     m_numbered = numberedRows > 0 && numberedRows >= plainRows;
+    m_numberForm = forms.size() == 1 && numberedRows >= kLeastFormNumbers ? *forms.begin() : -1;
     if (!m_numbered) {
         m_sceneNumberColumn = 10000;
         m_headingColumn = 10000;
     }
 }
 
+int PDFScriptPages::formOf(const QString& number) {
+    return (number.endsWith(u'.') ? 1 : 0) | (number.size() > 1 && number.front() == u'0' ? 2 : 0);
+}
+
+bool PDFScriptPages::inScriptForm(const QString& number) const {
+    return m_numberForm < 0 || formOf(number) == m_numberForm;
+}
+
 bool PDFScriptPages::opensAtNumberColumn(const std::vector<Word>& words) const {
     // A number parted from its heading may end where the heading begins.
     return words.size() >= 2 && std::fabs(words[0].x - m_sceneNumberColumn) <= 30 &&
            (words[0].right <= m_headingColumn - 3 || words[1].parted) &&
-           isSceneNumberShaped(words[0].text);
+           isSceneNumberShaped(words[0].text) && inScriptForm(words[0].text);
+}
+
+bool PDFScriptPages::holdsSecondHeading(const std::vector<Word>& words) const {
+    // The heading after the row's own number is the row's own.
+    const bool numbered = isSceneNumberShaped(words.front().text);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (words[k].x - words[k - 1].right < kCardColumnGap) {
+            continue;
+        }
+        const QString rest = textOf(words, k, words.size());
+        if ((k > 1 || !numbered) && beginsWithPlacePrefix(rest)) {
+            return true;
+        }
+        // Another number than the row's own, alone (over its heading) or before its heading.
+        const QString number = rest.section(u' ', 0, 0);
+        const QString after = rest.mid(number.size()).trimmed();
+        if (isSceneNumberShaped(number) && number != words.front().text &&
+            (after.isEmpty() || beginsWithPlacePrefix(after))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PDFScriptPages::holdsNumberOnly(const std::vector<Word>& words) const {
     if (words.empty() || words.size() > 2 || std::fabs(words[0].x - m_sceneNumberColumn) > 30 ||
-        !isSceneNumberShaped(words[0].text)) {
+        !isSceneNumberShaped(words[0].text) || !inScriptForm(words[0].text)) {
         return false;
     }
     return words.size() == 1 ||
@@ -381,6 +448,11 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<Word> words = wordsOf(page.runs, rows[r]);
         const Word& first = words.front();
+        // A heading stands apart from the row under it, and alone on its row.
+        const bool apartBelow = r + 1 == rows.size() || rows[r].y - rows[r + 1].y > kNextLineDrop;
+        if (holdsSecondHeading(words)) {
+            continue;
+        }
         if (opensAtNumberColumn(words)) {
             drop(first);
             // The same number at the right end of the row, or of the row a wrapped heading
@@ -401,7 +473,7 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
                 }
             }
             page.headingRows.push_back(PDFHeadingRow{rows[r].y, first.text});
-        } else if (holdsNumberOnly(words)) {
+        } else if (apartBelow && holdsNumberOnly(words)) {
             if (words.size() == 2) {
                 drop(words.back());
             }

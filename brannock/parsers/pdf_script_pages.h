@@ -37,8 +37,14 @@
 //                   heading's text runs up to it), each row holding a scene number alone at that
 //                   column (an empty heading), and each row beginning with INT/EXT at the
 //                   heading column without a number. A number that runs into small or caseless
-//                   letters with no space between ("1913ൽ", "1920s") is a word of the text,
-//                   never a scene number
+//                   letters, or into more digits, with no space between ("1913ൽ", "1920s",
+//                   "1913") is a word of the text, never a scene number. A number opens no
+//                   scene outside a heading's place: alone on its row with a line of text close
+//                   under it (a year over prose, a card's number over its card), on a row where
+//                   another heading or number stands a column's gap along (scene cards side by
+//                   side), or in another form than every number of the first script pages
+//                   takes (with or without a closing period, a leading zero: "01" where the
+//                   script numbers "1.")
 //
 // Rows and words follow the line loop's rules: runs less than 2 points apart in y share a row; a
 // gap of 5 points or more past a run's estimated end (7.052 points a character) parts words, and
@@ -98,6 +104,15 @@ public:
     bool headingsCarryPrefix(const QStringList& intExts) const;
     // The x, rounded to a point, at which most rows of the script pages begin; 0 without rows.
     float commonLeftEdge() const;
+    // The space above the script's paragraphs at their page's action column, in points from
+    // the row before (a page's first row has none): above most of its INT/EXT headings (one of
+    // `intExts` or a usual spelling, in capitals), and above most of its paragraphs of action (a
+    // row holding a small letter, a blank line over it). 0 where there is none.
+    struct ParagraphSpaces {
+        float heading = 0;
+        float action = 0;
+    };
+    ParagraphSpaces paragraphSpaces(const QStringList& intExts) const;
 
 private:
     struct Word {
@@ -143,6 +158,13 @@ private:
     bool opensAtNumberColumn(const std::vector<Word>& words) const;
     // The row holds a scene number in its column and nothing else but the same number again.
     bool holdsNumberOnly(const std::vector<Word>& words) const;
+    // A column's gap along the row, a heading (INT/EXT) or another scene number begins: two
+    // headings side by side, as scene cards print them.
+    bool holdsSecondHeading(const std::vector<Word>& words) const;
+    // A number's form: whether it ends in a period (1) and opens with a zero (2).
+    static int formOf(const QString& number);
+    // The number takes the form of the script's own numbers, or the script has none.
+    bool inScriptForm(const QString& number) const;
 
     // Page furniture and parted numbers (pdf_script_pages_rows.cpp).
     void dropFurniture();
@@ -163,6 +185,7 @@ private:
     bool m_numbered = false;
     float m_sceneNumberColumn = 10000;
     float m_headingColumn = 10000;
+    int m_numberForm = -1;  // the form every number of the first script pages takes; -1: none
 };
 
 }  // namespace brannock

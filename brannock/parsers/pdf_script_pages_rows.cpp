@@ -42,11 +42,13 @@ QString withDigitsMasked(const QString& text) {
 }
 
 // The piece that begins at `at` touches the text before it and goes on in small or caseless
-// letters: one word ("1913ൽ", "1920s"), not a number printed against its heading, which is in
-// capitals or stands a space away.
+// letters, or in digits after a digit: one word ("1913ൽ", "1920s", "1913"), not a number printed
+// against its heading, which is in capitals or stands a space away.
 bool runsIntoWord(const QString& text, qsizetype at) {
     const QChar next = text.at(at);
-    return !text.at(at - 1).isSpace() && (next.isMark() || (next.isLetter() && !next.isUpper()));
+    const QChar before = text.at(at - 1);
+    return !before.isSpace() && (next.isMark() || (next.isLetter() && !next.isUpper()) ||
+                                 (next.isDigit() && before.isDigit()));
 }
 
 int letterCount(const QString& text) {

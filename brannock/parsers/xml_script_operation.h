@@ -51,8 +51,10 @@ public:
     void setScriptWords(ScriptWords words) { m_words = std::move(words); }
 
     // Reads, builds and reports: the operation's body on the worker thread. Cancellation is
-    // checked before each element is read and once more before the report; a cancelled operation
-    // reports nothing.
+    // checked before each element is read and once more before the report, not only as the read
+    // begins: closing the revisions window cancels the read and waits for it, and a read that ran
+    // on would hold the application to the end of a large or hostile document. A cancelled
+    // operation reports nothing.
     void main() override;
     // The same reading and building on the caller's thread, with progress shown through
     // `showStatus` instead of the delegate; no second try without scene numbers.

@@ -202,6 +202,16 @@ void retainScenesCurrent(Production& production, RecordList<Scene>& list) {
     retainRecordsFromRows(production, list, kScenesCurrent, {});
 }
 
+std::optional<QStringList> currentSceneUUIDs(Production& production, const QString& episodeUUID) {
+    std::optional<QStringList> keys =
+        episodeUUID.isEmpty() ? textsForQuery(production, kScenesCurrent)
+                              : textsForQuery(production, kScenesCurrentForEpisode, {episodeUUID});
+    if (!keys) {
+        logSqliteError(production.database());
+    }
+    return keys;
+}
+
 std::vector<CurrentSceneColumns> currentSceneColumnsByEpisodeSortOrder(Production& production) {
     std::vector<CurrentSceneColumns> scenes;
     if (!forEachRowOfQuery(

@@ -33,6 +33,9 @@ std::vector<CurrentSceneColumns> currentSceneColumnsByEpisodeSortOrder(Productio
 // Current scenes of the episode (scene and revision live), by SortOrder.
 void retainScenesCurrentForEpisodeUUID(Production& production, RecordList<Scene>& list,
                                        const QString& episodeUUID);
+// The keys of the current scenes those two give (of every episode when `episodeUUID` is empty),
+// read without their records; none when the read fails (logged).
+std::optional<QStringList> currentSceneUUIDs(Production& production, const QString& episodeUUID);
 // Older scenes of every episode, unordered.
 void retainScenesPrevious(Production& production, RecordList<Scene>& list);
 // Older scenes of the episode (scene and revision live), unordered.

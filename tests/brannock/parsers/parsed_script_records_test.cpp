@@ -32,6 +32,26 @@ TEST(ParsedScriptRecords, FreshScriptHoldsTheDefaultLayoutsThatMeasuringWidens) 
     EXPECT_EQ(script.elements().size(), 5u);
 }
 
+// The header flags: none by default, the first script page's alone from the four-argument form,
+// both from the page-headers set-up, which also chooses the pass.
+TEST(ParsedScriptRecords, TheHeaderFlagsFollowTheFormThatSetsThemUp) {
+    const PDFParsedScript plain(QStringLiteral("script.pdf"), 3, QString());
+    EXPECT_EQ(plain.startingPageNumber(), 3);
+    EXPECT_TRUE(plain.hasSceneNumbers());
+    EXPECT_FALSE(plain.firstScriptPageHasHeader());
+    EXPECT_FALSE(plain.hasPageHeaders());
+
+    const PDFParsedScript headed(QStringLiteral("script.pdf"), 1, QString(), true);
+    EXPECT_TRUE(headed.firstScriptPageHasHeader());
+    EXPECT_FALSE(headed.hasPageHeaders());
+
+    PDFParsedScript set(QStringLiteral("script.pdf"), 1, QString());
+    set.setSceneNumbersAndPageHeaders(false, true);
+    EXPECT_FALSE(set.hasSceneNumbers());
+    EXPECT_TRUE(set.hasPageHeaders());
+    EXPECT_TRUE(set.firstScriptPageHasHeader());
+}
+
 TEST(ParsedScriptRecords, WrapperOfXMLResultsReplacesTheLayouts) {
     ScriptImportScene scene;
     scene.sceneID = 7;

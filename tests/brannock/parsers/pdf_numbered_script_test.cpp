@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,109 @@ TEST(PDFNumberedScript, RealScriptFromItsTitlePageReadsAsFromItsFirstScriptPage)
     EXPECT_EQ(scenesOf(*fromTitle), scenesOf(*fromScript));
     EXPECT_EQ(partsOf(*fromTitle), partsOf(*fromScript));
     EXPECT_EQ(fromTitle->scriptParts().front().pageNumber, "1");
+}
+
+// A script typeset on A4 with its scene numbers in line (at 1.5 inches, the heading a Courier
+// space after it, action at 1.5 inches too), followed by a synopsis page that opens with a year
+// over its prose and by scene-card pages: two cards a row, each card's number in line with its
+// heading or on a row of its own over it, and a last card alone. Only the script's headings are
+// scenes: a number over a line of text, two headings side by side and, where the script's own
+// numbers all take one form ("1." where the cards print "01"), a number of another form open none,
+// and what they print stays in the text. Numbered "1", "2" like the cards, the script's numbers
+// tell nothing, and the places alone keep the cards out.
+TEST(PDFNumberedScript, NumbersOutsideAHeadingsPlaceOpenNoScene) {
+    using test::rowAt;
+    const auto page = [](const char* label, std::vector<std::vector<ScreenplayRow>> groups) {
+        ScreenplayPage printed{QString::fromLatin1(label), {}};
+        for (const auto& group : groups) {
+            printed.rows.insert(printed.rows.end(), group.begin(), group.end());
+        }
+        return printed;
+    };
+    const auto action = [](int line, const char* text) {
+        return std::vector<ScreenplayRow>{rowAt(line, 108, QString::fromLatin1(text))};
+    };
+    const auto speech = [](int line, const char* cue, const char* text) {
+        return std::vector<ScreenplayRow>{row(line, Kind::Cue, QString::fromLatin1(cue)),
+                                          row(line + 1, Kind::Dialogue, QString::fromLatin1(text))};
+    };
+    for (const bool periods : {true, false}) {
+        SCOPED_TRACE(periods);
+        const auto number = [periods](int n) {
+            return periods ? QString::number(n) + u'.' : QString::number(n);
+        };
+        const auto cardNumber = [periods](int n) {
+            return periods ? QStringLiteral("0%1").arg(n) : QString::number(n);
+        };
+        const auto heading = [&](int line, int n, const char* text) {
+            std::vector<ScreenplayRow> rows = {rowAt(line, 108, number(n))};
+            if (*text) {
+                rows.push_back(rowAt(line, 129.6, QString::fromLatin1(text)));
+            }
+            return rows;
+        };
+        // Two cards side by side, at 1.5 and 4.6 inches; `ownRow`: each number over its heading.
+        const auto cards = [&](int line, int left, const char* leftHeading, int right,
+                               const char* rightHeading, bool ownRow) {
+            std::vector<ScreenplayRow> rows;
+            for (const auto& [x, n, text] :
+                 {std::tuple{108.0, left, leftHeading}, std::tuple{331.2, right, rightHeading}}) {
+                if (n == 0) {
+                    continue;
+                }
+                rows.push_back(rowAt(line, x, cardNumber(n)));
+                rows.push_back(ownRow ? rowAt(line + 1, x, QString::fromLatin1(text))
+                                      : rowAt(line, x + 21.6, QString::fromLatin1(text)));
+                rows.push_back(rowAt(line + 2, x, QStringLiteral("Who is there, and why.")));
+            }
+            return rows;
+        };
+        ScreenplayPrint print;
+        print.a4 = true;
+        print.pages = {
+            {QString(), {row(20, Kind::Centred, "THE SALT ROAD")}},
+            page("1.", {heading(0, 1, "INT. HOUSE - NIGHT"), action(2, "Vasu sleeps."),
+                        heading(4, 2, "EXT. ROAD - DAY"), action(6, "Dust on the road."),
+                        speech(8, "VASU", "Is it far?"), heading(11, 3, ""),
+                        action(13, "Salt flats to the horizon.")}),
+            page("2.", {heading(0, 4, "INT. TRUCK - DAY"), action(2, "The radio hums."),
+                        heading(4, 5, "EXT. SALT PANS - DAY"), action(6, "Workers rake salt."),
+                        heading(8, 6, "INT. HUT - NIGHT"), speech(10, "AMMA", "Eat."),
+                        heading(13, 7, "EXT. SEA - DAWN"), action(15, "Vasu walks into the sea.")}),
+            page("3.", {action(0, "SYNOPSIS"), action(2, "1913"),
+                        action(3, "A boy and his mother walk to the salt pans."),
+                        action(5, "He grows up by the sea.")}),
+            page("4.", {cards(0, 1, "INT. HOUSE - NIGHT", 2, "EXT. ROAD - DAY", false),
+                        cards(4, 3, "", 4, "INT. TRUCK - DAY", false)}),
+            page("5.", {cards(0, 5, "EXT. SALT PANS - DAY", 6, "INT. HUT - NIGHT", true),
+                        // In line, the last card's number tells it only by its form.
+                        cards(4, 7, "EXT. SEA - DAWN", 0, "", !periods)}),
+        };
+        tarvo::test::TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("typst-cards.pdf"));
+        ASSERT_TRUE(test::writeScreenplayPDF(path, print));
+        PDFParsedScript script(path, 1, QString());
+        script.main();
+        QStringList numbers;
+        QStringList expected;
+        for (const ScriptImportScene& scene : script.scenes()) {
+            numbers.append(scene.sceneNumber);
+        }
+        for (int n = 1; n <= 7; ++n) {
+            expected.append(number(n));
+        }
+        EXPECT_EQ(numbers.join(u'|').toStdString(), expected.join(u'|').toStdString());
+        EXPECT_EQ(textsOfType(script, kPartSceneHeading).join(u'|').toStdString(),
+                  "INT. HOUSE - NIGHT|EXT. ROAD - DAY||INT. TRUCK - DAY|EXT. SALT PANS - "
+                  "DAY|INT. HUT - NIGHT|EXT. SEA - DAWN");
+        // The synopsis and the cards are the last scene's text: no word of them is lost.
+        const QString all = textsOfType(script, kPartAction).join(u' ');
+        EXPECT_TRUE(all.contains(QStringLiteral("1913 A boy and his mother"))) << all.toStdString();
+        for (int n = 1; n <= 7; ++n) {
+            EXPECT_TRUE(all.contains(cardNumber(n))) << n;
+        }
+        EXPECT_TRUE(all.contains(QStringLiteral("INT. HOUSE - NIGHT"))) << all.toStdString();
+    }
 }
 
 TEST(PDFNumberedScript, PageLabelIsOnlyANumberAtThePageNumberPlace) {

@@ -237,6 +237,59 @@ TEST(PDFUnnumberedScript, WhereHeadingsCarryIntExtACapitalsRowIsOneOnlyAsAPlaceA
     EXPECT_EQ(headingOf(*script, "where the lights are out."), "HALLWAY - MOMENTS LATER");
 }
 
+// A script printed as a screenplay program prints one, two blank lines over its headings and one
+// over its action: a heading the writer forced without INT/EXT or a time of day stands under the
+// headings' space, with action or a cue under it, where a shot, a name or a thing in capitals
+// stands under the action's; a capitals row in a sentence, before another capitals row or at the
+// page's top stays action. Printed with one blank line over every paragraph, the space tells
+// nothing and only a place and its time of day is a heading.
+TEST(PDFUnnumberedScript, WhereHeadingsCarryIntExtAForcedHeadingStandsUnderTheHeadingsSpace) {
+    const auto print = [](int headingSpace) {
+        std::vector<std::pair<int, ScreenplayRow>> rows = {
+            {0, row(0, Kind::Action, "INSIDE THE CAR")},
+            {2, row(0, Kind::Action, "Nak drives.")},
+            {headingSpace, row(0, Kind::Heading, "INT. NAK'S APARTMENT - NIGHT")},
+            {2, row(0, Kind::Action, "Nak reads a letter.")},
+            {headingSpace, row(0, Kind::Heading, "BACK IN THE APARTMENT")},
+            {2, row(0, Kind::Action, "Nak folds the letter.")},
+            {2, row(0, Kind::Action, "ANGLE ON DAVID")},
+            {2, row(0, Kind::Action, "He stares at the wall.")},
+            {2, row(0, Kind::Action, "KARL")},
+            {2, row(0, Kind::Action, "ducks under the doorway.")},
+            {headingSpace, row(0, Kind::Heading, "INSIDE")},
+            {2, row(0, Kind::Cue, "NAK")},
+            {1, row(0, Kind::Dialogue, "Is anybody there?")},
+            {2, row(0, Kind::Action, "Nobody answers. He runs toward the")},
+            {headingSpace, row(0, Kind::Action, "GARDEN")},
+            {2, row(0, Kind::Action, "where the lights are out.")},
+            {headingSpace, row(0, Kind::Action, "A MONTAGE OF DAYS")},
+            {2, row(0, Kind::Action, "RAIN ON THE ROOF")},
+            {headingSpace, row(0, Kind::Heading, "EXT. GARDEN - DAY")},
+            {2, row(0, Kind::Action, "Sun.")},
+        };
+        ScreenplayPrint printed;
+        printed.pages.emplace_back();
+        int line = 0;
+        for (auto [space, placed] : rows) {
+            line += space;
+            placed.line = line;
+            printed.pages.back().rows.push_back(placed);
+        }
+        return printed;
+    };
+    tarvo::test::TempFolder folder;
+    const auto spaced = parse(written(folder, "forced-spaced.pdf", print(3)), 1);
+    EXPECT_EQ(textsOfType(*spaced, kPartSceneHeading).join(u'|').toStdString(),
+              "INT. NAK'S APARTMENT - NIGHT|BACK IN THE APARTMENT|INSIDE|EXT. GARDEN - DAY");
+    EXPECT_EQ(headingOf(*spaced, "He stares at the wall."), "BACK IN THE APARTMENT");
+    EXPECT_EQ(headingOf(*spaced, "ducks under the doorway."), "BACK IN THE APARTMENT");
+    EXPECT_EQ(headingOf(*spaced, "Is anybody there?"), "INSIDE");
+    EXPECT_EQ(headingOf(*spaced, "RAIN ON THE ROOF"), "INSIDE");
+    const auto even = parse(written(folder, "forced-even.pdf", print(2)), 1);
+    EXPECT_EQ(textsOfType(*even, kPartSceneHeading).join(u'|').toStdString(),
+              "INT. NAK'S APARTMENT - NIGHT|EXT. GARDEN - DAY");
+}
+
 // A script whose headings are places in capitals without INT/EXT (The Last Birthday Card's): a
 // heading directly before a cue stands apart as a heading's space before sets it, two blank lines
 // over it where a shot or a montage's line has one.
@@ -322,6 +375,84 @@ TEST(PDFUnnumberedScript, EveryPrintedCueIsOneSpeech) {
         }
     }
     EXPECT_EQ(cues, (QMap<QString, int>{{"PADRAIC", 2}, {"PADRAIC (CONT'D)", 1}, {"SIOBHAN", 2}}));
+}
+
+// Final Draft 11 prints a dual dialogue's cues centred over their speeches (the left speech from
+// 1.5 inches, the right one from 4.5): a short name ("JO") then starts past 2.75 inches, a long
+// one before 2, and a long right-hand one before 5. Each side is its own speech under its own
+// cue, as a dual dialogue at the usual places is (Little Women's JO and MEG).
+TEST(PDFUnnumberedScript, DualCuesCentredOverTheirSpeechesEachHeadTheirOwnSpeech) {
+    const auto centred = [](qreal centre, const QString& name) {
+        return centre - 7.2 * name.size() / 2;
+    };
+    const auto dual = [&](int line, const QString& left, const QStringList& leftLines,
+                          const QString& right, const QStringList& rightLines) {
+        std::vector<ScreenplayRow> rows = {test::rowAt(line, centred(207, left), left),
+                                           test::rowAt(line, centred(423, right), right)};
+        for (qsizetype i = 0; i < leftLines.size(); ++i) {
+            rows.push_back(test::rowAt(line + 1 + int(i), 108, leftLines[i]));
+        }
+        for (qsizetype i = 0; i < rightLines.size(); ++i) {
+            rows.push_back(test::rowAt(line + 1 + int(i), 324, rightLines[i]));
+        }
+        return rows;
+    };
+    ScreenplayPage page{QString(),
+                        {row(0, Kind::Heading, "INT. MARCH HOUSE - PARLOUR - NIGHT"),
+                         row(2, Kind::Action, "The sisters dress for the ball.")}};
+    for (const auto& block :
+         {dual(4, "JO", {"Just wear your regular", "dress, nobody looks."}, "MEG",
+               {"(forcing it)", "It's lovely."}),
+          dual(8, "AUNT MARCH (CONT'D)", {"Nobody looks", "(sharply)", "at you."}, "AMY",
+               {"Everybody looks.", "At me.", "(beat)", "Always."}),
+          dual(14, "LAURIE", {"May I?"}, "MR. LAURENCE (CONT'D)", {"You may not."})}) {
+        page.rows.insert(page.rows.end(), block.begin(), block.end());
+    }
+    page.rows.push_back(row(17, Kind::DualLeftCue, "BETH"));
+    page.rows.push_back(row(17, Kind::DualRightCue, "JO"));
+    page.rows.push_back(row(18, Kind::DualLeft, "Wait for me."));
+    page.rows.push_back(row(18, Kind::DualRight, "Hurry up."));
+    page.rows.push_back(row(20, Kind::Action, "They run down the stairs."));
+    ScreenplayPrint print;
+    print.pages = {page};
+    tarvo::test::TempFolder folder;
+    const auto script = parse(written(folder, "centred-dual.pdf", print), 1);
+    QStringList speeches;
+    for (const ScriptImportScriptPart& part : script->scriptParts()) {
+        if (part.partType != kPartAction && part.partType != kPartSceneHeading) {
+            // Its words; how a side's lines are joined is the line loop's own.
+            speeches.append(QString::number(part.partType) + u'|' + part.character + u'|' +
+                            part.scriptText.simplified());
+        }
+    }
+    EXPECT_EQ(
+        speeches.join(u'/').toStdString(),
+        QStringList(
+            {"5|JO|Just wear your regular dress, nobody looks.", "5|MEG|(forcing it) It's lovely.",
+             "5|AUNT MARCH (CONT'D)|Nobody looks (sharply) at you.",
+             "5|AMY|Everybody looks. At me. (beat) Always.", "5|LAURIE|May I?",
+             "5|MR. LAURENCE (CONT'D)|You may not.", "5|BETH|Wait for me.", "5|JO|Hurry up."})
+            .join(u'/')
+            .toStdString());
+    EXPECT_EQ(textsOfType(*script, kPartAction),
+              QStringList({"The sisters dress for the ball.", "They run down the stairs."}));
+}
+
+// The page's printed number is out of its runs before the action column is measured, so its
+// first run is script: a page whose only row at the action column is its first (a heading over a
+// speech) keeps its heading, printed with its number or without.
+TEST(PDFUnnumberedScript, APageWhoseOnlyActionRowIsItsFirstKeepsItsHeading) {
+    tarvo::test::TempFolder folder;
+    for (const QString& label : {QString(), QStringLiteral("1.")}) {
+        SCOPED_TRACE(label.toStdString());
+        ScreenplayPrint print;
+        print.pages = {{label,
+                        {row(0, Kind::Heading, "INT. SHED - NIGHT"), row(2, Kind::Cue, "NAK"),
+                         row(3, Kind::Dialogue, "Anybody here?")}}};
+        const auto script = parse(written(folder, "first-row.pdf", print), 1);
+        EXPECT_EQ(textsOfType(*script, kPartSceneHeading), QStringList({"INT. SHED - NIGHT"}));
+        EXPECT_EQ(headingOf(*script, "Anybody here?"), "INT. SHED - NIGHT");
+    }
 }
 
 // A word processor's page: headings and action at one inch, where no screenplay's action column

@@ -20,6 +20,7 @@ namespace {
 
 constexpr qreal kPaperWidth = 612;
 constexpr qreal kPaperHeight = 792;
+constexpr qreal kA4Width = 595;
 constexpr qreal kFirstBaseline = 84;
 constexpr qreal kLabelBaseline = 48;
 constexpr qreal kRightMargin = 540;
@@ -50,14 +51,18 @@ qreal columnOf(ScreenplayRow::Kind kind) {
     }
 }
 
+qreal paperWidth(const ScreenplayPrint& print) {
+    return print.a4 ? kA4Width : kPaperWidth;
+}
+
 void paintRow(QPainter& painter, const QFontMetricsF& metrics, const ScreenplayPrint& print,
               const ScreenplayRow& row) {
     const qreal y = kFirstBaseline + print.lineHeight * row.line;
     const QString text =
         row.kind == ScreenplayRow::Kind::More ? QStringLiteral("(MORE)") : row.text;
-    qreal x = columnOf(row.kind);
+    qreal x = row.x >= 0 ? row.x : columnOf(row.kind);
     if (row.kind == ScreenplayRow::Kind::Centred) {
-        x = (kPaperWidth - metrics.horizontalAdvance(text)) / 2;
+        x = (paperWidth(print) - metrics.horizontalAdvance(text)) / 2;
     }
     painter.drawText(QPointF(x, y), text);
     if (row.kind == ScreenplayRow::Kind::Heading && !row.number.isEmpty()) {
@@ -101,6 +106,12 @@ void paintWatermarks(QPainter& painter, const ScreenplayPrint& print, const QStr
 
 ScreenplayRow row(int line, ScreenplayRow::Kind kind, const QString& text, const QString& number) {
     return ScreenplayRow{kind, text, number, line};
+}
+
+ScreenplayRow rowAt(int line, qreal x, const QString& text) {
+    ScreenplayRow placed = row(line, ScreenplayRow::Kind::Action, text);
+    placed.x = x;
+    return placed;
 }
 
 namespace {
@@ -243,8 +254,9 @@ bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print) {
     kestrin::BundledFonts::load();
     QPdfWriter writer(path);
     writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    writer.setPageLayout(QPageLayout(QPageSize(print.a4 ? QPageSize::A4 : QPageSize::Letter),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Point));
     QPainter painter;
     if (!painter.begin(&writer)) {
         return false;
@@ -261,9 +273,9 @@ bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print) {
         painter.setFont(font);
         painter.setPen(Qt::black);
         if (!page.label.isEmpty()) {
-            painter.drawText(
-                QPointF(kRightMargin - metrics.horizontalAdvance(page.label), kLabelBaseline),
-                page.label);
+            const qreal right = kRightMargin - kPaperWidth + paperWidth(print);
+            painter.drawText(QPointF(right - metrics.horizontalAdvance(page.label), kLabelBaseline),
+                             page.label);
         }
         for (const ScreenplayRow& row : page.rows) {
             paintRow(painter, metrics, print, row);

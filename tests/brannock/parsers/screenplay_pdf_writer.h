@@ -36,6 +36,7 @@ struct ScreenplayRow {
     QString number;
     int line = 0;  // the row's line on the page, from 0 (negative: above the first line)
     bool numberLeftOnly = false;  // a heading's number at the left margin alone
+    qreal x = -1;                 // where the text starts, in points, when not at its kind's column
 };
 
 struct ScreenplayPage {
@@ -55,11 +56,14 @@ struct ScreenplayPrint {
     qreal leftNumberColumn = 0.75 * 72;  // where the left scene numbers start
     qreal lineHeight = 12;
     bool proportional = false;  // the general font (DejaVu Sans) at 12 points
+    bool a4 = false;            // A4 paper (595 x 842 points) instead of letter
 };
 
 // A row of a page: `number` is a heading's scene number.
 ScreenplayRow row(int line, ScreenplayRow::Kind kind, const QString& text,
                   const QString& number = QString());
+// A row whose text starts at `x` points.
+ScreenplayRow rowAt(int line, qreal x, const QString& text);
 
 // Writes the pages to `path`; false when the file could not be written.
 bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print);
