@@ -99,8 +99,13 @@ SystemServer::~SystemServer() {
     if (m_server) {
         m_server->close();
     }
+    // The service thread takes no more work first: a request it had queued (a client's wait
+    // over, a password check done) would hand its storage or password work to the pools gone
+    // below, which crashed a server stopped during a burst.
+    QMetaObject::invokeMethod(
+        m_serviceContext.get(), [this] { m_stopping = true; }, Qt::BlockingQueuedConnection);
     m_storage.reset();
-    // The pool's last jobs post to the service thread, which still runs.
+    // The pool's last jobs post to the service thread, which still runs and drops them.
     m_pool.reset();
     QMetaObject::invokeMethod(
         m_serviceContext.get(),
@@ -227,6 +232,9 @@ QString SystemServer::address() const {
 
 void SystemServer::serve(QPointer<QTcpSocket> socket, std::shared_ptr<const HttpRequest> request,
                          Exchange exchange) {
+    if (m_stopping) {
+        return;
+    }
     const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
     const bool page = request->path == kInvitationPagePath;
     RequestPreparation prepared =
@@ -290,6 +298,9 @@ void SystemServer::serve(QPointer<QTcpSocket> socket, std::shared_ptr<const Http
 void SystemServer::finish(QPointer<QTcpSocket> socket,
                           const std::shared_ptr<const HttpRequest>& request,
                           const Exchange& exchange, PasswordWork* done) {
+    if (m_stopping) {
+        return;
+    }
     if (request->path == kInvitationPagePath) {
         const QByteArray response = answerInvitationPage(*m_service, *request, m_options.usesTls(),
                                                          exchange.clientAddress, done);

@@ -120,6 +120,8 @@ private:
     ServiceSettings m_settings;
     std::unique_ptr<PasswordPool> m_pool;
     std::unique_ptr<StorageWorkers> m_storage;
+    // Service thread only: the server stops, and what the service thread had queued is dropped.
+    bool m_stopping = false;
     // Service thread only: the clients held until their next try may be checked.
     QSet<QString> m_waitingClients;
     // Service thread only: the password checks of each client in the pool.
