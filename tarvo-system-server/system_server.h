@@ -14,11 +14,12 @@
 // fields) idle longest, or a body below the least rate after its grace, and only when there is
 // none, the body still in its grace idle longest; so slow clients, however many addresses send
 // them, cannot keep a client who sends its request at once from being served. A connection whose
-// bytes arrived but wait to be read is not slow, and is not taken. When no slot can be taken new
-// connections wait in the listen queue; one beyond its address's bound is closed at once. Beyond
-// the bytes' bound, a request is answered 503. Each connection has one deadline at a time (its
-// head, its whole request, the taking of its answer), and a body must keep the least rate after
-// its grace, which one sweep a second over the open connections holds it to. A request is
+// bytes arrived but wait to be read is not slow, and is not taken, nor is one whose TLS client
+// has a round trip's time to answer the handshake bytes the server wrote it. When no slot can be
+// taken new connections wait in the listen queue; one beyond its address's bound is closed at once.
+// Beyond the bytes' bound, a request is answered 503. Each connection has one deadline at a time
+// (its head, its whole request, the taking of its answer), and a body must keep the least rate
+// after its grace, which one sweep a second over the open connections holds it to. A request is
 // answered also when its client shut its sending side down after it. Lives on the thread that
 // made it.
 
@@ -99,6 +100,8 @@ private:
     // being read (see the class comment); none when every connection is past its request or its
     // bytes wait to be read.
     QTcpSocket* slotToTake();
+    // Accepting is tried again by `whenMs` on the server's clock, when a slot may be taken then.
+    void resumeBy(qint64 whenMs);
     void closeConnection(QTcpSocket* socket);
     // The connection's counts given back, once, at its socket's close or destruction.
     void connectionClosed(QTcpSocket* socket);
