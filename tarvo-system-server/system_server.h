@@ -49,6 +49,7 @@ namespace tarvo::system {
 
 struct PasswordWork;
 class HttpRequestReader;
+class ContainerSweeper;
 class PasswordPool;
 class StorageWorkers;
 class SystemService;
@@ -123,6 +124,8 @@ private:
     ServiceSettings m_settings;
     std::unique_ptr<PasswordPool> m_pool;
     std::unique_ptr<StorageWorkers> m_storage;
+    // Sweeps the containers transfers left behind, at the start and with m_cleaning.
+    std::unique_ptr<ContainerSweeper> m_sweeper;
     // Service thread only: the server stops, and what the service thread had queued is dropped.
     bool m_stopping = false;
     // Service thread only: the clients held until their next try may be checked.
@@ -157,7 +160,7 @@ private:
     // Made, used and destroyed on the service thread only.
     std::unique_ptr<SystemService> m_service;
     QTcpServer* m_server = nullptr;
-    // Deletes expired device secrets now and then.
+    // Deletes expired device secrets, and sweeps the containers left behind, now and then.
     QTimer* m_cleaning = nullptr;
     // Holds the open connections to their deadlines.
     QTimer* m_sweeping = nullptr;
