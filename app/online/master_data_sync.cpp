@@ -305,8 +305,8 @@ void MasterDataSync::applyDownload() {
         endTelling(downloadTitle(), result.error, Tr::tr("Ok"));
         return;
     }
-    for (const QString& skipped : result.skipped) {
-        qCWarning(lcMasterDataSync).noquote() << QStringLiteral("Error %1").arg(skipped);
+    for (const QString& line : result.logged) {
+        qCWarning(lcMasterDataSync).noquote() << line;
     }
     // The file changed on a connection of its own: what the open database caches is stale.
     master->removeAllObjects();

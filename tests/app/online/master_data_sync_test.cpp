@@ -383,7 +383,9 @@ TEST_F(MasterDataSyncTest, ABadRecordIsSkippedAndLoggedAndTheRestGoesIn) {
     ASSERT_TRUE(test::waitFor(
         [&] { return master->lastDataSharingBatchIDDownloaded() == m_batchBefore + 50; }));
     EXPECT_EQ(storedNote(), QStringLiteral("after"));
-    EXPECT_TRUE(log.contains(QStringLiteral("Error Record 1 of the change file was skipped: ")))
+    EXPECT_TRUE(log.contains(QStringLiteral("Error tblMasterNote has no column number 40")))
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("was skipped")))
         << log.lines().join(u'\n').toStdString();
     // Only the clean-up of the container the test made itself, which the service never handed
     // out, may be told.
