@@ -22,6 +22,7 @@
 #include "support/blob_emulator.h"
 #include "support/files/master_change_records.h"
 #include "support/own_blob_emulator.h"
+#include "support/screenshot.h"
 #include "support/system_server_process.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database_backends.h"
@@ -109,6 +110,9 @@ TEST(MasterDataStoppedStorageTest, TheRequestWaitingOnAStoppedStoreEndsAtOnceWit
         10000));
     QTest::qWait(500);
     ASSERT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(test::saveScreenshot(sync.progressWindow(),
+                                     QStringLiteral("master_data_download_waiting_on_storage"))
+                    .shows(QStringLiteral("Cancel")));
     cancel->click();
     ASSERT_TRUE(!finished.isEmpty() || finished.wait(1000));
     EXPECT_EQ(finished.front().at(0).toBool(), false);
