@@ -33,6 +33,9 @@ struct SystemServer::Connection {
     qint64 headReadMs = 0;
     // When its last bytes came (or it was accepted), on the server's clock.
     qint64 lastBytesMs = 0;
+    // Over TLS, until when its client's answer to the handshake bytes the server wrote may take:
+    // it is not idle before; 0 when none is awaited.
+    qint64 handshakeAwaitedUntilMs = 0;
     qint64 heldBytes = 0;
     HttpRequestReader reader;
     std::optional<std::list<QTcpSocket*>::iterator> reading;

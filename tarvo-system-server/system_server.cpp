@@ -23,6 +23,7 @@
 #include "tarvo-system-server/operator_log.h"
 #include "tarvo-system-server/server_connection.h"
 #include "tarvo-system-server/storage_workers.h"
+#include "tarvo-system/container_sweeper.h"
 #include "tarvo-system/invitation_codes.h"
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/password_work.h"
@@ -40,7 +41,7 @@ constexpr int kSweepMilliseconds = 1000;
 constexpr rlim_t kFilesBesideConnections = 64;
 // Password checks of one client at once; its further ones meanwhile are answered busy.
 constexpr int kPasswordWorkPerClient = 8;
-// Expired device secrets are deleted this often.
+// Expired device secrets, and the containers transfers left behind, are deleted this often.
 constexpr int kCleaningMilliseconds = 3600 * 1000;
 // Connections the system may queue for accepting (its own bound, somaxconn, may be lower): a
 // burst of them waits there rather than having its first packets dropped and sent again seconds
@@ -99,8 +100,13 @@ SystemServer::~SystemServer() {
     if (m_server) {
         m_server->close();
     }
+    // The service thread takes no more work first: a request it had queued (a client's wait
+    // over, a password check done) would hand its storage or password work to the pools gone
+    // below, which crashed a server stopped during a burst.
+    QMetaObject::invokeMethod(
+        m_serviceContext.get(), [this] { m_stopping = true; }, Qt::BlockingQueuedConnection);
     m_storage.reset();
-    // The pool's last jobs post to the service thread, which still runs.
+    // The pool's last jobs post to the service thread, which still runs and drops them.
     m_pool.reset();
     QMetaObject::invokeMethod(
         m_serviceContext.get(),
@@ -110,6 +116,8 @@ SystemServer::~SystemServer() {
             m_service.reset();
         },
         Qt::BlockingQueuedConnection);
+    // Its sweep under way is bounded.
+    m_sweeper.reset();
     m_serviceThread->quit();
     m_serviceThread->wait();
 }
@@ -155,11 +163,15 @@ bool SystemServer::start(QString* problem) {
             << m_settings.maximumConnections
             << " connections; raise it (LimitNOFILE) or lower maximumConnections";
     }
+    SystemServiceOptions sweepOptions;
+    sweepOptions.databasePath = m_options.databasePath;
+    m_sweeper = std::make_unique<ContainerSweeper>(sweepOptions);
     QMetaObject::invokeMethod(
         m_serviceContext.get(),
         [this] {
             m_cleaning = new QTimer(m_serviceContext.get());
             connect(m_cleaning, &QTimer::timeout, m_serviceContext.get(), [this] {
+                m_sweeper->sweepSoon();
                 const qint64 removed = m_service->removeExpiredDeviceSecrets();
                 if (removed > 0) {
                     qCInfo(lcTarvoSystem) << removed << "expired device secrets were deleted";
@@ -178,6 +190,7 @@ bool SystemServer::start(QString* problem) {
     SystemServiceOptions storageOptions;
     storageOptions.databasePath = m_options.databasePath;
     m_storage = std::make_unique<StorageWorkers>(storageOptions, kStorageThreads, kStorageWaiting);
+    m_sweeper->sweepSoon();
     m_server = new QTcpServer(this);
     m_server->setListenBacklogSize(kListenBacklog);
     m_resuming = new QTimer(this);
@@ -227,6 +240,9 @@ QString SystemServer::address() const {
 
 void SystemServer::serve(QPointer<QTcpSocket> socket, std::shared_ptr<const HttpRequest> request,
                          Exchange exchange) {
+    if (m_stopping) {
+        return;
+    }
     const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
     const bool page = request->path == kInvitationPagePath;
     RequestPreparation prepared =
@@ -290,6 +306,9 @@ void SystemServer::serve(QPointer<QTcpSocket> socket, std::shared_ptr<const Http
 void SystemServer::finish(QPointer<QTcpSocket> socket,
                           const std::shared_ptr<const HttpRequest>& request,
                           const Exchange& exchange, PasswordWork* done) {
+    if (m_stopping) {
+        return;
+    }
     if (request->path == kInvitationPagePath) {
         const QByteArray response = answerInvitationPage(*m_service, *request, m_options.usesTls(),
                                                          exchange.clientAddress, done);

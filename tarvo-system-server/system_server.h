@@ -14,11 +14,12 @@
 // fields) idle longest, or a body below the least rate after its grace, and only when there is
 // none, the body still in its grace idle longest; so slow clients, however many addresses send
 // them, cannot keep a client who sends its request at once from being served. A connection whose
-// bytes arrived but wait to be read is not slow, and is not taken. When no slot can be taken new
-// connections wait in the listen queue; one beyond its address's bound is closed at once. Beyond
-// the bytes' bound, a request is answered 503. Each connection has one deadline at a time (its
-// head, its whole request, the taking of its answer), and a body must keep the least rate after
-// its grace, which one sweep a second over the open connections holds it to. A request is
+// bytes arrived but wait to be read is not slow, and is not taken, nor is one whose TLS client
+// has a round trip's time to answer the handshake bytes the server wrote it. When no slot can be
+// taken new connections wait in the listen queue; one beyond its address's bound is closed at once.
+// Beyond the bytes' bound, a request is answered 503. Each connection has one deadline at a time
+// (its head, its whole request, the taking of its answer), and a body must keep the least rate
+// after its grace, which one sweep a second over the open connections holds it to. A request is
 // answered also when its client shut its sending side down after it. Lives on the thread that
 // made it.
 
@@ -48,6 +49,7 @@ namespace tarvo::system {
 
 struct PasswordWork;
 class HttpRequestReader;
+class ContainerSweeper;
 class PasswordPool;
 class StorageWorkers;
 class SystemService;
@@ -99,6 +101,8 @@ private:
     // being read (see the class comment); none when every connection is past its request or its
     // bytes wait to be read.
     QTcpSocket* slotToTake();
+    // Accepting is tried again by `whenMs` on the server's clock, when a slot may be taken then.
+    void resumeBy(qint64 whenMs);
     void closeConnection(QTcpSocket* socket);
     // The connection's counts given back, once, at its socket's close or destruction.
     void connectionClosed(QTcpSocket* socket);
@@ -120,6 +124,10 @@ private:
     ServiceSettings m_settings;
     std::unique_ptr<PasswordPool> m_pool;
     std::unique_ptr<StorageWorkers> m_storage;
+    // Sweeps the containers transfers left behind, at the start and with m_cleaning.
+    std::unique_ptr<ContainerSweeper> m_sweeper;
+    // Service thread only: the server stops, and what the service thread had queued is dropped.
+    bool m_stopping = false;
     // Service thread only: the clients held until their next try may be checked.
     QSet<QString> m_waitingClients;
     // Service thread only: the password checks of each client in the pool.
@@ -152,7 +160,7 @@ private:
     // Made, used and destroyed on the service thread only.
     std::unique_ptr<SystemService> m_service;
     QTcpServer* m_server = nullptr;
-    // Deletes expired device secrets now and then.
+    // Deletes expired device secrets, and sweeps the containers left behind, now and then.
     QTimer* m_cleaning = nullptr;
     // Holds the open connections to their deadlines.
     QTimer* m_sweeping = nullptr;

@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <vector>
@@ -41,6 +42,11 @@ constexpr qint64 kBodyGraceMilliseconds = 2000;
 // A request is idle, and its slot may be taken, only once nothing came from it this long: a client
 // sends its request as soon as it is connected, so one just accepted has not been slow yet.
 constexpr qint64 kIdleMilliseconds = 100;
+// A TLS client answers the handshake bytes the server wrote a round trip later, however quickly
+// it works: until this long after them its connection is not idle, so that a client far away is
+// not taken for a slow one in the middle of its handshake (a round trip over a satellite link is
+// well under it).
+constexpr qint64 kHandshakeRoundTripMilliseconds = 1000;
 
 // The client's address as the log names it (an IPv4 client without its IPv6 mapping).
 QString clientAddressOf(const QTcpSocket* socket) {
@@ -187,9 +193,20 @@ bool SystemServer::accept(QTcpSocket* socket, QTcpSocket* slot) {
     connect(socket, &QTcpSocket::readyRead, this,
             [this, socket, connection] { read(socket, *connection); });
     if (m_tls) {
-        // A handshake that goes on counts as a head's bytes.
-        connect(static_cast<QSslSocket*>(socket), &QSslSocket::encrypted, this,
-                [this, connection] { readingMoved(*connection); });
+        // A handshake that goes on counts as a head's bytes. Its client's bytes raise no
+        // readyRead; each of them the server answers with handshake bytes of its own, and the
+        // client's next come a round trip after those.
+        auto* tls = static_cast<QSslSocket*>(socket);
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, [tls, connection] {
+            if (!tls->isEncrypted()) {
+                connection->handshakeAwaitedUntilMs =
+                    serverClock() + kHandshakeRoundTripMilliseconds;
+            }
+        });
+        connect(tls, &QSslSocket::encrypted, this, [this, connection] {
+            connection->handshakeAwaitedUntilMs = 0;
+            readingMoved(*connection);
+        });
         connect(socket, &QAbstractSocket::errorOccurred, this,
                 [socket](QAbstractSocket::SocketError error) {
                     if (error == QAbstractSocket::SslHandshakeFailedError ||
@@ -255,10 +272,13 @@ QTcpSocket* SystemServer::slotToTake() {
         const Connection& connection = *m_connections.value(socket);
         // The rest had bytes later still.
         if (now - connection.lastBytesMs < kIdleMilliseconds) {
-            if (!m_resuming->isActive()) {
-                m_resuming->start(int(connection.lastBytesMs + kIdleMilliseconds - now));
-            }
+            resumeBy(connection.lastBytesMs + kIdleMilliseconds);
             break;
+        }
+        // Its client's answer to the handshake is on its way.
+        if (now < connection.handshakeAwaitedUntilMs) {
+            resumeBy(connection.handshakeAwaitedUntilMs);
+            continue;
         }
         if (connection.headReadMs == 0 ||
             !keepsTheLeastRate(connection.reader, connection.headReadMs, now)) {
@@ -275,6 +295,13 @@ QTcpSocket* SystemServer::slotToTake() {
         readingMoved(*m_connections.value(socket));
     }
     return taken != nullptr ? taken : inGrace;
+}
+
+void SystemServer::resumeBy(qint64 whenMs) {
+    const int wait = int(std::max<qint64>(whenMs - serverClock(), 0));
+    if (!m_resuming->isActive() || m_resuming->remainingTime() > wait) {
+        m_resuming->start(wait);
+    }
 }
 
 void SystemServer::closeConnection(QTcpSocket* socket) {

@@ -14,6 +14,7 @@
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
+#include "tarvo-system/transfer_containers.h"
 
 namespace tarvo::system {
 
@@ -81,8 +82,7 @@ QString CallSheetUploadAnswers::prepare(const Values& values, const QString& use
 
     const BlobStoreAccess access(*storage);
     if (!access.createContainer(container)) {
-        return failureAnswer(kErrorServiceFailure,
-                             QStringLiteral("Blob storage is not available."));
+        return storageRefusal(access);
     }
     const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(storage->grantMinutes * 60);
     const QString query =

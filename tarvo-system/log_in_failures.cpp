@@ -136,13 +136,13 @@ LogInTurn LogInFailures::takeTurn(const QString& address, const QString& loginKe
                        {qint64(kBookedTurn), pair});
         return {};
     }
-    // The next free turn, unless as many are booked ahead already. Only one client takes it,
-    // whichever server it asks: the row moves on only from the time it was read at.
+    // The next free turn, however far ahead: a try told to come back keeps its place, so that a
+    // turn goes to the client that asked first rather than to the one that asks most often (a
+    // try past a bound of turns booked, booking none, lost each turn that came free to guessers
+    // polling for it, and the owner never had his). Only one client takes it, whichever server
+    // it asks: the row moves on only from the time it was read at.
     const qint64 last = found.times[kLoginTurn];
     const qint64 turn = std::max(last, m_now);
-    if (turn - m_now > kMostTurnsBooked * apart) {
-        return {std::chrono::milliseconds{turn - m_now - kMostTurnsBooked * apart}, true};
-    }
     const ServiceResult taken = m_database.run(
         "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, ?) "
         "ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS "

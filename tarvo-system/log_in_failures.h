@@ -4,13 +4,14 @@
 // longer, the more failures the login has from everywhere). A login past its bound of failures is
 // under attack: then the tries of every client it does not know take turns, one checked at a
 // time for all of them, a wait apart, so that guesses spread over many addresses are slowed as
-// one guesser. Each such client books the next free turn, in the order they come, and its try is
-// checked when its turn comes, so that no flood of tries keeps the login's owner from his turn:
-// at most kMostTurnsBooked turns are booked ahead, and a client beyond them is told to try again
-// once they have passed. A client is known by an address that logged in to the login before, or
-// by a device of the login's account; its tries keep their own waits only. A success clears its
-// pair and makes its address known. Each wait doubles with the failures up to the longest.
-// Addresses and logins are kept as hashes only, so the table holds nothing typed by a user.
+// one guesser. Each such client books the next free turn, in the order they come, however far
+// ahead, and its try is checked when its turn comes; it holds one booking at a time, so that no
+// flood of tries keeps the login's owner from his turn: his try is checked after one turn at
+// most of each client that booked before it. A client is known by an address that logged in to the
+// login before, or by a device of the login's account; its tries keep their own waits only. A
+// success clears its pair and makes its address known. Each wait doubles with the failures up to
+// the longest. Addresses and logins are kept as hashes only, so the table holds nothing typed by a
+// user.
 
 #pragma once
 
@@ -52,9 +53,8 @@ struct LogInTurn {
     bool booked = false;
 };
 
-// The turns of a login under attack that may be booked ahead of now, and how long a booked turn
-// waits for its client's try once its time has come.
-inline constexpr int kMostTurnsBooked = 8;
+// How long a booked turn of a login under attack waits for its client's try once its time has
+// come.
 inline constexpr std::chrono::milliseconds kBookedTurnKept{60'000};
 
 class LogInFailures {

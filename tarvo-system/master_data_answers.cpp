@@ -214,8 +214,11 @@ QString MasterDataAnswers::request(const Values& values, const QString& callerUs
         written = written && containers.storage().putBlob(name, blob.name, blob.bytes);
     }
     if (!written) {
-        containers.release(name);
-        return storageUnavailable();
+        // A store that gave no answer is not waited on again: its container is swept later.
+        if (containers.storage().answered()) {
+            containers.release(name);
+        }
+        return storageRefusal(containers.storage());
     }
     return QStringList{QStringLiteral("Success"),
                        containers.accessAddress(name, TransferStep::Download, *fileName),

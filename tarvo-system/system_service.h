@@ -170,6 +170,10 @@ public:
     bool waitsOnStorage(const QString& path, const QByteArray& body) const;
     // Deletes the device secrets that expired; how many, -1 when it failed.
     qint64 removeExpiredDeviceSecrets();
+    // Deletes a few of the transfer containers that transfers left behind
+    // (TransferContainers::sweepUnclosedContainers), each waiting on storage a few seconds at
+    // most; run apart from every request (ContainerSweeper). How many.
+    int sweepUnclosedContainers();
 
     // Sets the data-sharing status the service reports for a participant of a production.
     bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,

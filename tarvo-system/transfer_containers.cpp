@@ -19,15 +19,17 @@ constexpr char kCreateContainerTable[] =
     "ContainerName TEXT PRIMARY KEY NOT NULL, ProductionUUID TEXT NOT NULL, "
     "UserUUID TEXT NOT NULL, Step BIGINT NOT NULL, HandedUTC TEXT NOT NULL)";
 
-QString containerStorageUnavailable() {
-    return failureAnswer(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
-}
-
 QString handedText(const QDateTime& time) {
     return time.toUTC().toString(Qt::ISODate);
 }
 
 }  // namespace
+
+QString storageRefusal(const BlobStoreAccess& storage) {
+    return failureAnswer(kErrorServiceFailure,
+                         storage.answered() ? QStringLiteral("Blob storage is not available.")
+                                            : QLatin1String(kStorageNotAnswering));
+}
 
 std::optional<QString> transferName(const QString& text) {
     const QUuid uuid = QUuid::fromString(text);
@@ -55,7 +57,6 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
     if (!name) {
         return failureAnswer(kErrorInvalidValue, QStringLiteral("The request names no container."));
     }
-    sweepUnclosedContainers();
     const ServiceResult inserted = m_database.run(
         "INSERT INTO tblTransferContainer (ContainerName, ProductionUUID, UserUUID, "
         "Step, HandedUTC) VALUES (?, ?, ?, ?, ?) ON CONFLICT (ContainerName) DO "
@@ -71,7 +72,7 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
                              QStringLiteral("This container was handed out already."));
     }
     if (!m_storage.createContainer(*name)) {
-        return containerStorageUnavailable();
+        return storageRefusal(m_storage);
     }
     return std::nullopt;
 }
@@ -87,8 +88,8 @@ std::optional<HandedContainer> TransferContainers::handed(const QString& contain
     return HandedContainer{row.text(0), row.text(1), static_cast<TransferStep>(row.integer(2))};
 }
 
-bool TransferContainers::release(const QString& container) {
-    if (!m_storage.deleteContainer(container.toLower())) {
+bool TransferContainers::release(const QString& container, int timeoutMilliseconds) {
+    if (!m_storage.deleteContainer(container.toLower(), timeoutMilliseconds)) {
         return false;
     }
     return m_database
@@ -104,15 +105,19 @@ bool TransferContainers::keepForStoredBlobs(const QString& container) {
     return kept.ok && kept.changedRows == 1;
 }
 
-int TransferContainers::sweepUnclosedContainers() {
+int TransferContainers::sweepUnclosedContainers(int most, int timeoutMilliseconds) {
     const qint64 grantSeconds = qint64(m_grantMinutes) * 60;
     const ServiceResult unclosed = m_database.run(
-        "SELECT ContainerName FROM tblTransferContainer WHERE Step <> ? AND HandedUTC < ?",
+        "SELECT ContainerName FROM tblTransferContainer WHERE Step <> ? AND HandedUTC < ? "
+        "ORDER BY HandedUTC LIMIT ?",
         {static_cast<qint64>(TransferStep::StoredBlobs),
-         handedText(m_now.addSecs(-2 * grantSeconds))});
+         handedText(m_now.addSecs(-2 * grantSeconds)), qint64(most)});
     int released = 0;
     for (const ServiceRow& row : unclosed.rows) {
-        released += release(row.text(0)) ? 1 : 0;
+        released += release(row.text(0), timeoutMilliseconds) ? 1 : 0;
+        if (!m_storage.answered()) {
+            break;
+        }
     }
     return released;
 }

@@ -24,6 +24,7 @@
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/user_defaults.h"
+#include "tarvo-system/system_service.h"
 
 namespace tarvo {
 
@@ -135,7 +136,11 @@ void CallSheetUpload::granted(const QByteArray& replyBody) {
         result ? CallSheetUploadPlan::grantFromReply(*result) : std::nullopt;
     if (!grant) {
         qCWarning(lcCallSheetUpload) << "we have a problem";
-        fail(kestrin::localizedString("The Tarvo System did not grant the upload."));
+        // A storage service that gave no answer is named: the upload may go through once it
+        // answers again.
+        fail(result && result->split(u'|').value(2) == QLatin1String(system::kStorageNotAnswering)
+                 ? kestrin::localizedString("the storage service is not answering")
+                 : kestrin::localizedString("The Tarvo System did not grant the upload."));
         return;
     }
     std::vector<CallSheetUploadPlan::Blob> blobs;

@@ -2,6 +2,7 @@
 
 #include "app/common/record_lookup.h"
 #include "app/crew_views/tr.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_answer.h"
@@ -43,8 +44,6 @@ namespace {
 using kestrin::SoapOperationId;
 using Anchor = ParticipantSharingUi::Anchor;
 
-// The answer of -60041 to an invitation: the person shares the data already.
-constexpr qint64 kAlreadySharingCode = -60041;
 // The answer of -60020: the invitation has no e-mail address to go to.
 constexpr qint64 kMissingEmailCode = -60020;
 // Fields of an account-information reply that carries the contact data.
@@ -416,7 +415,8 @@ void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
                   }
                   if (reply.isFailure()) {
                       const qint64 code = reply.fields.value(1).toLongLong();
-                      if (code == kAlreadySharingCode) {
+                      // The person shares the data already.
+                      if (code == QString::fromLatin1(kAlreadySharing).toLongLong()) {
                           // The write announces the new status; the rows follow it.
                           if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
                               refuse(notSavedFailure());

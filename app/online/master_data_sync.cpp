@@ -3,6 +3,7 @@
 #include "app/online/service_problem.h"
 #include "app/online/tr.h"
 #include "app/service_client/account_client.h"
+#include "app/service_client/cancellable_request.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
@@ -22,6 +23,7 @@
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/sharing/master_change_apply.h"
 #include "kestrin/sharing/master_participant_check.h"
+#include "tarvo-system/system_service.h"
 
 #include <QLoggingCategory>
 #include <memory>
@@ -35,8 +37,12 @@ using online::Tr;
 
 Q_LOGGING_CATEGORY(lcMasterDataSync, "tarvo.online.masterdata")
 
-// What a refusal gives as its reason: the text behind "Failure|".
+// What a refusal gives as its reason: the text behind "Failure|"; a storage service that gave no
+// answer is named, not quoted with its code.
 QString refusalReason(const ServiceResult& result) {
+    if (result.fields.value(2) == QLatin1String(system::kStorageNotAnswering)) {
+        return Tr::tr("the storage service is not answering");
+    }
     return result.fields.mid(1).join(u'|');
 }
 
@@ -118,6 +124,7 @@ void MasterDataSync::downloadMasterDataUpdates() {
         return;
     }
     m_download = Download();
+    m_cancelled = false;
     m_progress =
         new ProgressViewController(AlertViewController::kMessageOnly, downloadTitle(), QString());
     m_progressWindow = new ProgressWindowController();
@@ -146,21 +153,50 @@ void MasterDataSync::downloadMasterDataUpdates() {
     request->setTimeoutSeconds(kRequestTimeoutSeconds);
     request->setCallerDevice(DeviceSecret::current());
     const QByteArray key = configuration.scramblerKey;
-    transport().sendAsync(*request, this, [this, key](const ServiceReply& reply) {
-        const ServiceResult result =
-            AccountClient::readSharingReply(reply, SoapOperationId::requestMasterUpdates, key);
-        if (!result.succeeded()) {
-            logServiceProblem("master-data request", result);
-            endTelling(
-                Tr::tr("Download Mata Changes File"),
-                Tr::tr("Unable to complete the downloading process due to: %1")
-                    .arg(result.outcome == ServiceOutcome::Failure ? refusalReason(result)
-                                                                   : serviceProblemText(result)),
-                Tr::tr("Ok"));
-            return;
-        }
-        processMasterUpdates(result.fields);
-    });
+    // The service answers once storage holds the file: the window offers Cancel meanwhile. The
+    // container it may have made then is left to its sweep.
+    sendCancellable(
+        transport(), *request, this, cancelOffer(),
+        [this, key](const std::optional<ServiceReply>& reply) {
+            if (!reply) {
+                end();
+                return;
+            }
+            const ServiceResult result =
+                AccountClient::readSharingReply(*reply, SoapOperationId::requestMasterUpdates, key);
+            if (!result.succeeded()) {
+                logServiceProblem("master-data request", result);
+                endTelling(Tr::tr("Download Mata Changes File"),
+                           Tr::tr("Unable to complete the downloading process due to: %1")
+                               .arg(result.outcome == ServiceOutcome::Failure
+                                        ? refusalReason(result)
+                                        : serviceProblemText(result)),
+                           Tr::tr("Ok"));
+                return;
+            }
+            processMasterUpdates(result.fields);
+        });
+}
+
+CancelOffer MasterDataSync::cancelOffer() {
+    return noticingCancel(
+        [this](std::function<void()> cancel) {
+            if (m_progress) {
+                m_progress->setCancel(std::move(cancel));
+            }
+        },
+        [this] { m_cancelled = true; });
+}
+
+void MasterDataSync::fetch(const QUrl& address,
+                           std::function<void(const blob::BlobReply& reply)> fetched) {
+    const CancelOffer offer = cancelOffer();
+    offer([this] { m_blobs->cancel(); });
+    m_blobs->send(blob::BlobRequest::getBlob(address),
+                  [offer, fetched = std::move(fetched)](const blob::BlobReply& reply) {
+                      offer({});
+                      fetched(reply);
+                  });
 }
 
 void MasterDataSync::processMasterUpdates(const QStringList& fields) {
@@ -199,8 +235,7 @@ void MasterDataSync::fetchChangeFile() {
                    Tr::tr("No master-data storage is set up. Nothing was changed."), Tr::tr("Ok"));
         return;
     }
-    m_blobs->send(blob::BlobRequest::getBlob(address),
-                  [this](const blob::BlobReply& reply) { changeFileArrived(reply); });
+    fetch(address, [this](const blob::BlobReply& reply) { changeFileArrived(reply); });
 }
 
 void MasterDataSync::changeFileArrived(const blob::BlobReply& reply) {
@@ -230,16 +265,19 @@ void MasterDataSync::fetchNextBlob() {
     }
     const QUrl storage = masterStorage(transport());
     const QString name = names[next];
-    m_blobs->send(blob::BlobRequest::getBlob(
-                      blob::blobUrl(storage, m_download.containerName, name, m_download.query)),
-                  [this, name](const blob::BlobReply& reply) {
-                      if (!reply.ok) {
-                          changeFileArrived(reply);
-                          return;
-                      }
-                      m_download.blobs.push_back({name, reply.body});
-                      fetchNextBlob();
-                  });
+    fetch(blob::blobUrl(storage, m_download.containerName, name, m_download.query),
+          [this, name](const blob::BlobReply& reply) {
+              // A blob that did not come whole ends the download, nothing changed and the batch
+              // kept for the next check: applied without it, its update would write nothing over
+              // the attachment's file, and skipped, the stored batch number would never bring it
+              // again (data lost either way).
+              if (!reply.ok) {
+                  changeFileArrived(reply);
+                  return;
+              }
+              m_download.blobs.push_back({name, reply.body});
+              fetchNextBlob();
+          });
 }
 
 void MasterDataSync::applyDownload() {
@@ -267,8 +305,8 @@ void MasterDataSync::applyDownload() {
         endTelling(downloadTitle(), result.error, Tr::tr("Ok"));
         return;
     }
-    for (const QString& skipped : result.skipped) {
-        qCWarning(lcMasterDataSync).noquote() << QStringLiteral("Error %1").arg(skipped);
+    for (const QString& line : result.logged) {
+        qCWarning(lcMasterDataSync).noquote() << line;
     }
     // The file changed on a connection of its own: what the open database caches is stale.
     master->removeAllObjects();
@@ -325,17 +363,23 @@ void MasterDataSync::sendDoneDownloading(bool downloaded) {
         return;
     }
     const QByteArray key = transport().configuration().scramblerKey;
-    transport().sendAsync(*request, this, [this, key, cleanupFailed](const ServiceReply& reply) {
-        const ServiceResult result =
-            AccountClient::readSharingReply(reply, SoapOperationId::doneDownloadingUpdates, key);
-        if (!result.succeeded()) {
-            logServiceProblem("master-data clean-up", result);
-            cleanupFailed();
-            return;
-        }
-        verifyUserIsInMasterDatabase();
-        end();
-    });
+    // Cancelled, the container is left to the service's sweep.
+    sendCancellable(transport(), *request, this, cancelOffer(),
+                    [this, key, cleanupFailed](const std::optional<ServiceReply>& reply) {
+                        if (!reply) {
+                            end();
+                            return;
+                        }
+                        const ServiceResult result = AccountClient::readSharingReply(
+                            *reply, SoapOperationId::doneDownloadingUpdates, key);
+                        if (!result.succeeded()) {
+                            logServiceProblem("master-data clean-up", result);
+                            cleanupFailed();
+                            return;
+                        }
+                        verifyUserIsInMasterDatabase();
+                        end();
+                    });
 }
 
 void MasterDataSync::verifyUserIsInMasterDatabase() {
@@ -376,6 +420,11 @@ void MasterDataSync::showProgress(const QString& message) {
 
 void MasterDataSync::endTelling(const QString& title, const QString& message,
                                 const QString& button) {
+    // The user's own Cancel is no failure to tell.
+    if (m_cancelled) {
+        end();
+        return;
+    }
     AlertViewController alert(AlertViewController::kMessageOnly, title, message, button, QString(),
                               QString(), 1, 1);
     m_services.showModalAlert(&alert);

@@ -5,12 +5,14 @@
 // clean out its storage containers.
 //
 // The download shows a progress window from its request until the closing request is answered or
-// a failure is told. Requests and blob transfers never block the interface: their replies arrive
-// through the main thread's event loop. The apply is one kestrin operation on a connection of its
-// own (master_change_apply.h): a file that fails to arrive whole, does not read or holds a bad
-// record changes nothing, keeps the stored batch number, and the user is told why. The records
-// windows hold stay valid; the master database's caches are emptied, so later reads see the new
-// rows.
+// a failure is told. While a step waits on blob storage (the request, which the service answers
+// once storage holds the file, the fetches, the closing request) the window offers Cancel, which
+// ends the download at once without a word. Requests and blob transfers never block the interface:
+// their replies arrive through the main thread's event loop. The apply is one kestrin operation on
+// a connection of its own (master_change_apply.h): a file that fails to arrive whole, does not read
+// or holds a bad record changes nothing, keeps the stored batch number, and the user is told why.
+// The records windows hold stay valid; the master database's caches are emptied, so later reads see
+// the new rows.
 
 #pragma once
 
@@ -18,9 +20,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/service_client/cancellable_request.h"
 #include "app/shell/dialogs/progress_view_controller.h"  // before the window: its header needs it
 #include "app/shell/dialogs/progress_window_controller.h"
 #include "kestrin/online/tarv_soap_request.h"
@@ -85,6 +90,10 @@ private:
     ServiceTransport& transport();
     void downloadMasterDataUpdates();
     void processMasterUpdates(const QStringList& fields);
+    // The window's Cancel while a step waits, marking the download cancelled.
+    CancelOffer cancelOffer();
+    // Fetches the blob at `address`, cancellable meanwhile.
+    void fetch(const QUrl& address, std::function<void(const blob::BlobReply& reply)> fetched);
     void fetchChangeFile();
     void changeFileArrived(const blob::BlobReply& reply);
     void fetchNextBlob();
@@ -102,6 +111,8 @@ private:
 
     ApplicationServices& m_services;
     bool m_running = false;
+    // The user cancelled the download.
+    bool m_cancelled = false;
     Download m_download;
     blob::BlobClient* m_blobs = nullptr;
     ProgressViewController* m_progress = nullptr;

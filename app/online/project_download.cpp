@@ -4,6 +4,7 @@
 #include "app/online/sharing_job.h"
 #include "app/online/sharing_job_texts.h"
 #include "app/online/tr.h"
+#include "app/service_client/cancellable_request.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
@@ -72,6 +73,7 @@ bool ProjectDownload::start(const QString& productionUUID, const QString& target
         return false;
     }
     m_running = true;
+    m_cancelled = false;
     m_target = targetPath;
     m_container = newUUID();
     qCDebug(lcTarvo).noquote() << QStringLiteral("Container %1").arg(m_container);
@@ -91,11 +93,21 @@ bool ProjectDownload::start(const QString& productionUUID, const QString& target
     request->setTimeoutSeconds(1200);
     request->setCallerDevice(DeviceSecret::current());
     const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
-    m_transport.sendAsync(*request, this, [this, scramblerKey](const ServiceReply& reply) {
-        fileAnswered(
-            readSharingAnswer(reply, kestrin::SoapOperationId::requestProjectFile, scramblerKey));
-    });
+    // Cancelled, the container the service may have made is left to its sweep.
+    sendCancellable(m_transport, *request, this, cancelOffer(),
+                    [this, scramblerKey](const std::optional<ServiceReply>& reply) {
+                        if (!reply) {
+                            fail(Tr::tr("the transfer was cancelled"));
+                            return;
+                        }
+                        fileAnswered(readSharingAnswer(
+                            *reply, kestrin::SoapOperationId::requestProjectFile, scramblerKey));
+                    });
     return true;
+}
+
+CancelOffer ProjectDownload::cancelOffer() {
+    return noticingCancel(m_ui.offerCancel, [this] { m_cancelled = true; });
 }
 
 void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
@@ -141,17 +153,22 @@ void ProjectDownload::fetchPart(QUrl address, QString blobName, int part, int pa
         QString path = url.path();
         url.setPath(path + QString::number(part));
     }
-    if (m_ui.offerCancel) {
-        m_ui.offerCancel([this] { m_blobs->cancel(); });
+    const CancelOffer offer = cancelOffer();
+    if (offer) {
+        offer([this] { m_blobs->cancel(); });
     }
-    m_blobs->send(blob::BlobRequest::getBlob(url), [this, address, blobName, part,
-                                                    parts](const blob::BlobReply& reply) {
-        if (m_ui.offerCancel) {
-            m_ui.offerCancel({});
+    m_blobs->send(blob::BlobRequest::getBlob(url), [this, address, blobName, part, parts,
+                                                    offer](const blob::BlobReply& reply) {
+        if (offer) {
+            offer({});
         }
         if (!reply.ok || !appendTo(partialPath(m_target), reply.body, part == 1)) {
             QFile::remove(partialPath(m_target));
             const QString reason = reply.ok ? Tr::tr("the file could not be written") : reply.error;
+            if (m_cancelled) {
+                fail(reason);
+                return;
+            }
             // The fetch's check keeps the steps' order: the container is closed.
             m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
             sendDoneDownloading([this, reason](bool) { fail(reason); });
@@ -173,10 +190,16 @@ void ProjectDownload::sendDoneDownloading(std::function<void(bool cleanedUp)> cl
     request->setTimeoutSeconds(1200);
     request->setCallerDevice(DeviceSecret::current());
     const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
-    m_transport.sendAsync(
-        *request, this, [closed = std::move(closed), scramblerKey](const ServiceReply& reply) {
+    sendCancellable(
+        m_transport, *request, this, cancelOffer(),
+        [closed = std::move(closed), scramblerKey](const std::optional<ServiceReply>& reply) {
+            // Cancelled, the container is left to the service's sweep.
+            if (!reply) {
+                closed(false);
+                return;
+            }
             const SharingAnswer answer = readSharingAnswer(
-                reply, kestrin::SoapOperationId::doneDownloadingUpdates, scramblerKey);
+                *reply, kestrin::SoapOperationId::doneDownloadingUpdates, scramblerKey);
             if (answer.failed) {
                 // What the service said goes to the log.
                 qCWarning(lcTarvo).noquote()
@@ -207,7 +230,7 @@ void ProjectDownload::finishDownload() {
             m_ui.alert(Tr::tr("Download File"),
                        Tr::tr("Unable to complete the downloading process due to: %1")
                            .arg(Tr::tr("the file could not be written")));
-        } else if (!cleanedUp) {
+        } else if (!cleanedUp && !m_cancelled) {
             m_ui.alert(Tr::tr("Download File"),
                        SharingJob::pleaseContactMessage(
                            Tr::tr("Unable to finalize server cleanup but your file has been "
@@ -223,6 +246,10 @@ void ProjectDownload::finishDownload() {
 
 void ProjectDownload::fail(const QString& reason) {
     m_ui.dismissProgress();
+    if (m_cancelled) {
+        end();
+        return;
+    }
     const auto& tell = m_ui.fileNotHad ? m_ui.fileNotHad : m_ui.alert;
     tell(Tr::tr("Download File"),
          Tr::tr("Unable to complete the downloading process due to: %1").arg(reason));

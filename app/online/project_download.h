@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "app/service_client/cancellable_request.h"
+
 namespace tarvo {
 
 class ServiceTransport;
@@ -30,9 +32,12 @@ public:
         std::function<void(const QString& title, const QString& message)> alert;
         // The target holds the downloaded production: open it.
         std::function<void(const QString& path)> open;
-        // While the file is fetched from blob storage: a function that stops the fetch (the
-        // sheet's Cancel runs it); an empty one once it has ended.
-        std::function<void(std::function<void()> cancel)> offerCancel;
+        // While a step waits on blob storage (the file's request, which the service answers once
+        // storage made its container, the fetch, the closing request): a function that ends the
+        // wait (the sheet's Cancel runs it); an empty one once it has ended. A cancelled download
+        // ends without a word, leaving the target as it was, unless only its closing request
+        // was cancelled: the whole file then takes the target's place as after the request.
+        CancelOffer offerCancel;
         // Tells that the file could not be had (its request refused or unanswered, a part not
         // fetched): told beside the projects list, where `alert` speaks of the finished
         // download. `alert` tells it too when this is empty.
@@ -60,11 +65,14 @@ private:
     void sendDoneDownloading(std::function<void(bool cleanedUp)> closed);
     void fail(const QString& reason);
     void end();
+    // Ui::offerCancel, its Cancel marking the download cancelled; empty without one.
+    CancelOffer cancelOffer();
 
     ServiceTransport& m_transport;
     Ui m_ui;
     blob::BlobClient* m_blobs = nullptr;
     bool m_running = false;
+    bool m_cancelled = false;
     QString m_target;
     QString m_container;
 };

@@ -74,7 +74,26 @@ SharingJob::SharingJob(ServiceTransport& transport, kestrin::Production& product
       m_productionPath(std::move(productionPath)),
       m_blobStorage(std::move(blobStorage)),
       m_ui(std::move(ui)),
-      m_blobs(new blob::BlobClient(this)) {}
+      m_blobs(new blob::BlobClient(this)) {
+    // A job its user cancelled tells nothing of its end.
+    if (m_ui.alert) {
+        m_ui.alert = [this, alert = std::move(m_ui.alert)](
+                         const QString& title, const QString& message, SharingAlertPlace place,
+                         const QString& name) {
+            if (!m_cancelled) {
+                alert(title, message, place, name);
+            }
+        };
+    }
+    if (m_ui.modalAlert) {
+        m_ui.modalAlert = [this, alert = std::move(m_ui.modalAlert)](const QString& title,
+                                                                     const QString& message) {
+            if (!m_cancelled) {
+                alert(title, message);
+            }
+        };
+    }
+}
 
 SharingJob::~SharingJob() {
     // The apply writes the file, not this object's state: it is let finish.
@@ -112,6 +131,7 @@ bool SharingJob::publish(const SharingSignIn& signIn, bool uploadCopyAfterDownlo
         return false;
     }
     m_running = true;
+    m_cancelled = false;
     m_signIn = signIn;
     m_uploadCopyAfterDownload = uploadCopyAfterDownload;
     m_reopenAtEnd = false;
@@ -483,31 +503,23 @@ void SharingJob::send(std::optional<kestrin::TarvSOAPRequest> request, SoapOpera
     request->setTimeoutSeconds(timeoutSeconds);
     request->setCallerDevice(DeviceSecret::current());
     const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
-    // The answer goes to a context of its own, which Cancel deletes: an answer that comes after
-    // it is dropped, and the step goes on as for one that never came.
-    QPointer<QObject> pending(new QObject(this));
-    const auto answered = std::make_shared<std::function<void(const Answer&)>>(std::move(then));
-    const bool cancellable = waitsOnStorage(operation);
-    if (cancellable && m_ui.offerCancel) {
-        m_ui.offerCancel([this, pending, answered] {
-            delete pending.data();
-            Answer cancelled;
-            cancelled.reason = Tr::tr("the transfer was cancelled");
-            QMetaObject::invokeMethod(
-                this, [answered, cancelled] { (*answered)(cancelled); }, Qt::QueuedConnection);
-            // Last: withdrawing the offer destroys this function.
-            m_ui.offerCancel({});
-        });
-    }
-    m_transport.sendAsync(
-        *request, pending.data(),
-        [this, pending, answered, cancellable, scramblerKey, operation](const ServiceReply& reply) {
-            if (cancellable && m_ui.offerCancel) {
-                m_ui.offerCancel({});
-            }
-            pending->deleteLater();
-            (*answered)(readSharingAnswer(reply, operation, scramblerKey));
-        });
+    // Cancelled, the step goes on as for an answer that never came, and ends the job.
+    sendCancellable(m_transport, *request, this,
+                    waitsOnStorage(operation) ? cancelOffer() : CancelOffer(),
+                    [then = std::move(then), scramblerKey,
+                     operation](const std::optional<ServiceReply>& reply) {
+                        if (!reply) {
+                            Answer cancelled;
+                            cancelled.reason = Tr::tr("the transfer was cancelled");
+                            then(cancelled);
+                            return;
+                        }
+                        then(readSharingAnswer(*reply, operation, scramblerKey));
+                    });
+}
+
+CancelOffer SharingJob::cancelOffer() {
+    return noticingCancel(m_ui.offerCancel, [this] { m_cancelled = true; });
 }
 
 void SharingJob::putFiles(const Answer& prepared, QString container, QString query,
@@ -531,9 +543,9 @@ void SharingJob::putFiles(const Answer& prepared, QString container, QString que
 }
 
 void SharingJob::transfersRunning(bool running) {
-    if (m_ui.offerCancel) {
-        m_ui.offerCancel(running ? std::function<void()>([this] { m_blobs->cancel(); })
-                                 : std::function<void()>());
+    if (const CancelOffer offer = cancelOffer()) {
+        offer(running ? std::function<void()>([this] { m_blobs->cancel(); })
+                      : std::function<void()>());
     }
 }
 

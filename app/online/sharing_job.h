@@ -12,6 +12,7 @@
 
 #include "app/online/sharing_answer.h"
 #include "app/online/sharing_sign_in.h"
+#include "app/service_client/cancellable_request.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_operation.h"
 #include "kestrin/online/tarv_soap_request.h"
@@ -155,6 +156,8 @@ private:
                   std::function<void(bool)> then);
     // The sheet offers Cancel while the job's transfers run (SharingJobUi::offerCancel).
     void transfersRunning(bool running);
+    // SharingJobUi::offerCancel, its Cancel marking the job cancelled; empty without one.
+    CancelOffer cancelOffer();
     void finish(bool restartTimer);
     // The sheet goes, the alert shows, the job ends.
     void endWithAlert(const QString& title, const QString& message, SharingAlertPlace place,
@@ -167,6 +170,9 @@ private:
     SharingJobUi m_ui;
     SharingSignIn m_signIn;
     bool m_running = false;
+    // The user cancelled the job: it ends without the alerts of its end (his own Cancel is no
+    // failure to tell, nor one to write to the support address about).
+    bool m_cancelled = false;
     bool m_uploadCopyAfterDownload = false;
     QString m_batchUUID;       // the batch in flight of an update publish; empty when none
     QString m_firstBatchUUID;  // the batch of a first publish

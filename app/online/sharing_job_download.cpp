@@ -278,7 +278,7 @@ void SharingJob::startCopyUpload() {
 
 void SharingJob::copyUploadEnded(const std::optional<QString>& resultText) {
     m_ui.dismissProgress();
-    if (resultText) {
+    if (resultText && !m_cancelled) {
         // Emitted on the thread of the production's events (the main thread, where the job runs).
         auto& sharing = m_production.changes<kestrin::SharingChanges>();
         QMetaObject::invokeMethod(

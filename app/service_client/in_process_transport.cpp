@@ -16,7 +16,8 @@ InProcessTransport::InProcessTransport(system::SystemServiceOptions options,
                                        system::LoginClock loginClock)
     : m_scramblerKey(options.scramblerKey),
       m_options(std::move(options)),
-      m_loginClock(std::move(loginClock)) {}
+      m_loginClock(std::move(loginClock)),
+      m_sweeper(m_options) {}
 
 system::SystemService& InProcessTransport::service() {
     if (!m_service) {
@@ -51,6 +52,7 @@ ServiceReply InProcessTransport::send(const kestrin::TarvSOAPRequest& request) {
         service().handle(request.url().path(), request.body(), request.headers());
     // The service's line for each request; the server program writes its own, with the client.
     qCInfo(lcTarvoSystem).noquote() << reply.operation << "answered" << reply.result;
+    m_sweeper.sweepSoon();
     if (reply.httpStatus != 200) {
         return ServiceReply::failure(
             QStringLiteral("the local service refused the request (status %1)")

@@ -1,13 +1,15 @@
 // The transport of the service host setting "local": every request is answered by the
 // tarvo-system stand-in linked into the application, with its own SQLite file in the user's data
 // folder. The service is made at the first request (or use of service()), so a start-up that asks
-// nothing of it pays nothing for it. Used on the thread that made it.
+// nothing of it pays nothing for it; the containers transfers left behind are swept apart from
+// the requests, on a thread of its own, now and then after one. Used on the thread that made it.
 
 #pragma once
 
 #include <memory>
 
 #include "app/service_client/service_transport.h"
+#include "tarvo-system/container_sweeper.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo {
@@ -37,6 +39,8 @@ private:
     system::SystemServiceOptions m_options;
     system::LoginClock m_loginClock;
     std::unique_ptr<system::SystemService> m_service;
+    // Goes first: its sweep under way ends before the service does.
+    system::ContainerSweeper m_sweeper;
 };
 
 }  // namespace tarvo

@@ -70,6 +70,7 @@ ChangeRecordWriter::~ChangeRecordWriter() = default;
 
 bool ChangeRecordWriter::apply(const TableDef& table, const ChangeRecord& record, bool* changed) {
     *changed = false;
+    m_unprepared = false;
     switch (record.kind) {
         case ChangeKind::Insert:
             return insert(table, record, changed);
@@ -135,6 +136,7 @@ Statement* ChangeRecordWriter::prepared(const std::string& sql) {
         statement = std::make_unique<Statement>();
         if (!statement->prepare(m_database, sql)) {
             m_statements.erase(sql);
+            m_unprepared = true;
             unpreparedWriteOutcome(m_database);  // logs it
             return nullptr;
         }

@@ -44,6 +44,9 @@ public:
     // row changed (an insert of a row already there, or a change of a row not there, changes
     // none).
     bool apply(const TableDef& table, const ChangeRecord& record, bool* changed);
+    // Whether the last apply failed because its statement did not prepare (rather than on its
+    // step).
+    bool failedToPrepare() const { return m_unprepared; }
 
     // What writing a file's records changed.
     struct Changes {
@@ -68,6 +71,7 @@ private:
     sqlite3* m_database;
     const ChangeBlobsByName& m_blobs;
     std::unordered_map<std::string, std::unique_ptr<Statement>> m_statements;
+    bool m_unprepared = false;
 };
 
 }  // namespace kestrin

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 namespace kestrin {
 
 namespace {
@@ -51,9 +53,22 @@ QString masterChangeRecordRefusal(const ChangeRecord& record, const ChangeBlobsB
     return {};
 }
 
-// "Record <n> of the change file was skipped: <reason>."
-QString skippedRecordText(qint64 number, const QString& reason) {
-    return QStringLiteral("Record %1 of the change file was skipped: %2.").arg(number).arg(reason);
+// The line the log keeps for a record whose statement failed: "Error <SQLite's message>" when it
+// did not prepare, "Update error <message>" for a column's update whose step failed with SQLite's
+// generic error; none for the other steps that fail (an insert on a key there already) nor for a
+// blob update, which fails without a word.
+std::optional<QString> failedStatementLine(const ChangeRecord& record, bool unprepared, int code,
+                                           const QString& message) {
+    if (record.isBlobUpdate()) {
+        return std::nullopt;
+    }
+    if (unprepared) {
+        return QStringLiteral("Error %1").arg(message);
+    }
+    if (record.kind == ChangeKind::Update && code == SQLITE_ERROR) {
+        return QStringLiteral("Update error %1").arg(message);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -111,10 +126,25 @@ MasterChangeApplyResult applyMasterChangeFile(
                     }
                     continue;
                 }
-                refusal = sqliteMessage(database);
+                const QString message = sqliteMessage(database);
+                const int code = sqlite3_errcode(database) & 0xff;
                 one.rollback();
+                if (const std::optional<QString> line =
+                        failedStatementLine(record, writer.failedToPrepare(), code, message)) {
+                    result.logged << *line;
+                }
+                continue;
             }
-            result.skipped << skippedRecordText(number, refusal);
+            // Refused before any statement was made of it: a table or column the master database
+            // lacks (the statement would be made of a name that is none, or of the master data's
+            // own row), or a value that is no value of its column's type (bound converted, it
+            // would write 0 or nothing over the column's value), told as a statement that does
+            // not prepare is; a blob update (one outside the attachments, of a name that is no
+            // blob's, or whose blob did not arrive, which would write nothing over the file) is
+            // skipped without a word, as one that fails.
+            if (!record.isBlobUpdate()) {
+                result.logged << QStringLiteral("Error %1").arg(refusal);
+            }
         }
         Statement batch;
         const bool prepared = batch.prepare(database, kRecordMasterBatch);

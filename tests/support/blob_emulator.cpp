@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpServer>
 
 namespace tarvo::test {
 
@@ -20,6 +21,15 @@ QString portFilePath() {
 
 QString BlobEmulator::accountName() {
     return QStringLiteral("devstoreaccount1");
+}
+
+QUrl BlobEmulator::unreachableEndpoint() {
+    // A port the system gave out a moment ago and no longer listened on.
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(accountName()));
 }
 
 QByteArray BlobEmulator::accountKey() {

@@ -22,6 +22,9 @@ public:
     // always starts the emulator.
     static QUrl endpoint();
     static QString problem();
+    // The same account's address on a loopback port where nothing listens: storage that gives
+    // no answer at all.
+    static QUrl unreachableEndpoint();
 
     // Sends one request to blob storage and waits for it: the HTTP status (0 without one) and
     // the bytes read back.

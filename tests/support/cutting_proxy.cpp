@@ -18,6 +18,8 @@ struct CuttingProxy::Link {
     qint64 passed = 0;
     // Its request held the marker of onAnswerTo.
     bool awaited = false;
+    // Its request is held (holdEvery): nothing more of it passes.
+    bool held = false;
     // Its request is one onAnswerBytes watches, and how much of the answer came back since.
     bool watched = false;
     qint64 answered = 0;
@@ -47,6 +49,14 @@ void CuttingProxy::cutEvery(const QByteArray& method, Side side, qint64 bytes) {
 
 void CuttingProxy::stopCutting() {
     m_bytes = -1;
+}
+
+void CuttingProxy::holdEvery(const QByteArray& method) {
+    m_heldMethod = method + ' ';
+}
+
+void CuttingProxy::stopHolding() {
+    m_heldMethod.clear();
 }
 
 void CuttingProxy::onAnswerTo(const QByteArray& marker, std::function<void()> action) {
@@ -91,6 +101,12 @@ void CuttingProxy::forward(Link* link, Side side) {
     QTcpSocket* from = side == Side::Request ? link->client : link->target;
     QTcpSocket* to = side == Side::Request ? link->target : link->client;
     QByteArray bytes = from->readAll();
+    if (side == Side::Request && !m_heldMethod.isEmpty() && bytes.startsWith(m_heldMethod)) {
+        link->held = true;
+    }
+    if (link->held) {
+        return;
+    }
     if (m_answerAction && side == Side::Request && bytes.contains(m_answerMarker)) {
         link->awaited = true;
     }

@@ -1,7 +1,7 @@
 // A TCP forwarder on this machine in front of another loopback server, which can cut one
 // connection on the way: once a given number of bytes of a request went through, or of the answer
-// to it came back. It stands between the application and a server the test runs, so a transfer
-// can be broken off at a chosen point.
+// to it came back; or hold the requests of one method unanswered. It stands between the
+// application and a server the test runs, so a transfer can be broken off at a chosen point.
 
 #pragma once
 
@@ -30,6 +30,10 @@ public:
     // too.
     void cutEvery(const QByteArray& method, Side side, qint64 bytes);
     void stopCutting();
+    // From now on every request starting with `method` is held: it never reaches the target and
+    // gets no answer, its connection left open, as a store that stops answering it.
+    void holdEvery(const QByteArray& method);
+    void stopHolding();
     // Once: when the answer to a request whose bytes hold `marker` starts to come back, `action`
     // runs (it may kill the server) and the connection is cut before any answer byte passes, as
     // when a server dies between doing the work and replying.
@@ -55,6 +59,7 @@ private:
     int m_cuts = 0;
     QByteArray m_answerMarker;
     std::function<void()> m_answerAction;
+    QByteArray m_heldMethod;     // "<method> " of the requests held; empty: none
     QByteArray m_watchedMethod;  // "<method> " of the answers onAnswerBytes watches
     qint64 m_watchedBytes = 0;
     std::function<void()> m_watchedAction;

@@ -54,6 +54,12 @@ RawTraffic::~RawTraffic() {
     for (QTcpSocket* socket : std::as_const(m_held)) {
         socket->abort();
     }
+    // The connections still waiting go now, unheard: their close would reach the answers (and
+    // the test's own callbacks) after these are gone.
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+        socket->disconnect();
+        delete socket;
+    }
 }
 
 QTcpSocket* RawTraffic::open(const QHostAddress& from) {

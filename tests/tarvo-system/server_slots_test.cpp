@@ -1,11 +1,20 @@
 // The server program's slots under more connections than its bound: slow request bodies give
-// their slots to new connections as slow heads do, and a burst of log-ins whose bytes wait to be
-// read is never taken for slow heads: each such log-in is answered, none loses its connection.
+// their slots to new connections as slow heads do, a burst of log-ins whose bytes wait to be
+// read is never taken for slow heads (each such log-in is answered, none loses its connection),
+// and nor is a far TLS client whose answer to the server's handshake is on its way.
 
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
+#include <QSslSocket>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "kestrin/online/soap_keys.h"
 #include "raw_traffic.h"
@@ -18,6 +27,64 @@ namespace tarvo::system {
 namespace {
 
 using namespace attack;
+
+// Stands for clients far away in front of the server: a connection's first bytes go through at
+// once (they leave with the client's connection, as its accept), and its further ones a round
+// trip later than they were written, as a far client's answers to what the server sent it.
+class FarAwayRelay : public QObject {
+public:
+    FarAwayRelay(quint16 target, int roundTripMilliseconds) {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this, target, roundTripMilliseconds] {
+            while (QTcpSocket* client = m_server.nextPendingConnection()) {
+                client->setParent(this);
+                auto* server = new QTcpSocket(this);
+                server->connectToHost(QHostAddress::LocalHost, target);
+                auto first = std::make_shared<bool>(true);
+                connect(client, &QTcpSocket::readyRead, server,
+                        [client, server, first, roundTripMilliseconds] {
+                            const QByteArray bytes = client->readAll();
+                            if (std::exchange(*first, false)) {
+                                server->write(bytes);
+                                return;
+                            }
+                            QTimer::singleShot(roundTripMilliseconds, server,
+                                               [server, bytes] { server->write(bytes); });
+                        });
+                connect(server, &QTcpSocket::readyRead, client,
+                        [client, server] { client->write(server->readAll()); });
+                connect(server, &QTcpSocket::disconnected, client, [client, server] {
+                    client->write(server->readAll());
+                    client->disconnectFromHost();
+                });
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    QTcpServer m_server;
+};
+
+// A TLS client that sends the application's update check once its handshake is done and keeps
+// what comes back until the server closes the connection.
+struct TlsCheck {
+    explicit TlsCheck(quint16 port) {
+        socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+        QObject::connect(&socket, &QSslSocket::encrypted,
+                         [this] { socket.write(test::appUpdatesCheck()); });
+        QObject::connect(&socket, &QSslSocket::readyRead, [this] { answer += socket.readAll(); });
+        QObject::connect(&socket, &QSslSocket::disconnected, [this] { ended = true; });
+        QObject::connect(&socket, &QAbstractSocket::errorOccurred,
+                         [this](QAbstractSocket::SocketError) { ended = true; });
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+    }
+    bool answered() const { return answer.startsWith("HTTP/1.1 200 OK\r\n"); }
+
+    QSslSocket socket;
+    QByteArray answer;
+    bool ended = false;
+};
 
 // Slow clients of many addresses, one connection each, send a whole head that announces a body
 // and then hold the body unfinished, connecting again whenever closed, more of them than the
@@ -91,6 +158,43 @@ TEST(ServerSlotsTest, ALogInBurstBeyondTheBoundIsAnsweredWithoutResets) {
     EXPECT_EQ(succeededLogIns + busy, kLogIns);
     EXPECT_GT(succeededLogIns, 0);
     expectOperatorLog(server.stopAndReadLog(), {user.password, user.deviceSecret});
+}
+
+// Over TLS, clients a round trip of a third of a second away fill the server's slots; near
+// clients come while their handshakes wait on them. A far client is not taken for an idle one
+// while its answer to the server's handshake is on its way: each far client's request is
+// answered, and the near ones are served after them.
+TEST(ServerSlotsTest, AFarTlsClientKeepsItsSlotThroughItsHandshake) {
+    test::TempFolder folder;
+    test::SystemServerProcess server;
+    const QString fixtures = QStringLiteral(TARVO_TEST_DATA_DIR "/tarvo-system-server/");
+    ASSERT_TRUE(startServer(server, folder, {QStringLiteral("maximumConnections = 4")},
+                            {QStringLiteral("--certificate"), fixtures + "certificate.pem",
+                             QStringLiteral("--key"), fixtures + "key.pem"}));
+    constexpr int kClients = 4;
+    FarAwayRelay relay(portOf(server), 300);
+    std::vector<std::unique_ptr<TlsCheck>> far;
+    for (int i = 0; i < kClients; ++i) {
+        far.push_back(std::make_unique<TlsCheck>(relay.port()));
+    }
+    test::RawTraffic traffic(portOf(server));
+    traffic.pass(50);
+    std::vector<std::unique_ptr<TlsCheck>> near;
+    for (int i = 0; i < kClients; ++i) {
+        near.push_back(std::make_unique<TlsCheck>(portOf(server)));
+    }
+    const auto allEnded = [](const std::vector<std::unique_ptr<TlsCheck>>& clients) {
+        return std::all_of(clients.begin(), clients.end(),
+                           [](const std::unique_ptr<TlsCheck>& client) { return client->ended; });
+    };
+    ASSERT_TRUE(traffic.passUntil([&] { return allEnded(far) && allEnded(near); }, 30'000));
+    for (int i = 0; i < kClients; ++i) {
+        EXPECT_TRUE(far[i]->answered())
+            << "far client " << i << ": " << far[i]->answer.left(100).toStdString();
+        EXPECT_TRUE(near[i]->answered())
+            << "near client " << i << ": " << near[i]->answer.left(100).toStdString();
+    }
+    expectOperatorLog(server.stopAndReadLog(), {});
 }
 
 }  // namespace

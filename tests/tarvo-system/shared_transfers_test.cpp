@@ -723,8 +723,8 @@ TEST_P(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
 }
 
 // A download's container whose closing request never comes, and an upload's whose parse never
-// comes (a publish that failed or was cancelled), are deleted when the service next makes a
-// container, once no transfer begun under its grant can still run; one still in use stays, and
+// comes (a publish that failed or was cancelled), are deleted by the service's sweep, which no
+// request runs, once no transfer begun under its grant can still run; one still in use stays, and
 // so does the container that holds a stored batch's blobs.
 TEST_P(SharedTransfersTest, AContainerNeverClosedOrParsedIsSweptOnceItsGrantHasLongEnded) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
@@ -765,8 +765,13 @@ TEST_P(SharedTransfersTest, AContainerNeverClosedOrParsedIsSweptOnceItsGrantHasL
     }
 
     now = now.addSecs(grant);
+    // A hand-out sweeps nothing: the sweep runs apart from every request.
     ASSERT_EQ(prepare(SoapOperationId::prepareToSendUpdate, m_owner).first.value(0),
               QStringLiteral("Success"));
+    for (const QString& upload : abandoned) {
+        EXPECT_TRUE(storage.blobSizes(upload)) << upload.toStdString();
+    }
+    EXPECT_EQ(m_service->sweepUnclosedContainers(), int(abandoned.size()) + 1);
     EXPECT_EQ(transfer(forgottenFile[1], forgotten, forgottenFile[2]).httpStatus, 404);
     EXPECT_EQ(doneDownloading(forgotten, m_member.deviceID).value(0), QStringLiteral("Failure"));
     for (const QString& upload : abandoned) {

@@ -228,6 +228,17 @@ TEST_F(CallSheetUploadTest, ARefusedGrantSendsNothingAndTellsTheUser) {
     EXPECT_TRUE(m_messages[0].startsWith(QStringLiteral("The call sheet could not be uploaded")));
 }
 
+// A storage service that gives no answer to the grant's container is named: the upload may go
+// through once it answers again.
+TEST_F(CallSheetUploadTest, AStoreThatGivesNoAnswerIsNamed) {
+    system::BlobStoreSettings unanswering = m_settings;
+    unanswering.endpoint = BlobEmulator::unreachableEndpoint();
+    configure(unanswering);
+    EXPECT_FALSE(upload(m_settings.endpoint));
+    EXPECT_EQ(m_messages, QStringList{QStringLiteral("The call sheet could not be uploaded: the "
+                                                     "storage service is not answering")});
+}
+
 TEST_F(CallSheetUploadTest, OneQueryParameterGivesAnAddressEndingInIt) {
     // Storage refuses a lone parameter (no signature), after the address ends "?" and it.
     const std::optional<QString> query =

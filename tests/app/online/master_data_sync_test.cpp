@@ -348,6 +348,23 @@ TEST_F(MasterDataSyncTest, AFailedDownloadOrACutFileChangesNothingAndIsTold) {
     }
 }
 
+// A storage service that gives no answer to the service's request for the changes' container is
+// named, not quoted with the refusal's code; nothing changes.
+TEST_F(MasterDataSyncTest, AStoreThatGivesNoAnswerIsNamed) {
+    ASSERT_TRUE(queue({noteText(m_noteKey, QStringLiteral("after"))}));
+    system::BlobStoreSettings unanswering = m_settings;
+    unanswering.endpoint = test::BlobEmulator::unreachableEndpoint();
+    ASSERT_TRUE(system::writeBlobStoreSettings(system::serviceConfigurationPath(servicePath()),
+                                               unanswering));
+    test::ModalAlertDriver alerts;
+    synchronise(alerts);
+    EXPECT_EQ(alerts.messages(),
+              QStringList{QStringLiteral("Unable to complete the downloading process due to: the "
+                                         "storage service is not answering")});
+    EXPECT_EQ(storedNote(), QStringLiteral("before"));
+    EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), m_batchBefore);
+}
+
 // A bad record is skipped and logged; the records beside it and the batch number go in, and the
 // download is not refused.
 TEST_F(MasterDataSyncTest, ABadRecordIsSkippedAndLoggedAndTheRestGoesIn) {
@@ -366,7 +383,9 @@ TEST_F(MasterDataSyncTest, ABadRecordIsSkippedAndLoggedAndTheRestGoesIn) {
     ASSERT_TRUE(test::waitFor(
         [&] { return master->lastDataSharingBatchIDDownloaded() == m_batchBefore + 50; }));
     EXPECT_EQ(storedNote(), QStringLiteral("after"));
-    EXPECT_TRUE(log.contains(QStringLiteral("Error Record 1 of the change file was skipped: ")))
+    EXPECT_TRUE(log.contains(QStringLiteral("Error tblMasterNote has no column number 40")))
+        << log.lines().join(u'\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("was skipped")))
         << log.lines().join(u'\n').toStdString();
     // Only the clean-up of the container the test made itself, which the service never handed
     // out, may be told.

@@ -27,6 +27,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/schema/new_production_file.h"
+#include "support/app/recording_download_ui.h"
 #include "support/app/recording_job_ui.h"
 #include "support/app/recording_sharing_ui.h"
 #include "support/app/service_accounts.h"
@@ -171,15 +172,7 @@ protected:
         logInAs(b);
         QStringList told;
         QStringList opened;
-        ProjectDownload download(*transportB,
-                                 {[](const QString&) {},
-                                  [] {},
-                                  [&told](const QString& title, const QString& message) {
-                                      told.append(title + QStringLiteral(": ") + message);
-                                  },
-                                  [&opened](const QString& placed) { opened.append(placed); },
-                                  {},
-                                  {}});
+        ProjectDownload download(*transportB, test::recordingDownloadUi(told, opened));
         QSignalSpy ended(&download, &ProjectDownload::ended);
         EXPECT_TRUE(download.start(production().productionUUID(), path, b.login, b.password));
         EXPECT_TRUE(ended.wait(30000));

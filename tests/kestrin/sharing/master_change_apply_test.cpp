@@ -1,6 +1,7 @@
 // Master-data change files applied to a real master preferences file: what the service queued
 // for the user reaches the rows and the batch number, announced once; a bad record is skipped,
-// told, and the others and the batch number still go in; a file cut short changes nothing.
+// told in the log's words (or not, as a blob update), and the others and the batch number still
+// go in; a file cut short changes nothing.
 
 #include "kestrin/sharing/master_change_apply.h"
 
@@ -127,10 +128,17 @@ TEST_F(MasterChanges, AnInsertOfAKeyAlreadyThereLeavesTheRow) {
 struct BadRecordCase {
     const char* name;
     ChangeRecord bad;
+    // What the log is told of it: "" for nothing, else how its line starts.
+    const char* logged;
+    // A trigger that makes the bad record's statement fail on its step.
+    const char* trigger = nullptr;
 };
 
-// Each record is applied on its own: a bad one, or one whose statement fails, is skipped and
-// told, changing nothing, while the records around it and the batch number go in.
+// Each record is applied on its own: a bad one, or one whose statement fails, is skipped, changing
+// nothing, while the records around it and the batch number go in. The log is told in its own
+// words: "Error <message>" for a record whose statement does not prepare or that is refused before
+// one is made, "Update error <message>" for a column's update whose step fails with SQLite's
+// generic error; nothing for a blob update or an insert that fails.
 TEST_F(MasterChanges, ABadRecordIsSkippedAndTheOthersAndTheBatchNumberGoIn) {
     ChangeRecord unknownTable = updated("tblMasterNote", kNoteKey, 4, QStringLiteral("x"));
     unknownTable.tableNumber = 999;
@@ -139,24 +147,40 @@ TEST_F(MasterChanges, ABadRecordIsSkippedAndTheOthersAndTheBatchNumberGoIn) {
     ChangeRecord listedWithoutTable = updated("tblMasterNote", kNoteKey, 1, QStringLiteral("1"));
     listedWithoutTable.tableNumber = 24;
     const BadRecordCase cases[] = {
-        {"a table number outside the list", unknownTable},
-        {"the master data row itself", ownRow},
-        {"a listed name that is no table", listedWithoutTable},
-        {"a column the class lacks", updated("tblMasterNote", kNoteKey, 40, QStringLiteral("x"))},
+        {"a table number outside the list", unknownTable, "Error there is no master table"},
+        {"the master data row itself", ownRow, "Error there is no master table"},
+        {"a listed name that is no table", listedWithoutTable, "Error there is no master table"},
+        {"a column the class lacks", updated("tblMasterNote", kNoteKey, 40, QStringLiteral("x")),
+         "Error tblMasterNote has no column number 40"},
         {"an integer that is no number",
-         updated("tblMasterNote", kNoteKey, 6, QStringLiteral("many"))},
+         updated("tblMasterNote", kNoteKey, 6, QStringLiteral("many")),
+         "Error the value of tblMasterNote."},
+        {"an update whose step fails", updated("tblMasterNote", kNoteKey, 4, QStringLiteral("x")),
+         "Update error integer overflow",
+         "CREATE TRIGGER failing BEFORE UPDATE ON tblMasterNote BEGIN SELECT "
+         "abs(-9223372036854775808); END"},
+        {"an insert whose step fails", insertedNote(kAttachmentKey, "second"), "",
+         "CREATE TRIGGER failing BEFORE INSERT ON tblMasterNote WHEN NEW.Note = 'second' BEGIN "
+         "SELECT abs(-9223372036854775808); END"},
         {"a blob for a table without blobs",
-         updated("tblMasterNote", kNoteKey, kFileBlobColumnNumber, QLatin1String(kBlobName))},
+         updated("tblMasterNote", kNoteKey, kFileBlobColumnNumber, QLatin1String(kBlobName)), ""},
         {"a blob name that is no UUID",
          updated("tblMasterAttachment", kAttachmentKey, kThumbnailBlobColumnNumber,
-                 QStringLiteral("../x"))},
-        {"a blob that did not arrive", updated("tblMasterAttachment", kAttachmentKey,
-                                               kFileBlobColumnNumber, QLatin1String(kBlobName))},
+                 QStringLiteral("../x")),
+         ""},
+        {"a blob that did not arrive",
+         updated("tblMasterAttachment", kAttachmentKey, kFileBlobColumnNumber,
+                 QLatin1String(kBlobName)),
+         ""},
     };
     qint64 batch = 12;
     for (const BadRecordCase& badCase : cases) {
         SCOPED_TRACE(badCase.name);
         master.execute("DELETE FROM tblMasterNote");
+        master.execute("DROP TRIGGER IF EXISTS failing");
+        if (badCase.trigger) {
+            master.execute(badCase.trigger);
+        }
         tarvo::test::SignalRecorder announced(master.masterData().changes<SharingChanges>(),
                                               &SharingChanges::masterDataChangesApplied);
         const MasterChangeApplyResult result =
@@ -166,10 +190,13 @@ TEST_F(MasterChanges, ABadRecordIsSkippedAndTheOthersAndTheBatchNumberGoIn) {
                                                     QString::fromLatin1(badCase.name))}),
                                   ++batch);
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
-        ASSERT_EQ(result.skipped.size(), 1) << result.skipped.join(u'\n').toStdString();
-        EXPECT_TRUE(result.skipped.front().startsWith(
-            QStringLiteral("Record 2 of the change file was skipped: ")))
-            << result.skipped.front().toStdString();
+        if (*badCase.logged == '\0') {
+            EXPECT_EQ(result.logged, QStringList()) << result.logged.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(result.logged.size(), 1) << result.logged.join(u'\n').toStdString();
+            EXPECT_TRUE(result.logged.front().startsWith(QString::fromLatin1(badCase.logged)))
+                << result.logged.front().toStdString();
+        }
         EXPECT_EQ(result.recordsApplied, 2);
         EXPECT_EQ(notes(), 1);
         EXPECT_EQ(master.queryText("SELECT FileName || '|' || COALESCE(CAST(FileObject AS TEXT), "
