@@ -481,7 +481,9 @@ void CharacterWindow::refreshLists() {
             // The strip's colours on the stripboard.
             if (const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
                     m_production, placement->stripUUID())) {
-                boxInStripColors(*item, ScheduleColors::actorStripScheme(m_production, *strip));
+                // The character's notes keep the list's own text colour.
+                boxInStripColors(*item, ScheduleColors::actorStripScheme(m_production, *strip),
+                                 text.notes);
             }
         }
     }

@@ -18,8 +18,8 @@ void AddToStripsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     box.text.clear();
     box.palette.setBrush(QPalette::Text, option.palette.brush(QPalette::Text));
     style->drawControl(QStyle::CE_ItemViewItem, &box, painter, widget);
-    // Then the title where the style puts it, in the model's colour (the selection's text colour
-    // while selected, as the style draws a title).
+    // Then the title where the style puts it, in the model's colour, selected or not: the title
+    // belongs to the box, which a selection of its cell does not recolour.
     QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &titled, widget);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     place.adjust(margin, 0, -margin, 0);
@@ -27,9 +27,7 @@ void AddToStripsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         titled.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     painter->save();
     painter->setFont(titled.font);
-    painter->setPen(titled.palette.color(group, titled.state.testFlag(QStyle::State_Selected)
-                                                    ? QPalette::HighlightedText
-                                                    : QPalette::Text));
+    painter->setPen(titled.palette.color(group, QPalette::Text));
     painter->drawText(
         place, int(titled.displayAlignment),
         titled.fontMetrics.elidedText(titled.text, titled.textElideMode, place.width()));

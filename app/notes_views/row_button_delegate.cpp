@@ -3,9 +3,13 @@
 #include "app/notes_views/row_buttons.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBrush>
+#include <QFontMetrics>
 #include <QListWidgetItem>
 #include <QPainter>
+#include <QStringList>
+#include <QStyle>
 
 namespace tarvo {
 
@@ -21,10 +25,12 @@ RowButtonDelegate::RowButtonDelegate(QString caption, QObject* parent)
 RowButtonDelegate::RowButtonDelegate(QString caption, int keyRole, QObject* parent)
     : QStyledItemDelegate(parent), m_caption(std::move(caption)), m_keyRole(keyRole) {}
 
-void boxInStripColors(QListWidgetItem& item, const ColorScheme& scheme) {
+void boxInStripColors(QListWidgetItem& item, const ColorScheme& scheme,
+                      const QString& ownColourTail) {
     item.setBackground(scheme.fill);
     item.setForeground(scheme.text);
     item.setData(kRowBorderRole, scheme.border);
+    item.setData(kRowOwnColourTailRole, ownColourTail.isEmpty() ? QVariant() : ownColourTail);
 }
 
 QRect RowButtonDelegate::buttonRect(const QRect& cell) {
@@ -33,8 +39,14 @@ QRect RowButtonDelegate::buttonRect(const QRect& cell) {
 
 void RowButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
     const QVariant border = index.data(kRowBorderRole);
+    const QString tail = index.data(kRowOwnColourTailRole).toString();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (border.isValid() && !tail.isEmpty() && text.endsWith(QLatin1Char('\n') + tail)) {
+        paintInTwoColours(painter, option, index, text.size() - tail.size());
+    } else {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
     if (border.isValid()) {
         painter->save();
         painter->setPen(QPen(border.value<QColor>(), 2));
@@ -52,6 +64,56 @@ void RowButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     } else {
         paintRowButton(painter, option, buttonRect(option.rect), m_caption);
     }
+}
+
+void RowButtonDelegate::paintInTwoColours(QPainter* painter, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index, qsizetype tailStart) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The text's place as the style lays out the whole text, which the lines then fill as the
+    // style would: centred as one block, each line elided to the place.
+    QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    place.adjust(margin, 0, -margin, 0);
+    const QString text = item.text;
+    QStyleOptionViewItem bare = item;
+    bare.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+
+    const QPalette::ColorGroup group =
+        item.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    const bool selected = item.state.testFlag(QStyle::State_Selected);
+    const QColor headColour =
+        item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor tailColour =
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const QStringList head = text.left(tailStart - 1).split(QLatin1Char('\n'));
+    const QStringList tail = text.mid(tailStart).split(QLatin1Char('\n'));
+    const QFontMetrics metrics(item.font);
+    const int lines = int(head.size() + tail.size());
+    const QRect block = QStyle::alignedRect(
+        item.direction, item.displayAlignment,
+        QSize(place.width(), lines * metrics.lineSpacing() - metrics.leading()), place);
+    painter->save();
+    painter->setFont(item.font);
+    painter->setClipRect(place, Qt::IntersectClip);
+    int top = block.top();
+    const auto drawLine = [&](const QString& line, const QColor& colour) {
+        painter->setPen(colour);
+        painter->drawText(QRect(place.left(), top, place.width(), metrics.height()),
+                          int(item.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
+                          metrics.elidedText(line, item.textElideMode, place.width()));
+        top += metrics.lineSpacing();
+    };
+    for (const QString& line : head) {
+        drawLine(line, headColour);
+    }
+    for (const QString& line : tail) {
+        drawLine(line, tailColour);
+    }
+    painter->restore();
 }
 
 QSize RowButtonDelegate::sizeHint(const QStyleOptionViewItem& option,

@@ -1,7 +1,7 @@
 // Paints a row (or a table's cell) as usual with one button of its own at the right edge, such as
 // a calendar row's "Edit" or a scene row's "Open"; the view's RowButtonClicks report the clicks.
-// A row given a strip's colours (boxInStripColors) is boxed in them: fill, 2-point border, text,
-// and its button stands on the fill.
+// A row given a strip's colours (boxInStripColors) is boxed in them: fill, 2-point border, text
+// (but for lines it keeps in the view's colour), and its button stands on the fill.
 
 #pragma once
 
@@ -17,9 +17,15 @@ namespace tarvo {
 
 // The border colour of a boxed row.
 inline constexpr int kRowBorderRole = Qt::UserRole + 90;
+// The last lines of a boxed row's text, after a line break, drawn in the view's own text colour,
+// not the strip's.
+inline constexpr int kRowOwnColourTailRole = Qt::UserRole + 91;
 
-// The row in a strip's colours: its fill, a 2-point border and its text colour.
-void boxInStripColors(QListWidgetItem& item, const ColorScheme& scheme);
+// The row in a strip's colours: its fill, a 2-point border and its text colour; the lines of
+// `ownColourTail` that end its text (a character's notes under the strip's title) keep the
+// view's text colour.
+void boxInStripColors(QListWidgetItem& item, const ColorScheme& scheme,
+                      const QString& ownColourTail = QString());
 
 // Main thread only; paints only.
 class RowButtonDelegate : public QStyledItemDelegate {
@@ -38,6 +44,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // A boxed row whose lines from `tailStart` on (after a line break) keep the view's text
+    // colour while the lines before take the strip's.
+    void paintInTwoColours(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index, qsizetype tailStart) const;
+
     QString m_caption;
     int m_keyRole = -1;
 };

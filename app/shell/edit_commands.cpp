@@ -31,6 +31,12 @@ QWidget* answeringPart(QWidget* widget, const char* signature) {
     return nullptr;
 }
 
+// A line edit, text edit or spin box set read-only still cuts and pastes when told to by a call:
+// only its keys refuse. The menu must not change what the window shows for reading only.
+bool readOnly(const QWidget* widget) {
+    return widget->property("readOnly").toBool();
+}
+
 }  // namespace
 
 QWidget* editActionTarget(EditAction action) {
@@ -38,7 +44,7 @@ QWidget* editActionTarget(EditAction action) {
     for (QWidget* widget = QApplication::focusWidget(); widget;
          widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         if (QWidget* target = answeringPart(widget, signature)) {
-            return target;
+            return readOnly(target) || readOnly(widget) ? nullptr : target;
         }
     }
     return nullptr;

@@ -192,11 +192,27 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         }
     };
     if (look.face || look.skinny) {
+        // A row narrower than its strip's face (a boneyard at its least width) ends the texts
+        // short of its leftmost button, which they would otherwise run under.
+        QRect leftmostButton;
+        if (look.colorButton) {
+            leftmostButton = colorButtonRect(option.rect);
+        } else if (look.openButton) {
+            leftmostButton = openStripButtonRect(option.rect);
+        } else if (!look.cautions.isEmpty()) {
+            leftmostButton = cautionButtonRect(option.rect);
+        }
+        const int textsRight =
+            leftmostButton.isNull() ? body.right() + 1 : leftmostButton.left() - kInset;
         if (look.face) {
+            painter.save();
+            painter.setClipRect(
+                QRect(body.left(), body.top(), textsRight - body.left(), body.height()));
             look.face->paint(painter, body.topLeft(), text);
+            painter.restore();
         } else {
             SkinnyStripLayout::paint(painter, body.topLeft(), *look.skinny, text,
-                                     option.rect.height());
+                                     option.rect.height(), textsRight - body.left());
         }
         if (look.onOtherBoard) {
             // The mark of a scene strip also scheduled on another unit's board.

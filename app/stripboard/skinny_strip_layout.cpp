@@ -189,7 +189,8 @@ std::vector<SkinnyStripField> SkinnyStripLayout::fields(const SkinnyStripTexts& 
 }
 
 void SkinnyStripLayout::paint(QPainter& painter, const QPointF& origin,
-                              const SkinnyStripTexts& texts, const QColor& color, int rowHeight) {
+                              const SkinnyStripTexts& texts, const QColor& color, int rowHeight,
+                              double right) {
     // A row lower than its texts need (a list that keeps its rows at 36 points) leaves each text
     // in its own place: a wrapping one shows the lines that fit there whole, where a line cut at
     // the row's edge would show as a sliver of glyphs.
@@ -202,15 +203,21 @@ void SkinnyStripLayout::paint(QPainter& painter, const QPointF& origin,
         option.setWrapMode(field.wraps && grown ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                 : QTextOption::NoWrap);
         const QRectF frame = field.frame.translated(origin);
+        // The part of the frame left of `right`.
+        QRectF shownFrame = frame;
+        shownFrame.setRight(std::min(frame.right(), origin.x() + right));
+        if (shownFrame.width() <= 0) {
+            continue;
+        }
         QString shown;
         if (!field.wraps) {
             shown = painter.fontMetrics().elidedText(field.text, Qt::ElideRight,
-                                                     static_cast<int>(frame.width()));
+                                                     static_cast<int>(shownFrame.width()));
         } else {
             shown = grown ? field.text : wholeLines(field.text, painter.font(), frame.size());
         }
         painter.save();
-        painter.setClipRect(frame);
+        painter.setClipRect(shownFrame);
         painter.drawText(frame, shown, option);
         painter.restore();
     }

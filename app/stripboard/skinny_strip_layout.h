@@ -56,8 +56,10 @@ public:
     static std::vector<SkinnyStripField> fields(const SkinnyStripTexts& texts, bool grow = true);
     // Paints the fields on a body whose top left is `origin`, in a row `rowHeight` high: a row
     // lower than height() keeps its texts in their places, each wrapping one to wholeLines().
+    // Nothing is drawn right of `right` (points from the body's left edge), where a narrow row
+    // has its buttons: a one-line text is elided there, a wrapping one cut.
     static void paint(QPainter& painter, const QPointF& origin, const SkinnyStripTexts& texts,
-                      const QColor& color, int rowHeight);
+                      const QColor& color, int rowHeight, double right = kFieldsWidth);
     // A wrapping text as a frame shows it: the lines that fit whole, the last one elided when
     // text is left over, joined by line separators; empty when not one line fits.
     static QString wholeLines(const QString& text, const QFont& font, const QSizeF& frame);

@@ -81,7 +81,8 @@ void StripFace::paint(QPainter& painter, const QPointF& origin, const QColor& te
         option.setWrapMode(field.singleLine ? QTextOption::NoWrap
                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
         painter.save();
-        painter.setClipRect(field.valueFrame.translated(at));
+        // Within any clip the caller set, such as a row's room left of its buttons.
+        painter.setClipRect(field.valueFrame.translated(at), Qt::IntersectClip);
         painter.drawText(field.valueFrame.translated(at), field.value, option);
         painter.restore();
     }

@@ -1,8 +1,9 @@
 // The cast actor editor's widgets: Save with an unreadable time shows the "Time" alert and writes
 // nothing, the bump question stands beside the selected row and removes the bump it was asked
 // about, a pay rate typed as a plain number keeps its amount, and the window's segue opens
-// the editor as a sheet, answering a pane that takes its answers or else closing its own sheet;
-// each under a 12-hour and a 24-hour locale.
+// the editor as a sheet, answering a pane that takes its answers or else closing its own sheet,
+// and Edit › Cut and Paste change no read-only field of a user without the right; each under a
+// 12-hour and a 24-hour locale.
 
 #include "actor_editor_locales.h"
 #include "app/callsheet_editor/call_sheet_actor_pickers.h"
@@ -14,6 +15,7 @@
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/edit_commands.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
@@ -21,8 +23,10 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -408,6 +412,46 @@ TEST_P(CallSheetCastActorEditorTest, AnActorWithoutAStandInSavesWhateverItsStore
         kestrin::loadRecord<kestrin::ScheduledActor>(fixture.production(), QStringLiteral("sa"));
     EXPECT_EQ(stored->standInTime(), QStringLiteral("07:00:00"));
     EXPECT_EQ(stored->standInReportPickupUUID(), QStringLiteral("gone"));
+}
+
+// For a user without the right every field is read-only, and Edit › Cut and Paste are disabled
+// over them and change nothing: Save writes the values as they were.
+TEST_P(CallSheetCastActorEditorTest, CutAndPasteChangeNoFieldOfAUserWithoutTheRight) {
+    test::CallSheetEditorFixture fixture;
+    const auto scheduled = scheduleAnn(fixture);
+    scheduled->setPayRatePerHours(8);
+    scheduled->setOnSetTime(QStringLiteral("07:00:00"));
+    ASSERT_TRUE(scheduled->save());
+    fixture.becomeParticipantWithRole(0);
+    QWidget window;
+    auto* editor = new CallSheetCastActorViewController(fixture.production(), scheduled, &window);
+    (new QHBoxLayout(&window))->addWidget(editor);
+    window.show();
+    ASSERT_TRUE(test::bringInFront(&window));
+    for (QLineEdit* field :
+         {editor->tfPayHours(), editor->timeField(CallSheetActorTimes::Time::OnSet)}) {
+        SCOPED_TRACE(field->text().toStdString());
+        ASSERT_TRUE(field->isReadOnly());
+        field->setFocus();
+        ASSERT_TRUE(test::waitFor([field] { return field->hasFocus(); }));
+        const QString before = field->text();
+        field->setSelection(0, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        EXPECT_EQ(editActionTarget(EditAction::Cut), nullptr);
+        EXPECT_EQ(editActionTarget(EditAction::Paste), nullptr);
+        // Each on its own: a cut followed by a paste would put the text back.
+        EXPECT_FALSE(performEditAction(EditAction::Paste));
+        EXPECT_EQ(field->text(), before);
+        field->setSelection(0, 2);
+        EXPECT_FALSE(performEditAction(EditAction::Cut));
+        EXPECT_EQ(field->text(), before);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    }
+    editor->save();
+    const auto stored =
+        kestrin::loadRecord<kestrin::ScheduledActor>(fixture.production(), QStringLiteral("sa"));
+    EXPECT_FLOAT_EQ(stored->payRatePerHours(), 8.0f);
+    EXPECT_EQ(stored->onSetTime(), QStringLiteral("07:00:00"));
 }
 
 // The extras pane answers the extra actor editor it opened from a row: it dismisses it, and

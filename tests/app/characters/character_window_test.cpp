@@ -576,9 +576,10 @@ namespace tarvo::test {
 namespace {
 
 // Anna's non-scene strip "Night run", following the default colours with its own fill red 10, on
-// day 1 of the main unit's board "Shoot", whose calendar starts the phase on 03/02/2026; the
-// editor shows Anna.
-kestrin::StripPtr placeNightRun(CharactersTestFile& test, CharacterWindow& window) {
+// day 1 of the main unit's board "Shoot", whose calendar starts the phase on 03/02/2026, with
+// Anna's `notes` for it; the editor shows Anna.
+kestrin::StripPtr placeNightRun(CharactersTestFile& test, CharacterWindow& window,
+                                const QString& notes = QString()) {
     kestrin::Production& production = test.production();
     const QString phase =
         test.file.queryText("SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 1");
@@ -615,6 +616,7 @@ kestrin::StripPtr placeNightRun(CharactersTestFile& test, CharacterWindow& windo
     insertRow<kestrin::StripCharacter>(production, [&](kestrin::StripCharacter& row) {
         row.setStripUUID(strip->key());
         row.setCharacterUUID(QStringLiteral("anna"));
+        row.setNotes(notes);
     });
     insertRow<kestrin::StripBoardDayStrip>(production, [&](kestrin::StripBoardDayStrip& row) {
         row.setStripBoardDayUUID(day->key());
@@ -681,6 +683,61 @@ TEST_F(Editor, AStripFollowingTheDefaultsIsDrawnInThemAndKeepsItsOwnColours) {
     EXPECT_EQ(test.file.queryInteger("SELECT StripColorRed FROM tblStrip WHERE StripUUID = ?",
                                      {strip->key()}),
               10);
+}
+
+// A strip row's title and date take the strip's text colour; the character's notes under them
+// keep the list's own.
+TEST_F(Editor, AStripRowsNotesKeepTheListsTextColour) {
+    for (const auto& [key, value] : {std::pair{kestrin::TRNonSceneBackgroundColorRed, "40"},
+                                     {kestrin::TRNonSceneBackgroundColorGreen, "40"},
+                                     {kestrin::TRNonSceneBackgroundColorBlue, "220"},
+                                     {kestrin::TRNonSceneBackgroundColorAlpha, "255"},
+                                     {kestrin::TRNonSceneTextColorRed, "255"},
+                                     {kestrin::TRNonSceneTextColorGreen, "255"},
+                                     {kestrin::TRNonSceneTextColorBlue, "0"},
+                                     {kestrin::TRNonSceneTextColorAlpha, "255"}}) {
+        ASSERT_TRUE(kestrin::setSettingValueForKey(test.production(), QString::fromLatin1(value),
+                                                   QString::fromLatin1(key)));
+    }
+    placeNightRun(test, *window, QStringLiteral("Limps all night long"));
+    window->resize(760, 560);
+    window->tabs()->setCurrentWidget(window->stripsList());
+    QListWidget* list = window->stripsList();
+    ASSERT_EQ(list->count(), 2);
+    QListWidgetItem* row = list->item(1);
+    ASSERT_TRUE(row->text().endsWith(QStringLiteral("\nLimps all night long")));
+    list->clearSelection();
+    const QRect rect = list->visualItemRect(row);
+    const QImage picture = list->viewport()->grab().toImage();
+    // Inside the border, left of the open button; the title's line above the middle, the notes'
+    // below it.
+    const QRect inside(rect.left() + 3, rect.top() + 3,
+                       RowButtonDelegate::buttonRect(rect).left() - 4 - rect.left(),
+                       rect.height() - 6);
+    const auto count = [&picture](const QRect& area, auto is) {
+        int pixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                pixels += is(picture.pixelColor(x, y)) ? 1 : 0;
+            }
+        }
+        return pixels;
+    };
+    const auto yellow = [](const QColor& c) {
+        return c.red() > 200 && c.green() > 200 && c.blue() < 100;
+    };
+    const auto dark = [](const QColor& c) {
+        return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+    };
+    const QRect title(inside.left(), inside.top(), inside.width(),
+                      rect.center().y() - inside.top());
+    const QRect notes(inside.left(), rect.center().y() + 1, inside.width(),
+                      inside.bottom() - rect.center().y());
+    EXPECT_GT(count(title, yellow), 0);
+    EXPECT_EQ(count(title, dark), 0);
+    EXPECT_EQ(count(notes, yellow), 0);
+    EXPECT_GT(count(notes, dark), 0);
+    saveScreenshot(window, QStringLiteral("characters/character_editor_strip_notes"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,7 +162,8 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
               1);
 }
 
-// The add-to-strips box draws its title in red and its tick in the view's own colour.
+// The add-to-strips box draws its title in red, selected or not, and its tick in the view's own
+// colour.
 TEST_F(CrewSheetsTest, TheAddToStripsTitleIsRedAndItsTickIsNot) {
     f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Berg"));
     UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
@@ -190,8 +192,8 @@ TEST_F(CrewSheetsTest, TheAddToStripsTitleIsRedAndItsTickIsNot) {
     const QRect box =
         table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, table);
     const QRect title = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, table);
-    const QImage picture = table->viewport()->grab().toImage();
-    const auto reddish = [&picture](const QRect& area) {
+    const auto reddish = [table](const QRect& area) {
+        const QImage picture = table->viewport()->grab().toImage();
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
@@ -204,6 +206,12 @@ TEST_F(CrewSheetsTest, TheAddToStripsTitleIsRedAndItsTickIsNot) {
     EXPECT_GT(reddish(title), 0);
     EXPECT_EQ(reddish(box), 0);
     test::saveScreenshot(table, QStringLiteral("crew_views/crew_selection_add_to_strips"));
+    // A click on the box selects the cell: the title stays red on the selection's colour.
+    table->selectionModel()->setCurrentIndex(strips, QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(table->selectionModel()->isSelected(strips));
+    EXPECT_GT(reddish(title), 0);
+    EXPECT_EQ(reddish(box), 0);
+    test::saveScreenshot(table, QStringLiteral("crew_views/crew_selection_add_to_strips_selected"));
 }
 
 // The lock button lists the saved participants while open; its image tells which way it stands.

@@ -4,7 +4,7 @@
 // last: the stripboard's inserts and reports, the units window's crew list; the Day-Out-of-Days
 // of the selected boards is the stripboards list's own. Production › Open
 // Active Stripboards opens every active board's window once. Edit › Cut and Paste go to what has
-// the focus.
+// the focus, and are disabled over a read-only field.
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/callsheet_editor/call_sheet_window_controller.h"
@@ -14,6 +14,7 @@
 #include "app/shell/app_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/edit_commands.h"
 #include "app/shell/main_menu.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_model.h"
@@ -399,6 +400,56 @@ TEST_F(WindowMenuBarsTest, EditCutReachesABrannockViewAndTheTextOfASpinBoxOrTime
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.selected);
     }
     saveScreenshot(&probe, QStringLiteral("shell/edit_cut_probe"));
+}
+
+// Over a read-only field, a line edit or the text of a spin box, Cut and Paste are disabled and
+// do nothing, from the menu or by their keys, which such a field leaves to the menu: its text and
+// value stay, and the clipboard keeps what it held.
+TEST_F(WindowMenuBarsTest, EditCutAndPasteAreDisabledOverAReadOnlyField) {
+    QWidget probe;
+    auto* layout = new QVBoxLayout(&probe);
+    auto* line = new QLineEdit(QStringLiteral("12 Quay Road"), &probe);
+    line->setReadOnly(true);
+    auto* spin = new QSpinBox(&probe);
+    spin->setRange(0, 999);
+    spin->setValue(125);
+    spin->setReadOnly(true);
+    layout->addWidget(line);
+    layout->addWidget(spin);
+    document->addWindowController(&probe, QStringLiteral("ReadOnlyEditProbe"));
+    probe.show();
+    EXPECT_TRUE(bringInFront(&probe));
+    const QString cut = QStringLiteral("menuECut");
+    const QString paste = QStringLiteral("menuEPaste");
+
+    const struct {
+        const char* label;
+        QWidget* field;
+        QString text;
+    } fields[] = {{"line edit", line, QStringLiteral("12 Quay Road")},
+                  {"spin box", spin, QStringLiteral("125")}};
+    for (const auto& c : fields) {
+        SCOPED_TRACE(c.label);
+        c.field->setFocus();
+        ASSERT_TRUE(waitFor([&] { return c.field->hasFocus(); }));
+        auto* text = qobject_cast<QLineEdit*>(c.field);
+        text = text ? text : c.field->findChild<QLineEdit*>();
+        ASSERT_NE(text, nullptr);
+        text->setSelection(0, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        EXPECT_FALSE(menuItemEnabled(&probe, kEditMenu, cut));
+        EXPECT_FALSE(menuItemEnabled(&probe, kEditMenu, paste));
+        EXPECT_FALSE(chooseFromMenuBar(&probe, kEditMenu, cut));
+        EXPECT_FALSE(chooseFromMenuBar(&probe, kEditMenu, paste));
+        QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_FALSE(performEditAction(EditAction::Cut));
+        EXPECT_FALSE(performEditAction(EditAction::Paste));
+        EXPECT_EQ(text->text(), c.text);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
+    }
+    EXPECT_EQ(spin->value(), 125);
+    saveScreenshot(&probe, QStringLiteral("shell/edit_read_only_probe"));
 }
 
 TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWindowsMenu) {

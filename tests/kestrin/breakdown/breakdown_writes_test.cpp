@@ -176,6 +176,19 @@ TEST_F(CopyStripBreakdownTest, TwoSourceSectionsOfOneDepartmentFillOneSection) {
     EXPECT_EQ(liveRows(f, kBookedOnStrip, {target->key(), f.props, coat}), 1);
 }
 
+// An element held in both source sections of one department is copied once into the target's one
+// section: the second source finds the copy the first made.
+TEST_F(CopyStripBreakdownTest, AnElementInBothSourceSectionsOfADepartmentIsCopiedOnce) {
+    f.file().execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+        "StripDepartmentUUID, ElementUUID) VALUES ('hat2', ?, ?)",
+        {f.sectionFor(source->key(), f.props, QStringLiteral("camera")), hat});
+    ASSERT_EQ(f.count(kSectionsOfStrip, {source->key(), f.props}), 2);
+    ASSERT_TRUE(copyBreakdown(f, *target, *source));
+    EXPECT_EQ(f.count(kSectionsOfStrip, {target->key(), f.props}), 1);
+    EXPECT_EQ(liveRows(f, kBookedOnStrip, {target->key(), f.props, hat}), 1);
+}
+
 TEST(ElementDefaultDepartmentTest, AddedOntoEveryStripOfTheElementAndTakenOffAgain) {
     BreakdownFixture f;
     const auto first = f.addStrip(QStringLiteral("1"));

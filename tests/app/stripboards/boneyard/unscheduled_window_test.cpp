@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QListView>
@@ -88,6 +89,14 @@ protected:
     void open(UnscheduledViewController& window) {
         window.setRouteArguments({{kBoneyardRouteStripBoardUUIDKey, f.boardA}});
         window.show();
+    }
+    // Opens the window and waits until its first strip row is laid out; answers its place.
+    QRect openOnFirstStrip(UnscheduledViewController& window) {
+        open(window);
+        QListView* strips = window.view(Table::Strips);
+        const QModelIndex index = strips->model()->index(0, 0);
+        EXPECT_TRUE(test::waitFor([&] { return strips->visualRect(index).isValid(); }));
+        return strips->visualRect(index);
     }
     // Opens the window and waits until its first unscheduled banner's row is laid out.
     QModelIndex openOnFirstBanner(UnscheduledViewController& window) {
@@ -147,11 +156,8 @@ TEST_F(UnscheduledWindowTest, APlainRowsLongNotesShowOnlyTheLinesThatFitWhole) {
     toDo->setDescription(notes);
     ASSERT_TRUE(toDo->save());
     UnscheduledViewController window(f.production());
-    open(window);
+    const QRect row = openOnFirstStrip(window);
     QListView* strips = window.view(Table::Strips);
-    const QModelIndex index = strips->model()->index(0, 0);
-    ASSERT_TRUE(test::waitFor([&] { return strips->visualRect(index).isValid(); }));
-    const QRect row = strips->visualRect(index);
     ASSERT_EQ(row.height(), BoneyardLists::kPlainStripRowHeight);
 
     // The notes' place: 68 points into the body (which starts after the 14-point selection
@@ -172,6 +178,39 @@ TEST_F(UnscheduledWindowTest, APlainRowsLongNotesShowOnlyTheLinesThatFitWhole) {
         test::pixelsOtherThan(image, under, {scheme.fill, scheme.border, QColor(211, 211, 211)}), 0)
         << "pixels of a third line between " << below << " and " << row.bottom();
     test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_plain_row_long_notes"));
+}
+
+// A plain row is narrower than its texts' places: "No Time Set" is cut short before the colour
+// button at the row's right-hand end, and nothing of a text shows under the buttons.
+TEST_F(UnscheduledWindowTest, APlainRowsTextsEndShortOfItsButtons) {
+    const kestrin::StripPtr toDo = f.addStrip(QStringLiteral("2"), 3);
+    toDo->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(toDo->save());
+    UnscheduledViewController window(f.production());
+    const QRect row = openOnFirstStrip(window);
+    QListView* strips = window.view(Table::Strips);
+    ASSERT_EQ(window.lists().stripRowLook(*toDo).skinny->scheduledTime,
+              QStringLiteral("No Time Set"));
+    // The start time's place, 452 points into the body (after the 14-point selection margin),
+    // reaches the colour button in this list.
+    const QRect button = ScheduleRowDelegate::colorButtonRect(row);
+    const int timeLeft = row.left() + 14 + 452;
+    ASSERT_GT(timeLeft + QFontMetrics(SkinnyStripLayout::font(false))
+                             .horizontalAdvance(QStringLiteral("No Time Set")),
+              button.left());
+
+    const ColorScheme scheme = ScheduleColors::rowScheme(f.production(), *toDo);
+    const QImage image = strips->viewport()->grab().toImage();
+    // The few points before the button, on the time's line.
+    const QRect before(button.left() - 6, row.top() + 3, 6, 17);
+    EXPECT_EQ(
+        test::pixelsOtherThan(image, before, {scheme.fill, scheme.border, QColor(211, 211, 211)}),
+        0);
+    // Some of the text still shows where its place starts.
+    EXPECT_GT(test::pixelsOtherThan(image, QRect(timeLeft, row.top() + 3, 20, 17),
+                                    {scheme.fill, scheme.border, QColor(211, 211, 211)}),
+              0);
+    test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_plain_row_buttons"));
 }
 
 TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedColour) {
