@@ -65,6 +65,22 @@ void ActorsPickerList::appendRow(Row row) {
     sortRows();
 }
 
+void ActorsPickerList::removeDeletedRow(size_t row) {
+    if (row >= m_rows.size()) {
+        return;
+    }
+    const Row deleted = m_rows[row];
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(row));
+    if (const auto* actor = std::get_if<kestrin::ActorPtr>(&deleted)) {
+        kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{*actor}, true);
+    } else if (m_masterData) {
+        kestrin::releaseRecords(
+            *m_masterData,
+            kestrin::RecordList<kestrin::MasterActor>{std::get<kestrin::MasterActorPtr>(deleted)},
+            true);
+    }
+}
+
 void ActorsPickerList::refresh(const QString& searchText) {
     // The last refresh's records stay held until the new ones are read: they are found in the
     // cache, not read from the file again.

@@ -48,6 +48,8 @@ public:
     // A new record among the rows, in its place, whatever the search; the row takes over the
     // caller's use of it.
     void appendRow(Row row);
+    // The deleted record of the row leaves the rows, its use given back with deleting.
+    void removeDeletedRow(size_t row);
 
 private:
     void releaseRows(std::vector<Row>& rows);

@@ -412,13 +412,20 @@ void ActorsViewController::deleteSelected() {
         if (button != AlertAnswer::Second) {
             return;
         }
-        // The record asked about, whatever is selected now; in use by then, it stays.
-        if (m_use == ActorsListUse::SavedActors) {
-            kestrin::deleteMasterActorUUID(*m_masterData, key);
-        } else {
-            kestrin::deleteActorUUIDIfUnused(*m_production, key);
+        // The record asked about, whatever is selected now; in use by then, it stays. Only its
+        // row goes: the list is not read again, so an added actor the search leaves out stays.
+        const bool deleted = m_use == ActorsListUse::SavedActors
+                                 ? kestrin::deleteMasterActorUUID(*m_masterData, key)
+                                 : kestrin::deleteActorUUIDIfUnused(*m_production, key) ==
+                                       kestrin::ActorDeletion::Deleted;
+        if (const int at = rowOfKey(key); deleted && at >= 0) {
+            // Nothing is selected in the deleted row's place (the view would select its
+            // neighbour).
+            m_tvActors->selectionModel()->clear();
+            m_list.removeDeletedRow(static_cast<size_t>(at));
+            m_model.removeRowAt(at);
         }
-        refreshView();
+        configureButtons();
     }));
     m_popover = alert->showInPopoverRelativeToRect(
         stripThroughRowMiddle(m_tvActors->visualRect(m_model.index(row))), m_tvActors->viewport());

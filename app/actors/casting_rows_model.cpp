@@ -18,6 +18,15 @@ void CastingRowsModel::replaceRow(int row, CastingRow value) {
     Q_EMIT dataChanged(index(row), index(row));
 }
 
+void CastingRowsModel::removeRowAt(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
 int CastingRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }

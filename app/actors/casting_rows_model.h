@@ -23,6 +23,8 @@ public:
     const std::vector<CastingRow>& rows() const { return m_rows; }
     // Replaces one row (a record of it changed) and tells the views.
     void replaceRow(int row, CastingRow value);
+    // Takes one row out and tells the views.
+    void removeRowAt(int row);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -368,9 +368,12 @@ void CallSheetExtrasViewController::callSheetExtraTypeSetCallTimeViewWantsToCanc
 
 void CallSheetExtrasViewController::callSheetExtraTypeSetCallTimeViewWantsToSave(
     CallSheetExtraTypeSetCallTimeViewController* editor) {
+    // Only the header shows the type's new call time and place: rows a removal or a drop left
+    // in place stay so.
+    if (m_model && editor->scheduledExtra()) {
+        m_model->redrawHeader(editor->scheduledExtra()->scheduledExtraUUID());
+    }
     SheetHost::dismissSheet(editor);
-    // The header shows the type's new call time and place.
-    refreshExtras();
 }
 
 }  // namespace tarvo

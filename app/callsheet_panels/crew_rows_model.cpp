@@ -17,6 +17,7 @@
 #include "kestrin/records/participant.h"
 
 #include <QMimeData>
+#include <QScopedValueRollback>
 
 namespace tarvo {
 
@@ -199,9 +200,9 @@ void CrewRowsModel::callsStored(const QString& dayUUID, const QStringList& calls
             (crew.kind == Kind::Department &&
              departments.contains(crew.department->scheduledDepartmentUUID()));
         if (concerned) {
-            // A stored call replaces what was typed into the member's cell, whichever edit
-            // stored it.
-            if (crew.kind == Kind::Member) {
+            // A stored call replaces what was typed into the member's cell, unless the edit
+            // that stored it leaves the row as shown.
+            if (crew.kind == Kind::Member && !m_keepTypedCallTimes) {
                 m_typedCallTimes.remove(keyOf(crew).uuid);
             }
             resolve(row);
@@ -544,6 +545,22 @@ bool CrewRowsModel::finish(kestrin::CrewCallEdit result) {
     return result == kestrin::CrewCallEdit::Stored || result == kestrin::CrewCallEdit::Unchanged;
 }
 
+bool CrewRowsModel::leavesRowsShown(CrewRow::Kind kind, int column) {
+    switch (column) {
+        // A member's asterisk and second time are saved on the member alone; a department's or
+        // a line's second time and colour code are taken over by its members without their rows
+        // being shown again.
+        case AsteriskColumn:
+        case SecondMinutesColumn:
+        case SecondTimeColumn:
+            return true;
+        case ColorCodeColumn:
+            return kind != Kind::Member;
+        default:
+            return false;
+    }
+}
+
 bool CrewRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const CrewRow* row = index.isValid() ? m_rows->at(index.row()) : nullptr;
     if (!row || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
@@ -555,6 +572,8 @@ bool CrewRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     const kestrin::CrewCallKey key = keyOf(*row);
     kestrin::Production& production = *m_production;
     const QString text = value.toString().trimmed();
+    const QScopedValueRollback keepTyped(m_keepTypedCallTimes,
+                                         leavesRowsShown(row->kind, index.column()));
     switch (index.column()) {
         case CallTypeColumn: {
             const int position = value.toInt();

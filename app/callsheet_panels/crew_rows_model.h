@@ -150,6 +150,9 @@ private:
     void callsStored(const QString& dayUUID, const QStringList& calls, const QStringList& lines,
                      const QStringList& departments);
     bool finish(kestrin::CrewCallEdit result);
+    // Whether the edit of the column on a row of the kind leaves the members' rows as shown
+    // (their typed call texts with them), though it stores their calls.
+    static bool leavesRowsShown(CrewRow::Kind kind, int column);
     bool moveNote(const QString& noteUUID, int dropRow);
 
     kestrin::Production* m_production;
@@ -166,8 +169,12 @@ private:
     kestrin::RetainedRecords<kestrin::CallSheetCrewColorCode> m_colorCodes;
     PickListModel<kestrin::CallSheetCrewColorCode> m_colorCodeList;
     // A crew member's typed call time that reads as no time stays shown, unstored, until the
-    // member's call is stored (by any edit) or the rows are read again; by the member's key.
+    // member's call is stored by an edit after which the row is shown again (its call type,
+    // minutes, call time or colour code, a link, its department's call) or the rows are read
+    // again; by the member's key.
     QHash<QString, QString> m_typedCallTimes;
+    // Set while an edit that leaves the rows as shown stores the calls.
+    bool m_keepTypedCallTimes = false;
     TransportationRowEdits m_transportation;
     kestrin::ChangeConnections m_changes;
 };

@@ -234,6 +234,15 @@ std::vector<int> ExtrasRows::refreshExtraActor(const QString& scheduledActorUUID
     return refreshed;
 }
 
+int ExtrasRows::refreshHeader(const QString& scheduledExtraUUID) {
+    const int row = rowOfHeader(scheduledExtraUUID);
+    if (row >= 0) {
+        ExtrasRow& header = m_rows[static_cast<size_t>(row)];
+        header.heading = extraTypeHeading(*m_production, *header.extra);
+    }
+    return row;
+}
+
 void ExtrasRows::insertGroup(const QString& scheduledExtraUUID,
                              const QString& scheduledExtraTimeUUID) {
     int last = -1;

@@ -83,6 +83,8 @@ public:
     void recount();
     // Reads the summary of the scheduled actor's extra actor rows again; answers those rows.
     std::vector<int> refreshExtraActor(const QString& scheduledActorUUID);
+    // Reads the heading of the scheduled extra's header row again; answers that row, -1 for none.
+    int refreshHeader(const QString& scheduledExtraUUID);
 
     // The pane's own changes, shown in place until the rows are read again:
     // the scheduled extra's new time group, after its last group's extra actors;

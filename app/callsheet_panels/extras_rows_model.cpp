@@ -68,6 +68,13 @@ void ExtrasRowsModel::redrawExtraActor(const QString& scheduledActorUUID) {
     }
 }
 
+void ExtrasRowsModel::redrawHeader(const QString& scheduledExtraUUID) {
+    const int row = m_rows->refreshHeader(scheduledExtraUUID);
+    if (row >= 0) {
+        Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
 void ExtrasRowsModel::setRights(bool mayManage, bool mayDrag) {
     m_mayManage = mayManage;
     m_mayDrag = mayDrag;

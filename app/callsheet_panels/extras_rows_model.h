@@ -61,6 +61,9 @@ public:
     void reload();
     // The extra actor rows of the scheduled actor read their actor again and are redrawn.
     void redrawExtraActor(const QString& scheduledActorUUID);
+    // The header row of the scheduled extra reads its heading again and is redrawn; the other
+    // rows stay as they stand.
+    void redrawHeader(const QString& scheduledExtraUUID);
     // Whether the user may manage the call sheet (edit fields, header buttons, note buttons) and
     // drag rows (the file owner or a schedule owner of the board's unit).
     void setRights(bool mayManage, bool mayDrag);

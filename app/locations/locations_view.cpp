@@ -116,10 +116,10 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     bold.setBold(true);
     painter->setFont(bold);
     QRect area = option.rect.adjusted(6, 2, -6, -2);
-    if (m_editButton) {
-        area.setRight(editButtonRect(option.rect).left() - 6);
-    } else if (m_ticksSelected) {
+    if (m_ticksSelected) {
         area.setRight(tickRect(option.rect).left() - 6);
+    } else if (m_editButton) {
+        area.setRight(editButtonRect(option.rect).left() - 6);
     }
     const int line = area.height() / 3;
     painter->drawText(QRect(area.left(), area.top(), area.width(), line),
@@ -148,7 +148,11 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
-QRect LocationRowDelegate::tickRect(const QRect& row) {
+QRect LocationRowDelegate::tickRect(const QRect& row) const {
+    if (m_editButton) {
+        const QRect edit = editButtonRect(row);
+        return QRect(edit.left() - 6 - 16, edit.center().y() - 8, 16, 16);
+    }
     return QRect(row.right() - 22, row.center().y() - 8, 16, 16);
 }
 

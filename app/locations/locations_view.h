@@ -70,10 +70,11 @@ public:
     void setShowsEditButton(bool shows) { m_editButton = shows; }
     // The edit button's place in a row.
     static QRect editButtonRect(const QRect& row);
-    // Picking: the selected row shows a tick, where the edit button would stand.
+    // Picking: the selected row shows a tick, at the right end of the row or, where the row has
+    // its edit button, just left of the button on its line, so that neither covers the other.
     void setTicksSelectedRow(bool ticks) { m_ticksSelected = ticks; }
     bool ticksSelectedRow() const { return m_ticksSelected; }
-    static QRect tickRect(const QRect& row);
+    QRect tickRect(const QRect& row) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

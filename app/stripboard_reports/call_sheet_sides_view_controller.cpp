@@ -264,7 +264,7 @@ void CallSheetSidesViewController::proceedWithChosenSides() {
         newestCallSheet(*production, stripBoardDay()->stripBoardDayUUID());
     const SidesRunRequest run = requestWithCallSheet(version);
     ApplicationServices* shell = services();
-    const SidesRunResult result = [&] {
+    SidesRunResult result = [&] {
         const SidesProgress progress(this, ProduceSides::dayLabel(*production, *stripBoardDay()));
         // Each file opens right after it is written.
         return SidesRun::forRecipients(*production, run, crew, cast,
@@ -288,6 +288,9 @@ void CallSheetSidesViewController::proceedWithChosenSides() {
             Tr::tr("Sides Distribution List for %1")
                 .arg(ProduceSides::dayLabel(*production, *stripBoardDay())));
     }
+    // The log rows follow only once the user has answered the alert and the distribution list
+    // was made.
+    SidesRun::logCopies(*production, run, result);
     refreshSidesLog();
 }
 

@@ -74,17 +74,18 @@ bool produceGroup(kestrin::Production& production, const SidesRunRequest& reques
     return false;
 }
 
-void logCopies(kestrin::Production& production, const SidesRunRequest& request,
-               const std::vector<kestrin::SidesLogEntry>& entries, SidesRunResult& result) {
-    if (entries.empty()) {
+}  // namespace
+
+void SidesRun::logCopies(kestrin::Production& production, const SidesRunRequest& request,
+                         SidesRunResult& result) {
+    if (result.logRows.empty()) {
         return;
     }
     result.logged = kestrin::insertSidesLogEntries(production, request.day->stripBoardDayUUID(),
                                                    request.generatedByParticipantUUID,
-                                                   QDateTime::currentDateTime(), entries);
+                                                   QDateTime::currentDateTime(), result.logRows);
+    result.logRows.clear();
 }
-
-}  // namespace
 
 QString SidesRun::freshFolder(kestrin::Production& production, const SidesRunRequest& request) {
     const QString privateFolder = ReportOutputFolder::path();
@@ -113,7 +114,8 @@ SidesRunResult SidesRun::oneOff(kestrin::Production& production, const SidesRunR
     // exist) and its copy is not logged.
     if (produceGroup(production, request, path, group, result)) {
         result.crewMembers = 1;
-        logCopies(production, request, group.entries, result);
+        result.logRows = group.entries;
+        logCopies(production, request, result);
     }
     return result;
 }
@@ -130,7 +132,7 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
     Group fullCast{Tr::tr("%1 Full Page Sides for Cast").arg(base), true, {}, {}};
     Group halfCast{Tr::tr("%1 Half Page Sides for Cast").arg(base), false, {}, {}};
     // The log rows: people without a sides size at once, each group's once its file is written.
-    std::vector<kestrin::SidesLogEntry> logRows;
+    std::vector<kestrin::SidesLogEntry>& logRows = result.logRows;
     for (const auto& person : crew) {
         if (!person || !person->selected()) {
             continue;
@@ -186,7 +188,6 @@ SidesRunResult SidesRun::forRecipients(kestrin::Production& production,
             }
         }
     }
-    logCopies(production, request, logRows, result);
     return result;
 }
 

@@ -1,7 +1,8 @@
 // A run of the call sheet's sides tab: one-off sides for the user, or a copy for each chosen crew
 // member and actor in the size set on their record, written into a folder of the run's own in the
 // private report folder. Every chosen person is counted and logged, a person without a sides size
-// too (they get no copy); the people of a file that could not be written are not logged.
+// too (they get no copy); the people of a file that could not be written are not logged. The chosen
+// people's log rows are written only when the caller asks, once the user has been told of the run.
 
 #pragma once
 
@@ -35,6 +36,8 @@ struct SidesRunResult {
     bool noScenes = false;   // the day has no scenes (or none with script text)
     bool failed = false;     // a file that should have been written was not
     bool logged = false;     // the copies' log rows were written
+    // A run for chosen recipients: the log rows its copies call for, not yet written.
+    std::vector<kestrin::SidesLogEntry> logRows;
 };
 
 // Main thread only.
@@ -45,13 +48,17 @@ public:
     static SidesRunResult oneOff(kestrin::Production& production, const SidesRunRequest& request,
                                  bool fullPage, const QString& watermark);
     // A copy for each selected crew member and actor in their sides size (unselected entries are
-    // skipped); the selected are counted and logged whether or not their size gets a copy.
-    // `written`, when given, is told each file right after it is written.
+    // skipped); the selected are counted, and their log rows kept in the result whether or not
+    // their size gets a copy, for logCopies. `written`, when given, is told each file right after
+    // it is written.
     static SidesRunResult forRecipients(kestrin::Production& production,
                                         const SidesRunRequest& request,
                                         const kestrin::RecordList<kestrin::Participant>& crew,
                                         const kestrin::RecordList<kestrin::ScheduledActor>& cast,
                                         const std::function<void(const QString&)>& written = {});
+    // Writes the run's log rows, all at one time, and notes in the result whether they were.
+    static void logCopies(kestrin::Production& production, const SidesRunRequest& request,
+                          SidesRunResult& result);
     // The run's folder for the day ("<board> - <day> Sides ", with its trailing blank), emptied
     // and made anew; empty when it can't be made.
     static QString freshFolder(kestrin::Production& production, const SidesRunRequest& request);

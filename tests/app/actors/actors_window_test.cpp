@@ -351,6 +351,50 @@ TEST_F(ActorsWindow, TheSinglePickerReportsTheSelectedRowAtOnce) {
     EXPECT_EQ(picker.chosen, (QStringList{keyAt(0), keyAt(3), keyAt(2), keyAt(1)}));
 }
 
+// A deleted record's row alone leaves the list: a new actor or saved actor that Add put there
+// against the search stays.
+TEST_F(ActorsWindow, ADeleteTakesOutOnlyTheDeletedRow) {
+    const struct {
+        ActorsListUse use;
+        const char* search;
+        const char* deleted;
+        const char* kept;
+    } cases[] = {
+        {ActorsListUse::ProductionActors, "sm", "smeds, Olli", "Smith, Anna"},
+        {ActorsListUse::SavedActors, "ko", "Koski, Sami", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        const bool saved = c.use == ActorsListUse::SavedActors;
+        ActorsViewController view(saved ? nullptr : &file.production(), &master.masterData(),
+                                  c.use);
+        view.setActorOpener([](const kestrin::ActorPtr&, const QStringList&, bool) {});
+        view.setTarvoSystemUserUUID(QStringLiteral("master-user"));
+        view.show();
+        view.tfSearch()->setText(QString::fromLatin1(c.search));
+        view.cmdAdd()->click();
+        // The new record has no name: it sorts first.
+        const QString added = view.list().rowText(0);
+        const int row = static_cast<int>(shownNames(view).indexOf(QLatin1String(c.deleted)));
+        ASSERT_GE(row, 0);
+        clickRow(view, row);
+        ASSERT_FALSE(view.cmdDelete()->isHidden());
+        view.cmdDelete()->click();
+        ASSERT_TRUE(view.popoverAlert());
+        view.popoverAlert()->alertPanelButtonClicked(2);
+        QStringList left{added};
+        if (c.kept) {
+            left << QLatin1String(c.kept);
+        }
+        EXPECT_EQ(shownNames(view), left);
+        EXPECT_EQ(view.tvActors()->model()->rowCount(), left.size());
+        EXPECT_TRUE(view.cmdDelete()->isHidden());
+        if (!saved) {
+            test::saveScreenshot(&view, QStringLiteral("actors/actors_after_delete"));
+        }
+    }
+}
+
 TEST_F(ActorsWindow, SavedActorsAreAddedAndDeletedInTheMasterFile) {
     ActorsViewController view(nullptr, &master.masterData(), ActorsListUse::SavedActors);
     view.setTarvoSystemUserUUID(QStringLiteral("master-user"));

@@ -14,6 +14,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/strip_board.h"
 #include "support/files/strips_fixture.h"
 #include "support/locale_guard.h"
@@ -601,6 +602,45 @@ TEST(CallSheetExtrasPane, CallTimeOpensTheTypesCallTimeSheetAndNothingElse) {
     EXPECT_FALSE(extras.pane.noteEditor());
     EXPECT_FALSE(extras.pane.alert());
     sheets[0]->cancel();
+}
+
+// A saved call time redraws its type's header only: a removed group's actors and a notes label
+// left without notes stay where they stand.
+TEST(CallSheetExtrasPane, ASavedCallTimeRedrawsOnlyItsTypesHeader) {
+    test::LocaleGuard english("en_US");
+    ExtrasPaneFixture extras;
+    extras.addNote("n1", "x", 1, "Umbrellas");
+    extras.show();
+    const int crowd = extras.pane.rows()->rowOfHeader("x");
+    extras.clickButton(extras.pane.rows()->rowOfNote("n1"), 0,
+                       CallSheetNoteRowDelegate::kDeleteButton);
+    ASSERT_TRUE(extras.pane.alert());
+    extras.pane.alert()->button(2)->click();
+    extras.clickButton(extras.pane.rows()->rowOfGroup("g2"), ExtrasRowsModel::RemoveColumn,
+                       ExtrasRowDelegate::kRemoveTimeGroupButton);
+    ASSERT_TRUE(extras.pane.alert());
+    extras.pane.alert()->button(1)->click();
+    const QStringList before = extras.shownRows();
+    ASSERT_EQ(before.mid(crowd, 6),
+              QStringList({"H:Crowd", "L:Notes", "G:" + CallSheetTimeField::shownTime("07:00:00"),
+                           "A:Pat Amy", "A:Pat Zed", "A:Pat Bob"}));
+    test::saveScreenshot(&extras.pane,
+                         QStringLiteral("callsheet_panels/extras_pane_before_call_time"));
+
+    extras.clickButton(crowd, 0, ExtrasRowDelegate::kEditCallTimeButton);
+    const auto sheets =
+        extras.host.callSheetWidget()->findChildren<CallSheetExtraTypeSetCallTimeViewController*>();
+    ASSERT_EQ(sheets.size(), 1);
+    sheets[0]->tfTime()->setText(QStringLiteral("5:45"));
+    sheets[0]->cmdSave()->click();
+    EXPECT_EQ(kestrin::loadRecord<kestrin::ScheduledExtra>(extras.production(), QStringLiteral("x"))
+                  ->reportPickupTime(),
+              QStringLiteral("05:45:00"));
+    EXPECT_EQ(extras.shownRows(), before);
+    EXPECT_EQ(extras.model()->index(crowd, 0).data(ExtrasRowsModel::TimeRole).toString(),
+              CallSheetTimeField::shownTime("05:45:00"));
+    test::saveScreenshot(&extras.pane,
+                         QStringLiteral("callsheet_panels/extras_pane_after_call_time"));
 }
 
 TEST(CallSheetExtrasPane, ANoteIsAddedFromTheHeaderAndDeletedFromItsRow) {

@@ -125,6 +125,26 @@ public:
         }
         return false;
     }
+    // The colour list's one entry, "Early" (position 1).
+    void addEarlyColorCode() {
+        insertRow<kestrin::CallSheetCrewColorCode>(production(),
+                                                   [](kestrin::CallSheetCrewColorCode& row) {
+                                                       row.setTitle("Early");
+                                                       row.setSortOrder(1);
+                                                   });
+    }
+    // Ann keeps her own time, 05:10, then "soon" is typed into it: refused, shown as typed.
+    void typeSoonIntoAnnsOwnCall() {
+        CrewRowsModel* model = pane.model();
+        const int ann = rowOf(annIn);
+        ASSERT_TRUE(
+            model->setData(model->index(ann, CrewRowsModel::CallTypeColumn), 4, Qt::EditRole));
+        ASSERT_TRUE(
+            model->setData(model->index(ann, CrewRowsModel::CallColumn), "05:10", Qt::EditRole));
+        EXPECT_FALSE(
+            model->setData(model->index(ann, CrewRowsModel::CallColumn), "soon", Qt::EditRole));
+        ASSERT_EQ(text(ann, CrewRowsModel::CallColumn), "soon");
+    }
     QString addTransportation(const QString& assignment, const QString& description) {
         return insertRow<kestrin::ScheduledTransportation>(
                    production(),
@@ -256,23 +276,40 @@ TEST(CallSheetCrewPane, EditsThroughTheTableReachTheFileAndTheRowsThatFollow) {
     EXPECT_EQ(crew.text(ann, CrewRowsModel::SecondMinutesColumn), "-30");
 }
 
-// A text typed into a member's own call time that is no time stays in the cell only until the
-// member's call is stored again by another edit; the cell then shows the call the file holds.
-TEST(CallSheetCrewPane, ATypedCallTimeThatIsNoTimeGivesWayToTheNextStoredCall) {
+// A text typed into a member's own call time that is no time stays in the cell until the member's
+// row is shown again after an edit that stores its call (its call type, its colour code, a link,
+// its department's call); the cell then shows the call the file holds. Edits after which the row
+// is not shown again (the asterisk, the second times, the department's second time and colour
+// code) store the call yet keep the typed text.
+TEST(CallSheetCrewPane, ATypedCallTimeThatIsNoTimeGivesWayWhenItsRowIsShownAgain) {
     const struct {
         const char* edit;
-        int callType;  // -1: Ann is dropped on Ben instead
+        bool department;  // edited on the department's row, else on Ann's
+        int column;       // -1: Ann is dropped on Ben instead
+        QVariant value;
         const char* stored;
-        const char* shown;
+        const char* shown;  // null: the stored call
     } cases[] = {
-        {"crew call plus minutes", 2, "06:45:00", nullptr},
+        {"crew call plus minutes", false, CrewRowsModel::CallTypeColumn, 2, "06:45:00", nullptr},
         // On call hides the call time; the stored one stays.
-        {"on call", 1, "05:10:00", ""},
-        {"linked to Ben", -1, "07:15:00", nullptr},
+        {"on call", false, CrewRowsModel::CallTypeColumn, 1, "05:10:00", ""},
+        {"colour code", false, CrewRowsModel::ColorCodeColumn, 1, "05:10:00", nullptr},
+        {"department minutes", true, CrewRowsModel::MinutesColumn, QStringLiteral("45"), "05:10:00",
+         nullptr},
+        {"linked to Ben", false, -1, {}, "07:15:00", nullptr},
+        {"asterisk", false, CrewRowsModel::AsteriskColumn, QStringLiteral("*"), "05:10:00", "soon"},
+        {"second minutes", false, CrewRowsModel::SecondMinutesColumn, QStringLiteral("20"),
+         "05:10:00", "soon"},
+        {"second time", false, CrewRowsModel::SecondTimeColumn, QStringLiteral("05:40"), "05:10:00",
+         "soon"},
+        {"department second minutes", true, CrewRowsModel::SecondMinutesColumn,
+         QStringLiteral("45"), "05:10:00", "soon"},
+        {"department colour code", true, CrewRowsModel::ColorCodeColumn, 1, "05:10:00", "soon"},
     };
     for (const auto& edit : cases) {
         SCOPED_TRACE(edit.edit);
         CrewPane crew;
+        crew.addEarlyColorCode();
         crew.show();
         CrewRowsModel* model = crew.pane.model();
         const int ann = crew.rowOf(crew.annIn);
@@ -282,16 +319,10 @@ TEST(CallSheetCrewPane, ATypedCallTimeThatIsNoTimeGivesWayToTheNextStoredCall) {
             model->setData(model->index(0, CrewRowsModel::CallTypeColumn), 2, Qt::EditRole));
         ASSERT_TRUE(
             model->setData(model->index(0, CrewRowsModel::MinutesColumn), "30", Qt::EditRole));
-        ASSERT_TRUE(
-            model->setData(model->index(ann, CrewRowsModel::CallTypeColumn), 4, Qt::EditRole));
-        ASSERT_TRUE(
-            model->setData(model->index(ann, CrewRowsModel::CallColumn), "05:10", Qt::EditRole));
-        EXPECT_FALSE(
-            model->setData(model->index(ann, CrewRowsModel::CallColumn), "soon", Qt::EditRole));
-        ASSERT_EQ(crew.text(ann, CrewRowsModel::CallColumn), "soon");
-        if (edit.callType >= 0) {
-            ASSERT_TRUE(model->setData(model->index(ann, CrewRowsModel::CallTypeColumn),
-                                       edit.callType, Qt::EditRole));
+        ASSERT_NO_FATAL_FAILURE(crew.typeSoonIntoAnnsOwnCall());
+        if (edit.column >= 0) {
+            ASSERT_TRUE(model->setData(model->index(edit.department ? 0 : ann, edit.column),
+                                       edit.value, Qt::EditRole));
         } else {
             const std::unique_ptr<QMimeData> annDrag(model->mimeData({model->index(ann, 0)}));
             ASSERT_TRUE(model->dropMimeData(annDrag.get(), Qt::CopyAction, -1, -1,
@@ -301,9 +332,13 @@ TEST(CallSheetCrewPane, ATypedCallTimeThatIsNoTimeGivesWayToTheNextStoredCall) {
         EXPECT_EQ(crew.text(ann, CrewRowsModel::CallColumn),
                   edit.shown ? QString::fromLatin1(edit.shown)
                              : CallSheetTimeField::shownTime(edit.stored));
-        if (edit.callType == 2) {
+        if (edit.column == CrewRowsModel::CallTypeColumn && edit.value == 2) {
             test::saveScreenshot(&crew.pane,
                                  QStringLiteral("callsheet_panels/crew_pane_typed_call_given_way"));
+        } else if (edit.column == CrewRowsModel::AsteriskColumn) {
+            EXPECT_EQ(crew.call(crew.annCall)->asterisk(), "*");
+            test::saveScreenshot(&crew.pane,
+                                 QStringLiteral("callsheet_panels/crew_pane_typed_call_kept"));
         }
     }
 }

@@ -5,13 +5,15 @@
 // an address that is missing or unknown (a saved location's buttons use its own address), a saved
 // location's permit and country are stored at once, a user who may not change the location gets
 // nothing stored, an edited availability date keeps its row and is opened by its row's Edit
-// button for a manager alone, and the routes bring one window per location forward.
+// button for a manager alone, the strip window picker's tick beside each row's Edit button, and
+// the routes bring one window per location forward.
 
 #include "app/locations/location_window.h"
 #include "app/common/location_window_route.h"
 #include "app/common/strip_window_route.h"
 #include "app/locations/location_availability_pane.h"
 #include "app/locations/location_maps.h"
+#include "app/locations/locations_view.h"
 #include "app/locations/locations_window.h"
 #include "app/locations/multi_line_field.h"
 #include "app/locations/set_window.h"
@@ -54,7 +56,10 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QUrlQuery>
 #include <algorithm>
@@ -105,6 +110,22 @@ protected:
         field->setFocus();
         field->setText(text);
         QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The location picker of a new strip's window.
+    LocationsView* stripWindowsPicker() {
+        Strip strip;
+        strip.setTitle(QStringLiteral("Rig"));
+        strip.setStripType(3);
+        strip.setProductionUUID(production->productionUUID());
+        EXPECT_TRUE(strip.insertIntoDatabase(*production, true));
+        EXPECT_EQ(document->openWindow(stripWindowRoute(strip.key(), {strip.key()}, QString())),
+                  RouteResult::Opened);
+        const auto windows = openWindowsOf<StripWindow>(*document);
+        if (windows.empty()) {
+            return nullptr;
+        }
+        windows.front()->selectLocation();
+        return windows.front()->findChild<LocationsView*>();
     }
     QString stored(const char* column) {
         return loadRecord<Location>(*production, location->key())
@@ -560,16 +581,7 @@ TEST_F(LocationEditor, ASavedLocationPickedInAProductionOpensOneDocumentWindowOf
 }
 
 TEST_F(LocationEditor, TheStripWindowsPickerAddsALocationThroughItsEditorAndPicksIt) {
-    Strip strip;
-    strip.setTitle(QStringLiteral("Rig"));
-    strip.setStripType(3);
-    strip.setProductionUUID(production->productionUUID());
-    ASSERT_TRUE(strip.insertIntoDatabase(*production, true));
-    ASSERT_EQ(document->openWindow(stripWindowRoute(strip.key(), {strip.key()}, QString())),
-              RouteResult::Opened);
-    auto* stripWindow = openWindowsOf<StripWindow>(*document).front();
-    stripWindow->selectLocation();
-    auto* picker = stripWindow->findChild<LocationsView*>();
+    LocationsView* picker = stripWindowsPicker();
     ASSERT_TRUE(picker);
     ASSERT_TRUE(picker->cmdAdd()->isVisibleTo(picker));
     QTest::mouseClick(picker->cmdAdd(), Qt::LeftButton);
@@ -584,6 +596,50 @@ TEST_F(LocationEditor, TheStripWindowsPickerAddsALocationThroughItsEditorAndPick
     EXPECT_EQ(countIn(production->database(),
                       "SELECT COUNT(*) FROM tblStrip WHERE LocationUUID = ?", added),
               1);
+}
+
+// In the strip window's picker every row has its Edit button; the picked row's tick stands
+// beside the button and leaves it whole.
+TEST_F(LocationEditor, ThePickedRowsTickLeavesItsEditButtonWhole) {
+    ASSERT_TRUE(changeLocationColumn(location, "LocationName", QStringLiteral("Harbour")));
+    LocationsView* picker = stripWindowsPicker();
+    ASSERT_TRUE(picker);
+    QListView* list = picker->tvLocations();
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    const QModelIndex harbour = list->model()->index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = QRect(0, 0, 480, picker->rowDelegate()->sizeHint(option, harbour).height());
+    option.state |= QStyle::State_Selected;
+    const auto paintedRow = [&](bool ticked) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        picker->rowDelegate()->setTicksSelectedRow(ticked);
+        picker->rowDelegate()->paint(&painter, option, harbour);
+        return image;
+    };
+    const QImage plain = paintedRow(false);
+    const QImage ticked = paintedRow(true);
+    const QRect edit = LocationRowDelegate::editButtonRect(option.rect);
+    int changedOnEdit = 0;
+    int changedElsewhere = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != ticked.pixel(x, y)) {
+                ++(edit.contains(x, y) ? changedOnEdit : changedElsewhere);
+            }
+        }
+    }
+    EXPECT_EQ(changedOnEdit, 0);
+    EXPECT_GE(changedElsewhere, 10);
+    {
+        // Shown selected without picking, as the picker stands the moment a row is picked.
+        const QSignalBlocker quiet(list->selectionModel());
+        list->setCurrentIndex(harbour);
+    }
+    picker->show();
+    saveScreenshot(picker, QStringLiteral("locations/strip-picker-picked"));
 }
 
 TEST_F(LocationEditor, TheSetRouteOpensOneSetWindowWhoseStripOpensTheStripWindow) {

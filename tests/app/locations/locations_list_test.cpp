@@ -312,7 +312,7 @@ TEST_F(LocationsList, ThePickerWithTheLockOpenListsTheSavedLocationsTheProductio
         << painted.join(u'|').toStdString();
     // The tick is a mark on the row, not a box: its square's edge keeps the row's colour.
     const QImage picture = rows->grab().toImage();
-    const QRect tick = LocationRowDelegate::tickRect(
+    const QRect tick = view.rowDelegate()->tickRect(
         view.tvLocations()->visualRect(view.tvLocations()->currentIndex()));
     const QRgb row = picture.pixel(tick.left() - 3, tick.center().y());
     int edge = 0;

@@ -1,7 +1,8 @@
 // Tests of the call sheet's Sides tab on a real file: a non-manager sees the log with every control
 // disabled, one-off sides open one file and log it, the picker lists the day's cast and crew under
 // their group rows in one list and refuses a choice of nobody, the chosen people's sides open and
-// are logged, the "Print Sides" alert counts them, and the Returned box is saved.
+// are logged once the "Print Sides" alert that counts them is answered, and the Returned box is
+// saved.
 
 #include "app/stripboard_reports/call_sheet_sides_view_controller.h"
 
@@ -241,6 +242,32 @@ TEST_F(CallSheetSidesTest, ThePrintSidesAlertCountsEveryoneChosen) {
     };
     EXPECT_EQ(logged(emma), 1);
     EXPECT_EQ(logged(olli), 2);
+    pane.cleanHouse();
+}
+
+// The chosen people's log rows are written only once the "Print Sides" alert has been answered.
+TEST_F(CallSheetSidesTest, TheChosenAreLoggedOnlyAfterThePrintSidesAlertIsAnswered) {
+    const QString emma = castActor(QStringLiteral("Emma"), 1);
+    castActor(QStringLiteral("Olli"), 0);
+    CallSheetSidesViewController pane;
+    m_host.show(pane);
+    qint64 loggedWhileAsked = -1;
+    QStringList shownWhileAsked;
+    m_alerts.whileShown([&] {
+        loggedWhileAsked = m_file.queryInteger("SELECT COUNT(*) FROM tblSidesLog");
+        shownWhileAsked = shownRows(*pane.sidesLogs());
+        pane.resize(640, 360);
+        test::saveScreenshot(&pane, QStringLiteral("stripboard_reports/sides-tab-while-asked"));
+    });
+    QTest::mouseClick(pane.cmdGenerateSides(), Qt::LeftButton);
+    ASSERT_NE(pane.picker(), nullptr);
+    QTest::mouseClick(pane.picker()->cmdProceed(), Qt::LeftButton);
+    ASSERT_EQ(m_alerts.titles(), QStringList{QStringLiteral("Print Sides")});
+    EXPECT_EQ(loggedWhileAsked, 0);
+    EXPECT_TRUE(shownWhileAsked.isEmpty()) << shownWhileAsked.join(u'|').toStdString();
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSidesLog"), 2);
+    EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Actors", "Emma", "Olli"}));
+    test::saveScreenshot(&pane, QStringLiteral("stripboard_reports/sides-tab-after-answer"));
     pane.cleanHouse();
 }
 

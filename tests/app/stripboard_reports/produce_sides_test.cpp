@@ -188,10 +188,14 @@ TEST_F(ProduceSidesTest, ARunGivesEachChosenPersonACopyOfTheirSizeAndLogsEveryon
     request.day = m_day;
     // Each file is handed on right after it is written, before the next one is made.
     QList<qsizetype> filesWhenTold;
-    const SidesRunResult result =
+    SidesRunResult result =
         SidesRun::forRecipients(production, request, crew, {standIn}, [&](const QString& file) {
             filesWhenTold << QFileInfo(file).dir().entryList(QDir::Files).size();
         });
+    // Nothing is logged until the caller asks.
+    EXPECT_FALSE(result.logged);
+    EXPECT_EQ(result.logRows.size(), 5u);
+    SidesRun::logCopies(production, request, result);
     ASSERT_EQ(result.files.size(), 3);
     EXPECT_EQ(filesWhenTold, (QList<qsizetype>{1, 2, 3}));
     // The run's folder, "<board> - <day> Sides " with its trailing blank.
@@ -242,7 +246,8 @@ TEST_F(ProduceSidesTest, ARunOfPeopleWithoutASizeWritesNothingButCountsAndLogsTh
     cast->setLowestCharacterNumberInStripBoardDay(QStringLiteral("2"));
     cast->setSelected(true);
     const kestrin::ParticipantPtr dan = crewMember(production, QStringLiteral("Dan"), 0);
-    const SidesRunResult result = SidesRun::forRecipients(production, request, {dan}, {cast});
+    SidesRunResult result = SidesRun::forRecipients(production, request, {dan}, {cast});
+    SidesRun::logCopies(production, request, result);
     EXPECT_TRUE(result.files.isEmpty());
     EXPECT_EQ(result.crewMembers, 1);
     EXPECT_EQ(result.actors, 1);
@@ -275,8 +280,9 @@ TEST_F(ProduceSidesTest, ADayWithoutScenesWritesNoSidesAndLogsNoCopy) {
     EXPECT_TRUE(oneOff.noScenes);
     EXPECT_TRUE(oneOff.files.isEmpty());
     EXPECT_FALSE(oneOff.logged);
-    const SidesRunResult chosen = SidesRun::forRecipients(
+    SidesRunResult chosen = SidesRun::forRecipients(
         production, request, {crewMember(production, QStringLiteral("Anna"), 1)}, {});
+    SidesRun::logCopies(production, request, chosen);
     EXPECT_TRUE(chosen.noScenes);
     EXPECT_TRUE(chosen.files.isEmpty());
     EXPECT_EQ(chosen.crewMembers, 1);

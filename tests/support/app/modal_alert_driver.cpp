@@ -43,6 +43,9 @@ void ModalAlertDriver::poll() {
     m_firstButtons.append(alert->buttonCaption(1));
     m_defaultButtons.append(alert->defaultButton());
     m_noClickActions.append(alert->noButtonClickedAction());
+    if (m_whileShown) {
+        m_whileShown();
+    }
     const qint64 button = m_buttons.size() > 1 ? m_buttons.takeFirst() : m_buttons.value(0, 1);
     if (button == 0) {
         // Closed without a click.

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 namespace tarvo {
 class AlertViewController;
@@ -32,6 +33,8 @@ public:
     const QList<qint64>& defaultButtons() const { return m_defaultButtons; }
     // The no-click action of each alert answered, read before the answer resets it.
     const QList<qint64>& noClickActions() const { return m_noClickActions; }
+    // Runs while each alert is still shown, before it is answered: what stands at that moment.
+    void whileShown(std::function<void()> look) { m_whileShown = std::move(look); }
 
 private:
     void poll();
@@ -43,6 +46,7 @@ private:
     QStringList m_firstButtons;
     QList<qint64> m_defaultButtons;
     QList<qint64> m_noClickActions;
+    std::function<void()> m_whileShown;
 };
 
 }  // namespace tarvo::test
