@@ -690,18 +690,6 @@ void ScriptImportDriver::importEnded(const brannock::ImportParsedScript& operati
                 .arg(missing),
             text("OK"));
     }
-    // Two scenes under one number are both imported, each with its own strip: the closing message
-    // names those numbers, so the user learns why the scenes list holds a number twice rather
-    // than taking one for a doubled or replaced scene.
-    const QString repeated = joinedSceneNumbers(result.repeatedSceneNumbers);
-    if (!repeated.isEmpty()) {
-        m_host.showModalImportAlert(
-            text("Repeated Scene Numbers"),
-            text("These scene numbers are used by more than one scene of the script. Each of those "
-                 "scenes was imported as a scene of its own, with its own strip: %1")
-                .arg(repeated),
-            text("OK"));
-    }
     const QString skipped = joinedSceneNumbers(result.skippedScenes);
     if (!skipped.isEmpty()) {
         m_host.showModalImportAlert(

@@ -168,7 +168,7 @@ TEST(Reimport, AScriptWithoutSceneNumbersImportedAgainStacksNothing) {
     EXPECT_EQ(session.host.alerts[0].message, "The script has imported successfully.");
 }
 
-TEST(Reimport, RepeatedNumbersAndLostScenesAreNamedAtTheEnd) {
+TEST(Reimport, RepeatedNumbersAreImportedAndLostScenesNamedAtTheEnd) {
     QByteArray script = radioStudioWithLockedPage();
     script.replace("Number=\"2\" Type=\"Scene Heading\"", "Number=\"1\" Type=\"Scene Heading\"");
     {
@@ -177,11 +177,9 @@ TEST(Reimport, RepeatedNumbersAndLostScenesAreNamedAtTheEnd) {
             session.importFile(session.file.writeFile(QStringLiteral("radio.fdx"), script)));
         EXPECT_EQ(session.host.previewedScenes, 2);
         // The repeated number is imported as scenes of their own, where the second would have
-        // been taken for a new version of the first and lost; the end of the import says which
-        // numbers, as the scenes list now holds the number twice.
-        ASSERT_EQ(session.host.alerts.size(), 1);
-        EXPECT_EQ(session.host.alerts[0].title, "Repeated Scene Numbers");
-        EXPECT_TRUE(session.host.alerts[0].message.endsWith(QStringLiteral(": 1")));
+        // been taken for a new version of the first and lost; the import ends as any first import
+        // does, with the characters window and no message.
+        EXPECT_TRUE(session.host.alerts.empty());
         EXPECT_TRUE(session.host.charactersWindowOpened);
         EXPECT_EQ(
             session.file.integer("SELECT COUNT(*) FROM tblScene WHERE CurrentVersionFlag = 1"), 2);
