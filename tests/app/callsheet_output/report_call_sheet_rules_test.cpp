@@ -213,8 +213,8 @@ TEST_F(ReportCallSheetTest, ASheetForSidesFillsTheLeftHalfAndForBothSidesTheRigh
                                            return item.kind == ReportItem::Kind::Text;
                                        })));
     // No rule runs through a text. (Word boxes, the fonts' whole ascent and descent, do touch:
-    // the sheet's device sets its fonts at whole points, 6.5 printing at 7, and "CALL SHEET" keeps
-    // its 8 points, in rows 0.65 as tall as a full page's, where no glyph reaches.)
+    // "CALL SHEET" keeps its 8 points in rows 0.65 as tall as a full page's, where no glyph
+    // reaches.)
     for (const auto& [sheet, name] :
          {std::pair{one.get(), "sides-one"}, {both.get(), "sides-both"}}) {
         TempFolder folder;
