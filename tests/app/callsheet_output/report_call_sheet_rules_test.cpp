@@ -4,6 +4,7 @@
 
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/strips/strip_repository.h"
+#include "support/pdf_text_boxes.h"
 
 #include <cmath>
 #include <map>
@@ -222,6 +223,53 @@ TEST_F(ReportCallSheetTest, ASheetForSidesFillsTheLeftHalfAndForBothSidesTheRigh
         ASSERT_TRUE(pages.has_value());
         const QStringList faults = wordsStruckByRules(*pages, sheet->layout(), 0.25);
         EXPECT_TRUE(faults.isEmpty()) << name << ":\n" << faults.join('\n').toStdString();
+    }
+}
+
+// The background's title ends short of the LV column's head however narrow the content, set
+// smaller until it fits on one line there: across the half's width it ran into "LV" (printed
+// "BACKGROUNDLV" with margins of 72 and 18). On a wide sheet it keeps its size.
+TEST_F(ReportCallSheetTest, TheBackgroundsTitleEndsShortOfItsTimeColumns) {
+    addStrips(1);
+    const struct {
+        const char* name;
+        QMarginsF margins;
+        bool forSides;
+        bool ownSize;
+    } sheets[] = {
+        {"title-wide", {0, 36, 0, 36}, false, true},
+        {"title-narrow", {72, 36, 18, 36}, false, false},
+        {"title-sides", {36, 36, 36, 36}, true, false},
+    };
+    const QString title = QStringLiteral("STAND INS / PHOTO DOUBLES / BACKGROUND");
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        const auto report = frontReport(sheet.margins, sheet.forSides);
+        const ReportItem* head = report->layout().findText(title);
+        const ReportItem* lv = report->layout().findText(QStringLiteral("LV"));
+        ASSERT_TRUE(head && lv);
+        EXPECT_LE(head->rect.left() + oneLineSize(title, head->font).width(), lv->rect.left());
+        EXPECT_EQ(ReportText::lineCount(title, head->rect.width(), head->font), 1);
+        const qreal ownSize = 6 * (sheet.forSides ? ReportCallSheet::kSidesScale : 1.0);
+        if (sheet.ownSize) {
+            EXPECT_DOUBLE_EQ(head->font.pointSizeF(), ownSize);
+        } else {
+            EXPECT_LT(head->font.pointSizeF(), ownSize);
+        }
+        if (!hasPdfToText()) {
+            continue;
+        }
+        TempFolder folder;
+        const auto pages = pdfPageWords(printInto(folder, *report, sheet.name, 150));
+        ASSERT_TRUE(pages.has_value());
+        const PdfWord* background = nullptr;
+        const PdfWord* leave = nullptr;
+        for (const PdfWord& word : pages->front()) {
+            background = word.text == "BACKGROUND" ? &word : background;
+            leave = word.text == "LV" ? &word : leave;
+        }
+        ASSERT_TRUE(background && leave);
+        EXPECT_LT(background->box.right(), leave->box.left());
     }
 }
 
