@@ -273,5 +273,41 @@ TEST_F(ReportCallSheetTest, TheBackgroundsTitleEndsShortOfItsTimeColumns) {
     }
 }
 
+// The rule between the background and the special requirements stands where the halves meet,
+// the left edge plus half the content width, also where the band breaks onto the next page: with
+// a left margin 36 points wider than the right one, half the paper width runs through the middle
+// of the left half's ready times.
+TEST_F(ReportCallSheetTest, TheBandsDividerStandsBetweenItsHalvesWithUnequalMargins) {
+    addStrips(1);
+    const QString stripUUID = fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ?", {dayUUID});
+    for (int index = 0; index < 60; ++index) {
+        const QString extra = addBackground(QStringLiteral("Type %1").arg(index), stripUUID, 12);
+        fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+            time.setScheduledExtraUUID(extra);
+            EXPECT_TRUE(time.setQuantity(12));
+            time.setNotes("Deck");
+            EXPECT_TRUE(time.setReadyTime("07:00:00"));
+        });
+    }
+    const auto sheet = frontReport(QMarginsF(72, 36, 36, 36), false);
+    ASSERT_GE(sheet->pageCount(), 2);
+    const ReportLayout& layout = sheet->layout();
+    const qreal bandTop =
+        layout.findText(QStringLiteral("STAND INS / PHOTO DOUBLES / BACKGROUND"))->rect.top();
+    const qreal between = 72 + (612 - 72 - 36) / 2.0;
+    int dividers = 0;
+    for (const ReportItem* item : layout.itemsOnPage(0)) {
+        if (item->kind == ReportItem::Kind::Line && item->line.dx() == 0 &&
+            item->line.y1() > bandTop) {
+            EXPECT_NE(item->line.x1(), 306 - 1);
+            dividers += item->line.x1() == between - 1 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(dividers, 1);
+    // No rule runs through a ready time.
+    printed(*sheet, "divider-unequal-margins");
+}
+
 }  // namespace
 }  // namespace tarvo::test
