@@ -18,6 +18,7 @@
 #include "support/app/script_import_walk.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -106,6 +107,7 @@ TEST(StripWindowAfterImport, AnOpenStripEditorShowsTheNewDraftsEighths) {
     EXPECT_TRUE(waitFor([&] { return strip->tfEighths()->text() == QString::number(cut); }))
         << "the strip editor still shows " << strip->tfEighths()->text().toStdString()
         << " eighths, the file " << cut;
+    saveScreenshot(strip, QStringLiteral("stripboards/strip_window_after_import"));
 
     // An edit in the open editor afterwards keeps the new draft's eighths.
     strip->tfDescription()->setFocus();
