@@ -18,6 +18,7 @@
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
 #include "kestrin/cast/actor_edits.h"
@@ -141,6 +142,7 @@ void ActorViewController::buildControls() {
     m_tfDayRate = field("tfDayRate");
     m_tfFixedForDays = field("tfFixedForDays");
     m_tfDropDays = field("tfDropDays");
+    NumberFieldLimit::watch({m_tfFixedForDays, m_tfDropDays});
     m_tfNameAlias = field("tfNameAlias");
     m_contractDate = new EditorDateField(this);
     m_contractDate->field()->setObjectName(QStringLiteral("tfContractDate"));

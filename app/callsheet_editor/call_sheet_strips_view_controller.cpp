@@ -143,6 +143,9 @@ void CallSheetStripsViewController::observe(kestrin::Production& production) {
     m_connections.add(connect(&strips, &kestrin::StripChanges::stripEighthsChanged, this, ofStrip));
     m_connections.add(connect(&production.changes<kestrin::CastChanges>(),
                               &kestrin::CastChanges::stripCharactersChanged, this, ofStrip));
+    // The file was read again (a script import): the day's strips are read anew.
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripsReadAgain, this,
+                              [this] { refreshStrips(); }));
     const auto anyStrip = [this] { remakeRows(); };
     m_connections.add(connect(&production.changes<kestrin::StripStyleChanges>(),
                               &kestrin::StripStyleChanges::productionStripColorsChanged, this,

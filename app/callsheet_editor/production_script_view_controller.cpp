@@ -55,6 +55,16 @@ ProductionScriptViewController::ProductionScriptViewController(QWidget* parent)
           "tfScheduledNotShotList", "tfNotScheduledShotList", "tfAdditionalSetupsList"}) {
         m_fields.value(QLatin1String(name))->setMaxLength(200);
     }
+    // The counts read their leading number, pages ("3 7/8") and the setup time ("1:30:00") each
+    // of theirs; the lists are text.
+    for (const char* name : {"tfScenesShot", "tfEighths", "tfRetakes", "tfRetakeEighths",
+                             "tfSetups", "tfSeconds", "tfSoundRolls", "tfCameraRolls"}) {
+        NumberFieldLimit::watch(m_fields.value(QLatin1String(name)));
+    }
+    for (const char* name : {"tfPages", "tfRetakePages", "tfTime"}) {
+        NumberFieldLimit::watch(m_fields.value(QLatin1String(name)),
+                                NumberFieldLimit::Reading::EveryNumber);
+    }
     grid->addWidget(new QLabel(tr("Schedule"), this), 7, 2);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setRange(-31, 31);
@@ -89,7 +99,6 @@ QLineEdit* ProductionScriptViewController::addField(QGridLayout* grid, int row, 
     grid->addWidget(new QLabel(caption, this), row, column);
     auto* field = new QLineEdit(this);
     field->setObjectName(QLatin1String(name));
-    NumberFieldLimit::watch(field);
     grid->addWidget(field, row, column + 1);
     m_fields.insert(QLatin1String(name), field);
     connect(field, &QLineEdit::editingFinished, this, [this, field] {

@@ -160,9 +160,12 @@ QFont ReportCallSheet::boldLabel(const QString& text, qreal size, qreal width) c
 }
 
 qreal ReportCallSheet::lineHeight(const QFont& lineFont) {
-    // Measured in points, on the reference device the report's text is laid out on.
-    const QFontMetricsF metrics(lineFont, const_cast<QPaintDevice*>(kestrin::pointDevice()));
-    return std::ceil(metrics.height());
+    // Measured in points, on the reference device the report's text is laid out on, at the scale
+    // the text is laid out at.
+    const qreal scale = kestrin::layoutScaleOf(lineFont);
+    const QFontMetricsF metrics(kestrin::scaledForLayout(lineFont, scale),
+                                const_cast<QPaintDevice*>(kestrin::pointDevice()));
+    return std::ceil(metrics.height() / scale);
 }
 
 kestrin::LocationPtr ReportCallSheet::locationForUUID(const QString& locationUUID) const {

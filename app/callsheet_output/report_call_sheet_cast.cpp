@@ -152,9 +152,19 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
     // Not raised for sides (see addStrips).
     const qreal top = pass.y;
     const QFont heading = font(6 * s, true);
-    pass.layout->addText(QRectF(x + 4, top, half, 9 * s),
-                         kestrin::localizedString("STAND INS / PHOTO DOUBLES / BACKGROUND"),
-                         heading);
+    // The half's title ends short of the LV head: a title too long for the room before it, on one
+    // line, is set smaller, a point times the scale at a time, down to 2 points times the scale,
+    // and what still does not fit is cut there. Across the half's width it ran into "LV" on a
+    // content narrower than about 530 points.
+    const QString halfTitle = kestrin::localizedString("STAND INS / PHOTO DOUBLES / BACKGROUND");
+    const qreal titleRoom = std::max(0.0, half - 120 * s - 4);
+    QFont titleFont = heading;
+    for (qreal size = 6 * s - s; size >= kestrin::kSmallestFittedFontSize * s - 1e-9 &&
+                                 pass.layout->lineCount(halfTitle, titleRoom, titleFont) > 1;
+         size -= s) {
+        titleFont.setPointSizeF(size);
+    }
+    pass.layout->addText(QRectF(x + 4, top, titleRoom, 9 * s), halfTitle, titleFont);
     pass.layout->addText(QRectF(x + half - 40 * s, top, 40 * s, 9 * s),
                          kestrin::localizedString("RDY"), heading, Qt::AlignHCenter);
     pass.layout->addText(QRectF(x + half - 80 * s, top, 40 * s, 9 * s),
@@ -362,7 +372,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                                .arg(extrasCast - sagCast);
     if (l >= r) {
         const qreal line = trunc(l);
-        const qreal lineTop = line + 9 * s;  // not raised for sides (see addStrips)
+        // 2 points higher for sides: nothing stands in the 9 points times the scale above it.
+        const qreal lineTop = line + 9 * s - (s != 1.0 ? 2 : 0);
         pass.layout->addText(QRectF(x + 2, lineTop, half, 9 * s),
                              kestrin::localizedString("TOTALS:"), heading);
         pass.layout->addText(QRectF(x + 2 + 86 * s, lineTop, half, 9 * s), totals, heading);

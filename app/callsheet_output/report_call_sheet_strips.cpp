@@ -120,9 +120,11 @@ void ReportCallSheet::addStrips(Pass& pass,
         addVerticalLine(pass, h + 1, sectionTop, pass.y - sectionTop);
         addVerticalLine(pass, h + 1 + w, sectionTop, pass.y - sectionTop);
     };
-    // A sheet for sides sets its row texts where a full-page sheet does, not 2 points higher: in
-    // the sheet's fonts a text raised so stood across the rule over its row (this header's, the
-    // cast's, the background's and their rows alike).
+    // A sheet for sides sets its header and row texts where a full-page sheet does, not 2 points
+    // higher (nor, on a later page, 2 higher again): raised so, the capitals of a text 6 points
+    // times the scale, from 1.2 points above the row's top, ran through the band's top stroke 1
+    // point above it and the rule over the row (this header's, the locations', the cast's, the
+    // background's and the cast rows alike).
     addStripColumnHeaders(pass, pass.y - 1, pass.y);
     pass.y += 9 * s + 2;
     pass.space -= 9 * s + 2;

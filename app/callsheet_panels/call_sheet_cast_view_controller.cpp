@@ -7,6 +7,7 @@
 #include "app/callsheet_panels/transportation_row_alerts.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 #include "kestrin/daily_schedule/scheduled_actor_changes.h"
 
@@ -86,6 +87,8 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
         connect(m_model.get(), &CastRowsModel::invalidTime, this, [this](const QModelIndex& cell) {
             CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvCast, cell);
         });
+        connect(m_model.get(), &CastRowsModel::numberTooLarge, this,
+                [this](const QModelIndex& cell) { NumberFieldLimit::showRefusal(m_tvCast, cell); });
         connect(m_model.get(), &CastRowsModel::transportationTypeNotListed, this,
                 &CallSheetCastViewController::offerTransportationType);
         // A linked row names the actor it follows: the rows are read again.

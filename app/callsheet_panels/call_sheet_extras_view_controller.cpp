@@ -9,6 +9,7 @@
 #include "app/callsheet_panels/extras_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
@@ -99,6 +100,9 @@ void CallSheetExtrasViewController::setStripBoardDay(
                 m_alert.dismiss();
                 CallSheetTimeField::showInvalidTimeMessageInSlot(m_timePopover, m_tvExtras, cell);
             });
+        connect(
+            m_model.get(), &ExtrasRowsModel::numberTooLarge, this,
+            [this](const QModelIndex& cell) { NumberFieldLimit::showRefusal(m_tvExtras, cell); });
         connect(m_model.get(), &ExtrasRowsModel::quantityLimited, this,
                 [this](const QModelIndex& index, qint64 limit) {
                     showMessage(tr("Quantity"), tr("The most you can enter here is %1").arg(limit),

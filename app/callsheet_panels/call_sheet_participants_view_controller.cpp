@@ -10,6 +10,7 @@
 #include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/crew/participant_record.h"
@@ -129,6 +130,10 @@ void CallSheetParticipantsViewController::setStripBoardDay(
         connect(m_model.get(), &CrewRowsModel::invalidTime, this, [this](const QModelIndex& cell) {
             CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvParticipants, cell);
         });
+        connect(m_model.get(), &CrewRowsModel::numberTooLarge, this,
+                [this](const QModelIndex& cell) {
+                    NumberFieldLimit::showRefusal(m_tvParticipants, cell);
+                });
         connect(m_model.get(), &CrewRowsModel::transportationTypeNotListed, this,
                 &CallSheetParticipantsViewController::offerTransportationType);
         // Crew linked to an actor follow the actor's new hair and make-up time.

@@ -7,6 +7,7 @@
 #include "app/callsheet_panels/tr.h"
 #include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/common/drag_reorder.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/daily_schedule/cast_transportation.h"
@@ -409,10 +410,14 @@ bool CastRowsModel::editSubstitute(const QModelIndex& index, const CastRow& row,
             }
             break;
         case ReportPickupMinutesColumn:
-            field = kestrin::ExtrasTimeField::ReportPickupMinutes;
-            break;
         case LeaveMinutesColumn:
-            field = kestrin::ExtrasTimeField::LeaveMinutes;
+            if (NumberFieldLimit::tooLarge(stored)) {
+                Q_EMIT numberTooLarge(index);
+                return false;
+            }
+            field = index.column() == LeaveMinutesColumn
+                        ? kestrin::ExtrasTimeField::LeaveMinutes
+                        : kestrin::ExtrasTimeField::ReportPickupMinutes;
             break;
         default:
             return false;
@@ -480,6 +485,10 @@ bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     }
     const auto field = fieldOfColumn(column);
     if (!field) {
+        return false;
+    }
+    if (kestrin::isMinutesField(*field) && NumberFieldLimit::tooLarge(value.toString())) {
+        Q_EMIT numberTooLarge(index);
         return false;
     }
     if (!enter(*row, *field, value.toString())) {

@@ -8,6 +8,7 @@
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "brannock/views/color_text.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/repository.h"
@@ -572,6 +573,11 @@ bool CrewRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     const kestrin::CrewCallKey key = keyOf(*row);
     kestrin::Production& production = *m_production;
     const QString text = value.toString().trimmed();
+    if ((index.column() == MinutesColumn || index.column() == SecondMinutesColumn) &&
+        NumberFieldLimit::tooLarge(text)) {
+        Q_EMIT numberTooLarge(index);
+        return false;
+    }
     const QScopedValueRollback keepTyped(m_keepTypedCallTimes,
                                          leavesRowsShown(row->kind, index.column()));
     switch (index.column()) {

@@ -132,6 +132,8 @@ public:
 Q_SIGNALS:
     // A typed text that is no time: nothing was stored.
     void invalidTime(const QModelIndex& index);
+    // A typed number past what a number cell takes: nothing was stored.
+    void numberTooLarge(const QModelIndex& index);
     // A transport line's typed type names no type: the pane offers to add it.
     void transportationTypeNotListed(const QModelIndex& index, const QString& title);
     // The file refused the write.

@@ -9,6 +9,7 @@
 #include "app/callsheet_panels/tr.h"
 #include "app/common/drag_reorder.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "kestrin/core/list_entry_edits.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/scheduled_extra_changes.h"
@@ -271,6 +272,13 @@ bool ExtrasRowsModel::setData(const QModelIndex& index, const QVariant& value, i
     const ExtrasRow* row = m_rows->at(index.row());
     if (role != Qt::EditRole || !row || row->kind != ExtrasKind::TimeGroup ||
         !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    const bool number = index.column() == QuantityColumn ||
+                        index.column() == ReportPickupMinutesColumn ||
+                        index.column() == LeaveMinutesColumn;
+    if (number && NumberFieldLimit::tooLarge(value.toString())) {
+        Q_EMIT numberTooLarge(index);
         return false;
     }
     if (index.column() == QuantityColumn) {

@@ -102,6 +102,8 @@ public:
 Q_SIGNALS:
     // A typed text that is no time: nothing was stored.
     void invalidTime(const QModelIndex& index);
+    // A typed number past what a number cell takes: nothing was stored.
+    void numberTooLarge(const QModelIndex& index);
     // A typed quantity above what the type still needs: `limit` was stored.
     void quantityLimited(const QModelIndex& index, qint64 limit);
     // After a quantity edit the type's groups hold `allocated`, the strips need `needed`.

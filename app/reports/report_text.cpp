@@ -1,5 +1,6 @@
 // Text layout with QTextLayout on a 72-dpi image, so that a font of n points is n units high on
-// every device; the lines' glyph runs are painted through the painter's transformation. Paragraphs
+// every device (a size between whole points laid out larger, kestrin/core/point_device.h); the
+// lines' glyph runs are painted through the painter's transformation. Paragraphs
 // split at line feeds and lines include the font's leading, as kestrin's measuring does.
 
 #include "app/reports/report_text.h"
@@ -37,17 +38,20 @@ QStringList paragraphsOf(const QString& text) {
     return normalized.split(QChar('\n'));
 }
 
-// Lays the text out line by line; `visit` gets each line (with its layout still open) and the
-// top of the line in a layout whose lines follow one another from 0, and answers whether to go
+// Lays the text out line by line; `visit` gets each line (with its layout still open), the top
+// of the line in a layout whose lines follow one another from 0, and the scale the line was laid
+// out at (point_device.h: its lengths are that many times the points), and answers whether to go
 // on.
-void forEachLine(const QString& text, const QFont& font, qreal width, Qt::Alignment alignment,
-                 const std::function<bool(QTextLine& line, qreal top)>& visit) {
+void forEachLine(const QString& text, const QFont& givenFont, qreal width, Qt::Alignment alignment,
+                 const std::function<bool(QTextLine& line, qreal top, qreal scale)>& visit) {
     if (text.isEmpty()) {
         return;
     }
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const qreal lineWidth = std::clamp(width, 0.0, kLayoutLimit);
+    const qreal scale = kestrin::layoutScaleOf(givenFont);
+    const QFont font = kestrin::scaledForLayout(givenFont, scale);
+    const qreal lineWidth = std::clamp(width * scale, 0.0, kLayoutLimit);
     qreal top = 0.0;
     for (const QString& paragraph : paragraphsOf(text)) {
         QTextLayout layout(paragraph, font, kestrin::pointDevice());
@@ -62,8 +66,8 @@ void forEachLine(const QString& text, const QFont& font, qreal width, Qt::Alignm
             line.setLeadingIncluded(true);
             line.setLineWidth(lineWidth);
             line.setPosition(QPointF(0.0, 0.0));
-            goOn = visit(line, top);
-            top += line.height();
+            goOn = visit(line, top, scale);
+            top += line.height() / scale;
             // A line that takes no text would be followed by the same line for ever.
             if (!goOn || line.textLength() <= 0) {
                 break;
@@ -106,8 +110,8 @@ std::shared_ptr<const ReportTextLines> ReportText::layOut(const QString& text, q
                                                           const QFont& font,
                                                           Qt::Alignment alignment) {
     auto lines = std::make_shared<ReportTextLines>();
-    forEachLine(text, font, width, alignment, [&lines](QTextLine& line, qreal top) {
-        lines->push_back(ReportTextLine{top, line.height(), line.glyphRuns()});
+    forEachLine(text, font, width, alignment, [&lines](QTextLine& line, qreal top, qreal scale) {
+        lines->push_back(ReportTextLine{top, line.height() / scale, line.glyphRuns(), scale});
         return true;
     });
     return lines;
@@ -115,7 +119,7 @@ std::shared_ptr<const ReportTextLines> ReportText::layOut(const QString& text, q
 
 int ReportText::lineCount(const QString& text, qreal width, const QFont& font) {
     int count = 0;
-    forEachLine(text, font, width, Qt::AlignLeft, [&count](QTextLine&, qreal) {
+    forEachLine(text, font, width, Qt::AlignLeft, [&count](QTextLine&, qreal, qreal) {
         ++count;
         return true;
     });
@@ -162,9 +166,21 @@ void ReportText::draw(QPainter& painter, const ReportItem& item) {
         // A fixed line height keeps the glyphs' own ascent above the baseline: the line is moved,
         // not stretched.
         const QPointF origin(box.left(), box.top() + placed->first);
-        for (const QGlyphRun& run : line.glyphRuns) {
-            painter.drawGlyphRun(origin, run);
+        if (line.scale == 1.0) {
+            for (const QGlyphRun& run : line.glyphRuns) {
+                painter.drawGlyphRun(origin, run);
+            }
+            continue;
         }
+        // Glyphs laid out larger are drawn in the larger font, the painter shrunk by as much: the
+        // page shows the size between whole points itself.
+        painter.save();
+        painter.translate(origin);
+        painter.scale(1.0 / line.scale, 1.0 / line.scale);
+        for (const QGlyphRun& run : line.glyphRuns) {
+            painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+        }
+        painter.restore();
     }
 }
 

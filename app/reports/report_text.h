@@ -23,6 +23,9 @@ struct ReportTextLine {
     qreal top = 0.0;
     qreal height = 0.0;
     QList<QGlyphRun> glyphRuns;
+    // The glyphs' lengths are this many times the points: a font of a size between whole points
+    // is laid out larger (kestrin/core/point_device.h).
+    qreal scale = 1.0;
 };
 
 // A text's lines laid out in a width, shared by every item that draws that text the same way.

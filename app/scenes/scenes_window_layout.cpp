@@ -250,7 +250,9 @@ QWidget* ScenesWindow::buildDetailBox() {
     fields->addWidget(m_lblScriptPage, 1, 3, 1, 3);
     m_tfEighths = new QLineEdit(m_bxSceneDetail);
     m_tfPages = new QLineEdit(m_bxSceneDetail);
-    NumberFieldLimit::watch({m_tfEighths, m_tfPages});
+    NumberFieldLimit::watch(m_tfEighths);
+    // Pages read as "3 7/8": each of their numbers is read.
+    NumberFieldLimit::watch(m_tfPages, NumberFieldLimit::Reading::EveryNumber);
     // Wide enough for a long scene's "999 7/8": the grid would otherwise leave it a few
     // characters, and a narrow box shows the end of "5 1/8" as "1/8".
     m_tfPages->setMinimumWidth(lineEditWidthForText(*m_tfPages, QStringLiteral("999 7/8")));

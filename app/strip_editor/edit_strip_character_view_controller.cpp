@@ -3,6 +3,7 @@
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/number_field_limit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 
@@ -27,6 +28,7 @@ EditStripCharacterViewController::EditStripCharacterViewController(
     auto* fields = new QFormLayout;
     m_tfPrepHours = new QLineEdit(this);
     m_tfPrepMinutes = new QLineEdit(this);
+    NumberFieldLimit::watch({m_tfPrepHours, m_tfPrepMinutes});
     m_tfPrepHours->setMaximumWidth(60);
     m_tfPrepMinutes->setMaximumWidth(60);
     auto* prepRow = new QHBoxLayout;

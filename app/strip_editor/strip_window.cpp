@@ -229,6 +229,13 @@ void StripWindow::observe() {
                               }
                               m_skipIt = skipping;
                           }));
+    // The file was read again (a script import): the strip shown is read and shown anew, so that
+    // the window neither shows nor edits the record that left the cache.
+    m_changes.add(connect(&strips, &kestrin::StripChanges::stripsReadAgain, this, [this] {
+        if (m_strip) {
+            setStripUUID(m_stripUUID);
+        }
+    }));
     m_changes.add(connect(&requests, &StripWindowEvents::selectScenesForStrip, this,
                           [this](const QString& stripUUID) {
                               if (m_strip && stripUUID == m_stripUUID) {

@@ -101,7 +101,9 @@ void StripWindow::buildViews() {
     m_tfPages = field(this, 56);
     NumberFieldLimit::watch({m_tfSetupHours, m_tfSetupMinutes, m_tfDurationHours,
                              m_tfDurationMinutes, m_tfBreakdownHours, m_tfBreakdownMinutes,
-                             m_tfEighths, m_tfPages});
+                             m_tfEighths});
+    // Pages read as "3 7/8": each of their numbers is read.
+    NumberFieldLimit::watch(m_tfPages, NumberFieldLimit::Reading::EveryNumber);
     m_cmbIntExt = entryBox(this, true);
     m_cmbSet = entryBox(this, true);
     m_cmbDayNight = entryBox(this, true);

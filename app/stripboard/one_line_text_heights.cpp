@@ -32,13 +32,17 @@ const OneLineTextHeights::FontFacts& OneLineTextHeights::factsOf(const QFont& fo
     }
     FontFacts facts;
     facts.font = font;
-    const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(kestrin::pointDevice()));
+    // At the scale the text measuring lays the font out at.
+    const qreal scale = kestrin::layoutScaleOf(font);
+    const QFontMetricsF metrics(kestrin::scaledForLayout(font, scale),
+                                const_cast<QPaintDevice*>(kestrin::pointDevice()));
     if (metrics.inFont(QChar(u'X'))) {
         facts.lineHeight = kestrin::heightForWidth(QStringLiteral("X"), 1.0e6f, font);
         for (char16_t unit = 0; unit < 256; ++unit) {
             if (isPlainCharacter(unit) && metrics.inFont(QChar(unit))) {
                 facts.drawn.set(unit);
-                facts.advances[unit] = static_cast<float>(metrics.horizontalAdvance(QChar(unit)));
+                facts.advances[unit] =
+                    static_cast<float>(metrics.horizontalAdvance(QChar(unit)) / scale);
             }
         }
     }

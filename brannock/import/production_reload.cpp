@@ -40,7 +40,10 @@ void takeInCommittedImport(kestrin::Production& production) {
         Q_EMIT boardChanges.stripBoardScheduleChanged(board->stripBoardUUID());
     }
     Q_EMIT boardChanges.stripBoardsChanged(QString());
-    Q_EMIT production.changes<kestrin::StripChanges>().stripAddedForScene(QString());
+    auto& stripChanges = production.changes<kestrin::StripChanges>();
+    Q_EMIT stripChanges.stripAddedForScene(QString());
+    // An open strip editor and a call sheet's strips hold the strips they read before.
+    Q_EMIT stripChanges.stripsReadAgain();
 }
 
 }  // namespace brannock

@@ -14,7 +14,8 @@ namespace brannock {
 void reloadProductionFromFile(kestrin::Production& production);
 // Main thread, after an import committed on its own connection: reloads the production from the
 // file, then announces the changed characters (CastChanges::charactersChanged), once, and that
-// every board's schedule, the boards and the boneyards' strips are to be read again.
+// every board's schedule, the boards, the boneyards' strips and every strip shown
+// (StripChanges::stripsReadAgain) are to be read again.
 void takeInCommittedImport(kestrin::Production& production);
 
 }  // namespace brannock

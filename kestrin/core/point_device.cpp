@@ -3,6 +3,7 @@
 #include "kestrin/core/point_device.h"
 
 #include <QImage>
+#include <cmath>
 
 namespace kestrin {
 
@@ -21,6 +22,20 @@ const QPaintDevice* pointDevice() {
         return image;
     }();
     return &device;
+}
+
+qreal layoutScaleOf(const QFont& font) {
+    const qreal size = font.pointSizeF();
+    return size > 0.0 && size != std::round(size) ? kFineLayoutScale : 1.0;
+}
+
+QFont scaledForLayout(const QFont& font, qreal scale) {
+    if (scale == 1.0) {
+        return font;
+    }
+    QFont scaled(font);
+    scaled.setPointSizeF(font.pointSizeF() * scale);
+    return scaled;
 }
 
 }  // namespace kestrin

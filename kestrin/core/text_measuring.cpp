@@ -1,6 +1,7 @@
 // Text measuring with QTextLayout on a 72-dpi reference image, so that every length is in points
-// whatever the screen. Line wrapping follows word boundaries and breaks a word that is wider than
-// the line between characters, as the report layouts expect.
+// whatever the screen (a size between whole points laid out larger, as point_device.h says). Line
+// wrapping follows word boundaries and breaks a word that is wider than the line between
+// characters, as the report layouts expect.
 
 #include "kestrin/core/text_measuring.h"
 
@@ -29,11 +30,14 @@ qreal boundedLength(qreal length) {
     return std::min(length, kLayoutLimit);
 }
 
-QSizeF layOut(const QString& text, const QFont& font, qreal width, bool withLeading) {
+QSizeF layOut(const QString& text, const QFont& givenFont, qreal width, bool withLeading) {
     if (text.isEmpty()) {
         return {0.0, 0.0};
     }
-    const qreal lineWidth = boundedLength(width);
+    // A size between whole points is laid out larger (point_device.h), its lengths taken back.
+    const qreal scale = layoutScaleOf(givenFont);
+    const QFont font = scaledForLayout(givenFont, scale);
+    const qreal lineWidth = boundedLength(width * scale);
     QString normalized = text;
     normalized.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
     normalized.replace(QChar('\r'), QChar('\n'));
@@ -64,7 +68,7 @@ QSizeF layOut(const QString& text, const QFont& font, qreal width, bool withLead
         }
         layout.endLayout();
     }
-    return {usedWidth, usedHeight};
+    return {usedWidth / scale, usedHeight / scale};
 }
 
 qreal pointSizeOf(const QFont& font) {

@@ -54,6 +54,10 @@ Q_SIGNALS:
     void extrasRolesChanged();
     // The strip's departments were renumbered from its type.
     void stripTypeDepartmentSortOrderChange(const QString& stripUUID);
+    // The production was read again from its file after another connection wrote to it (a script
+    // import): any strip may differ from the record a view holds, which left the cache; views
+    // showing strips read them again. Emitted on the main thread.
+    void stripsReadAgain();
 };
 
 }  // namespace kestrin

@@ -20,8 +20,10 @@
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/participant.h"
 #include "support/app/date_picking.h"
+#include "support/app/number_refusal.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
+#include "support/locale_guard.h"
 #include "support/screenshot.h"
 #include "support/signal_recorder.h"
 #include "support/temp_folder.h"
@@ -36,6 +38,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -343,6 +346,35 @@ TEST_F(ActorEditor, FixedForDaysStoresTheLeadingCount) {
         EXPECT_EQ(column("SELECT DayRateFixedDays FROM tblActor WHERE ActorUUID = 'a1'"),
                   QString::fromLatin1(c.stored))
             << c.typed;
+    }
+}
+
+// A count of days of 20 digits, typed and left, is refused beside its field, which shows its
+// count again, where it was stored as 0 without a word.
+TEST_F(ActorEditor, ATwentyDigitCountOfDaysIsRefusedAndTheFieldKeepsItsCount) {
+    test::LocaleGuard english("en_US");
+    const struct {
+        const char* field;
+        const char* sql;
+    } cases[] = {
+        {"tfDropDays", "SELECT DropDays FROM tblActor WHERE ActorUUID = 'a1'"},
+        {"tfFixedForDays", "SELECT DayRateFixedDays FROM tblActor WHERE ActorUUID = 'a1'"},
+    };
+    editor->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        auto* field = editor->findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_TRUE(field);
+        typeInto(field, QStringLiteral("4"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("99999999999999999999"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(field->text(), QStringLiteral("4"));
+        EXPECT_TRUE(test::closeNumberRefusal());
+        EXPECT_EQ(column(c.sql), QStringLiteral("4"));
     }
 }
 

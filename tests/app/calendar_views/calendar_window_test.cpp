@@ -302,6 +302,28 @@ TEST(BlockedDateSheetTest, TheEntireDayBoxRulesTheTimesAndTheirPickers) {
                   .arg(SelectTimeViewController::shortTimeString(QTime(9, 0))));
 }
 
+// A phase saved shorter shows its unit's working days ending on its new last day at once, without
+// the window being opened again.
+TEST_F(CalendarWindowTest, AShortenedPhasesWorkingDaysEndOnItsNewLastDayAtOnce) {
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(
+        kestrin::getRecordForUUID<kestrin::CalendarPhase>(f.production(), f.fixturePhaseUUID())));
+    ASSERT_TRUE(sheet);
+    // Five working days from Monday 03/03: to Friday 03/07.
+    sheet->tfDuration()->setText(QStringLiteral("5"));
+    Q_EMIT sheet->tfDuration()->editingFinished();
+    sheet->save();
+    QApplication::processEvents();
+    const QString phaseEnd = window->tvPhases()->model()->index(0, 3).data().toString();
+    EXPECT_TRUE(phaseEnd.startsWith(QStringLiteral("3/7/25"))) << phaseEnd.toStdString();
+    QAbstractItemModel* periods = window->tvWorkingDays()->model();
+    ASSERT_GT(periods->rowCount(), 0);
+    const QString lastTo = periods->index(periods->rowCount() - 1, 1).data().toString();
+    EXPECT_TRUE(lastTo.contains(QStringLiteral("3/7/25"))) << lastTo.toStdString();
+}
+
 // A phase saved over the next one's start asks nothing and moves nothing: the phases may overlap.
 TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneAsksNothingAndMovesNothing) {
     const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),

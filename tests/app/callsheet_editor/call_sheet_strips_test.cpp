@@ -10,6 +10,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/skinny_strip_layout.h"
+#include "brannock/import/production_reload.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
@@ -28,6 +29,7 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QColor>
 #include <QDate>
 #include <QFontMetricsF>
@@ -177,6 +179,39 @@ TEST(CallSheetStripsTest, RowsFollowTheStripsAnnouncedChanges) {
         .changes<kestrin::StripStyleChanges>()
         .productionStripColorsChanged();
     EXPECT_EQ(rows.look(1).scheme.fill.red(), 99);
+}
+
+// A script import writes on a connection of its own and the production is read again after it:
+// the tab reads the day's strips anew, so that it shows the eighths the file now holds and not
+// those of the records that left the cache.
+TEST(CallSheetStripsTest, TheRowsShowTheStripsAsTheFileHoldsThemAfterAnImport) {
+    StripsFixture fixture;
+    test::TestPaneHost host(&fixture.production());
+    CallSheetStripsViewController pane;
+    fixture.load(pane, host);
+    const auto& rows = static_cast<const CallSheetStripRowsModel&>(*pane.tvStrips()->model());
+    ASSERT_TRUE(rows.look(1).skinny);
+    ASSERT_EQ(rows.look(1).skinny->pages, kestrin::stringWithPages(11));
+    sqlite3* importing = nullptr;
+    ASSERT_EQ(sqlite3_open(fixture.file().path().toUtf8().constData(), &importing), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(importing,
+                           "UPDATE tblStrip SET StripEighths = 21, Description = 'Cut back' "
+                           "WHERE StripUUID = 'scene'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(importing);
+    brannock::takeInCommittedImport(fixture.production());
+    ASSERT_EQ(rows.rowCount(), 3);
+    ASSERT_TRUE(rows.look(1).skinny);
+    EXPECT_EQ(rows.look(1).skinny->pages, kestrin::stringWithPages(21));
+    EXPECT_EQ(rows.look(1).skinny->description, QStringLiteral("Cut back"));
+    EXPECT_EQ(pane.strips()[1]->stripEighths(), 21);
+    pane.resize(1100, 160);
+    pane.show();
+    QListView& list = *pane.tvStrips();
+    ASSERT_TRUE(
+        test::waitFor([&] { return list.visualRect(list.model()->index(1, 0)).isValid(); }));
+    test::saveScreenshot(&pane, QStringLiteral("callsheet_editor/strips_after_import"));
 }
 
 TEST(CallSheetStripsTest, AStripsCautionButtonShowsItsConflictsOnTheDaysDate) {

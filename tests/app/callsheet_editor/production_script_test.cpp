@@ -6,9 +6,13 @@
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 
+#include "support/app/number_refusal.h"
+#include "support/locale_guard.h"
+
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -98,6 +102,46 @@ TEST(ProductionScriptPaneTest, TypedPagesAndTimesAreStoredAndShowingWritesNothin
     EXPECT_EQ(stored->eighthsShot(), 2);
     EXPECT_EQ(stored->setupsMinutes(), 3723);
     EXPECT_EQ(stored->scenesShotList(), QStringLiteral("12,  14A ; 15"));
+}
+
+// The counts, pages and setup time refuse a number of more digits than they hold, each number of
+// the pages and the time read; the lists are text and take long numbers as typed.
+TEST(ProductionScriptPaneTest, NumbersPastNineDigitsAreRefusedAndTheListsTakeThemAsTyped) {
+    test::LocaleGuard english("en_US");
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    test::TestPaneHost host;
+    host.manager = true;
+    ProductionScriptViewController pane;
+    pane.setCallSheetViewController(&host);
+    pane.setStripBoardDay(day);
+    pane.show();
+    const struct {
+        const char* field;
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"tfSetups", "99999999999999999999", true},
+        {"tfPages", "3 99999999999/8", true},
+        {"tfTime", "1:99999999999", true},
+        {"tfCameraRollsList", "20240101123456, 20240101123457", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        pane.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+        QLineEdit* field = pane.field(QLatin1String(c.field));
+        const QString before = field->text();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(c.typed));
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(test::closeNumberRefusal(), c.refused);
+        EXPECT_EQ(field->text(), c.refused ? before : QLatin1String(c.typed));
+    }
+    const auto stored =
+        kestrin::loadRecord<kestrin::StripBoardDay>(fixture.production(), day->key());
+    EXPECT_EQ(stored->cameraRollsList(), QStringLiteral("20240101123456, 20240101123457"));
 }
 
 }  // namespace

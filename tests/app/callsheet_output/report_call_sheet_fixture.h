@@ -205,7 +205,8 @@ protected:
         return call;
     }
 
-    std::unique_ptr<ReportCallSheet> report(qint64 status) {
+    std::unique_ptr<ReportCallSheet> report(
+        qint64 status, const CallSheetPieceOptions& options = CallSheetPieceOptions()) {
         const QString sheet = fixture.add<kestrin::CallSheet>([&](kestrin::CallSheet& row) {
             row.setStripBoardDayUUID(dayUUID);
             row.setCallSheetStatus(status);
@@ -213,7 +214,33 @@ protected:
         });
         return std::make_unique<ReportCallSheet>(
             fixture.production(), *fixture.load<kestrin::StripBoardDay>(dayUUID),
-            kestrin::newMasterReportSetting(), *fixture.load<kestrin::CallSheet>(sheet));
+            kestrin::newMasterReportSetting(), *fixture.load<kestrin::CallSheet>(sheet), options);
+    }
+
+    // The sheet's front alone, for half-page sides (on one or both halves) or not, on letter paper
+    // of the margins.
+    std::unique_ptr<ReportCallSheet> frontReport(const QMarginsF& margins, bool forSides,
+                                                 bool bothSides = false) {
+        CallSheetPieceOptions options;
+        options.includeBackPage = false;
+        options.includeAdvanceSchedule = false;
+        options.forSides = forSides;
+        options.bothSides = bothSides;
+        options.paper = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, margins,
+                                    QPageLayout::Point);
+        return report(0, options);
+    }
+
+    // The production's call-sheet logo: a PNG of the image, attached.
+    void setLogo(const QImage& logo) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && logo.save(&buffer, "PNG"));
+        const QString attachment = fixture.add<kestrin::Attachment>(
+            [](kestrin::Attachment& row) { row.setFileName("logo.png"); });
+        ASSERT_TRUE(
+            kestrin::saveObjectFromData(*fixture.load<kestrin::Attachment>(attachment), png));
+        fixture.setSetting(QString::fromLatin1(kestrin::TRCallSheetLogoAttachmentUUID), attachment);
     }
 
     CallSheetOutputFixture fixture;

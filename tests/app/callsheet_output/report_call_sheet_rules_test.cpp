@@ -4,6 +4,7 @@
 
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/strips/strip_repository.h"
+#include "support/pdf_text_boxes.h"
 
 #include <cmath>
 #include <map>
@@ -213,8 +214,8 @@ TEST_F(ReportCallSheetTest, ASheetForSidesFillsTheLeftHalfAndForBothSidesTheRigh
                                            return item.kind == ReportItem::Kind::Text;
                                        })));
     // No rule runs through a text. (Word boxes, the fonts' whole ascent and descent, do touch:
-    // the sheet's device sets its fonts at whole points, 6.5 printing at 7, and "CALL SHEET" keeps
-    // its 8 points, in rows 0.65 as tall as a full page's, where no glyph reaches.)
+    // "CALL SHEET" keeps its 8 points in rows 0.65 as tall as a full page's, where no glyph
+    // reaches.)
     for (const auto& [sheet, name] :
          {std::pair{one.get(), "sides-one"}, {both.get(), "sides-both"}}) {
         TempFolder folder;
@@ -223,6 +224,89 @@ TEST_F(ReportCallSheetTest, ASheetForSidesFillsTheLeftHalfAndForBothSidesTheRigh
         const QStringList faults = wordsStruckByRules(*pages, sheet->layout(), 0.25);
         EXPECT_TRUE(faults.isEmpty()) << name << ":\n" << faults.join('\n').toStdString();
     }
+}
+
+// The background's title ends short of the LV column's head however narrow the content, set
+// smaller until it fits on one line there: across the half's width it ran into "LV" (printed
+// "BACKGROUNDLV" with margins of 72 and 18). On a wide sheet it keeps its size.
+TEST_F(ReportCallSheetTest, TheBackgroundsTitleEndsShortOfItsTimeColumns) {
+    addStrips(1);
+    const struct {
+        const char* name;
+        QMarginsF margins;
+        bool forSides;
+        bool ownSize;
+    } sheets[] = {
+        {"title-wide", {0, 36, 0, 36}, false, true},
+        {"title-narrow", {72, 36, 18, 36}, false, false},
+        {"title-sides", {36, 36, 36, 36}, true, false},
+    };
+    const QString title = QStringLiteral("STAND INS / PHOTO DOUBLES / BACKGROUND");
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        const auto report = frontReport(sheet.margins, sheet.forSides);
+        const ReportItem* head = report->layout().findText(title);
+        const ReportItem* lv = report->layout().findText(QStringLiteral("LV"));
+        ASSERT_TRUE(head && lv);
+        EXPECT_LE(head->rect.left() + oneLineSize(title, head->font).width(), lv->rect.left());
+        EXPECT_EQ(ReportText::lineCount(title, head->rect.width(), head->font), 1);
+        const qreal ownSize = 6 * (sheet.forSides ? ReportCallSheet::kSidesScale : 1.0);
+        if (sheet.ownSize) {
+            EXPECT_DOUBLE_EQ(head->font.pointSizeF(), ownSize);
+        } else {
+            EXPECT_LT(head->font.pointSizeF(), ownSize);
+        }
+        if (!hasPdfToText()) {
+            continue;
+        }
+        TempFolder folder;
+        const auto pages = pdfPageWords(printInto(folder, *report, sheet.name, 150));
+        ASSERT_TRUE(pages.has_value());
+        const PdfWord* background = nullptr;
+        const PdfWord* leave = nullptr;
+        for (const PdfWord& word : pages->front()) {
+            background = word.text == "BACKGROUND" ? &word : background;
+            leave = word.text == "LV" ? &word : leave;
+        }
+        ASSERT_TRUE(background && leave);
+        EXPECT_LT(background->box.right(), leave->box.left());
+    }
+}
+
+// The rule between the background and the special requirements stands where the halves meet,
+// the left edge plus half the content width, also where the band breaks onto the next page: with
+// a left margin 36 points wider than the right one, half the paper width runs through the middle
+// of the left half's ready times.
+TEST_F(ReportCallSheetTest, TheBandsDividerStandsBetweenItsHalvesWithUnequalMargins) {
+    addStrips(1);
+    const QString stripUUID = fixture.file().queryText(
+        "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ?", {dayUUID});
+    for (int index = 0; index < 60; ++index) {
+        const QString extra = addBackground(QStringLiteral("Type %1").arg(index), stripUUID, 12);
+        fixture.add<ScheduledExtraTime>([&](ScheduledExtraTime& time) {
+            time.setScheduledExtraUUID(extra);
+            EXPECT_TRUE(time.setQuantity(12));
+            time.setNotes("Deck");
+            EXPECT_TRUE(time.setReadyTime("07:00:00"));
+        });
+    }
+    const auto sheet = frontReport(QMarginsF(72, 36, 36, 36), false);
+    ASSERT_GE(sheet->pageCount(), 2);
+    const ReportLayout& layout = sheet->layout();
+    const qreal bandTop =
+        layout.findText(QStringLiteral("STAND INS / PHOTO DOUBLES / BACKGROUND"))->rect.top();
+    const qreal between = 72 + (612 - 72 - 36) / 2.0;
+    int dividers = 0;
+    for (const ReportItem* item : layout.itemsOnPage(0)) {
+        if (item->kind == ReportItem::Kind::Line && item->line.dx() == 0 &&
+            item->line.y1() > bandTop) {
+            EXPECT_NE(item->line.x1(), 306 - 1);
+            dividers += item->line.x1() == between - 1 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(dividers, 1);
+    // No rule runs through a ready time.
+    printed(*sheet, "divider-unequal-margins");
 }
 
 }  // namespace

@@ -434,13 +434,7 @@ TEST_F(ReportCallSheetTest, TheLogoStandsInTheTitleBlockAboveTheWeather) {
     }));
     QImage logo(400, 100, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && logo.save(&buffer, "PNG"));
-    const QString attachment =
-        fixture.add<Attachment>([](Attachment& row) { row.setFileName("logo.png"); });
-    ASSERT_TRUE(saveObjectFromData(*fixture.load<Attachment>(attachment), png));
-    fixture.setSetting(QString::fromLatin1(TRCallSheetLogoAttachmentUUID), attachment);
+    setLogo(logo);
 
     const auto sheet = report(0);
     const ReportItem* image = nullptr;

@@ -21,6 +21,7 @@
 #include "kestrin/records/production_report_day.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
@@ -173,6 +174,53 @@ TEST_F(ProductionReportUnitDayTest, TwoHundredCrewRunOnOverColumnsAndPagesEveryN
     for (const QString& name : names) {
         EXPECT_TRUE(printed.text.contains(name)) << name.toStdString();
     }
+}
+
+// A crew member's "In" is their own time in, not their call: one with a call and no time in
+// leaves it empty.
+TEST_F(ProductionReportUnitDayTest, ACrewMembersInIsTheirOwnTimeInNotTheirCall) {
+    const QString department = f.addDepartment(QStringLiteral("Grip"), 1);
+    const QString title = f.addTitle(department, QStringLiteral("Grip"));
+    const QString block = f.addScheduledDepartment(day, department);
+    const struct {
+        const char* name;
+        const char* timeIn;
+    } members[] = {{"Ann", "07:15:00"}, {"Bob", ""}};
+    for (const auto& member : members) {
+        f.addCrewMember(day, block, title, QLatin1String(member.name), QStringLiteral("Crew"));
+        const auto call = kestrin::getRecordForUUID<kestrin::ScheduledParticipant>(
+            f.production(), f.file().queryText("SELECT ScheduledParticipantUUID FROM "
+                                               "tblScheduledParticipant JOIN tblParticipant USING "
+                                               "(ParticipantUUID) WHERE FirstName = ?",
+                                               {QLatin1String(member.name)}));
+        ASSERT_TRUE(call);
+        ASSERT_TRUE(call->setCallTime(QStringLiteral("05:50:00")));
+        ASSERT_TRUE(call->setTimeIn(QLatin1String(member.timeIn)));
+        ASSERT_TRUE(call->save());
+    }
+    const auto report = makeReport();
+    // Line 1 of a row's first time column, level with its title, right of the name column.
+    const auto inOfRow = [&](const char* name) {
+        const ReportItem* person =
+            report->layout().findText(QLatin1String(name) + QStringLiteral(" Crew"));
+        QStringList texts;
+        for (qint64 page = 0; person && page < report->pageCount(); ++page) {
+            for (const ReportItem* item : report->layout().itemsOnPage(page)) {
+                if (!item->text.isEmpty() &&
+                    std::abs(item->rect.top() - (person->rect.top() - 9)) < 0.5 &&
+                    item->rect.left() > person->rect.right()) {
+                    texts << item->text;
+                }
+            }
+        }
+        return texts;
+    };
+    EXPECT_EQ(inOfRow("Ann"),
+              QStringList{kestrin::compressedTimeFromDate(QStringLiteral("07:15:00"))});
+    EXPECT_EQ(inOfRow("Bob"), QStringList{});
+    EXPECT_EQ(
+        report->layout().findText(kestrin::compressedTimeFromDate(QStringLiteral("05:50:00"))),
+        nullptr);
 }
 
 TEST_F(ProductionReportUnitDayTest, ALocationShowsOnTheFirstRowOfARunAtIt) {

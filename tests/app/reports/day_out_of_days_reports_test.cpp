@@ -109,9 +109,13 @@ TEST_F(DayOutOfDaysReportsTest, CastTotalsFollowTheLastDayInItsBand) {
     const test::PrintedReport printed = test::printAndRead(report, QStringLiteral("cast-dood"));
     ASSERT_TRUE(printed.written);
     EXPECT_EQ(printed.pages, report.pageCount());
-    EXPECT_TRUE(
-        test::containsInOrder(printed.text, {QStringLiteral("Main - Day Out of Days"),
-                                             QStringLiteral("1 - MAIJA"), QStringLiteral("SW")}))
+    // The row's name and its first day's status stand on one line, which the text read back may
+    // give in either order.
+    EXPECT_TRUE(test::containsInOrder(
+        printed.text, {QStringLiteral("Main - Day Out of Days"), QStringLiteral("1 - MAIJA")}))
+        << printed.text.toStdString();
+    EXPECT_TRUE(test::containsInOrder(
+        printed.text, {QStringLiteral("Main - Day Out of Days"), QStringLiteral("SW")}))
         << printed.text.toStdString();
     EXPECT_TRUE(test::onlyProjectFontsEmbedded(printed.fonts));
 }

@@ -107,6 +107,24 @@ TEST(TextMeasuring, OneLineSizeGrowsWithTextAndFont) {
     EXPECT_EQ(kestrin::oneLineSize("", testFont(10)), QSizeF(0, 0));
 }
 
+// A size between whole points measures as that size, not as the whole point nearest it: a text in
+// the bundled font is a twentieth as wide and as high as at twenty times the size (a whole size),
+// where the reference device set 6.5 points at 7 and 4.55 at 5.
+TEST(TextMeasuring, ASizeBetweenWholePointsMeasuresAsItself) {
+    for (const qreal size : {6.5, 4.55, 3.9, 9.75}) {
+        const QSizeF own =
+            kestrin::oneLineSize(kSentence, kestrin::BundledFonts::generalFont(size));
+        const QSizeF doubled =
+            kestrin::oneLineSize(kSentence, kestrin::BundledFonts::generalFont(size * 20));
+        EXPECT_NEAR(own.width() / doubled.width(), 0.05, 0.0005) << size;
+        const float height = kestrin::heightInWidth(kSentence, float(20 * size),
+                                                    kestrin::BundledFonts::generalFont(size));
+        const float heightDoubled = kestrin::heightInWidth(
+            kSentence, float(400 * size), kestrin::BundledFonts::generalFont(size * 20));
+        EXPECT_NEAR(height / heightDoubled, 0.05, 0.002) << size;
+    }
+}
+
 // The general font is the bundled one until the application gives its own, and the call's size
 // and weight apply to either; fitting measures in the font given.
 TEST(FontFitting, SystemFontIsTheBundledOneUntilTheApplicationGivesOne) {

@@ -6,7 +6,9 @@
 #include "app/shell/dialogs/number_field_limit.h"
 #include "app/scenes/add_scenes_sheet.h"
 #include "app/strip_editor/add_edit_extra_sheet.h"
+#include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/stripboard/edit_banner_view_controller.h"
+#include "kestrin/records/strip_character.h"
 #include "support/app/number_refusal.h"
 #include "support/files/breakdown_test_file.h"
 #include "support/locale_guard.h"
@@ -21,28 +23,35 @@
 namespace tarvo::test {
 namespace {
 
-TEST(NumberFieldLimit, ANumberOfTheTextPastNineDigitsIsTooLarge) {
+TEST(NumberFieldLimit, ANumberTheFieldReadsPastNineDigitsIsTooLarge) {
+    using Reading = NumberFieldLimit::Reading;
     const struct {
         const char* text;
+        Reading reading;
         bool tooLarge;
     } cases[] = {
-        {"999999999", false},
-        {"-999999999", false},
-        {"0000000000012", false},
-        {"12 scenes", false},
-        {"2 7/8", false},
-        {"1:30", false},
-        {"", false},
-        {"abc", false},
-        {"1000000000", true},
-        {"-1000000000", true},
-        {"99999999999999999999", true},
-        {"3 99999999999/8", true},
-        {"1.99999999999", true},
-        {"12abc99999999999", true},
+        {"999999999", Reading::LeadingNumber, false},
+        {"-999999999", Reading::LeadingNumber, false},
+        {"0000000000012", Reading::LeadingNumber, false},
+        {"12 scenes", Reading::LeadingNumber, false},
+        {"", Reading::LeadingNumber, false},
+        {"abc", Reading::LeadingNumber, false},
+        {"1000000000", Reading::LeadingNumber, true},
+        {"-1000000000", Reading::LeadingNumber, true},
+        {"  +99999999999999999999 scenes", Reading::LeadingNumber, true},
+        // Text after the number the field reads is not read, nor a number after it.
+        {"12abc99999999999", Reading::LeadingNumber, false},
+        {"1.99999999999", Reading::LeadingNumber, false},
+        {"abc 99999999999", Reading::LeadingNumber, false},
+        // Pages and times read each of their numbers.
+        {"2 7/8", Reading::EveryNumber, false},
+        {"1:30:00", Reading::EveryNumber, false},
+        {"3 99999999999/8", Reading::EveryNumber, true},
+        {"1:99999999999", Reading::EveryNumber, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NumberFieldLimit::tooLarge(QString::fromLatin1(c.text)), c.tooLarge) << c.text;
+        EXPECT_EQ(NumberFieldLimit::tooLarge(QString::fromLatin1(c.text), c.reading), c.tooLarge)
+            << c.text;
     }
 }
 
@@ -52,6 +61,8 @@ TEST(NumberFieldLimit, AWatchedFieldOfEachSheetRefusesTwentyDigitsAndShowsItsNum
     const auto strip = file.addStrip(QStringLiteral("1"));
     auto extra = std::make_shared<kestrin::StripExtra>();
     extra->setStripUUID(strip->stripUUID());
+    auto character = std::make_shared<kestrin::StripCharacter>();
+    character->setStripUUID(strip->stripUUID());
     struct Sheet {
         const char* name;
         std::function<std::unique_ptr<QWidget>()> make;
@@ -74,6 +85,14 @@ TEST(NumberFieldLimit, AWatchedFieldOfEachSheetRefusesTwentyDigitsAndShowsItsNum
                                                         extra);
          },
          [](QWidget* sheet) { return static_cast<AddEditExtraSheet*>(sheet)->tfPrepHours(); }},
+        {"strip character prep hours",
+         [&] {
+             return std::make_unique<EditStripCharacterViewController>(file.production(),
+                                                                       character);
+         },
+         [](QWidget* sheet) {
+             return static_cast<EditStripCharacterViewController*>(sheet)->tfPrepHours();
+         }},
     };
     for (const Sheet& s : sheets) {
         SCOPED_TRACE(s.name);
