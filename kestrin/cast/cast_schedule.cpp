@@ -191,9 +191,16 @@ bool CastStripReads::readPlacements(Production& production, const QString& strip
     const bool inFileOrder = daysRead && allDays && qint64(days.size()) * kShareOfDays >= *allDays;
     bool done = daysRead && allDays;
     if (done && inFileOrder && !days.isEmpty()) {
+        // A day's placements mostly come together: the day of the row before answers them.
+        QByteArrayView lastDayKey;
+        auto day = days.cend();
         done = forEachRowOfQuery(
             production, kLivePlacementsInFileOrder, {}, [&](const Statement& row) {
-                const auto day = days.constFind(StoredKey::viewOf(row.columnUtf8(1)));
+                const QByteArrayView stored = row.columnUtf8(1);
+                if (lastDayKey.isNull() || stored != lastDayKey) {
+                    day = days.constFind(StoredKey::viewOf(stored));
+                    lastDayKey = day == days.cend() ? QByteArrayView() : day.key().bytes;
+                }
                 if (day == days.cend()) {
                     return;
                 }
@@ -371,10 +378,13 @@ CastStripReads CastStripReads::readWhole(Production& production) {
         return static_cast<size_t>(index);
     };
     QByteArrayView lastStripKey;
-    // Strips of one type in a row share its text (columnText).
+    // Strips of one type in a row share its text (columnText); each strip's key is a text of its
+    // own, decoded from the bytes read once for its index.
     if (!forEachRowOfQuery(production, kKindsOfLiveStrips, {}, [&](const Statement& row) {
-            reads.liveStrips[indexOf(row.columnUtf8(0), lastStripKey)] =
-                CastLiveStrip{row.columnText(0), row.columnInteger(1), row.columnText(2)};
+            const QByteArrayView stored = row.columnUtf8(0);
+            reads.liveStrips[indexOf(stored, lastStripKey)] =
+                CastLiveStrip{stored.isEmpty() ? QStringLiteral("") : QString::fromUtf8(stored),
+                              row.columnInteger(1), row.columnText(2)};
         })) {
         logSqliteError(production.database());
         return CastStripReads();
@@ -394,8 +404,9 @@ CastStripReads CastStripReads::readWhole(Production& production) {
                 character = characterOfBytes.insert({stored.toByteArray()}, {text, number});
             }
             // A strip's rows mostly come together.
-            if (lastStrip < 0 || row.columnUtf8(0) != lastStripKey) {
-                lastStrip = static_cast<qsizetype>(indexOf(row.columnUtf8(0), lastStripKey));
+            const QByteArrayView strip = row.columnUtf8(0);
+            if (lastStrip < 0 || strip != lastStripKey) {
+                lastStrip = static_cast<qsizetype>(indexOf(strip, lastStripKey));
             }
             reads.characters[static_cast<size_t>(lastStrip)].push_back(
                 {row.columnInteger(1), character->first, character->second});
