@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,14 @@ QMap<QString, int> cueCounts(const PDFParsedScript& script) {
     return counts;
 }
 
+QStringList sceneNumbersOf(const PDFParsedScript& script) {
+    QStringList numbers;
+    for (const ScriptImportScene& scene : script.scenes()) {
+        numbers.append(scene.sceneNumber);
+    }
+    return numbers;
+}
+
 struct PrintCase {
     const char* name;
     bool labels;
@@ -267,11 +276,7 @@ TEST(PDFNumberedScript, AHeadingUnderTheOpenScenesNumberAtAPageTopIsItsOwnSceneU
     const QString path = folder.filePath(QStringLiteral("repeated.pdf"));
     ASSERT_TRUE(test::writeScreenplayPDF(path, print));
     const auto script = parse(path, 1);
-    QStringList sceneNumbers;
-    for (const ScriptImportScene& scene : script->scenes()) {
-        sceneNumbers.append(scene.sceneNumber);
-    }
-    EXPECT_EQ(sceneNumbers, QStringList({"1", "1", "2"}));
+    EXPECT_EQ(sceneNumbersOf(*script), QStringList({"1", "1", "2"}));
     EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
               QStringList({"INT. BARN - DAY", "EXT. FIELD - DAY", "ANGLE ON THE TRACTOR"}));
     EXPECT_EQ(cueCounts(*script), (QMap<QString, int>{{"LEO", 1}, {"MAYA", 1}}));
@@ -448,27 +453,54 @@ TEST(PDFNumberedScript, NumbersOutsideAHeadingsPlaceOpenNoScene) {
         tarvo::test::TempFolder folder;
         const QString path = folder.filePath(QStringLiteral("typst-cards.pdf"));
         ASSERT_TRUE(test::writeScreenplayPDF(path, print));
-        PDFParsedScript script(path, 1, QString());
-        script.main();
-        QStringList numbers;
+        const auto script = parse(path, 1);
         QStringList expected;
-        for (const ScriptImportScene& scene : script.scenes()) {
-            numbers.append(scene.sceneNumber);
-        }
         for (int n = 1; n <= 7; ++n) {
             expected.append(number(n));
         }
-        EXPECT_EQ(numbers.join(u'|').toStdString(), expected.join(u'|').toStdString());
-        EXPECT_EQ(textsOfType(script, kPartSceneHeading).join(u'|').toStdString(),
+        EXPECT_EQ(sceneNumbersOf(*script).join(u'|').toStdString(),
+                  expected.join(u'|').toStdString());
+        EXPECT_EQ(textsOfType(*script, kPartSceneHeading).join(u'|').toStdString(),
                   "INT. HOUSE - NIGHT|EXT. ROAD - DAY||INT. TRUCK - DAY|EXT. SALT PANS - "
                   "DAY|INT. HUT - NIGHT|EXT. SEA - DAWN");
         // The synopsis and the cards are the last scene's text: no word of them is lost.
-        const QString all = textsOfType(script, kPartAction).join(u' ');
+        const QString all = textsOfType(*script, kPartAction).join(u' ');
         EXPECT_TRUE(all.contains(QStringLiteral("1913 A boy and his mother"))) << all.toStdString();
         for (int n = 1; n <= 7; ++n) {
             EXPECT_TRUE(all.contains(cardNumber(n))) << n;
         }
         EXPECT_TRUE(all.contains(QStringLiteral("INT. HOUSE - NIGHT"))) << all.toStdString();
+    }
+}
+
+// Scene numbers padded with zeros ("01" to "09", then "10"; "001" to "099", then "100") or
+// padded and grown past their width ("99", then "100") keep one form though the first pages'
+// numbers all open with a zero: every heading is a scene, none of them action.
+TEST(PDFNumberedScript, ZeroPaddedNumbersKeepEveryScenePastTheirWidth) {
+    for (const auto& [format, pages] : {std::pair{"%d", 5}, std::pair{"%02d.", 5},
+                                        std::pair{"%02d", 35}, std::pair{"%03d", 35}}) {
+        SCOPED_TRACE(format);
+        ScreenplayPrint print;
+        QStringList expected;
+        for (int p = 1, n = 1; p <= pages; ++p) {
+            ScreenplayPage page{QString::number(p) + u'.', {}};
+            for (int s = 0; s < 3; ++s, ++n) {
+                expected.append(QString::asprintf(format, n));
+                page.rows.push_back(row(s * 8, Kind::Heading,
+                                        QStringLiteral("INT. ROOM %1 - DAY").arg(n),
+                                        expected.back()));
+                page.rows.push_back(row(s * 8 + 2, Kind::Action,
+                                        QStringLiteral("Someone waits in room %1.").arg(n)));
+                page.rows.push_back(row(s * 8 + 4, Kind::Cue, n % 2 ? "ANNA" : "BORIS"));
+                page.rows.push_back(row(s * 8 + 5, Kind::Dialogue, "Here we are again."));
+            }
+            print.pages.push_back(page);
+        }
+        tarvo::test::TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("padded.pdf"));
+        ASSERT_TRUE(test::writeScreenplayPDF(path, print));
+        EXPECT_EQ(sceneNumbersOf(*parse(path, 1)).join(u'|').toStdString(),
+                  expected.join(u'|').toStdString());
     }
 }
 
