@@ -26,6 +26,7 @@ namespace brannock {
 namespace numbered_pdf_test {
 
 using test::row;
+using test::rowAt;
 using test::ScreenplayPage;
 using test::ScreenplayPrint;
 using test::ScreenplayRow;
@@ -383,7 +384,6 @@ TEST(PDFNumberedScript, RealScriptFromItsTitlePageReadsAsFromItsFirstScriptPage)
 // and what they print stays in the text. Numbered "1", "2" like the cards, the script's numbers
 // tell nothing, and the places alone keep the cards out.
 TEST(PDFNumberedScript, NumbersOutsideAHeadingsPlaceOpenNoScene) {
-    using test::rowAt;
     const auto page = [](const char* label, std::vector<std::vector<ScreenplayRow>> groups) {
         ScreenplayPage printed{QString::fromLatin1(label), {}};
         for (const auto& group : groups) {
@@ -501,6 +501,62 @@ TEST(PDFNumberedScript, ZeroPaddedNumbersKeepEveryScenePastTheirWidth) {
         ASSERT_TRUE(test::writeScreenplayPDF(path, print));
         EXPECT_EQ(sceneNumbersOf(*parse(path, 1)).join(u'|').toStdString(),
                   expected.join(u'|').toStdString());
+    }
+}
+
+// A dual dialogue's cues by their places: the left one from 2 to 2.75 inches, taken at 2.75 on a
+// page's first row (no page number above it) but not under action on a numbered page; the
+// right-hand one past 5 inches, so that a name at 5 inches, less than a column's gap after a long
+// left one, goes on the left one.
+TEST(PDFNumberedScript, DualCuePlacesHoldAtTheirBounds) {
+    struct Case {
+        bool pageTop;
+        qreal leftX;
+        const char* left;
+        const char* right;  // at 5 inches
+        const char* speeches;
+    };
+    const Case cases[] = {
+        {true, 198, "ANNA", "", "5|ANNA|Come in./5||Go away."},
+        {false, 198, "ANNA", "", ""},
+        {true, 144, "ANNA-MARIA DE LA CRUZ (V.O)", "BO",
+         "5|ANNA-MARIA DE LA CRUZ (V.O) BO|Come in./5||Go away."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + (c.pageTop ? " at the page's top" : " under action"));
+        const int line = c.pageTop ? 0 : 2;
+        ScreenplayPage dual{
+            QString(),
+            {rowAt(line, c.leftX, QString::fromLatin1(c.left)),
+             row(line + 1, Kind::DualLeft, "Come in."), row(line + 1, Kind::DualRight, "Go away."),
+             row(line + 3, Kind::Heading, "EXT. YARD - DAY", "3"),
+             row(line + 5, Kind::Action, "Rain.")}};
+        if (*c.right) {
+            dual.rows.push_back(rowAt(line, 360, QString::fromLatin1(c.right)));
+        }
+        if (!c.pageTop) {
+            dual.rows.push_back(row(0, Kind::Action, "The door opens."));
+        }
+        ScreenplayPrint print;
+        print.pages = {
+            {QStringLiteral("1."),
+             {row(0, Kind::Heading, "INT. HALL - NIGHT", "1"), row(2, Kind::Action, "A knock."),
+              row(4, Kind::Heading, "INT. DOOR - NIGHT", "2"),
+              row(6, Kind::Action, "The bell rings.")}},
+            dual};
+        tarvo::test::TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("dual.pdf"));
+        ASSERT_TRUE(test::writeScreenplayPDF(path, print));
+        const auto script = parse(path, 1);
+        QStringList speeches;
+        for (const ScriptImportScriptPart& part : script->scriptParts()) {
+            if (part.partType == kPartDialogue || part.partType == kPartDualDialogue) {
+                speeches.append(QString::number(part.partType) + u'|' + part.character + u'|' +
+                                part.scriptText.simplified());
+            }
+        }
+        EXPECT_EQ(speeches.join(u'/').toStdString(), c.speeches);
+        EXPECT_EQ(sceneNumbersOf(*script), QStringList({"1", "2", "3"}));
     }
 }
 
