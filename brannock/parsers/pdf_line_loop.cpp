@@ -159,7 +159,7 @@ void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
         // The page's first run opens its first paragraph.
         const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
         const bool cue = free && rowReadsAsCue(index);
-        const float rightCue = free ? dualCueSplit(index, inches) : -1;
+        const float rightCue = free ? dualCueSplit(index, inches, false) : -1;
         if (cue && inches >= 3.0f && inches <= 4.5f) {
             m_cue = run.text;
             m_leftEdge = std::min(m_leftEdge, run.x);
@@ -317,7 +317,7 @@ void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel
     const float inches = xs / 72.0f;
     const bool free = !m_inDialogue && m_cue.isEmpty() && m_paragraph.isEmpty();
     const bool cue = free && rowReadsAsCue(index);
-    const float rightCue = free ? dualCueSplit(index, inches) : -1;
+    const float rightCue = free ? dualCueSplit(index, inches, true) : -1;
     if (cue && inches >= 3.0f && inches <= 4.5f) {
         m_cue = trimmed;
         m_inDialogue = true;

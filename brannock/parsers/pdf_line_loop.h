@@ -106,11 +106,11 @@ private:
     QString runsText(std::size_t from, std::size_t to) const;
     bool rowReadsAsCue(std::size_t index) const;
     // Where the right-hand cue of a dual dialogue begins when the row of the run at `index`
-    // opens one: its left cue read by its place (2 to 2.75 inches), or two names side by side, the
-    // first starting between the speech's indent and 3 inches and the second past 4 inches after
-    // a column's gap, as a program that centres each cue over its speech prints them. Negative
-    // when the row opens none.
-    float dualCueSplit(std::size_t index, float inches) const;
+    // opens one: its left cue read by its place (2 to 2.75 inches; below 2.75 when the row opens
+    // a paragraph of a numbered page), or two names side by side, the first starting between the
+    // speech's indent and 3 inches and the second past 4 inches after a column's gap, as a program
+    // that centres each cue over its speech prints them. Negative when the row opens none.
+    float dualCueSplit(std::size_t index, float inches, bool opensParagraph) const;
     bool continuesSpacedSpeech(const Run& run, std::size_t index, double drop);
     bool continuesCue(const Run& run, std::size_t index);
     // The capitals paragraph `text`, ended by `next` (the run at `index` that opens the next

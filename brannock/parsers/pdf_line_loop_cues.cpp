@@ -4,7 +4,9 @@
 // line (double-spaced multicam, or a proportional font's wider lines) goes on while its lines
 // keep the speech's indent, with its parentheticals at theirs.
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_line_loop.h"
@@ -21,9 +23,10 @@ constexpr float kSpeechFrom = 1.75f;
 constexpr float kSpeechTo = 3.0f;
 constexpr float kParentheticalTo = 4.0f;
 constexpr float kParentheticalIndent = 10;  // points
-// A dual dialogue's left cue by its place, in inches (before kDualCueTo in a numbered script);
-// its right-hand one starts past kPlacedRightCueFrom. Two names side by side: the right one
-// starts past kRightCueFrom, at least kDualColumnGap points after the left one's end.
+// A dual dialogue's left cue by its place, in inches (before kDualCueTo where it opens a
+// paragraph of a numbered script); its right-hand one starts past kPlacedRightCueFrom. Two names
+// side by side: the right one starts past kRightCueFrom, at least kDualColumnGap points after the
+// left one's end.
 constexpr float kDualCueFrom = 2.0f;
 constexpr float kDualCueTo = 2.75f;
 constexpr float kPlacedRightCueFrom = 5.0f;
@@ -89,7 +92,7 @@ bool PDFLineLoop::rowReadsAsCue(std::size_t index) const {
     return readsAsCueName(rowText(index));
 }
 
-float PDFLineLoop::dualCueSplit(std::size_t index, float inches) const {
+float PDFLineLoop::dualCueSplit(std::size_t index, float inches, bool opensParagraph) const {
     const std::vector<PDFImportLine>& runs = *m_page.runs;
     const std::size_t end = rowEnd(index);
     // The right-hand name: the first run past 4 inches that stands a column's gap from the run
@@ -102,13 +105,20 @@ float PDFLineLoop::dualCueSplit(std::size_t index, float inches) const {
             break;
         }
     }
+    // A page's first row takes a left cue at 2.75 inches in either pass; a paragraph opened
+    // further down takes it there only without scene numbers.
     const bool byPlace =
-        inches >= kDualCueFrom && (numbered() ? inches < kDualCueTo : inches <= kDualCueTo);
+        inches >= kDualCueFrom &&
+        (opensParagraph && numbered() ? inches < kDualCueTo : inches <= kDualCueTo);
     if (byPlace) {
         if (!rowReadsAsCue(index)) {
             return -1;
         }
-        return split < end ? runs[split].x : kPlacedRightCueFrom * 72.0f;
+        // Past 5 inches, or where a long name centred over the right speech starts before (it
+        // would join the left one's name).
+        const float placed =
+            std::nextafter(kPlacedRightCueFrom * 72.0f, std::numeric_limits<float>::max());
+        return split < end ? std::min(runs[split].x, placed) : placed;
     }
     // A name centred over the left speech may start before 2 inches (a long one) or after 2.75
     // (a short one: "JO"), where a cue alone is no dual dialogue's; its partner beside it says

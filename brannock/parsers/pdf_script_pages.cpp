@@ -366,14 +366,22 @@ QString PDFScriptPages::openingNumber(const std::vector<Word>& words) const {
 void PDFScriptPages::decideNumbering() {
     std::size_t numberedRows = 0;
     std::size_t plainRows = 0;
-    QSet<int> forms;
+    QSet<bool> periods;
+    QSet<qsizetype> paddedWidths;
+    qsizetype leastUnpadded = kLongestSceneNumber;
     const std::size_t end = std::min(m_pages.size(), m_firstScriptPage + kNumberingPages);
     for (std::size_t index = m_firstScriptPage; index < end; ++index) {
         const PDFScriptPage& page = m_pages[index];
         for (const Row& row : rowsOf(page.runs)) {
             const std::vector<Word> words = wordsOf(page.runs, row);
             if (const QString number = openingNumber(words); !number.isEmpty()) {
-                forms.insert(formOf(number));
+                const NumberForm form = formOf(number);
+                periods.insert(form.period);
+                if (form.padded) {
+                    paddedWidths.insert(form.digits);
+                } else {
+                    leastUnpadded = std::min(leastUnpadded, form.digits);
+                }
                 if (numberedRows == 0) {
                     m_sceneNumberColumn = words[0].x;
                     m_headingColumn = words[1].x;
@@ -385,19 +393,34 @@ void PDFScriptPages::decideNumbering() {
         }
     }
     m_numbered = numberedRows > 0 && numberedRows >= plainRows;
-    m_numberForm = forms.size() == 1 && numberedRows >= kLeastFormNumbers ? *forms.begin() : -1;
+    m_paddedWidth = paddedWidths.size() == 1 ? *paddedWidths.begin() : 0;
+    m_formKnown = numberedRows >= kLeastFormNumbers && periods.size() == 1 &&
+                  paddedWidths.size() <= 1 && leastUnpadded >= m_paddedWidth;
+    m_formPeriod = m_formKnown && *periods.begin();
     if (!m_numbered) {
         m_sceneNumberColumn = 10000;
         m_headingColumn = 10000;
     }
 }
 
-int PDFScriptPages::formOf(const QString& number) {
-    return (number.endsWith(u'.') ? 1 : 0) | (number.size() > 1 && number.front() == u'0' ? 2 : 0);
+PDFScriptPages::NumberForm PDFScriptPages::formOf(const QString& number) {
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto first = std::find_if(number.begin(), number.end(), isDigit);
+    const auto end = std::find_if_not(first, number.end(), isDigit);
+    NumberForm form;
+    form.period = number.endsWith(u'.');
+    form.digits = end - first;
+    form.padded = form.digits > 1 && *first == u'0';
+    return form;
 }
 
 bool PDFScriptPages::inScriptForm(const QString& number) const {
-    return m_numberForm < 0 || formOf(number) == m_numberForm;
+    if (!m_formKnown) {
+        return true;
+    }
+    const NumberForm form = formOf(number);
+    return form.period == m_formPeriod &&
+           (form.padded ? form.digits == m_paddedWidth : form.digits >= m_paddedWidth);
 }
 
 bool PDFScriptPages::opensAtNumberColumn(const std::vector<Word>& words) const {

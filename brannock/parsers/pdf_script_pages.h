@@ -161,9 +161,17 @@ private:
     // A column's gap along the row, a heading (INT/EXT) or another scene number begins: two
     // headings side by side, as scene cards print them.
     bool holdsSecondHeading(const std::vector<Word>& words) const;
-    // A number's form: whether it ends in a period (1) and opens with a zero (2).
-    static int formOf(const QString& number);
-    // The number takes the form of the script's own numbers, or the script has none.
+    // A number's form: whether it ends in a period, and its first run of digits: how many, and
+    // whether a zero opens it (padded to a width).
+    struct NumberForm {
+        bool period = false;
+        qsizetype digits = 0;
+        bool padded = false;
+    };
+    static NumberForm formOf(const QString& number);
+    // The number takes the form of the script's own numbers, or the script has none: its period
+    // or none, and padded to the script's width or, without a zero, at least as wide (padded
+    // numbers outgrow their zeros: "09", then "10"; "099", then "100").
     bool inScriptForm(const QString& number) const;
 
     // Page furniture and parted numbers (pdf_script_pages_rows.cpp).
@@ -185,7 +193,11 @@ private:
     bool m_numbered = false;
     float m_sceneNumberColumn = 10000;
     float m_headingColumn = 10000;
-    int m_numberForm = -1;  // the form every number of the first script pages takes; -1: none
+    // The form every number of the first script pages takes: a period or none, and the width
+    // they are padded to (0: none). Unknown when they differ or are too few.
+    bool m_formKnown = false;
+    bool m_formPeriod = false;
+    qsizetype m_paddedWidth = 0;
 };
 
 }  // namespace brannock

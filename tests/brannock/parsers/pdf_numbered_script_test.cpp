@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ namespace brannock {
 namespace numbered_pdf_test {
 
 using test::row;
+using test::rowAt;
 using test::ScreenplayPage;
 using test::ScreenplayPrint;
 using test::ScreenplayRow;
@@ -154,6 +156,14 @@ QMap<QString, int> cueCounts(const PDFParsedScript& script) {
     return counts;
 }
 
+QStringList sceneNumbersOf(const PDFParsedScript& script) {
+    QStringList numbers;
+    for (const ScriptImportScene& scene : script.scenes()) {
+        numbers.append(scene.sceneNumber);
+    }
+    return numbers;
+}
+
 struct PrintCase {
     const char* name;
     bool labels;
@@ -267,11 +277,7 @@ TEST(PDFNumberedScript, AHeadingUnderTheOpenScenesNumberAtAPageTopIsItsOwnSceneU
     const QString path = folder.filePath(QStringLiteral("repeated.pdf"));
     ASSERT_TRUE(test::writeScreenplayPDF(path, print));
     const auto script = parse(path, 1);
-    QStringList sceneNumbers;
-    for (const ScriptImportScene& scene : script->scenes()) {
-        sceneNumbers.append(scene.sceneNumber);
-    }
-    EXPECT_EQ(sceneNumbers, QStringList({"1", "1", "2"}));
+    EXPECT_EQ(sceneNumbersOf(*script), QStringList({"1", "1", "2"}));
     EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
               QStringList({"INT. BARN - DAY", "EXT. FIELD - DAY", "ANGLE ON THE TRACTOR"}));
     EXPECT_EQ(cueCounts(*script), (QMap<QString, int>{{"LEO", 1}, {"MAYA", 1}}));
@@ -378,7 +384,6 @@ TEST(PDFNumberedScript, RealScriptFromItsTitlePageReadsAsFromItsFirstScriptPage)
 // and what they print stays in the text. Numbered "1", "2" like the cards, the script's numbers
 // tell nothing, and the places alone keep the cards out.
 TEST(PDFNumberedScript, NumbersOutsideAHeadingsPlaceOpenNoScene) {
-    using test::rowAt;
     const auto page = [](const char* label, std::vector<std::vector<ScreenplayRow>> groups) {
         ScreenplayPage printed{QString::fromLatin1(label), {}};
         for (const auto& group : groups) {
@@ -448,27 +453,110 @@ TEST(PDFNumberedScript, NumbersOutsideAHeadingsPlaceOpenNoScene) {
         tarvo::test::TempFolder folder;
         const QString path = folder.filePath(QStringLiteral("typst-cards.pdf"));
         ASSERT_TRUE(test::writeScreenplayPDF(path, print));
-        PDFParsedScript script(path, 1, QString());
-        script.main();
-        QStringList numbers;
+        const auto script = parse(path, 1);
         QStringList expected;
-        for (const ScriptImportScene& scene : script.scenes()) {
-            numbers.append(scene.sceneNumber);
-        }
         for (int n = 1; n <= 7; ++n) {
             expected.append(number(n));
         }
-        EXPECT_EQ(numbers.join(u'|').toStdString(), expected.join(u'|').toStdString());
-        EXPECT_EQ(textsOfType(script, kPartSceneHeading).join(u'|').toStdString(),
+        EXPECT_EQ(sceneNumbersOf(*script).join(u'|').toStdString(),
+                  expected.join(u'|').toStdString());
+        EXPECT_EQ(textsOfType(*script, kPartSceneHeading).join(u'|').toStdString(),
                   "INT. HOUSE - NIGHT|EXT. ROAD - DAY||INT. TRUCK - DAY|EXT. SALT PANS - "
                   "DAY|INT. HUT - NIGHT|EXT. SEA - DAWN");
         // The synopsis and the cards are the last scene's text: no word of them is lost.
-        const QString all = textsOfType(script, kPartAction).join(u' ');
+        const QString all = textsOfType(*script, kPartAction).join(u' ');
         EXPECT_TRUE(all.contains(QStringLiteral("1913 A boy and his mother"))) << all.toStdString();
         for (int n = 1; n <= 7; ++n) {
             EXPECT_TRUE(all.contains(cardNumber(n))) << n;
         }
         EXPECT_TRUE(all.contains(QStringLiteral("INT. HOUSE - NIGHT"))) << all.toStdString();
+    }
+}
+
+// Scene numbers padded with zeros ("01" to "09", then "10"; "001" to "099", then "100") or
+// padded and grown past their width ("99", then "100") keep one form though the first pages'
+// numbers all open with a zero: every heading is a scene, none of them action.
+TEST(PDFNumberedScript, ZeroPaddedNumbersKeepEveryScenePastTheirWidth) {
+    for (const auto& [format, pages] : {std::pair{"%d", 5}, std::pair{"%02d.", 5},
+                                        std::pair{"%02d", 35}, std::pair{"%03d", 35}}) {
+        SCOPED_TRACE(format);
+        ScreenplayPrint print;
+        QStringList expected;
+        for (int p = 1, n = 1; p <= pages; ++p) {
+            ScreenplayPage page{QString::number(p) + u'.', {}};
+            for (int s = 0; s < 3; ++s, ++n) {
+                expected.append(QString::asprintf(format, n));
+                page.rows.push_back(row(s * 8, Kind::Heading,
+                                        QStringLiteral("INT. ROOM %1 - DAY").arg(n),
+                                        expected.back()));
+                page.rows.push_back(row(s * 8 + 2, Kind::Action,
+                                        QStringLiteral("Someone waits in room %1.").arg(n)));
+                page.rows.push_back(row(s * 8 + 4, Kind::Cue, n % 2 ? "ANNA" : "BORIS"));
+                page.rows.push_back(row(s * 8 + 5, Kind::Dialogue, "Here we are again."));
+            }
+            print.pages.push_back(page);
+        }
+        tarvo::test::TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("padded.pdf"));
+        ASSERT_TRUE(test::writeScreenplayPDF(path, print));
+        EXPECT_EQ(sceneNumbersOf(*parse(path, 1)).join(u'|').toStdString(),
+                  expected.join(u'|').toStdString());
+    }
+}
+
+// A dual dialogue's cues by their places: the left one from 2 to 2.75 inches, taken at 2.75 on a
+// page's first row (no page number above it) but not under action on a numbered page; the
+// right-hand one past 5 inches, so that a name at 5 inches, less than a column's gap after a long
+// left one, goes on the left one.
+TEST(PDFNumberedScript, DualCuePlacesHoldAtTheirBounds) {
+    struct Case {
+        bool pageTop;
+        qreal leftX;
+        const char* left;
+        const char* right;  // at 5 inches
+        const char* speeches;
+    };
+    const Case cases[] = {
+        {true, 198, "ANNA", "", "5|ANNA|Come in./5||Go away."},
+        {false, 198, "ANNA", "", ""},
+        {true, 144, "ANNA-MARIA DE LA CRUZ (V.O)", "BO",
+         "5|ANNA-MARIA DE LA CRUZ (V.O) BO|Come in./5||Go away."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + (c.pageTop ? " at the page's top" : " under action"));
+        const int line = c.pageTop ? 0 : 2;
+        ScreenplayPage dual{
+            QString(),
+            {rowAt(line, c.leftX, QString::fromLatin1(c.left)),
+             row(line + 1, Kind::DualLeft, "Come in."), row(line + 1, Kind::DualRight, "Go away."),
+             row(line + 3, Kind::Heading, "EXT. YARD - DAY", "3"),
+             row(line + 5, Kind::Action, "Rain.")}};
+        if (*c.right) {
+            dual.rows.push_back(rowAt(line, 360, QString::fromLatin1(c.right)));
+        }
+        if (!c.pageTop) {
+            dual.rows.push_back(row(0, Kind::Action, "The door opens."));
+        }
+        ScreenplayPrint print;
+        print.pages = {
+            {QStringLiteral("1."),
+             {row(0, Kind::Heading, "INT. HALL - NIGHT", "1"), row(2, Kind::Action, "A knock."),
+              row(4, Kind::Heading, "INT. DOOR - NIGHT", "2"),
+              row(6, Kind::Action, "The bell rings.")}},
+            dual};
+        tarvo::test::TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("dual.pdf"));
+        ASSERT_TRUE(test::writeScreenplayPDF(path, print));
+        const auto script = parse(path, 1);
+        QStringList speeches;
+        for (const ScriptImportScriptPart& part : script->scriptParts()) {
+            if (part.partType == kPartDialogue || part.partType == kPartDualDialogue) {
+                speeches.append(QString::number(part.partType) + u'|' + part.character + u'|' +
+                                part.scriptText.simplified());
+            }
+        }
+        EXPECT_EQ(speeches.join(u'/').toStdString(), c.speeches);
+        EXPECT_EQ(sceneNumbersOf(*script), QStringList({"1", "2", "3"}));
     }
 }
 
