@@ -71,6 +71,8 @@ QString currentUserUUID(Production& production) {
     return user ? user->participantUUID() : QString();
 }
 
+// Another user's private note is left out of every search: a match on it would show that user's
+// private text in this user's results.
 bool noteIsVisible(const Note& note, const QString& userUUID) {
     return note.privateFlag() != 1 || note.noteOwnerUUID() == userUUID;
 }
@@ -104,6 +106,7 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
 
     const QString userUUID = currentUserUUID(production);
     if (application == QLatin1String(kSearchNotesOfScene)) {
+        // The scene's notes this user may see (see noteIsVisible), not every note of the scene.
         RetainedRecords<Note> notes(production);
         retainNotesForEntityUUIDNoteOwnerUUID(production, notes.list(), scene.sceneUUID(),
                                               userUUID);
