@@ -39,8 +39,15 @@ QSet<QString> scenesWithMatchingText(Production& production, const QString& patt
         return scenes;  // a search that can't run matches nothing
     }
     statement.bindText(1, pattern);
-    while (statement.step() == SQLITE_ROW) {
+    int result = SQLITE_ROW;
+    while ((result = statement.step()) == SQLITE_ROW) {
         scenes.insert(statement.columnText(0));
+    }
+    // SQLite refuses a pattern longer than its limit (50,000 bytes) while it runs: said in the log
+    // rather than passed off as a search that found nothing.
+    if (result != SQLITE_DONE) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
     }
     return scenes;
 }
