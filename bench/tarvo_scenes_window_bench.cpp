@@ -281,8 +281,8 @@ void rebuildForSearches(benchmark::State& state, int strips, const QString& type
     }
 }
 
-// 10,000 typed characters of the script's own words (the list cuts them to the search's length),
-// against a word found nowhere.
+// 10,000 typed characters of the script's own words, looked for whole, against a word found
+// nowhere.
 void LongTypedSearches(benchmark::State& state, int strips) {
     const QString words = QStringLiteral("He crosses the room and sits by the fire. ");
     rebuildForSearches(state, strips, words.repeated(10000 / words.size() + 1).left(10000));

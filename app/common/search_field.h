@@ -1,6 +1,4 @@
-// The search field of the list windows: a line edit that holds at most as many characters as a
-// search looks for (kestrin::kSearchTextMaxLength), so that a longer text typed or pasted neither
-// searches again at every further key nor holds the window.
+// The search field of the list windows: a line edit with the window's placeholder.
 
 #pragma once
 

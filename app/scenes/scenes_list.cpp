@@ -40,9 +40,10 @@ void clearMatchMarks(Scene& scene) {
     scene.stripScriptPartsWithCriteriaMatch().clear();
 }
 
+// `criteria` is upper-cased.
 bool previousSceneMatches(Production& production, const Scene& scene, const QString& criteria) {
     const auto contains = [&criteria](const QString& text) {
-        return kestrin::searchTextFound(text, criteria);
+        return text.toUpper().contains(criteria);
     };
     if (contains(titleForKey<kestrin::IntExt>(production, scene.intExtUUID())) ||
         contains(titleForKey<kestrin::SceneLocation>(production, scene.sceneLocationUUID())) ||
@@ -71,8 +72,7 @@ bool previousSceneMatches(Production& production, const Scene& scene, const QStr
         const auto character =
             kestrin::getRecordForUUID<kestrin::Character>(production, link->characterUUID());
         // The number-and-name text is compared in its stored letter case.
-        if (character && kestrin::straightenedQuotes(kestrin::characterNumberName(*character))
-                             .contains(criteria)) {
+        if (character && kestrin::characterNumberName(*character).contains(criteria)) {
             return true;
         }
     }
@@ -238,7 +238,7 @@ ScenesListRebuild ScenesList::rebuildPrevious(const QString& episodeUUID,
 
 void keepPreviousScenesMatching(Production& production, RecordList<Scene>& scenes,
                                 const QString& criteria) {
-    const QString upperCriteria = kestrin::searchText(criteria).toUpper();
+    const QString upperCriteria = criteria.toUpper();
     RecordList<Scene> matched;
     RecordList<Scene> unmatched;
     for (const auto& scene : scenes) {
@@ -252,7 +252,7 @@ void keepPreviousScenesMatching(Production& production, RecordList<Scene>& scene
 
 void markPreviousScriptMatches(Production& production, RecordList<Scene>& scenes,
                                const QString& text) {
-    const QString wanted = kestrin::searchText(text);
+    const QString& wanted = text;
     for (const auto& scene : scenes) {
         scene->stripScriptPartsWithCriteriaMatch().clear();
         kestrin::RetainedRecords<kestrin::ScriptPart> parts(production);
@@ -260,7 +260,9 @@ void markPreviousScriptMatches(Production& production, RecordList<Scene>& scenes
         kestrin::sortScriptPartsByPageOrder(parts.list());
         for (size_t index = 0; index < parts.size(); ++index) {
             const auto& part = parts[index];
-            const qsizetype at = kestrin::searchTextIndex(part->scriptText(), wanted);
+            // Letter case is ignored on the text itself rather than on a capitalised copy, whose
+            // places move where a capital is longer than its letter ("ß", "SS").
+            const qsizetype at = part->scriptText().indexOf(wanted, 0, Qt::CaseInsensitive);
             const kestrin::ScriptPartDisplay display =
                 kestrin::scriptPartDisplay(*scene, *part, index == 0);
             if (at < 0 || wanted.isEmpty() || display.textOffset < 0) {

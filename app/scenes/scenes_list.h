@@ -52,13 +52,14 @@ public:
     // ones included, their match marks cleared, in the sort levels' order (the stored order without
     // a first level); otherwise the search of current scenes of every episode (the scenes criterion
     // wins), sorted by the levels only for a scenes criterion. No episode gives no rows. Each
-    // criterion is taken as the search text made of it (kestrin/core/search_text.h).
+    // criterion is taken as typed, but for the NUL characters of the script criterion.
     // `firstVisibleSceneUUID` is the scene that stood first in view before ("" for none).
     ScenesListRebuild rebuildCurrent(const QString& episodeUUID, const QString& sceneCriteria,
                                      const QString& scriptCriteria,
                                      const QString& firstVisibleSceneUUID);
     // Fills the older rows of the episode: the scenes search or the script search of older
     // scenes, or all of them (in the levels' order, else by number and revision). Never selects.
+    // The criteria are taken as for the current rows.
     ScenesListRebuild rebuildPrevious(const QString& episodeUUID, const QString& sceneCriteria,
                                       const QString& scriptCriteria,
                                       const QString& firstVisibleSceneUUID);
@@ -88,12 +89,14 @@ private:
 // The scenes search of older scenes: each scene of the list is tested in turn (INT/EXT, set,
 // extension, page, script day, DAY/NIGHT, length, notes the production's user may read, the
 // characters' number-and-name texts) and the first match marks it; the others are given back and
-// leave the list.
+// leave the list. The fields are compared upper-cased with the criteria upper-cased, the
+// number-and-name texts as stored; quotation marks are compared as they are.
 void keepPreviousScenesMatching(kestrin::Production& production,
                                 kestrin::RecordList<kestrin::Scene>& scenes,
                                 const QString& criteria);
-// Marks, in each scene's paragraphs, the first place of the search text, counted in
-// the paragraph's shown text; the marks replace the scene's earlier ones.
+// Marks, in each scene's paragraphs, the first place of the text, letter case aside and
+// quotation marks as they are, counted in the paragraph's shown text; each mark's selected text
+// is the text as given. The marks replace the scene's earlier ones.
 void markPreviousScriptMatches(kestrin::Production& production,
                                kestrin::RecordList<kestrin::Scene>& scenes, const QString& text);
 

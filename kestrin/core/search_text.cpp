@@ -77,21 +77,7 @@ QString straightenedQuotes(QStringView text) {
 }
 
 QString searchText(QStringView typed) {
-    QString result;
-    result.reserve(std::min(typed.size(), kSearchTextMaxLength));
-    for (const QChar c : typed) {
-        if (c.isNull()) {
-            continue;
-        }
-        if (result.size() == kSearchTextMaxLength) {
-            break;
-        }
-        result += straightQuote(c);
-    }
-    if (!result.isEmpty() && result.back().isHighSurrogate()) {
-        result.chop(1);  // the cut fell inside a pair
-    }
-    return result;
+    return straightenedQuotes(withoutNulCharacters(typed));
 }
 
 QString withoutNulCharacters(QStringView typed) {

@@ -1,7 +1,7 @@
-// What every search compares: the text a user typed into a search field, cleaned and bounded by
-// one rule, and stored texts seen through the same quotation-mark rule. Stored texts keep what was
-// written; only the comparison folds them. The rule also gives the one form of the names a script
-// import makes, so that a typed curly apostrophe finds a name stored with a straight one.
+// What every search compares: the text a user typed into a search field, cleaned by one rule, and
+// stored texts seen through the same quotation-mark rule. Stored texts keep what was written; only
+// the comparison folds them. The rule also gives the one form of the names a script import makes,
+// so that a typed curly apostrophe finds a name stored with a straight one.
 
 #pragma once
 
@@ -14,10 +14,6 @@
 
 namespace kestrin {
 
-// The longest search text, in UTF-16 code units. Longer typed text is cut, which bounds the work
-// of every search over a production's texts.
-inline constexpr qsizetype kSearchTextMaxLength = 200;
-
 // The straight form of a typographic quotation mark: the single quotation marks, the modifier
 // apostrophe and the prime give "'", the double quotation marks give '"'; any other character is
 // given back as it is.
@@ -26,8 +22,7 @@ QChar straightQuote(QChar c);
 // places in the text.
 QString straightenedQuotes(QStringView text);
 
-// What a search looks for, from what the user typed: NUL characters removed, cut after
-// kSearchTextMaxLength code units (never between the halves of a surrogate pair), quotation marks
+// What a search looks for, from what the user typed: NUL characters removed, quotation marks
 // straightened. Applying it twice changes nothing.
 QString searchText(QStringView typed);
 

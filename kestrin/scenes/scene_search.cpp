@@ -39,8 +39,15 @@ QSet<QString> scenesWithMatchingText(Production& production, const QString& patt
         return scenes;  // a search that can't run matches nothing
     }
     statement.bindText(1, pattern);
-    while (statement.step() == SQLITE_ROW) {
+    int result = SQLITE_ROW;
+    while ((result = statement.step()) == SQLITE_ROW) {
         scenes.insert(statement.columnText(0));
+    }
+    // SQLite refuses a pattern longer than its limit (50,000 bytes) while it runs: said in the log
+    // rather than passed off as a search that found nothing.
+    if (result != SQLITE_DONE) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
     }
     return scenes;
 }
@@ -71,6 +78,8 @@ QString currentUserUUID(Production& production) {
     return user ? user->participantUUID() : QString();
 }
 
+// Another user's private note is left out of every search: a match on it would show that user's
+// private text in this user's results.
 bool noteIsVisible(const Note& note, const QString& userUUID) {
     return note.privateFlag() != 1 || note.noteOwnerUUID() == userUUID;
 }
@@ -104,6 +113,7 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
 
     const QString userUUID = currentUserUUID(production);
     if (application == QLatin1String(kSearchNotesOfScene)) {
+        // The scene's notes this user may see (see noteIsVisible), not every note of the scene.
         RetainedRecords<Note> notes(production);
         retainNotesForEntityUUIDNoteOwnerUUID(production, notes.list(), scene.sceneUUID(),
                                               userUUID);

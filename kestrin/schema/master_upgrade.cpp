@@ -362,16 +362,37 @@ bool updateVersionRow(sqlite3* database, qint64 version) {
     return update.step() == SQLITE_DONE && sqlite3_changes(database) == 1;
 }
 
-// Records the version a step leads to, making the version row when the file has none (or only a
-// soft-deleted one). Files older than step A can't hold the row until that step has run.
+// Makes the version row, holding the value, when the file has no live one. Unlike the other
+// setting keys, a version row that is only there soft-deleted is brought back (holding the value,
+// with the current owner) rather than left to refuse the insert on its fixed key: the ladder
+// could then record no step, so every open would start again from the first step and stop
+// there, and an old file would never be upgraded.
+void verifyVersionRow(MasterData& masterData, const QString& value) {
+    const QString key = QString::fromLatin1(TRMasterDatabaseVersion);
+    const QString fixedUUID = QString::fromLatin1(kVersionSettingUUID);
+    if (getMasterSettingForKey(masterData, key)) {
+        return;
+    }
+    const auto deleted = loadRecord<MasterSetting>(masterData, fixedUUID);
+    if (deleted->deletedFlag() != 0 && deleted->settingKey() == key) {
+        deleted->setDeletedFlag(0);
+        deleted->setSettingValue(value);
+        deleted->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());
+        (void)deleted->save();  // a refused update is seen by the caller's update of the row
+        return;
+    }
+    verifySettingKeyExists(masterData, key, value, masterData.currentUserTarvoSystemUUID(),
+                           fixedUUID);
+}
+
+// Records the version a step leads to, making the version row when the file has no live one.
+// Files older than step A can't hold the row until that step has run.
 bool storeVersion(MasterData& masterData, qint64 version) {
     sqlite3* database = masterData.database();
     if (updateVersionRow(database, version)) {
         return true;
     }
-    verifySettingKeyExists(masterData, QString::fromLatin1(TRMasterDatabaseVersion),
-                           QString::number(version), masterData.currentUserTarvoSystemUUID(),
-                           QString::fromLatin1(kVersionSettingUUID));
+    verifyVersionRow(masterData, QString::number(version));
     if (updateVersionRow(database, version)) {
         return true;
     }
@@ -396,9 +417,7 @@ qint64 master_schema::updateMasterDataDatabaseForCurrentVersion(MasterData& mast
         return version;
     }
     // The ladder records each step's version as it goes, so the row must exist first.
-    verifySettingKeyExists(masterData, QString::fromLatin1(TRMasterDatabaseVersion),
-                           QStringLiteral("0"), masterData.currentUserTarvoSystemUUID(),
-                           QString::fromLatin1(kVersionSettingUUID));
+    verifyVersionRow(masterData, QStringLiteral("0"));
     sqlite3* connection = masterData.database();
     Statement probe(connection, "SELECT 1 FROM pragma_table_info(?) WHERE name=?");
     t_columnProbe = &probe;

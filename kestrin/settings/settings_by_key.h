@@ -47,25 +47,16 @@ bool setSettingValueForKey(DatabaseObject& owner, const FinderText& forKey, cons
     return false;
 }
 
-// Inserts a row for a key that has no live row; an existing row is never changed. A row with the
-// fixed key that exists soft-deleted is revived with the default value and owner, as the insert
-// would have written them, rather than inserted again, which the primary key would refuse on
-// every open. Gives whether the key has its row now.
+// Inserts a row for a key that has no live row; an existing row is never changed. A key whose
+// only row is soft-deleted counts as missing: with a fixed key the insert is refused on it (the
+// record logs the refusal), so the key goes on reading as empty. Gives whether the key has its
+// row now.
 template <class R>
 bool verifySettingKeyExists(DatabaseObject& owner, const FinderText& forKey, const QString& key,
                             const QString& defaultValue, const QString& ownerUUID,
                             const QString& fixedUUID) {
     if (firstSettingForKey<R>(owner, forKey, key)) {
         return true;
-    }
-    if (!fixedUUID.isEmpty()) {
-        auto existing = loadRecord<R>(owner, fixedUUID);
-        if (existing->deletedFlagValue() != 0 && existing->textAt(kKeyColumn) == key) {
-            existing->setIntegerAt(1, 0);
-            existing->setTextAt(kValueColumn, defaultValue);
-            existing->setTextAt(kOwnerColumn, ownerUUID);
-            return existing->save();
-        }
     }
     auto setting = std::make_shared<R>();
     setting->setTextAt(kKeyColumn, key);

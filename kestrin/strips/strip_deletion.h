@@ -17,8 +17,9 @@ namespace kestrin {
 // crew and notes, its placements and strip scenes, then the strip; with deleteStripBoardIfEmpty
 // each board it stood on that has no strips left goes too, in the same group. Notes, attachments,
 // shots and cover-set rows of the strip itself stay (the days leave a deleted strip's cover sets
-// out until it is recovered). One transaction: gives whether it was all written; nothing is when
-// not. The caller still holds its use of the strip.
+// out until it is recovered). One transaction, not a delete that goes on past a refused record,
+// which would leave a half-deleted strip: gives whether it was all written; nothing is when not.
+// The caller still holds its use of the strip.
 bool deleteStrip(Production& production, Strip& strip, bool deleteStripBoardIfEmpty);
 
 // Deletes each strip as deleteStrip does (its boards stay), in the caller's unit of work.
@@ -31,7 +32,9 @@ bool deleteSceneStrip(Production& production, const StripPtr& strip, const QStri
 
 // Soft-deletes, under one new delete group, the strip's live placements on live days of the board
 // and the board's crew rows of the strip's live departments, in one transaction; they leave their
-// caches. Placements and crew of other boards stay. Gives whether it was all written.
+// caches. Placements and crew of other boards stay. Soft deletes, not removals of the rows, so
+// that the change log carries them: a removal never reaches the other users' copies, which would
+// keep the strip on the board. Gives whether it was all written.
 bool moveStripToUnscheduledFromStripBoardUUID(Production& production, const QString& stripUUID,
                                               const QString& stripBoardUUID);
 

@@ -1,7 +1,7 @@
 // The participants window (the production's people and the saved participants) and the units
-// window offscreen on real files: rows, search (apostrophes of either kind, typed text bounded),
-// the typed department filter, and buttons as the user's rights give them, and their pictures in
-// the build folder.
+// window offscreen on real files: rows, search (apostrophes of either kind, a long typed text kept
+// whole), the typed department filter, and buttons as the user's rights give them, and their
+// pictures in the build folder.
 
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
@@ -10,7 +10,6 @@
 #include "app/crew_views/units_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/unit_role_queries.h"
-#include "kestrin/core/search_text.h"
 #include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/records/participant.h"
@@ -231,9 +230,8 @@ TEST_F(CrewWindowsTest, ADeleteTheFileRefusesKeepsTheRowAndSaysSo) {
 }
 
 // The search field takes what a user types as the search text: an apostrophe finds a name
-// written with the other kind, and typing on past the search's length adds nothing, so a long
-// text neither searches again at every key nor holds the window.
-TEST_F(CrewWindowsTest, ParticipantsSearchFoldsApostrophesAndStopsAtTheSearchLength) {
+// written with the other kind, and a long text is kept and looked for whole.
+TEST_F(CrewWindowsTest, ParticipantsSearchFoldsApostrophesAndKeepsALongText) {
     const QString curly = crew.addParticipant(QStringLiteral("Pat"), QStringLiteral("O\u2019Neil"));
     const QString straight = crew.addParticipant(QStringLiteral("Sam"), QStringLiteral("O'Neil"));
     ParticipantsWindow window(&crew.production(), nullptr, false);
@@ -251,7 +249,7 @@ TEST_F(CrewWindowsTest, ParticipantsSearchFoldsApostrophesAndStopsAtTheSearchLen
     field->clear();
     QTest::keyClicks(field, QString(1001, QLatin1Char('x')));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(field->text(), QString(kestrin::kSearchTextMaxLength, QLatin1Char('x')));
+    EXPECT_EQ(field->text(), QString(1001, QLatin1Char('x')));
     EXPECT_EQ(window.listView()->model()->rowCount(), 0);
     search(window, QStringLiteral("sm") + QChar(0) + QStringLiteral("ith"));
     EXPECT_EQ(window.listView()->model()->rowCount(), 2);  // its heading and Anna Smith

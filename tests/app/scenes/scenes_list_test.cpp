@@ -1,7 +1,7 @@
 // The rows of the scenes list on real files: the episode's current scenes in stored or sorted
 // order, a scenes search over every episode with its labels and "12 (3)" numbers, the script
-// search of older scenes counting places in the shown text, where each rebuild leaves the
-// selection, and the model's rows.
+// search of older scenes counting places in the shown text, both older-scene searches taking the
+// text as typed, where each rebuild leaves the selection, and the model's rows.
 
 #include "app/scenes/scenes_list.h"
 
@@ -149,6 +149,58 @@ TEST_F(ScenesListTest, PreviousScriptSearchCountsPlacesInTheShownText) {
     EXPECT_EQ(marks[0]->scriptPartSelections().front()->fullTextSelected(), 1);
     EXPECT_EQ(marks[1]->scriptPartSelections().front()->rangeLocation(), 18);
     EXPECT_EQ(marks[1]->scriptPartSelections().front()->selectedText(), QStringLiteral("Door"));
+}
+
+// Both searches of older scenes take the text as typed: a quotation mark finds only its own kind,
+// a long text is looked for whole, and each mark carries the text as typed.
+TEST_F(ScenesListTest, PreviousScenesSearchesTakeTheTextAsTyped) {
+    test::SceneRow older(QStringLiteral("old-1"), QStringLiteral("rev-1"), QStringLiteral("1"), 1);
+    older.current = 0;
+    older.set = data.addSet(QStringLiteral("diner"), QStringLiteral("JOE\u2019S DINER"));
+    older.scriptDay = QString(200, QLatin1Char('D'));
+    test::insertScene(data.file, older);
+    test::insertScriptPart(data.file, QStringLiteral("p1"), QStringLiteral("old-1"), 2,
+                           kestrin::kPartAction, QStringLiteral("Bob\u2019s hat lies here."));
+    const QString longText(250, QLatin1Char('x'));
+    test::insertScriptPart(data.file, QStringLiteral("p2"), QStringLiteral("old-1"), 3,
+                           kestrin::kPartAction, longText);
+    ScenesList list(data.production());
+
+    const struct {
+        QString typed;
+        int scenes;
+    } sceneCases[] = {
+        {QStringLiteral("joe\u2019s"), 1},
+        {QStringLiteral("joe's"), 0},
+        {QString(200, QLatin1Char('d')) + QStringLiteral("zz"), 0},
+    };
+    for (const auto& c : sceneCases) {
+        list.rebuildPrevious(episode, c.typed, QString(), QString());
+        EXPECT_EQ(static_cast<int>(list.previous().size()), c.scenes)
+            << c.typed.left(20).toStdString();
+    }
+
+    const struct {
+        QString typed;
+        QString part;
+        qint64 length;
+        qint64 fullText;
+    } scriptCases[] = {
+        {QStringLiteral("BOB\u2019S"), QStringLiteral("p1"), 5, 0},
+        {longText, QStringLiteral("p2"), 250, 1},
+    };
+    for (const auto& c : scriptCases) {
+        list.rebuildPrevious(episode, QString(), c.typed, QString());
+        SCOPED_TRACE(c.typed.left(20).toStdString());
+        ASSERT_EQ(list.previous().size(), 1u);
+        const auto& marks = list.previous().front()->stripScriptPartsWithCriteriaMatch();
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->scriptPartUUID(), c.part);
+        const auto& selection = marks[0]->scriptPartSelections().front();
+        EXPECT_EQ(selection->selectedText(), c.typed);
+        EXPECT_EQ(selection->rangeLength(), c.length);
+        EXPECT_EQ(selection->fullTextSelected(), c.fullText);
+    }
 }
 
 TEST_F(ScenesListTest, PreviousScenesSearchKeepsMatchesAndGivesTheOthersBack) {

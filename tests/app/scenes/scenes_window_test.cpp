@@ -26,7 +26,6 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/select_strip_sheet.h"
-#include "kestrin/core/search_text.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
@@ -281,7 +280,7 @@ TEST_F(ScenesWindowTest, AScenesSearchTakesTheTextAsTyped) {
 // What a user types into the script search is its search text, as typed but for NUL characters,
 // which are left out: a typographic apostrophe finds only itself, a straight one any run among
 // current scenes, a NUL typed first does not find every scene, and a text of 10,000 characters is
-// cut by the field, so it ends at once with its count.
+// looked for whole.
 TEST_F(ScenesWindowTest, AScriptSearchTakesTheTypedTextLeavingOutNulCharacters) {
     test::insertScriptPart(data.file, QStringLiteral("a11"), QStringLiteral("e3-11"), 2,
                            kestrin::kPartAction, QStringLiteral("Bob\u2019s hat lies here."));
@@ -318,8 +317,7 @@ TEST_F(ScenesWindowTest, AScriptSearchTakesTheTypedTextLeavingOutNulCharacters) 
             settle();
         }
         EXPECT_EQ(window->scenesModel().rowCount(), c.rows);
-        // The field holds what was typed, up to the search fields' length.
-        EXPECT_EQ(field->text(), c.typed.left(kestrin::kSearchTextMaxLength));
+        EXPECT_EQ(field->text(), c.typed);
     }
     EXPECT_EQ(data.file.queryInteger("SELECT COUNT(*) FROM tblScriptPart"), 5);
 }

@@ -1,6 +1,5 @@
-// The search text made of what a user typed (NUL left out, cut at the search's length, never
-// inside a surrogate pair, quotation marks straightened) and the comparisons with stored texts,
-// which fold quotation marks and letter case on both sides.
+// The search text made of what a user typed (NUL left out, quotation marks straightened) and the
+// comparisons with stored texts, which fold quotation marks and letter case on both sides.
 
 #include "kestrin/core/search_text.h"
 
@@ -22,12 +21,8 @@ TEST(SearchText, TypedTextsBecomeSearchTexts) {
         {QStringLiteral("Joe\u2019s \u2018A\u2019 \u201Cgo\u201D \u02BC\u2032"),
          QStringLiteral("Joe's 'A' \"go\" ''")},
         {QStringLiteral("50% e_n \\ '; --"), QStringLiteral("50% e_n \\ '; --")},
-        {QString(10000, QLatin1Char('x')), QString(kSearchTextMaxLength, QLatin1Char('x'))},
-        // The cut would part a pair: the pair's first half goes too.
-        {QString(kSearchTextMaxLength - 1, QLatin1Char('x')) + pair,
-         QString(kSearchTextMaxLength - 1, QLatin1Char('x'))},
-        {QString(kSearchTextMaxLength - 2, QLatin1Char('x')) + pair,
-         QString(kSearchTextMaxLength - 2, QLatin1Char('x')) + pair},
+        // A long text is kept whole.
+        {QString(10000, QLatin1Char('x')) + pair, QString(10000, QLatin1Char('x')) + pair},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(searchText(c.typed), c.search) << c.typed.left(30).toStdString();

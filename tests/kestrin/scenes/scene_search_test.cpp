@@ -11,6 +11,7 @@
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -186,6 +187,21 @@ TEST_F(SceneSearchTest, PercentAndUnderscoreAreWildcardsOfTheTextSearch) {
     EXPECT_EQ(keys, (QStringList{"percent", "plain", "percent", "plain", "underscore"}));
     EXPECT_EQ(found[0]->userCount(), 2);  // one use per entry
     releaseRecords(file.production(), found, false);
+}
+
+// A text longer than SQLite takes as a pattern is refused by it: the search finds nothing and
+// says why in the log.
+TEST_F(SceneSearchTest, ATextTooLongForAPatternIsRefusedAndLogged) {
+    scene("long", "1", 1);
+    const QString text(17000, QChar(0x3042));  // three bytes each once encoded
+    tarvo::test::insertScriptPart(file, QStringLiteral("p1"), QStringLiteral("long"), 1,
+                                  kPartAction, text);
+    tarvo::test::LogCapture log;
+    RecordList<Scene> found;
+    retainCurrentScenesWithScriptTextContaining(file.production(), found, text);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(log.count(QStringLiteral("LIKE or GLOB pattern too complex")), 1)
+        << log.lines().join(u'\n').toStdString();
 }
 
 // Among current scenes an apostrophe stands for any run and so finds a typographic one; among

@@ -1,7 +1,6 @@
 // The master setting keys and the built-in data tables: key texts and fixed keys as given, one
-// row per key on every open, values of the user's kept, soft-deleted setting rows revived rather
-// than refused at every open, and the department-group keys, holders and shot looks, whose rows
-// under a fixed key stay as the user left them.
+// row per key on every open, values of the user's kept, and the setting keys, department-group
+// keys, holders and shot looks, whose rows under a fixed key stay as the user left them.
 
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/schema/master_default_records_data.h"
@@ -107,17 +106,24 @@ protected:
     MasterHome home;
 };
 
-TEST_F(MasterSettingKeysFileTest, ValuesOfTheUserStayAndSoftDeletedRowsAreRevived) {
+// A key whose only row is soft-deleted counts as missing: the new row's fixed key is taken, so the
+// insert is refused and logged, and the key goes on reading as empty.
+TEST_F(MasterSettingKeysFileTest, ValuesOfTheUserStayAndASoftDeletedRowRefusesTheNewOne) {
+    tarvo::test::LogCapture log;
     reopenAfter(R"(
 UPDATE tblMasterSetting SET SettingValue='A4' WHERE SettingKey='tarvoPaperSize';
 UPDATE tblMasterSetting SET SettingValue='10', DeletedFlag=1 WHERE SettingKey='TRPublishFrequency';
 )");
+    EXPECT_EQ(log.count(QStringLiteral("UNIQUE constraint failed")), 1)
+        << log.lines().join(u'\n').toStdString();
     RawFile db(home.location());
     EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("A4"));
-    // The revived row reads as a new one would: with its default.
-    EXPECT_EQ(setting(db, kestrin::TRPublishFrequency), QStringLiteral("0"));
+    EXPECT_EQ(setting(db, kestrin::TRPublishFrequency), QString());
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 123);
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting WHERE DeletedFlag<>0"), 0);
+    EXPECT_EQ(scalar(db,
+                     "SELECT SettingValue||'|'||DeletedFlag FROM tblMasterSetting WHERE "
+                     "SettingKey='TRPublishFrequency'"),
+              QStringLiteral("10|1"));
 }
 
 TEST_F(MasterSettingKeysFileTest, AFileFromBeforeTheBumpListsBoxGainsItsKeyTickedAtItsNextOpen) {

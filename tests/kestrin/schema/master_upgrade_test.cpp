@@ -234,6 +234,37 @@ TEST_F(MasterUpgradeFromNewFileTest, AnUnreadableVersionStartsAtTheFirstStep) {
     EXPECT_FALSE(tableNames(db).contains("tblMasterLensHeightType"));
 }
 
+// A version row that is there only soft-deleted is brought back under its fixed key: the ladder
+// runs once from the first step and records its steps, so a later open runs none and a call rule
+// the user sets meanwhile stays.
+TEST_F(MasterUpgradeFromNewFileTest, ASoftDeletedVersionRowIsBroughtBackAndTheLadderRunsOnce) {
+    {
+        RawFile db(home.location());
+        exec(db,
+             "UPDATE tblMasterSetting SET DeletedFlag=1 WHERE "
+             "SettingKey='tarvoMasterDatabaseVersion'");
+    }
+    home.openAndClose();
+    {
+        RawFile db(home.location());
+        EXPECT_EQ(setting(db, kestrin::TRMasterDatabaseVersion), QStringLiteral("21"));
+        EXPECT_EQ(count(db,
+                        "SELECT COUNT(*) FROM tblMasterSetting WHERE "
+                        "MasterSettingUUID='5f489ad8-8407-4097-a484-a4bfc4051019' AND "
+                        "DeletedFlag=0"),
+                  1);
+        exec(db,
+             "UPDATE tblMasterDepartmentParticipantTitle SET CallSheetTimeType=4 WHERE "
+             "MasterDepartmentParticipantTitleUUID='3dbbe934-0e4f-4c99-8c1f-655fe7193a64'");
+    }
+    tarvo::test::LogCapture log;
+    home.openAndClose();
+    EXPECT_EQ(log.count(QStringLiteral("could not be brought past")), 0)
+        << log.lines().join(u'\n').toStdString();
+    RawFile db(home.location());
+    EXPECT_EQ(count(db, titleColumn("CallSheetTimeType", kProducer)), 4);
+}
+
 // Step R can't create its table while an index holds the name (a view would have the file refused
 // as it is): the ladder stops below it, keeps what the steps before it did, and finishes at the
 // next open without running them again.

@@ -204,9 +204,9 @@ TEST_F(MasterSettingsTest, FixedKeyAndOwner) {
     EXPECT_TRUE(settingValueForKey(m_master, QStringLiteral("tarvoMissing")).isEmpty());
 }
 
-// A fixed-key row that was soft-deleted is revived with the default: inserting the fixed key
-// again would fail on the primary key and leave the key reading empty for good.
-TEST_F(MasterSettingsTest, SoftDeletedFixedKeyRowIsRevived) {
+// A key whose only row is soft-deleted counts as missing: its fixed key is taken, so the insert
+// is refused and logged, the row stays as it was and the key reads as empty.
+TEST_F(MasterSettingsTest, SoftDeletedFixedKeyRowRefusesTheNewRow) {
     verifySettingKeyExists(m_master, QStringLiteral("tarvoPublishFrequency"), QStringLiteral("10"),
                            QStringLiteral("user-1"), QStringLiteral("fixed-uuid-1"));
     setSettingValueForKey(m_master, QStringLiteral("30"), QStringLiteral("tarvoPublishFrequency"));
@@ -214,15 +214,17 @@ TEST_F(MasterSettingsTest, SoftDeletedFixedKeyRowIsRevived) {
     EXPECT_TRUE(settingValueForKey(m_master, QStringLiteral("tarvoPublishFrequency")).isEmpty());
 
     tarvo::test::LogCapture errors;
-    verifySettingKeyExists(m_master, QStringLiteral("tarvoPublishFrequency"), QStringLiteral("10"),
-                           QStringLiteral("user-2"), QStringLiteral("fixed-uuid-1"));
-    EXPECT_EQ(errors.count(QStringLiteral("tarvo.kestrin.database:")), 0)
+    EXPECT_FALSE(verifySettingKeyExists(m_master, QStringLiteral("tarvoPublishFrequency"),
+                                        QStringLiteral("10"), QStringLiteral("user-2"),
+                                        QStringLiteral("fixed-uuid-1")));
+    EXPECT_EQ(errors.count(QStringLiteral("UNIQUE constraint failed")), 1)
         << errors.lines().join(u'\n').toStdString();
-    EXPECT_EQ(settingValueForKey(m_master, QStringLiteral("tarvoPublishFrequency")), "10");
-    EXPECT_EQ(queryColumn(m_database, QStringLiteral("SELECT MasterSettingUUID || ':' || "
-                                                     "DeletedFlag || ':' || TarvoSystemUserUUID "
-                                                     "FROM tblMasterSetting")),
-              QStringList({"fixed-uuid-1:0:user-2"}));
+    EXPECT_TRUE(settingValueForKey(m_master, QStringLiteral("tarvoPublishFrequency")).isEmpty());
+    EXPECT_EQ(
+        queryColumn(m_database, QStringLiteral("SELECT MasterSettingUUID || ':' || "
+                                               "DeletedFlag || ':' || TarvoSystemUserUUID "
+                                               "|| ':' || SettingValue FROM tblMasterSetting")),
+        QStringList({"fixed-uuid-1:1:user-1:30"}));
 
     // Without a fixed key a soft-deleted row is left alone and a new row is made.
     executeStatement(m_database, "UPDATE tblMasterSetting SET DeletedFlag=1");
