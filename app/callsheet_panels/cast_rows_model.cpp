@@ -540,19 +540,8 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
             return false;
         }
     }
-    // Only this day's cast rows link: another day's row would take this day's times over its own.
-    // Each dragged row is judged on its own: a drag of nothing but other days' rows is refused.
-    return keys.isEmpty() || !crewTexts.isEmpty() || !thisDaysScheduledActors(keys).isEmpty();
-}
-
-QStringList CastRowsModel::thisDaysScheduledActors(const QStringList& keys) const {
-    QStringList own;
-    for (const QString& key : keys) {
-        if (m_rows->rowOfScheduledActor(key) >= 0) {
-            own << key;
-        }
-    }
-    return own;
+    // A cast row carries no day: a row of any day links.
+    return true;
 }
 
 bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -572,7 +561,6 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
             kept = false;
         }
     }
-    keys = thisDaysScheduledActors(keys);
     if (keys.isEmpty()) {
         return kept;
     }

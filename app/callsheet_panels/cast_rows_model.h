@@ -119,9 +119,10 @@ public:
     // A link copies times: the dragged row stays where it is.
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
-    // A drop on an actor row: dragged cast rows of the day link to that actor, dragged crew and
+    // A drop on an actor row: dragged cast rows of any day link to that actor, dragged crew and
     // lines of the same day to its hair and make-up time. Refused over other rows and for a text
-    // of an unknown kind or another day; a text without a colon is taken and ignored.
+    // of an unknown kind or a crew text of another day; a text without a colon is taken and
+    // ignored.
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -156,8 +157,6 @@ private:
     // Refreshes the rows of the day's actors whose times were stored.
     void timesStored(const QString& stripBoardDayUUID, const QStringList& keys);
     bool finish(int result);
-    // The keys among `keys` of this day's cast rows, in their order.
-    QStringList thisDaysScheduledActors(const QStringList& keys) const;
 
     kestrin::Production* m_production;
     CastRows* m_rows;

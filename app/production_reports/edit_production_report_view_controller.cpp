@@ -217,6 +217,8 @@ void EditProductionReportViewController::save() {
     edit.cutScenes = value("tfCutScenes");
     edit.cutEighths = value("tfCutEighths");
     if (!kestrin::saveProductionReport(m_production, m_report, edit)) {
+        // A refused write keeps the editor open with its fields and says so: asking the list to
+        // close it would report the lost edit as saved.
         showAlert(
             new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Production Report"),
                                     Tr::tr("The production report could not be saved."),

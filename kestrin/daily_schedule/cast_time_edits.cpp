@@ -9,11 +9,20 @@
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 
+#include <QMap>
 #include <cstdlib>
 
 namespace kestrin {
 
 namespace {
+
+// The live cast row's day, or "" when the key names none.
+QString dayOfCastRow(Production& production, const QString& scheduledActorUUID) {
+    const auto actor = getRecordForUUID<ScheduledActor>(production, scheduledActorUUID);
+    return actor && actor->deletedFlag() == 0 && actor->shootDayActorType() == kScheduledCast
+               ? actor->stripBoardDayUUID()
+               : QString();
+}
 
 // The day's cast (in cast order unless asked otherwise), held while an edit runs, and the rows
 // the edit changed.
@@ -21,7 +30,7 @@ class DayCastEdit {
 public:
     // `inCastOrder` false leaves the rows in file order, for an edit that carries nothing down.
     DayCastEdit(Production& production, const QString& stripBoardDayUUID, bool inCastOrder = true)
-        : m_cast(production), m_work(production) {
+        : m_cast(production), m_otherDays(production), m_work(production) {
         // The day's calls as the file holds them: a window may have stored them through another
         // copy of the day than the one the cache keeps.
         if (!getStripBoardDayForUUID(production, stripBoardDayUUID)) {
@@ -93,11 +102,36 @@ public:
         return true;
     }
 
+    // A live cast row of another day, held and saved by this edit and announced with its own day;
+    // none when the key names no such row.
+    ScheduledActorPtr rowOfAnotherDay(Production& production, const QString& scheduledActorUUID) {
+        const QString dayUUID = dayOfCastRow(production, scheduledActorUUID);
+        if (dayUUID.isEmpty() || dayUUID == m_day->stripBoardDayUUID() ||
+            !getStripBoardDayForUUID(production, dayUUID)) {
+            return nullptr;
+        }
+        const auto actor = retainRecordForUUID<ScheduledActor>(production, scheduledActorUUID);
+        if (!actor) {
+            return nullptr;
+        }
+        m_otherDays.list().push_back(actor);
+        m_work.touch(actor);
+        if (!m_otherDaysChanged[dayUUID].contains(scheduledActorUUID)) {
+            m_otherDaysChanged[dayUUID].append(scheduledActorUUID);
+            m_changedActors.push_back(actor);
+        }
+        return actor;
+    }
+
     // The changed rows were linked to another actor.
     void announceLinks() {
         if (!m_changed.isEmpty()) {
             m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorLinkedToScheduledActor,
                                    m_day->stripBoardDayUUID(), m_changed);
+        }
+        for (auto day = m_otherDaysChanged.cbegin(); day != m_otherDaysChanged.cend(); ++day) {
+            m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorLinkedToScheduledActor,
+                                   day.key(), day.value());
         }
     }
 
@@ -111,8 +145,14 @@ public:
                 break;
             }
         }
-        m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorTimesStored,
-                               m_day->stripBoardDayUUID(), m_changed);
+        if (!m_changed.isEmpty()) {
+            m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorTimesStored,
+                                   m_day->stripBoardDayUUID(), m_changed);
+        }
+        for (auto day = m_otherDaysChanged.cbegin(); day != m_otherDaysChanged.cend(); ++day) {
+            m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorTimesStored, day.key(),
+                                   day.value());
+        }
         return m_work.commit() ? CastTimeEdit::Stored : CastTimeEdit::Failed;
     }
 
@@ -120,17 +160,32 @@ private:
     StripBoardDayPtr m_day;
     ActorChainDay m_chainDay;
     RetainedRecords<ScheduledActor> m_cast;
+    RetainedRecords<ScheduledActor> m_otherDays;
     UnitOfWork m_work;
     QStringList m_changed;
+    QMap<QString, QStringList> m_otherDaysChanged;
     RecordList<ScheduledActor> m_changedActors;
 };
 
-// The live cast row's day, or "" when the key names none.
-QString dayOfCastRow(Production& production, const QString& scheduledActorUUID) {
-    const auto actor = getRecordForUUID<ScheduledActor>(production, scheduledActorUUID);
-    return actor && actor->deletedFlag() == 0 && actor->shootDayActorType() == kScheduledCast
-               ? actor->stripBoardDayUUID()
-               : QString();
+// The dragged row follows `target`'s actor: ready type 4 and the target's fifteen chain values.
+void linkTimesTo(ScheduledActor& linked, const ScheduledActor& target) {
+    linked.setReadyTimeType(kReadyTimeLinked);
+    linked.setReadyTimeLinkToUUID(target.actorUUID());
+    linked.setReadyTime(target.readyTime());
+    linked.setReadyTimePlusMinusMinutes(target.readyTimePlusMinusMinutes());
+    linked.setTravelToSetMinusMinutes(target.travelToSetMinusMinutes());
+    linked.setTravelToSetTime(target.travelToSetTime());
+    linked.setRehearsalFlag(target.rehearsalFlag());
+    linked.setRehearsalTime(target.rehearsalTime());
+    linked.setHairMakeupPlusMinusMinutes(target.hairMakeupPlusMinusMinutes());
+    linked.setHairMakeupTime(target.hairMakeupTime());
+    linked.setCostumePlusMinusMinutes(target.costumePlusMinusMinutes());
+    linked.setCostumeTime(target.costumeTime());
+    linked.setArrivalMinusMinutes(target.arrivalMinusMinutes());
+    linked.setArrivalTime(target.arrivalTime());
+    linked.setReportPickupLeaveUUID(target.reportPickupLeaveUUID());
+    linked.setReportPickupLeaveMinusMinutes(target.reportPickupLeaveMinusMinutes());
+    linked.setReportPickupLeaveTime(target.reportPickupLeaveTime());
 }
 
 template <class Change>
@@ -198,30 +253,17 @@ CastTimeEdit linkCastToScheduledActor(Production& production, const QString& tar
     for (const QString& dragged : draggedUUIDs) {
         const int index = edit.indexOf(dragged);
         if (index < 0) {
-            if (refused) {
+            // Another day's row takes this actor's times for its own day: the link names the
+            // actor, a record of the production rather than of either day.
+            if (const auto linked = edit.rowOfAnotherDay(production, dragged)) {
+                linkTimesTo(*linked, target);
+            } else if (refused) {
                 ++*refused;
             }
             continue;
         }
         edit.change(index, [&](ActorTimeChain&) {
-            ScheduledActor& linked = *edit.cast()[static_cast<size_t>(index)];
-            linked.setReadyTimeType(kReadyTimeLinked);
-            linked.setReadyTimeLinkToUUID(target.actorUUID());
-            linked.setReadyTime(target.readyTime());
-            linked.setReadyTimePlusMinusMinutes(target.readyTimePlusMinusMinutes());
-            linked.setTravelToSetMinusMinutes(target.travelToSetMinusMinutes());
-            linked.setTravelToSetTime(target.travelToSetTime());
-            linked.setRehearsalFlag(target.rehearsalFlag());
-            linked.setRehearsalTime(target.rehearsalTime());
-            linked.setHairMakeupPlusMinusMinutes(target.hairMakeupPlusMinusMinutes());
-            linked.setHairMakeupTime(target.hairMakeupTime());
-            linked.setCostumePlusMinusMinutes(target.costumePlusMinusMinutes());
-            linked.setCostumeTime(target.costumeTime());
-            linked.setArrivalMinusMinutes(target.arrivalMinusMinutes());
-            linked.setArrivalTime(target.arrivalTime());
-            linked.setReportPickupLeaveUUID(target.reportPickupLeaveUUID());
-            linked.setReportPickupLeaveMinusMinutes(target.reportPickupLeaveMinusMinutes());
-            linked.setReportPickupLeaveTime(target.reportPickupLeaveTime());
+            linkTimesTo(*edit.cast()[static_cast<size_t>(index)], target);
         });
     }
     edit.announceLinks();

@@ -36,9 +36,9 @@ CastTimeEdit setCastReportPickup(Production& production, const QString& schedule
                                  const QString& reportPickupUUID);
 
 // Links the dragged cast rows to the target's actor: each takes ready type 4, the target's
-// ActorUUID and the target's fifteen chain values. Only live cast rows of the target's own day
-// are linked; a row of another day, or a key that names none, is refused and counted in
-// `refused`. The target itself stays as it is.
+// ActorUUID and the target's fifteen chain values. Every live cast row is linked, of the target's
+// day or another; a key that names none is refused and counted in `refused`. The target itself
+// stays as it is.
 CastTimeEdit linkCastToScheduledActor(Production& production, const QString& targetUUID,
                                       const QStringList& draggedUUIDs, int* refused = nullptr);
 

@@ -345,30 +345,32 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
         EXPECT_EQ(cast.stored(key)->readyTimeType(), before);
     }
     EXPECT_EQ(cast.stored("b")->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
-    // A cast row of another day is refused while it hovers, and a drop of it leaves it as it was,
-    // with nothing said.
+    // A cast row carries no day: another day's row is taken while it hovers and linked like this
+    // day's, alone or dragged with this day's rows, with nothing said.
     const QString other = cast.fixture.addDay(cast.fixture.boardA, 2);
     cast.fixture.file().execute(
         "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
-        "ShootDayActorType, DeletedFlag) VALUES ('elsewhere', ?, 'actor-b', 1, 0)",
-        {other});
+        "ShootDayActorType, DeletedFlag) VALUES ('elsewhere', ?, 'actor-b', 1, 0), "
+        "('away', ?, 'actor-c', 1, 0)",
+        {other, other});
     const auto elsewhere = dragged("ScheduledActor:elsewhere");
-    EXPECT_FALSE(model->canDropMimeData(elsewhere.get(), Qt::CopyAction, -1, -1,
-                                        cast.cell("a", CastRowsModel::NameColumn)));
-    model->dropMimeData(elsewhere.get(), Qt::CopyAction, -1, -1,
-                        cast.cell("a", CastRowsModel::NameColumn));
-    EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
+    EXPECT_TRUE(model->canDropMimeData(elsewhere.get(), Qt::CopyAction, -1, -1,
+                                       cast.cell("a", CastRowsModel::NameColumn)));
+    EXPECT_TRUE(model->dropMimeData(elsewhere.get(), Qt::CopyAction, -1, -1,
+                                    cast.cell("a", CastRowsModel::NameColumn)));
+    EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 4);
+    EXPECT_EQ(cast.stored("elsewhere")->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
+    EXPECT_EQ(cast.stored("elsewhere")->hairMakeupTime(), QStringLiteral("06:00:00"));
     EXPECT_FALSE(cast.pane.alert());
-    // Dragged with a row of this day, each is taken on its own: this day's row links, the other
-    // day's row stays as it was.
-    const auto mixed = dragged("ScheduledActor:elsewhere\nScheduledActor:c");
+    const auto mixed = dragged("ScheduledActor:away\nScheduledActor:c");
     EXPECT_TRUE(model->canDropMimeData(mixed.get(), Qt::CopyAction, -1, -1,
                                        cast.cell("a", CastRowsModel::NameColumn)));
     EXPECT_TRUE(model->dropMimeData(mixed.get(), Qt::CopyAction, -1, -1,
                                     cast.cell("a", CastRowsModel::NameColumn)));
-    EXPECT_EQ(cast.stored("c")->readyTimeType(), 4);
-    EXPECT_EQ(cast.stored("c")->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
-    EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
+    for (const char* key : {"c", "away"}) {
+        EXPECT_EQ(cast.stored(key)->readyTimeType(), 4) << key;
+        EXPECT_EQ(cast.stored(key)->readyTimeLinkToUUID(), QStringLiteral("actor-a")) << key;
+    }
     EXPECT_FALSE(cast.pane.alert());
     test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane_mixed_drop"));
 }

@@ -259,6 +259,33 @@ TEST_F(EditProductionReportTest, SavingANewReportStoresItWithTheProductionsTotal
     EXPECT_EQ(liveCount("tblProductionReport"), 1);
 }
 
+TEST_F(EditProductionReportTest, AFailedSaveKeepsTheEditorOpenAndSaysSo) {
+    const QString key = addReport(QStringLiteral("03/04/2025"));
+    f.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblProductionReport BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    auto editor = editorOf(report(key));
+    type(*editor, "tfScriptedScenes", QStringLiteral("100"));
+    type(*editor, "tfAddedScenes", QStringLiteral("2"));
+    bool saved = false;
+    QObject::connect(editor.get(),
+                     &EditProductionReportViewController::editProductionReportViewWantsToSave,
+                     [&saved] { saved = true; });
+    editor->button("cmdSave")->click();
+    EXPECT_FALSE(saved);
+    ASSERT_NE(editor->currentAlert(), nullptr);
+    EXPECT_EQ(editor->currentAlert()->title(), QStringLiteral("Production Report"));
+    EXPECT_EQ(editor->currentAlert()->message(),
+              QStringLiteral("The production report could not be saved."));
+    EXPECT_EQ(f.file().queryInteger("SELECT AddedScenes FROM tblProductionReport WHERE "
+                                    "ProductionReportUUID = ?",
+                                    {key}),
+              0);
+    EXPECT_EQ(production().scriptedSceneCount(),
+              f.file().queryInteger("SELECT ScriptedSceneCount FROM tblProduction"));
+    EXPECT_EQ(editor->field("tfAddedScenes")->text(), QStringLiteral("2"));
+}
+
 TEST_F(EditProductionReportTest, ASecondVersionTakesTheColourOfItsPlace) {
     kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
     defaults.setString(CallSheetVersionRules::colorDefaultsKey(true, 1),

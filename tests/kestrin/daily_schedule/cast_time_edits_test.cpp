@@ -12,6 +12,7 @@
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <QMap>
 
 namespace kestrin {
 namespace {
@@ -364,9 +365,10 @@ TEST(CastTimeEdits, ACastRowDroppedOnAnotherTakesItsWholeChainAndLinksToItsActor
     ASSERT_EQ(linkCastToScheduledActor(cast.production(), QStringLiteral("a"),
                                        {"b", "elsewhere", "nobody"}, &refused),
               CastTimeEdit::Stored);
-    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(refused, 1);
     const auto a = cast.stored("a");
     const auto b = cast.stored("b");
+    const auto elsewhere = cast.stored("elsewhere");
     EXPECT_EQ(b->readyTimeType(), kReadyTimeLinked);
     EXPECT_EQ(b->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
     const auto values = [](const ScheduledActor& actor) {
@@ -387,16 +389,19 @@ TEST(CastTimeEdits, ACastRowDroppedOnAnotherTakesItsWholeChainAndLinksToItsActor
                            actor.reportPickupLeaveTime()};
     };
     EXPECT_EQ(values(*b), values(*a));
+    EXPECT_EQ(values(*elsewhere), values(*a));
+    EXPECT_EQ(elsewhere->readyTimeType(), kReadyTimeLinked);
+    EXPECT_EQ(elsewhere->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
+    EXPECT_EQ(elsewhere->stripBoardDayUUID(), otherDay);
     EXPECT_EQ(a->readyTimeType(), kReadyTimeCrewCall);
-    EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
-    ASSERT_EQ(linked.count(), 1);
-    EXPECT_EQ(std::get<1>(linked.emitted().back()), QStringList({"b"}));
-
-    // Only other days' rows: nothing is written or announced.
-    linked.clear();
-    EXPECT_EQ(linkCastToScheduledActor(cast.production(), QStringLiteral("a"), {"elsewhere"}),
-              CastTimeEdit::Unchanged);
-    EXPECT_EQ(linked.count(), 0);
+    // Each day's window hears of its own rows.
+    ASSERT_EQ(linked.count(), 2);
+    QMap<QString, QStringList> announced;
+    for (const auto& emitted : linked.emitted()) {
+        announced.insert(std::get<0>(emitted), std::get<1>(emitted));
+    }
+    EXPECT_EQ(announced.value(a->stripBoardDayUUID()), QStringList({"b"}));
+    EXPECT_EQ(announced.value(otherDay), QStringList({"elsewhere"}));
 }
 
 TEST(CastTimeEdits, AnEditOfNoLiveCastRowFindsNothing) {
