@@ -11,10 +11,19 @@
 
 #include "kestrin/core/stored_text_forms.h"
 
+#include <pthread.h>
+#include <sys/random.h>
+#include <QByteArrayView>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTimeZone>
 #include <QUuid>
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
 
 #include "kestrin/platform/date_formatter.h"
 
@@ -313,8 +322,73 @@ QDate calendarDayFromString(const QString& text) {
     return reading ? reading->date() : QDate();
 }
 
+namespace {
+
+// Bumped in every child a fork makes, so that the child never hands out the bytes its parent
+// drew before the fork and hands out again after it.
+std::atomic<unsigned> g_forkGeneration{0};
+
+// The random bytes of new keys, drawn from the system's generator a block at a time for the
+// thread that makes them: drawing each key alone (the processor's seed instruction on every call)
+// took about a sixth of a script import's time.
+class KeyBytes {
+public:
+    KeyBytes() {
+        static std::once_flag registered;
+        std::call_once(registered, [] {
+            pthread_atfork(nullptr, nullptr, [] { g_forkGeneration.fetch_add(1); });
+        });
+    }
+
+    void take(uchar* bytes, std::size_t count) {
+        const unsigned generation = g_forkGeneration.load();
+        if (m_used + count > m_block.size() || generation != m_generation) {
+            refill();
+            m_generation = generation;
+        }
+        std::memcpy(bytes, m_block.data() + m_used, count);
+        m_used += count;
+    }
+
+private:
+    void refill() {
+        std::size_t filled = 0;
+        while (filled < m_block.size()) {
+            const ssize_t got = getrandom(m_block.data() + filled, m_block.size() - filled, 0);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+        }
+        if (filled < m_block.size()) {
+            // No system call to answer: Qt's own system source fills the rest.
+            std::array<quint32, kBlockBytes / sizeof(quint32)> words;
+            QRandomGenerator::system()->fillRange(words.data(), words.size());
+            std::memcpy(m_block.data() + filled, words.data(), m_block.size() - filled);
+        }
+        m_used = 0;
+    }
+
+    static constexpr std::size_t kBlockBytes = 4096;
+    std::array<uchar, kBlockBytes> m_block{};
+    std::size_t m_used = kBlockBytes;
+    unsigned m_generation = 0;
+};
+
+}  // namespace
+
 QString stringWithUUID() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    thread_local KeyBytes source;
+    std::array<uchar, 16> bytes;
+    source.take(bytes.data(), bytes.size());
+    bytes[6] = static_cast<uchar>((bytes[6] & 0x0f) | 0x40);  // version 4
+    bytes[8] = static_cast<uchar>((bytes[8] & 0x3f) | 0x80);  // the RFC 4122 variant
+    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), bytes.size()))
+        .toString(QUuid::WithoutBraces)
+        .toLower();
 }
 
 std::optional<QString> dateStringForSavingFromFormat(const QString& text, const QString& pattern) {

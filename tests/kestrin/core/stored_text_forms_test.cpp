@@ -4,10 +4,14 @@
 
 #include "kestrin/core/stored_text_forms.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QSet>
 #include <QTimeZone>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,50 @@ TEST(StoredTextForms, UuidIsLowerCaseVersion4AndNew) {
         seen.insert(key);
     }
     EXPECT_EQ(seen.size(), 100);
+}
+
+// Keys come from blocks of random bytes: keys past the first block, keys of another thread and
+// the first key of a forked child (which starts with a copy of its parent's block) are all new.
+TEST(StoredTextForms, UuidsStayNewPastBlocksOnThreadsAndInForkedChildren) {
+    QSet<QString> seen;
+    for (int i = 0; i < 1000; ++i) {
+        seen.insert(stringWithUUID());
+    }
+    std::vector<QString> ofThread(500);
+    std::thread other([&ofThread] {
+        for (QString& key : ofThread) {
+            key = stringWithUUID();
+        }
+    });
+    other.join();
+    seen.unite(QSet<QString>(ofThread.begin(), ofThread.end()));
+    EXPECT_EQ(seen.size(), 1500);
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray key = stringWithUUID().toLatin1();
+        _exit(write(ends[1], key.constData(), key.size()) == key.size() ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    close(ends[1]);
+    const QString parentKey = stringWithUUID();
+    QByteArray childKey(36, '\0');
+    qsizetype taken = 0;
+    while (taken < childKey.size()) {
+        const ssize_t got = ::read(ends[0], childKey.data() + taken, childKey.size() - taken);
+        if (got <= 0) {
+            break;
+        }
+        taken += got;
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(taken, 36);
+    EXPECT_EQ(childKey[14], '4');
+    EXPECT_NE(childKey.toStdString(), parentKey.toStdString());
 }
 
 TEST(StoredTextForms, SavesPropertyTexts) {
