@@ -11,8 +11,10 @@
 
 #include "kestrin/core/stored_text_forms.h"
 
+#include <QtGlobal>
+#if defined(Q_OS_UNIX)
 #include <pthread.h>
-#include <sys/random.h>
+#endif
 #include <QByteArrayView>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -21,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -334,10 +335,12 @@ std::atomic<unsigned> g_forkGeneration{0};
 class KeyBytes {
 public:
     KeyBytes() {
+#if defined(Q_OS_UNIX)
         static std::once_flag registered;
         std::call_once(registered, [] {
             pthread_atfork(nullptr, nullptr, [] { g_forkGeneration.fetch_add(1); });
         });
+#endif
     }
 
     void take(uchar* bytes, std::size_t count) {
@@ -352,23 +355,9 @@ public:
 
 private:
     void refill() {
-        std::size_t filled = 0;
-        while (filled < m_block.size()) {
-            const ssize_t got = getrandom(m_block.data() + filled, m_block.size() - filled, 0);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            filled += static_cast<std::size_t>(got);
-        }
-        if (filled < m_block.size()) {
-            // No system call to answer: Qt's own system source fills the rest.
-            std::array<quint32, kBlockBytes / sizeof(quint32)> words;
-            QRandomGenerator::system()->fillRange(words.data(), words.size());
-            std::memcpy(m_block.data() + filled, words.data(), m_block.size() - filled);
-        }
+        std::array<quint32, kBlockBytes / sizeof(quint32)> words;
+        QRandomGenerator::system()->fillRange(words.data(), words.size());
+        std::memcpy(m_block.data(), words.data(), m_block.size());
         m_used = 0;
     }
 
