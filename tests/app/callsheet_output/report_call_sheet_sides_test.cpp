@@ -92,8 +92,8 @@ QRectF inkOf(const ReportItem& item) {
 // stand inside their grey band, clear of its strokes (1 point wide), and those of a cast row
 // below the band or the line over the row, on a full sheet and on a sheet for sides alike: for
 // sides they stand where a full sheet sets them, not 2 points higher, where their tops ran
-// through the band's top stroke and the rule above it. The background's totals line, with room
-// above it, stands 2 points higher for sides.
+// through the band's top stroke and the rule above it. The background's totals line stands 9
+// points times the scale below the half's last row, for sides as on a full sheet.
 TEST_F(ReportCallSheetTest, HeaderTextsStandInsideTheirBandsOnAFullSheetAndForSides) {
     addStrips(70);
     auto harbour = fixture.load<Location>(location);
@@ -140,8 +140,7 @@ TEST_F(ReportCallSheetTest, HeaderTextsStandInsideTheirBandsOnAFullSheetAndForSi
         const ReportItem* totals = layout.findText(QStringLiteral("TOTALS:"));
         ASSERT_TRUE(background && totals);
         const qreal backgroundBand = bandOf(layout, *background)->rect.top();
-        EXPECT_DOUBLE_EQ(totals->rect.top(),
-                         std::trunc(backgroundBand + 1 + 9 * s) + 9 * s - (forSides ? 2 : 0));
+        EXPECT_DOUBLE_EQ(totals->rect.top(), std::trunc(backgroundBand + 1 + 9 * s) + 9 * s);
     }
 }
 
