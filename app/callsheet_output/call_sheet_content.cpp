@@ -16,6 +16,7 @@
 #include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/text_trimming.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
@@ -260,9 +261,11 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
     kestrin::sortScheduledExtraTimesByReadyTimeCharacterNumber(m_production, times.list());
     m_background.emplace_back(heading);
     GroupedTimes group;
-    QStringList numbers;
+    // Every time adds its number and a comma, an empty number too ("3,,7"); only the commas at
+    // the ends go.
+    QString numbers;
     const auto close = [&] {
-        group.numbers = numbers.join(QLatin1Char(','));
+        group.numbers = kestrin::trimmedOfCommas(numbers);
         m_background.emplace_back(group);
         numbers.clear();
     };
@@ -277,9 +280,7 @@ void CallSheetContent::addGroupedTimes(qint64 specialtyType, const QString& head
             m_production, time->scheduledExtraUUID());
         const QString number =
             actor ? dayCharacters.lowestNumberForActorUUID(actor->actorUUID()) : QString();
-        if (!number.isEmpty()) {
-            numbers << number;
-        }
+        numbers += number + QLatin1Char(',');
         group.readyTime = time->readyTime();
         group.reportTime = time->reportTime();
         group.leaveTime = time->leaveTime();

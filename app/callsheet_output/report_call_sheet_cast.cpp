@@ -372,8 +372,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                                .arg(extrasCast - sagCast);
     if (l >= r) {
         const qreal line = trunc(l);
-        // 2 points higher for sides: nothing stands in the 9 points times the scale above it.
-        const qreal lineTop = line + 9 * s - (s != 1.0 ? 2 : 0);
+        const qreal lineTop = line + 9 * s;
         pass.layout->addText(QRectF(x + 2, lineTop, half, 9 * s),
                              kestrin::localizedString("TOTALS:"), heading);
         pass.layout->addText(QRectF(x + 2 + 86 * s, lineTop, half, 9 * s), totals, heading);

@@ -292,8 +292,11 @@ void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
     if (!m_versionNotes.isEmpty()) {
         // Measured in the bold font, drawn in the regular one, a point below the rule over it:
         // drawn from 2 points above the running position, the text had the rule that closes the
-        // header notes (or the production office row) run through its capitals. The strips
-        // follow 2 points below it.
+        // header notes (or the production office row) run through its capitals. So lowered, its
+        // height is rounded up and the strips follow 2 points below it: with the height cut to
+        // whole points, or the strips a point below it, the strips' band ran through the
+        // descenders of its last line on a sheet for sides, whose lines are not whole points
+        // apart.
         const qreal height =
             std::ceil(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
         pass.layout->addText(QRectF(pass.x, pass.y + 1, w, height), m_versionNotes, font(8 * s));

@@ -195,6 +195,18 @@ TEST_F(CallSheetContentTest, StandInsOfEqualTimesShareARow) {
               (QStringList{"STAND-INS #", "3,7@07:00:00", "12@08:00:00", "BACKGROUND"}));
 }
 
+// Every time of a row adds its number and a comma, so a stand-in whose character has no number
+// leaves an empty place between its neighbours'; only the commas at the ends go. (A number below
+// 0 sorts before the empty one.)
+TEST_F(CallSheetContentTest, AStandInWithoutANumberLeavesAnEmptyPlaceInItsRow) {
+    castWithStandIn("3", "07:00:00");
+    castWithStandIn("", "07:00:00");
+    castWithStandIn("-1", "07:00:00");
+    castWithStandIn("", "08:00:00");
+    EXPECT_EQ(describe(content()->background()),
+              (QStringList{"STAND-INS #", "-1,,3@07:00:00", "@08:00:00", "BACKGROUND"}));
+}
+
 TEST_F(CallSheetContentTest, CrewPageWithAdditionalCrewAndColourCodesOnce) {
     const QString grip = fixture.addDepartment("Grip", 1);
     const QString title = fixture.add<DepartmentParticipantTitle>(

@@ -1,5 +1,8 @@
 #include "report_call_sheet_fixture.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+
 namespace tarvo::test {
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -69,6 +72,32 @@ QString printed(const ReportCallSheet& report, const QString& name) {
         }
     }
     return run("pdftotext", {path, "-"});
+}
+
+QRectF inkOf(const ReportItem& item) {
+    QRectF ink;
+    if (!item.lines) {
+        return ink;
+    }
+    for (const ReportTextLine& line : *item.lines) {
+        for (const QGlyphRun& run : line.glyphRuns) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype index = 0; index < glyphs.size(); ++index) {
+                const QRectF glyph = run.rawFont().boundingRect(glyphs[index]);
+                const QRectF placed(glyph.topLeft() / line.scale + positions[index] / line.scale,
+                                    glyph.size() / line.scale);
+                ink |= placed.translated(item.rect.left(), item.rect.top() + line.top);
+            }
+        }
+    }
+    return ink;
+}
+
+QRectF inkOf(const QString& text, const QRectF& box, const QFont& font, Qt::Alignment alignment) {
+    ReportLayout layout;
+    layout.addText(box, text, font, alignment);
+    return inkOf(layout.items().front());
 }
 
 bool inOrder(const QString& text, const QStringList& parts) {

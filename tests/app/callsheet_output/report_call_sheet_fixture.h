@@ -72,6 +72,12 @@ QStringList wordsStruckByRules(const std::vector<PdfPageWords>& pages, const Rep
 // over another text or is struck through by a rule.
 QString printed(const ReportCallSheet& report, const QString& name);
 
+// The ink of a text item's glyphs on its page: the union of their outlines' bounds.
+QRectF inkOf(const ReportItem& item);
+// The ink the text would have laid out in the box in the font.
+QRectF inkOf(const QString& text, const QRectF& box, const QFont& font,
+             Qt::Alignment alignment = Qt::AlignLeft);
+
 // Whether the parts stand in the text one after another (a failure names the first missing).
 bool inOrder(const QString& text, const QStringList& parts);
 

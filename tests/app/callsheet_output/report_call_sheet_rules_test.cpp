@@ -276,7 +276,7 @@ TEST_F(ReportCallSheetTest, TheBackgroundsTitleEndsShortOfItsTimeColumns) {
 // The rule between the background and the special requirements stands where the halves meet,
 // the left edge plus half the content width, also where the band breaks onto the next page: with
 // a left margin 36 points wider than the right one, half the paper width runs through the middle
-// of the left half's ready times.
+// of the left half's ready times (a rule there would strike their ink).
 TEST_F(ReportCallSheetTest, TheBandsDividerStandsBetweenItsHalvesWithUnequalMargins) {
     addStrips(1);
     const QString stripUUID = fixture.file().queryText(
@@ -305,6 +305,16 @@ TEST_F(ReportCallSheetTest, TheBandsDividerStandsBetweenItsHalvesWithUnequalMarg
         }
     }
     EXPECT_EQ(dividers, 1);
+    // Half the paper width runs through the ready times' ink.
+    int struck = 0;
+    for (const ReportItem* item : layout.itemsOnPage(0)) {
+        if (item->kind == ReportItem::Kind::Text && item->rect.top() > bandTop &&
+            item->rect.left() == between + 2 - 40) {
+            const QRectF ink = inkOf(*item);
+            struck += ink.left() < 306 - 1 && ink.right() > 306 - 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(struck, 0);
     // No rule runs through a ready time.
     printed(*sheet, "divider-unequal-margins");
 }

@@ -4,8 +4,6 @@
 
 #include "report_call_sheet_fixture.h"
 
-#include <QGlyphRun>
-#include <QRawFont>
 #include <algorithm>
 
 namespace tarvo::test {
@@ -67,33 +65,12 @@ TEST_F(ReportCallSheetTest, ASheetForSidesPrintsEachSizeAtItsScaledSize) {
     }
 }
 
-// The ink of a text item's glyphs on its page: the union of their outlines' bounds.
-QRectF inkOf(const ReportItem& item) {
-    QRectF ink;
-    if (!item.lines) {
-        return ink;
-    }
-    for (const ReportTextLine& line : *item.lines) {
-        for (const QGlyphRun& run : line.glyphRuns) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype index = 0; index < glyphs.size(); ++index) {
-                const QRectF glyph = run.rawFont().boundingRect(glyphs[index]);
-                const QRectF placed(glyph.topLeft() / line.scale + positions[index] / line.scale,
-                                    glyph.size() / line.scale);
-                ink |= placed.translated(item.rect.left(), item.rect.top() + line.top);
-            }
-        }
-    }
-    return ink;
-}
-
 // The capitals of the strips', the locations', the cast's and the background's header texts
 // stand inside their grey band, clear of its strokes (1 point wide), and those of a cast row
 // below the band or the line over the row, on a full sheet and on a sheet for sides alike: for
 // sides they stand where a full sheet sets them, not 2 points higher, where their tops ran
-// through the band's top stroke and the rule above it. The background's totals line, with room
-// above it, stands 2 points higher for sides.
+// through the band's top stroke and the rule above it. The background's totals line stands 9
+// points times the scale below the half's last row, for sides as on a full sheet.
 TEST_F(ReportCallSheetTest, HeaderTextsStandInsideTheirBandsOnAFullSheetAndForSides) {
     addStrips(70);
     auto harbour = fixture.load<Location>(location);
@@ -140,8 +117,47 @@ TEST_F(ReportCallSheetTest, HeaderTextsStandInsideTheirBandsOnAFullSheetAndForSi
         const ReportItem* totals = layout.findText(QStringLiteral("TOTALS:"));
         ASSERT_TRUE(background && totals);
         const qreal backgroundBand = bandOf(layout, *background)->rect.top();
-        EXPECT_DOUBLE_EQ(totals->rect.top(),
-                         std::trunc(backgroundBand + 1 + 9 * s) + 9 * s - (forSides ? 2 : 0));
+        EXPECT_DOUBLE_EQ(totals->rect.top(), std::trunc(backgroundBand + 1 + 9 * s) + 9 * s);
+    }
+}
+
+// The first horizontal rule below the top of the text's box that runs under its middle; null for
+// none.
+const ReportItem* ruleUnder(const ReportLayout& layout, const ReportItem& text) {
+    const ReportItem* rule = nullptr;
+    const qreal middle = text.rect.center().x();
+    for (const ReportItem& item : layout.items()) {
+        if (item.kind == ReportItem::Kind::Line && item.line.dy() == 0 &&
+            item.line.y1() > text.rect.top() && std::min(item.line.x1(), item.line.x2()) < middle &&
+            std::max(item.line.x1(), item.line.x2()) > middle &&
+            (!rule || item.line.y1() < rule->line.y1())) {
+            rule = &item;
+        }
+    }
+    return rule;
+}
+
+// A later page's crew call on a sheet for sides is set at 10 points times the scale, as its row's
+// other cells: at 10 points its capitals reach below the row, 12 points times the scale high, and
+// the rule under the row (1 point wide) runs through them (as through the second line it wraps
+// onto in its cell).
+TEST_F(ReportCallSheetTest, ALaterPagesCrewCallForSidesStandsAboveTheRuleUnderItsRow) {
+    addStrips(70);
+    const auto sheet = frontReport(QMarginsF(36, 36, 36, 36), true);
+    const ReportLayout& layout = sheet->layout();
+    const auto calls = layout.findTexts(QStringLiteral("CREW CALL: 7:30A"));
+    ASSERT_FALSE(calls.empty());
+    for (const ReportItem* call : calls) {
+        const ReportItem* rule = ruleUnder(layout, *call);
+        ASSERT_NE(rule, nullptr);
+        const qreal y = rule->line.y1();
+        EXPECT_DOUBLE_EQ(call->font.pointSizeF(), 10 * kScale);
+        EXPECT_LT(inkOf(*call).bottom(), y - 0.5);
+        QFont tenPoints = call->font;
+        tenPoints.setPointSizeF(10);
+        const QRectF struck = inkOf(call->text, call->rect, tenPoints, call->alignment);
+        EXPECT_LT(struck.top(), y - 0.5);
+        EXPECT_GT(struck.bottom(), y + 0.5);
     }
 }
 

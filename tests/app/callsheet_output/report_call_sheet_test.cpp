@@ -366,6 +366,76 @@ TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     EXPECT_NE(sheet.layout().findText("Closed set today")->font.family(), "Courier Prime");
 }
 
+// The version notes stand a point below the rule over them (the production office's, then the
+// one closing the header notes), clear of it: drawn from 2 points above the running position the
+// rule ran through their first line. So lowered, they are as tall as their measure rounded up
+// and the strips follow 2 points below them: with their measure cut to whole points, or the
+// strips a point below them, the strips' band (its stroke from 1.5 points above the running
+// position) ran through the descenders of their last line on a sheet for sides, whose lines are
+// not whole points apart (as with these 16 lines).
+TEST_F(ReportCallSheetTest, VersionNotesStandBetweenTheRuleOverThemAndTheStripsBand) {
+    addStrips(1);
+    fixture.production().setProductionCompanyLocationUUID(location);
+    QString manyLines = QStringLiteral("V5 GREEN:");
+    for (int line = 2; line < 16; ++line) {
+        manyLines += QStringLiteral("\nline %1").arg(line);
+    }
+    manyLines += QStringLiteral("\nlast gasp");
+    const QStringList notes = {QStringLiteral("V1 WHITE: changes to the morning's scenes"),
+                               QStringLiteral("V2 PINK: rigging\nlong day"),
+                               QStringLiteral("V3 BLUE: one\ntwo\nthree gaps"), manyLines};
+    for (const bool headerNote : {false, true}) {
+        if (headerNote) {
+            addCallSheetNote(1, "Closed set today");
+        }
+        for (const bool forSides : {false, true}) {
+            for (const QString& text : notes) {
+                SCOPED_TRACE(QStringLiteral("%1, %2: %3")
+                                 .arg(headerNote ? "under a header note" : "under the office",
+                                      forSides ? "for sides" : "full", text)
+                                 .toStdString());
+                const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
+                    row.setStripBoardDayUUID(dayUUID);
+                    row.setVersionNotes(text);
+                });
+                CallSheetPieceOptions options;
+                options.forSides = forSides;
+                const ReportCallSheet sheet(
+                    fixture.production(), *fixture.load<StripBoardDay>(dayUUID),
+                    newMasterReportSetting(), *fixture.load<CallSheet>(sheetUUID), options);
+                const ReportLayout& layout = sheet.layout();
+                const ReportItem* version = layout.findText(text);
+                const ReportItem* heading = layout.findText(QStringLiteral("SCENE #"));
+                ASSERT_TRUE(version && heading);
+                // The rule drawn last before the notes, and the top of the strips' band.
+                qreal rule = -1;
+                qreal band = -1;
+                bool before = true;
+                for (const ReportItem* item : layout.itemsOnPage(0)) {
+                    before = before && item != version;
+                    if (before && item->kind == ReportItem::Kind::Line && item->line.dy() == 0) {
+                        rule = item->line.y1();
+                    }
+                    if (item->kind == ReportItem::Kind::StrokeBox &&
+                        item->rect.top() == heading->rect.top() - 1) {
+                        band = item->rect.top();
+                    }
+                }
+                ASSERT_GE(rule, 0);
+                ASSERT_GE(band, 0);
+                const QRectF ink = inkOf(*version);
+                EXPECT_GT(ink.top(), rule + 0.5);
+                EXPECT_LT(ink.bottom(), band - 0.5);
+                // From 2 points above the running position, the rule's own height here.
+                const QRectF struck =
+                    inkOf(text, version->rect.translated(0, rule - 2 - version->rect.top()),
+                          version->font);
+                EXPECT_LT(struck.top(), rule - 0.5);
+            }
+        }
+    }
+}
+
 TEST_F(ReportCallSheetTest, LocationDetailsOnceAndSignaturesAtTheFootOfPageOne) {
     addStrips(2);
     auto harbour = fixture.load<Location>(location);
