@@ -31,7 +31,7 @@ QWidget* answeringPart(QWidget* widget, const char* signature) {
     return nullptr;
 }
 
-// A line edit, text edit or spin box set read-only still cuts and pastes when told to by a call:
+// A line edit or spin box set read-only still cuts and pastes when told to by a call:
 // only its keys refuse. The menu must not change what the window shows for reading only.
 bool readOnly(const QWidget* widget) {
     return widget->property("readOnly").toBool();

@@ -7,7 +7,6 @@
 
 #include "brannock/import/import_run.h"
 #include "brannock/import/main_strip_board.h"
-#include "brannock/import/repeated_scene_numbers.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
@@ -119,7 +118,6 @@ ScriptImportResult::Outcome ImportParsedScript::importInto(kestrin::Production& 
         m_result.lostScenes = run.scenesLost();
         if (imported) {
             m_result.firstImport = state.firstImport;
-            m_result.repeatedSceneNumbers = repeatedSceneNumbers(*m_parsedScript);
             m_result.scenesNotInScript = run.scenesNotInScriptNumbers();
             m_result.skippedScenes = run.skippedScenes();
             m_result.allCharacterUUIDs = run.allCharacterUUIDs();

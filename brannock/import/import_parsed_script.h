@@ -54,10 +54,9 @@ struct ScriptImportResult {
     qsizetype previewedScenes = 0;
     qsizetype currentScenesFromScript = 0;
     QStringList lostScenes;
-    QStringList repeatedSceneNumbers;  // each imported as scenes of their own
-    QStringList scenesNotInScript;     // scene numbers (an unnumbered scene's heading), sort order
-    QStringList skippedScenes;         // scene numbers
-    QStringList allCharacterUUIDs;     // by prominence
+    QStringList scenesNotInScript;  // scene numbers (an unnumbered scene's heading), sort order
+    QStringList skippedScenes;      // scene numbers
+    QStringList allCharacterUUIDs;  // by prominence
     QStringList startedWithCharacterUUIDs;
 };
 

@@ -119,7 +119,6 @@ TEST(SceneMatch, ARepeatedNumberGivesScenesOfTheirOwnInEveryImport) {
 
     const brannock::ScriptImportResult first = file.runImport(parsed);
     ASSERT_EQ(first.outcome, Outcome::Imported);
-    EXPECT_EQ(first.repeatedSceneNumbers, QStringList{"1"});
     EXPECT_EQ(first.previewedScenes, 2);
     EXPECT_EQ(first.currentScenesFromScript, 2);
     const Holding once = holding(file);
@@ -193,7 +192,7 @@ TEST(SceneMatch, NumberedShotsUnderAHeadingAreScenesOfTheirOwn) {
         file.addRevision(QString::fromLatin1(revision));
         const brannock::ScriptImportResult result = file.runImport(script);
         ASSERT_EQ(result.outcome, Outcome::Imported);
-        EXPECT_EQ(result.repeatedSceneNumbers, QStringList{"12"});
+        EXPECT_EQ(brannock::repeatedSceneNumbers(*script), QStringList{"12"});
         const Holding held = holding(file);
         EXPECT_EQ(held.currentScenes, 3);
         EXPECT_EQ(held.numbers, (QStringList{"12", "12", "12A"}));
