@@ -41,7 +41,8 @@ class CallSheetViewController : public QWidget,
                                 public CallSheetPaneHost,
                                 public SelectTimeViewDelegate,
                                 public CopyFromCallSheetDayViewDelegate,
-                                public CallSheetVersionCellDelegate {
+                                public CallSheetVersionCellDelegate,
+                                public UnitSelectParticipantsViewDelegate {
     Q_OBJECT
 
 public:
@@ -132,6 +133,9 @@ public:
     void callSheetParticipantsWantsToAddParticipants(
         const QString& departmentParticipantTitleUUID,
         const QString& scheduledDepartmentUUID) override;
+    // The picker's Save: the picked people go under the title on the day, in one transaction;
+    // then the picker closes and the first is brought into view in the crew pane.
+    void unitSelectParticipantsDidSave(UnitSelectParticipantsViewController* sheet) override;
     UnitSelectParticipantsViewController* additionalCrewPicker() const {
         return m_additionalCrewPicker;
     }
@@ -250,6 +254,8 @@ private:
     QPointer<CopyFromCallSheetDayViewController> m_copySheet;
     QPointer<CallSheetVersionViewController> m_versionSheet;
     QPointer<UnitSelectParticipantsViewController> m_additionalCrewPicker;
+    // The day the picker was opened for.
+    kestrin::StripBoardDayPtr m_additionalCrewDay;
     std::vector<kestrin::ScheduledDepartmentParticipantPtr> m_addedAdditionalCrew;
     kestrin::MasterData* m_masterData = nullptr;
     CallSheetVersionViewController::Hooks m_versionSheetHooks;

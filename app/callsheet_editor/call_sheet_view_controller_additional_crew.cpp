@@ -17,6 +17,15 @@
 
 namespace tarvo {
 
+namespace {
+
+// Where saved participants come from: the one set, or the application's.
+kestrin::MasterData* masterDataOf(kestrin::MasterData* set, Document* document) {
+    return set ? set : (document ? document->services().masterData() : nullptr);
+}
+
+}  // namespace
+
 void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(
     const QString& departmentParticipantTitleUUID, const QString& scheduledDepartmentUUID) {
     const kestrin::StripBoardDayPtr day = m_state.day();
@@ -27,32 +36,37 @@ void CallSheetViewController::callSheetParticipantsWantsToAddParticipants(
     }
     const auto department =
         kestrin::getRecordForUUID<kestrin::Department>(m_production, title->departmentUUID());
-    kestrin::MasterData* masterData =
-        m_masterData ? m_masterData : (m_document ? m_document->services().masterData() : nullptr);
+    kestrin::MasterData* masterData = masterDataOf(m_masterData, m_document);
     auto* picker = new UnitSelectParticipantsViewController(
         m_production, masterData, unitUUID(), title->departmentUUID(), nullptr, title);
     picker->setWindowTitle(CallSheetAdditionalCrew::unitTitle(
         department ? department->title() : QString(), title->title()));
-    picker->setAddPicked(
-        [this, masterData, day, scheduledDepartmentUUID,
-         departmentParticipantTitleUUID](const std::vector<SelectParticipantForUnitPtr>& rows) {
-            const CallSheetAdditionalCrewWrites writes = CallSheetAdditionalCrew::addPicked(
-                m_production, masterData, *day, scheduledDepartmentUUID,
-                departmentParticipantTitleUUID, rows);
-            if (writes.written) {
-                m_addedAdditionalCrew = writes.created;
-            }
-            if (writes.written && !writes.created.empty()) {
-                showCrewMember(writes.created.front()->scheduledDepartmentParticipantUUID());
-            }
-            return writes.written;
-        });
-    picker->setFinished([picker](bool saved) {
-        Q_UNUSED(saved);
-        SheetHost::dismissSheet(picker);
-    });
+    picker->setScheduledDepartmentUUID(scheduledDepartmentUUID);
+    picker->setDelegate(this);
+    m_additionalCrewDay = day;
     m_additionalCrewPicker = picker;
     SheetHost::presentAsSheet(picker, this);
+}
+
+void CallSheetViewController::unitSelectParticipantsDidSave(
+    UnitSelectParticipantsViewController* sheet) {
+    const auto& title = sheet->selection().additionalCrewTitle();
+    if (!m_additionalCrewDay || !title) {
+        return;
+    }
+    kestrin::MasterData* masterData = masterDataOf(m_masterData, m_document);
+    const CallSheetAdditionalCrewWrites writes = CallSheetAdditionalCrew::addPicked(
+        m_production, masterData, *m_additionalCrewDay, sheet->scheduledDepartmentUUID(),
+        title->departmentParticipantTitleUUID(), sheet->participants());
+    if (!writes.written) {
+        sheet->showWriteFailure();
+        return;
+    }
+    m_addedAdditionalCrew = writes.created;
+    SheetHost::dismissSheet(sheet);
+    if (!writes.created.empty()) {
+        showCrewMember(writes.created.front()->scheduledDepartmentParticipantUUID());
+    }
 }
 
 void CallSheetViewController::showCrewMember(const QString& scheduledDepartmentParticipantUUID) {

@@ -12,6 +12,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <array>
+#include <numeric>
 
 namespace tarvo {
 
@@ -45,8 +47,9 @@ int headerButtonWidth() {
 }
 
 // Every row carries Add Note: a note is its writer's own. A time group and the type's call time
-// change the call sheet, which only its managers may: Add Time Group for anyone else would add a
-// group that no one else can change, under a right not checked.
+// change the call sheet, which only its managers may. Adding a group checks no right below the
+// pane, so Add Time Group shown to anyone else would let a user without that right write to the
+// call sheet: an unchecked right.
 int headerButtonCount(const QModelIndex& header) {
     return header.data(ExtrasRowsModel::ManageRole).toBool() ? 3 : 1;
 }
@@ -163,6 +166,15 @@ void ExtrasRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
 }
 
+QStringList ExtrasRowDelegate::headerTexts(const QModelIndex& header) {
+    return {header.data().toString(),
+            QString::number(header.data(ExtrasRowsModel::NeededRole).toLongLong()),
+            QString::number(header.data(ExtrasRowsModel::CastRole).toLongLong()),
+            header.data(ExtrasRowsModel::StripsRole).toString(),
+            header.data(ExtrasRowsModel::PlaceRole).toString(),
+            header.data(ExtrasRowsModel::TimeRole).toString()};
+}
+
 void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     painter->save();
@@ -171,29 +183,26 @@ void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewIte
     painter->setPen(option.palette.color(QPalette::Text));
     QFont bold = option.font;
     bold.setBold(true);
-    painter->setFont(bold);
-    const QRect title(row.left() + kExtrasMargin, row.top(), 200, row.height());
-    painter->drawText(title, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                      index.data().toString());
-    painter->setFont(option.font);
+    const QStringList texts = headerTexts(index);
     const int buttons = headerButtonCount(index);
     const int textRight = headerButtonRect(row, buttons - 1).left() - kExtrasMargin;
-    QStringList parts;
-    parts << tr("Needed: %1").arg(index.data(ExtrasRowsModel::NeededRole).toLongLong())
-          << tr("Booked: %1").arg(index.data(ExtrasRowsModel::CastRole).toLongLong());
-    const QString strips = index.data(ExtrasRowsModel::StripsRole).toString();
-    if (!strips.isEmpty()) {
-        parts << tr("Strips: %1").arg(strips);
+    // Each text in its own field, no caption: the type's title, the number needed, the number
+    // cast, the strips (taking what the others leave), the place and the time.
+    constexpr int kStripsField = 3;
+    std::array<int, 6> widths = {200, 50, 50, 0, 140, 80};
+    const int others = std::accumulate(widths.begin(), widths.end(), 0) +
+                       static_cast<int>(widths.size()) * kExtrasMargin;
+    widths[kStripsField] = std::max(0, textRight - row.left() - others);
+    int left = row.left() + kExtrasMargin;
+    for (size_t field = 0; field < widths.size(); ++field) {
+        painter->setFont(field == 0 ? bold : option.font);
+        const int width = std::max(0, std::min(widths[field], textRight - left));
+        painter->drawText(QRect(left, row.top(), width, row.height()),
+                          Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                          texts.value(static_cast<qsizetype>(field)));
+        left += widths[field] + kExtrasMargin;
     }
-    const QString place = index.data(ExtrasRowsModel::PlaceRole).toString();
-    const QString time = index.data(ExtrasRowsModel::TimeRole).toString();
-    if (!place.isEmpty() || !time.isEmpty()) {
-        parts << tr("RPT/PU: %1 %2").arg(place, time).trimmed();
-    }
-    painter->drawText(QRect(title.right() + kExtrasMargin, row.top(),
-                            std::max(0, textRight - title.right() - kExtrasMargin), row.height()),
-                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                      parts.join(QStringLiteral("   ")));
+    painter->setFont(option.font);
     for (int position = 0; position < buttons; ++position) {
         paintRowButton(painter, option, headerButtonRect(row, position), headerCaption(position));
     }

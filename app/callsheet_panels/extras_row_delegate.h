@@ -36,6 +36,10 @@ public:
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
     // Where a header's, time group's or note's button of that name stands in the row.
     static QRect buttonRect(const QRect& row, const QString& button);
+    // The texts of a type's header, each in its own field and none captioned: the type's title,
+    // the number of extras its strips need, the number of actors cast, the titles of its strips,
+    // its report/pick-up place and its time.
+    static QStringList headerTexts(const QModelIndex& header);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

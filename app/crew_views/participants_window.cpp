@@ -116,8 +116,7 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
     // A person added elsewhere joins the rows; the selected person joining or leaving a unit
-    // changes whether they may be deleted; a changed sharing status sets Invite and Check
-    // Accepted again.
+    // changes whether they may be deleted.
     observe();
     refresh();
 }

@@ -5,7 +5,6 @@
 #include "app/crew_views/crew_choice_delegate.h"
 #include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
-#include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -170,11 +169,7 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
             &UnitSelectParticipantsViewController::addParticipant);
     // A row being mended: the refusal it answered no longer stands.
     connect(m_model, &QAbstractItemModel::dataChanged, m_problem, &QLabel::clear);
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        if (m_finished) {
-            m_finished(false);
-        }
-    });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { SheetHost::dismissSheet(this); });
 }
 
 UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() {
@@ -196,31 +191,20 @@ bool UnitSelectParticipantsViewController::eventFilter(QObject* watched, QEvent*
 }
 
 void UnitSelectParticipantsViewController::save() {
-    if (m_selection.selectingForAdditionalCrew()) {
-        if (m_addPicked && !m_addPicked(m_selection.participants())) {
-            m_problem->setText(tr("The crew could not be added."));
+    if (!m_selection.selectingForAdditionalCrew()) {
+        if (const auto problem = m_selection.validate()) {
+            showProblem(*problem);
             return;
         }
-        m_problem->clear();
-        if (m_finished) {
-            m_finished(true);
-        }
-        return;
-    }
-    if (const auto problem = m_selection.validate()) {
-        showProblem(*problem);
-        return;
-    }
-    const SelectedCrewWrites writes = addSelectedCrewToUnit(
-        m_production, m_masterData, m_selection.participants(), m_selection.unitUUID());
-    if (!writes.written) {
-        m_problem->setText(tr("The crew could not be added."));
-        return;
     }
     m_problem->clear();
-    if (m_finished) {
-        m_finished(true);
+    if (m_delegate) {
+        m_delegate->unitSelectParticipantsDidSave(this);
     }
+}
+
+void UnitSelectParticipantsViewController::showWriteFailure() {
+    m_problem->setText(tr("The crew could not be added."));
 }
 
 void UnitSelectParticipantsViewController::showProblem(const UnitCrewSelection::Problem& problem) {

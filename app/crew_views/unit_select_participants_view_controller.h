@@ -1,13 +1,14 @@
 // The crew selection sheet: the production's people (and, with the lock open, the saved
 // participants) to pick for a unit with their department, title, roles and strips, the name
-// search, a new person made in the unit member editor, and Save, which checks the picks and adds
-// them to the unit in one transaction. In additional-crew mode Save makes no checks and hands the
-// rows to its opener instead.
+// search, a new person made in the unit member editor, and Save, which checks the picks and hands
+// the sheet to its delegate; the sheet itself writes nothing. In additional-crew mode Save makes no
+// checks.
 
 #pragma once
 
 #include "app/crew_views/crew_selection.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
+#include "app/crew_views/unit_select_participants_view_delegate.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QIcon>
@@ -46,18 +47,25 @@ public:
     // Its two images: the locked lock and the unlocked one.
     const QIcon& lockedImage() const { return m_lockedImage; }
     const QIcon& unlockedImage() const { return m_unlockedImage; }
-    // The failure of a write ("The crew could not be added.").
+    // The failure of the delegate's write ("The crew could not be added.").
     QLabel* problemLabel() const { return m_problem; }
     // The message of a pick Save refused ("Save Selected Crew"), beside its row; null when none
     // is shown.
     Popover* popover() const { return m_popover; }
     QPushButton* cmdSave() const { return m_cmdSave; }
     QPushButton* cmdAddParticipant() const { return m_cmdAddParticipant; }
-    // Called once the picks were written (true) or the sheet was cancelled.
-    void setFinished(std::function<void(bool saved)> finished) { m_finished = std::move(finished); }
-    // Additional-crew mode: what Save does with the rows; false when nothing could be written.
-    using AddPicked = std::function<bool(const std::vector<SelectParticipantForUnitPtr>& rows)>;
-    void setAddPicked(AddPicked addPicked) { m_addPicked = std::move(addPicked); }
+    void setDelegate(UnitSelectParticipantsViewDelegate* delegate) { m_delegate = delegate; }
+    // The rows as shown (searched and sorted), for the delegate to read.
+    const std::vector<SelectParticipantForUnitPtr>& participants() const {
+        return m_selection.participants();
+    }
+    const QString& unitUUID() const { return m_selection.unitUUID(); }
+    // Additional-crew mode: the shoot day's scheduled department, carried for the delegate.
+    void setScheduledDepartmentUUID(const QString& uuid) { m_scheduledDepartmentUUID = uuid; }
+    const QString& scheduledDepartmentUUID() const { return m_scheduledDepartmentUUID; }
+    // Told by the delegate whose write failed, which then leaves the sheet open with its picks:
+    // a sheet that closed would pass the failure off as done.
+    void showWriteFailure();
     void save();
     // A new person for the unit: the unit member editor, starting in the sheet's department; once
     // saved the person is listed picked with the department, title and roles given there. In
@@ -91,8 +99,8 @@ private:
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdAddParticipant = nullptr;
     QString m_defaultDepartmentUUID;
-    std::function<void(bool)> m_finished;
-    AddPicked m_addPicked;
+    QString m_scheduledDepartmentUUID;
+    UnitSelectParticipantsViewDelegate* m_delegate = nullptr;
 };
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "app/common/search_field.h"
 #include "app/common/typed_title_box.h"
 #include "app/crew_views/editor_sharing_exchanges.h"
+#include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
 #include "app/crew_views/unit_crew_row_delegate.h"
@@ -269,13 +270,19 @@ void UnitsWindow::openCrewSelection(const QString& departmentUUID) {
     }
     auto* sheet = new UnitSelectParticipantsViewController(m_editor.production(), m_masterData,
                                                            unit->unitUUID(), departmentUUID);
-    sheet->setFinished([this, sheet](bool saved) {
-        SheetHost::dismissSheet(sheet);
-        if (saved) {
-            refreshCrew();
-        }
-    });
+    sheet->setDelegate(this);
     SheetHost::presentAsSheet(sheet, this);
+}
+
+void UnitsWindow::unitSelectParticipantsDidSave(UnitSelectParticipantsViewController* sheet) {
+    const SelectedCrewWrites writes = addSelectedCrewToUnit(
+        m_editor.production(), m_masterData, sheet->participants(), sheet->unitUUID());
+    if (!writes.written) {
+        sheet->showWriteFailure();
+        return;
+    }
+    SheetHost::dismissSheet(sheet);
+    refreshCrew();
 }
 
 void UnitsWindow::editCrewRow(int row) {

@@ -7,6 +7,7 @@
 
 #include "app/crew_views/notification_requests.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
+#include "app/crew_views/unit_select_participants_view_delegate.h"
 #include "app/crew_views/units_editor.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
@@ -37,7 +38,8 @@ class UnitCrewModel;
 // Main thread only; the production outlives the window.
 class UnitsWindow : public QWidget,
                     public RoutedWindow,
-                    public UnitAddEditParticipantViewControllerDelegate {
+                    public UnitAddEditParticipantViewControllerDelegate,
+                    public UnitSelectParticipantsViewDelegate {
     Q_OBJECT
 
 public:
@@ -79,6 +81,9 @@ public:
         UnitAddEditParticipantViewController* sheet) override;
     void unitAddEditParticipantViewControllerDidSave(
         UnitAddEditParticipantViewController* sheet) override;
+    // The crew selection's picks become crew of its unit in one transaction; then the sheet
+    // closes and the crew is refreshed.
+    void unitSelectParticipantsDidSave(UnitSelectParticipantsViewController* sheet) override;
     void setRouteArguments(const QVariantMap&) override {}
     void refreshView() override { refreshCrew(); }
     // Rebuilds the crew rows from the filters and sets the buttons again.

@@ -96,8 +96,8 @@ QStringList TarvoSystemUserAccountWindow::installedFonts(const QStringList& inst
 
 std::optional<TarvoSystemUserAccountWindow::ValidationFailure>
 TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
-    // The length counts the name as typed; a name of blanks alone is none.
-    if (form.userName.size() < 4 || form.userName.trimmed().isEmpty()) {
+    // The length counts the name as typed, blanks too; the service refuses what it can't store.
+    if (form.userName.size() < 4) {
         return ValidationFailure{
             "selectUserName", Tr::tr("Create Account"),
             Tr::tr("The Username cannot be blank and must be at least four characters."),

@@ -13,6 +13,7 @@
 #include "kestrin/records/participant.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tarvo {
@@ -134,6 +135,16 @@ TEST(CallSheetAdditionalCrewTest, TheWindowsPickerInAdditionalCrewModeSavesThePi
         const QString key = entry->participantUUID();
         entry->selected = key == QLatin1String("ann") || key == QLatin1String("bo");
     }
+    // A write that fails keeps the picker open with its picks and says so: closed, it would pass
+    // the failure off as done.
+    fixture.file().execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblScheduledDepartmentParticipant BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    picker->cmdSave()->click();
+    EXPECT_EQ(fixture.rows(), 0);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->problemLabel()->text(), QStringLiteral("The crew could not be added."));
+    fixture.file().execute("DROP TRIGGER refuse");
     // No department, title or role checks in this mode: the rows go to the call sheet as picked.
     picker->cmdSave()->click();
     EXPECT_EQ(fixture.rows(), 2);

@@ -210,6 +210,12 @@ TEST(CallSheetExtrasPane, TypesFollowTheirEarliestStripWithTheirNotesGroupsAndAc
     const QModelIndex diners = extras.model()->index(extras.pane.rows()->rowOfHeader("y"), 0);
     EXPECT_EQ(diners.data(ExtrasRowsModel::PlaceRole).toString(), QString());
     EXPECT_EQ(diners.data(ExtrasRowsModel::TimeRole).toString(), QString());
+    // Each header text stands alone, with no caption.
+    EXPECT_EQ(ExtrasRowDelegate::headerTexts(crowd),
+              QStringList({"Crowd", "40", "3", "3,5,", "Base Camp",
+                           CallSheetTimeField::shownTime(QStringLiteral("06:00:00"))}));
+    EXPECT_EQ(ExtrasRowDelegate::headerTexts(diners),
+              QStringList({"Diners", "4", "1", "2", "", ""}));
     // Only a later group of a type can be removed.
     EXPECT_FALSE(extras.groupCell("g1", ExtrasRowsModel::RemoveColumn)
                      .data(ExtrasRowsModel::ManageRole)

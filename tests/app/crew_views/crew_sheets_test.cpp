@@ -53,6 +53,17 @@ public:
     int saved = 0;
 };
 
+// The crew selection's delegate: counts the hand-overs and keeps the sheet handed.
+class PickedCrew : public UnitSelectParticipantsViewDelegate {
+public:
+    void unitSelectParticipantsDidSave(UnitSelectParticipantsViewController* handed) override {
+        ++saved;
+        sheet = handed;
+    }
+    int saved = 0;
+    UnitSelectParticipantsViewController* sheet = nullptr;
+};
+
 class CrewSheetsTest : public test::CrewStripsTest {
 protected:
     // The person made in an editor from a sheet, last-named "Fors".
@@ -114,8 +125,8 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
         "DepartmentUUID, Title, SortOrder, AboveTheLineFlag) VALUES ('grip', 0, ?, 'Grip', 1, 0)",
         {camera});
     UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
-    bool finished = false;
-    sheet.setFinished([&](bool saved) { finished = saved; });
+    PickedCrew delegate;
+    sheet.setDelegate(&delegate);
     sheet.show();
     QAbstractItemModel* model = sheet.tableView()->model();
     // The search applies when its editing ends, not at each key.
@@ -154,12 +165,16 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
     EXPECT_TRUE(shot.shows(QStringLiteral("Select Production/Crew for Main Unit")));
     sheet.selection().chooseTitle(*sheet.selection().participants().front(),
                                   QStringLiteral("grip"));
+    EXPECT_EQ(delegate.saved, 0);
     sheet.cmdSave()->click();
-    EXPECT_TRUE(finished);
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
-                      "DepartmentParticipantTitleUUID = 'grip'",
-                      {person}),
-              1);
+    // The sheet hands itself to its delegate with the pick, and writes nothing itself.
+    EXPECT_EQ(delegate.saved, 1);
+    EXPECT_EQ(delegate.sheet, &sheet);
+    ASSERT_EQ(sheet.participants().size(), 1U);
+    EXPECT_TRUE(sheet.participants().front()->selected);
+    EXPECT_EQ(sheet.participants().front()->titleUUID, QStringLiteral("grip"));
+    EXPECT_EQ(
+        f.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ?", {person}), 0);
 }
 
 // The add-to-strips box draws its title in red, selected or not, and its tick in the view's own
@@ -290,11 +305,12 @@ TEST_F(CrewSheetsTest, AddParticipantMakesAPickedPersonInAnyDepartment) {
     QAbstractItemModel* model = sheet.tableView()->model();
     EXPECT_EQ(model->index(row, CrewSelectionModel::Title).data().toString(),
               QStringLiteral("Mixer"));
+    // Save's checks pass and the pick goes to the delegate, which makes the membership.
+    PickedCrew delegate;
+    sheet.setDelegate(&delegate);
     sheet.cmdSave()->click();
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
-                      "UnitUUID = ? AND DepartmentParticipantTitleUUID = 'mixer'",
-                      {person, f.mainUnitUUID}),
-              1);
+    EXPECT_EQ(delegate.saved, 1);
+    EXPECT_FALSE(sheet.popover());
 }
 
 // In additional-crew mode a new person is made in the participant editor, which hides the
@@ -356,16 +372,16 @@ TEST_F(CrewSheetsTest, ReturnInASheetSavesAndNeverCancels) {
 
     auto* crew =
         new UnitSelectParticipantsViewController(f.production(), nullptr, f.mainUnitUUID, camera);
-    std::optional<bool> picked;
-    crew->setFinished([&](bool done) { picked = done; });
+    PickedCrew picked;
+    crew->setDelegate(&picked);
     SheetHost::presentAsSheet(crew, &host);
     QTest::keyClicks(crew->searchField(), QStringLiteral("fors"));
     QTest::keyClick(crew->searchField(), Qt::Key_Return);
-    EXPECT_FALSE(picked.has_value());
+    EXPECT_EQ(picked.saved, 0);
     ASSERT_TRUE(SheetHost::sheetOf(crew));
     EXPECT_TRUE(SheetHost::sheetOf(crew)->isVisible());
     QTest::keyClick(crew->tableView(), Qt::Key_Return);
-    EXPECT_EQ(picked, std::optional<bool>(true));  // nothing picked: Save ends at once
+    EXPECT_EQ(picked.saved, 1);  // nothing picked: Save hands over at once
     SheetHost::dismissSheet(crew);
 }
 

@@ -641,6 +641,35 @@ TEST_F(UnitsWindowActionsTest, AddCrewGivesAPickedPersonTheDepartmentAndTitleOfI
     EXPECT_TRUE(listed);
 }
 
+// A write that fails leaves the crew selection open with its picks and says so: a sheet that
+// closed would pass the failure off as done. Nothing of the picks is kept.
+TEST_F(UnitsWindowActionsTest, AFailedCrewWriteKeepsTheSelectionOpenAndSaysSo) {
+    const QString dana = crew.addParticipant(QStringLiteral("Dana"), QStringLiteral("Dahl"));
+    auto window = openMainUnit();
+    window->addCrewForDepartmentRow(0);
+    auto* sheet = presentedSheet<UnitSelectParticipantsViewController>(window.get());
+    ASSERT_TRUE(sheet);
+    const int row = sheet->selection().rowOfParticipantUUID(dana);
+    ASSERT_GE(row, 0);
+    QAbstractItemModel* model = sheet->tableView()->model();
+    ASSERT_TRUE(model->setData(model->index(row, CrewSelectionModel::Picked), Qt::Checked,
+                               Qt::CheckStateRole));
+    sheet->selection().chooseTitle(*sheet->selection().participants()[static_cast<size_t>(row)],
+                                   operatorTitle);
+    crew.file().execute(
+        "CREATE TRIGGER refuseMember BEFORE INSERT ON tblUnitParticipant BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    sheet->cmdSave()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(presentedSheet<UnitSelectParticipantsViewController>(window.get()), sheet);
+    const test::Screenshot shot = test::saveScreenshot(
+        sheet->window(), QStringLiteral("crew_views/crew_selection_write_failed"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("The crew could not be added.")));
+    EXPECT_TRUE(sheet->selection().participants()[static_cast<size_t>(row)]->selected);
+    EXPECT_EQ(
+        crew.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ?", {dana}), 0);
+}
+
 // A department or title cell also takes typed text: the whole title, letter case counting, is the
 // choice once Return ends the edit; another text chooses nothing.
 TEST_F(UnitsWindowActionsTest, ACrewSelectionCellTakesATypedWholeTitle) {

@@ -371,7 +371,6 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
         const char* told;
     };
     const Case cases[] = {
-        {"     ", "", "selectUserName", "tfUsername", "at least four characters"},
         {"ab ", "", "selectUserName", "tfUsername", "at least four characters"},
         {"ai|no", "", "invalidCharacter", "tfUsername", "The character |"},
         {"aino", "tfCity", "invalidCharacter", "tfCity", "The character |"},
@@ -399,15 +398,27 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
     // The length counts the name as typed, blanks too.
     TarvoSystemUserAccountWindow typed(app());
     typed.setMode(AccountWindowInterface::kModeCreate);
-    fillAccount(typed, QStringLiteral(" ab "));
-    EXPECT_FALSE(
-        TarvoSystemUserAccountWindow::validate(AccountWindowInterface::kModeCreate, typed.form()));
+    for (const char* name : {" ab ", "    "}) {
+        fillAccount(typed, QString::fromLatin1(name));
+        EXPECT_FALSE(TarvoSystemUserAccountWindow::validate(AccountWindowInterface::kModeCreate,
+                                                            typed.form()))
+            << name;
+    }
+    // A name of blanks alone goes out, and the service's refusal is told: no account is made.
+    TarvoSystemUserAccountWindow blank(app());
+    blank.setMode(AccountWindowInterface::kModeCreate);
+    fillAccount(blank, QStringLiteral("    "));
+    blank.save();
+    EXPECT_EQ(transport.sent(), 1);
+    ASSERT_NE(blank.currentAlert(), nullptr);
+    EXPECT_EQ(blank.currentAlert()->alertName(), QStringLiteral("messageOnly"));
+    EXPECT_TRUE(blank.currentAlert()->message().startsWith(QStringLiteral("Error: ")));
     // A sound form is sent.
     TarvoSystemUserAccountWindow window(app());
     window.setMode(AccountWindowInterface::kModeCreate);
     fillAccount(window, QStringLiteral("  aino  "));
     window.save();
-    EXPECT_EQ(transport.sent(), 1);
+    EXPECT_EQ(transport.sent(), 2);
     ASSERT_NE(window.currentAlert(), nullptr);
     EXPECT_EQ(window.currentAlert()->alertName(), QStringLiteral("accountCreated"));
 }
