@@ -9,6 +9,8 @@
 //   printed, the first one's the user's time to a first answer under the flood;
 // - slow bodies of many addresses: the same, each of the 3,000 connections sending a whole head
 //   that announces a body at once and then one byte of its body every 2 s;
+// - trickling heads, and trickling bodies, of many addresses: the same two, each connection
+//   sending its next byte every 50 ms, so that none is ever idle for a tenth of a second;
 // - log-in burst: 300 log-ins of a real account with its right password at once, each from an
 //   address of its own, more than the server's 256 connections: how many were answered (success
 //   or busy), how many lost their connection without an answer (reset), and the slowest answer;
@@ -61,6 +63,7 @@ constexpr rlim_t kServiceOpenFiles = 1024;
 constexpr int kSlowClients = 1100;
 constexpr int kSlowAddresses = 3000;
 constexpr milliseconds kSlowByteEvery{2000};
+constexpr milliseconds kTrickleByteEvery{50};
 constexpr int kBurstClients = 64;
 constexpr int kBurstAddresses = 8;
 constexpr int kProbesAfterBurst = 40;
@@ -271,15 +274,17 @@ QByteArray projectsList(quint16 port) {
         created.value(2)));
 }
 
-// Connections that each send one byte of a request head every kSlowByteEvery, never finishing
+// Connections that each send one byte of a request head every `byteEvery`, never finishing
 // it, from the addresses given in turn; one the server closes connects again at its next byte. With
 // `opening`, each connection sends those bytes as soon as it is connected (a whole head that
 // announces a body) and then one byte of its body each time. One thread sends for all of them, a
 // twentieth of them every tenth of the period.
 class SlowClients {
 public:
-    SlowClients(quint16 port, std::vector<std::string> from, int count, QByteArray opening = {})
-        : m_from(std::move(from)),
+    SlowClients(quint16 port, std::vector<std::string> from, int count, QByteArray opening = {},
+                milliseconds byteEvery = kSlowByteEvery)
+        : m_byteEvery(byteEvery),
+          m_from(std::move(from)),
           m_opening(std::move(opening)),
           m_sockets(size_t(count), -1),
           m_sent(size_t(count), 0) {
@@ -307,7 +312,7 @@ private:
     void run(quint16 port) {
         static constexpr QByteArrayView kHead = "POST /AccountService.asmx HTTP/1.1\r\nX-Slow: ";
         for (int tick = 0; !m_stop; ++tick) {
-            std::this_thread::sleep_for(kSlowByteEvery / kShares);
+            std::this_thread::sleep_for(m_byteEvery / kShares);
             for (size_t i = size_t(tick % kShares); i < m_sockets.size(); i += kShares) {
                 int& socket = m_sockets[i];
                 char drop[512];
@@ -345,6 +350,7 @@ private:
         }
     }
 
+    milliseconds m_byteEvery;
     std::vector<std::string> m_from;
     QByteArray m_opening;
     std::vector<int> m_sockets;
@@ -400,9 +406,10 @@ void UpdateCheckUnderSlowClients(benchmark::State& state) {
 }
 
 // The user's update checks, 2 s apart, while 3,000 slow clients of as many addresses send what
-// `opening` gives them (SlowClients).
+// `opening` gives them and a byte every `byteEvery` (SlowClients).
 void updateChecksUnderSlowClientsOfManyAddresses(benchmark::State& state, const char* what,
-                                                 const QByteArray& opening) {
+                                                 const QByteArray& opening,
+                                                 milliseconds byteEvery = kSlowByteEvery) {
     ServerProgram server;
     if (!server.start(state)) {
         return;
@@ -412,7 +419,7 @@ void updateChecksUnderSlowClientsOfManyAddresses(benchmark::State& state, const 
     for (int i = 0; i < kSlowAddresses; ++i) {
         addresses.push_back("127.1." + std::to_string(i / 250) + '.' + std::to_string(1 + i % 250));
     }
-    const SlowClients flood(server.port(), addresses, kSlowAddresses, opening);
+    const SlowClients flood(server.port(), addresses, kSlowAddresses, opening, byteEvery);
     std::this_thread::sleep_for(2 * kSlowByteEvery);
     int held = 0;
     int unanswered = 0;
@@ -446,11 +453,22 @@ void UpdateCheckUnderSlowClientsOfManyAddresses(benchmark::State& state) {
     updateChecksUnderSlowClientsOfManyAddresses(state, "slow clients", {});
 }
 
+// A whole head that announces a body.
+constexpr char kBodyHead[] =
+    "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+    "application/soap+xml\r\nContent-Length: 4096\r\n\r\n";
+
 void UpdateCheckUnderSlowBodiesOfManyAddresses(benchmark::State& state) {
-    updateChecksUnderSlowClientsOfManyAddresses(
-        state, "slow bodies",
-        "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-        "application/soap+xml\r\nContent-Length: 4096\r\n\r\n");
+    updateChecksUnderSlowClientsOfManyAddresses(state, "slow bodies", kBodyHead);
+}
+
+void UpdateCheckUnderTricklingHeadsOfManyAddresses(benchmark::State& state) {
+    updateChecksUnderSlowClientsOfManyAddresses(state, "trickling heads", {}, kTrickleByteEvery);
+}
+
+void UpdateCheckUnderTricklingBodiesOfManyAddresses(benchmark::State& state) {
+    updateChecksUnderSlowClientsOfManyAddresses(state, "trickling bodies", kBodyHead,
+                                                kTrickleByteEvery);
 }
 
 // 300 log-ins of one account at once, each from an address of its own: each either answered (its
@@ -620,6 +638,14 @@ BENCHMARK(UpdateCheckUnderSlowBodiesOfManyAddresses)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+BENCHMARK(UpdateCheckUnderTricklingHeadsOfManyAddresses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(UpdateCheckUnderTricklingBodiesOfManyAddresses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK(LogInBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(OrdinaryRequestBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -640,6 +666,10 @@ int main(int argc, char** argv) {
           "UpdateCheckUnderSlowClientsOfManyAddresses", "UpdateCheckOnAnIdleServer"},
          {"update check under slow bodies of many addresses",
           "UpdateCheckUnderSlowBodiesOfManyAddresses", "UpdateCheckOnAnIdleServer"},
+         {"update check under trickling heads of many addresses",
+          "UpdateCheckUnderTricklingHeadsOfManyAddresses", "UpdateCheckOnAnIdleServer"},
+         {"update check under trickling bodies of many addresses",
+          "UpdateCheckUnderTricklingBodiesOfManyAddresses", "UpdateCheckOnAnIdleServer"},
          {"slowest update check after a burst", "OrdinaryRequestBurst",
           "UpdateCheckOnAnIdleServer"}});
     return 0;

@@ -40,6 +40,8 @@ public:
     State state() const { return m_state; }
     // Whether the request line and header fields are all in.
     bool headRead() const { return m_headRead; }
+    // The head's bytes received so far while it is read (none once it is in).
+    qsizetype headBytesRead() const { return m_headRead ? 0 : m_buffer.size(); }
     // The body's bytes received so far (none while the head is read).
     qsizetype bodyBytesRead() const { return m_headRead ? m_buffer.size() : 0; }
     // Complete: the request.

@@ -29,6 +29,9 @@ struct SystemServer::Connection {
     QString clientAddress;
     qint64 acceptedMs = 0;  // on the server's clock, as the deadline
     qint64 deadlineMs = 0;
+    // When its head's rate runs from, on the server's clock: its accept, or over TLS the end of
+    // its handshake.
+    qint64 headFromMs = 0;
     // When its head was read, on the server's clock: its body's rate runs from then; 0 before.
     qint64 headReadMs = 0;
     // When its last bytes came (or it was accepted), on the server's clock.
@@ -39,6 +42,15 @@ struct SystemServer::Connection {
     qint64 heldBytes = 0;
     HttpRequestReader reader;
     std::optional<std::list<QTcpSocket*>::iterator> reading;
+
+    // From when the request being read is slow, on the server's clock: a head once it has been
+    // idle a tenth of a second or brings less than a head's least rate past its grace, a body once
+    // it brings less than a body's least rate past its own; a slow one's slot may be taken
+    // whenever bytes came from it last.
+    qint64 slowFromMs() const;
+    // When the grace of the request being read ends: a head's from headFromMs, a body's from
+    // headReadMs.
+    qint64 graceEndsMs() const;
 };
 
 }  // namespace tarvo::system

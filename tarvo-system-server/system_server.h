@@ -11,11 +11,13 @@
 // address, and the request bytes held over all of them are bounded: every accepted socket counts,
 // from its accept (before its TLS handshake) to its close. At the first bound a new connection
 // takes the slot of the slowest request still being read: a head (request line and header
-// fields) idle longest, or a body below the least rate after its grace, and only when there is
-// none, the body still in its grace idle longest; so slow clients, however many addresses send
-// them, cannot keep a client who sends its request at once from being served. A connection whose
-// bytes arrived but wait to be read is not slow, and is not taken, nor is one whose TLS client
-// has a round trip's time to answer the handshake bytes the server wrote it. When no slot can be
+// fields) idle longest or below a head's least rate after its grace, or a body below a body's
+// least rate after its grace, however lately it sent a byte; only when there is none, the head or
+// body still in its grace idle longest. So slow clients, however many addresses send them and
+// however often they send a byte, cannot keep a client who sends its request at once from being
+// served. A connection just accepted is not slow yet, nor one whose bytes arrived but wait to be
+// read, and neither is taken, nor one whose TLS client has a round trip's time to answer the
+// handshake bytes the server wrote it. When no slot can be
 // taken new connections wait in the listen queue; one beyond its address's bound is closed at once.
 // Beyond the bytes' bound, a request is answered 503. Each connection has one deadline at a time
 // (its head, its whole request, the taking of its answer), and a body must keep the least rate

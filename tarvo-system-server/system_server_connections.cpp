@@ -39,8 +39,14 @@ constexpr qint64 kSmallBodyBytes = 256 * 1024;
 // brings less.
 constexpr qint64 kLeastBodyBytesPerSecond = 1024;
 constexpr qint64 kBodyGraceMilliseconds = 2000;
-// A request is idle, and its slot may be taken, only once nothing came from it this long: a client
-// sends its request as soon as it is connected, so one just accepted has not been slow yet.
+// A head must bring at least this many bytes a second, counted from the end of its grace after its
+// connection stands: a client writes its head at once, in a packet or a few, so a head that keeps
+// coming a byte now and then (never idle long) is a client holding its slot.
+constexpr qint64 kLeastHeadBytesPerSecond = 1024;
+constexpr qint64 kHeadGraceMilliseconds = 1000;
+// A head is idle, and its slot may be taken, once nothing came from it this long. A client sends
+// its request as soon as it is connected, so one accepted less than this long ago has not been
+// slow yet, and its slot is not taken.
 constexpr qint64 kIdleMilliseconds = 100;
 // A TLS client answers the handshake bytes the server wrote a round trip later, however quickly
 // it works: until this long after them its connection is not idle, so that a client far away is
@@ -65,12 +71,6 @@ bool hasUnreadBytes(QTcpSocket* socket) {
            ::recv(int(socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
-// Whether the body being read has kept the least rate: within its grace it has.
-bool keepsTheLeastRate(const HttpRequestReader& reader, qint64 headReadMs, qint64 now) {
-    const qint64 owed = (now - headReadMs - kBodyGraceMilliseconds) * kLeastBodyBytesPerSecond;
-    return qint64(reader.bodyBytesRead()) * 1000 >= owed;
-}
-
 // Qt closes a socket as soon as it reads that its peer ended its sending (a half-close, as a
 // client does that sends its request and then shuts its side down). Once a connection's request
 // is in nothing more is read from it, so that its answer still goes out: its read buffer is held
@@ -92,6 +92,21 @@ void dropUnreadBytes(QTcpSocket* socket) {
 }
 
 }  // namespace
+
+qint64 SystemServer::Connection::slowFromMs() const {
+    if (headReadMs == 0) {
+        return std::min(lastBytesMs + kIdleMilliseconds,
+                        headFromMs + kHeadGraceMilliseconds +
+                            qint64(reader.headBytesRead()) * 1000 / kLeastHeadBytesPerSecond);
+    }
+    return headReadMs + kBodyGraceMilliseconds +
+           qint64(reader.bodyBytesRead()) * 1000 / kLeastBodyBytesPerSecond;
+}
+
+qint64 SystemServer::Connection::graceEndsMs() const {
+    return headReadMs == 0 ? headFromMs + kHeadGraceMilliseconds
+                           : headReadMs + kBodyGraceMilliseconds;
+}
 
 qint64 serverClock() {
     static QElapsedTimer clock = [] {
@@ -163,8 +178,8 @@ bool SystemServer::accept(QTcpSocket* socket, QTcpSocket* slot) {
     if (slot != nullptr) {
         if (m_slotsTaken++ == 0) {
             qCInfo(lcTarvoSystem)
-                << "the most connections are open: each new one takes the slot of the head that "
-                   "has been idle longest, or of a body below the least rate";
+                << "the most connections are open: each new one takes the slot of a head idle or "
+                   "below its least rate, or of a body below its least rate";
         }
         closeConnection(slot);
     }
@@ -173,6 +188,7 @@ bool SystemServer::accept(QTcpSocket* socket, QTcpSocket* slot) {
     connection->clientAddress = client;
     connection->acceptedMs = serverClock();
     connection->lastBytesMs = connection->acceptedMs;
+    connection->headFromMs = connection->acceptedMs;
     connection->deadlineMs =
         connection->acceptedMs +
         std::min(qint64(m_settings.requestHeadSeconds) * 1000, kRequestTimeoutMilliseconds);
@@ -205,6 +221,7 @@ bool SystemServer::accept(QTcpSocket* socket, QTcpSocket* slot) {
         });
         connect(tls, &QSslSocket::encrypted, this, [this, connection] {
             connection->handshakeAwaitedUntilMs = 0;
+            connection->headFromMs = serverClock();
             readingMoved(*connection);
         });
         connect(socket, &QAbstractSocket::errorOccurred, this,
@@ -264,31 +281,41 @@ QTcpSocket* SystemServer::slotToTake() {
     QTcpSocket* inGrace = nullptr;
     QTcpSocket* taken = nullptr;
     std::vector<QTcpSocket*> arrived;
+    // From the request whose last bytes came longest ago. Bytes that came lately do not keep a
+    // slow request's slot: a client that sends a byte every few hundredths of a second to hold
+    // it is as slow as one that sends none.
     for (QTcpSocket* socket : m_reading) {
-        if (hasUnreadBytes(socket)) {
-            arrived.push_back(socket);
-            continue;
-        }
         const Connection& connection = *m_connections.value(socket);
-        // The rest had bytes later still.
-        if (now - connection.lastBytesMs < kIdleMilliseconds) {
-            resumeBy(connection.lastBytesMs + kIdleMilliseconds);
-            break;
+        // Just accepted: its client's request is on its way.
+        if (now - connection.acceptedMs < kIdleMilliseconds) {
+            resumeBy(connection.acceptedMs + kIdleMilliseconds);
+            continue;
         }
         // Its client's answer to the handshake is on its way.
         if (now < connection.handshakeAwaitedUntilMs) {
             resumeBy(connection.handshakeAwaitedUntilMs);
             continue;
         }
-        if (connection.headReadMs == 0 ||
-            !keepsTheLeastRate(connection.reader, connection.headReadMs, now)) {
+        const qint64 slowFrom = connection.slowFromMs();
+        const bool slow = now >= slowFrom;
+        // A request that kept its least rate past its grace keeps its slot while it does.
+        const bool graced = !slow && now < connection.graceEndsMs();
+        if (!slow && (!graced || inGrace != nullptr)) {
+            if (!graced) {
+                resumeBy(slowFrom);
+            }
+            continue;
+        }
+        // Its bytes came and wait to be read.
+        if (hasUnreadBytes(socket)) {
+            arrived.push_back(socket);
+            continue;
+        }
+        if (slow) {
             taken = socket;
             break;
         }
-        // A body that kept the least rate past its grace keeps its slot.
-        if (inGrace == nullptr && now < connection.headReadMs + kBodyGraceMilliseconds) {
-            inGrace = socket;
-        }
+        inGrace = socket;
     }
     // Bytes that arrived count as the connection's last.
     for (QTcpSocket* socket : arrived) {
@@ -341,8 +368,7 @@ void SystemServer::sweep() {
     for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
         const Connection& connection = *it.value();
         if (connection.deadlineMs <= now ||
-            (connection.reading && connection.headReadMs > 0 &&
-             !keepsTheLeastRate(connection.reader, connection.headReadMs, now) &&
+            (connection.reading && connection.headReadMs > 0 && now >= connection.slowFromMs() &&
              !hasUnreadBytes(it.key()))) {
             late.append(it.key());
         }

@@ -156,27 +156,36 @@ int RawTraffic::track(QTcpSocket* socket, std::function<void(const RawAnswer&)> 
     return index;
 }
 
-void RawTraffic::hold(const QByteArray& bytes, const QHostAddress& from) {
+void RawTraffic::hold(const QByteArray& bytes, const QHostAddress& from, int byteEveryMs) {
     QTcpSocket* socket = open(from);
-    connect(socket, &QTcpSocket::connected, socket, [socket, bytes] { socket->write(bytes); });
+    connect(socket, &QTcpSocket::connected, socket, [socket, bytes, byteEveryMs] {
+        socket->write(bytes);
+        if (byteEveryMs > 0) {
+            auto* trickle = new QTimer(socket);
+            connect(trickle, &QTimer::timeout, socket, [socket] { socket->write("a"); });
+            trickle->start(byteEveryMs);
+        }
+    });
     // Whatever the server answers is read and dropped, so that its close is seen.
     connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
     m_held.append(socket);
 }
 
-void RawTraffic::keepHolding(const QByteArray& bytes, const QHostAddress& from) {
-    hold(bytes, from);
+void RawTraffic::keepHolding(const QByteArray& bytes, const QHostAddress& from, int byteEveryMs) {
+    hold(bytes, from, byteEveryMs);
     QTcpSocket* socket = m_held.constLast();
     // Closed, or never connected: a tenth of a second later it connects again.
     connect(socket, &QAbstractSocket::stateChanged, this,
-            [this, socket, bytes, from](QAbstractSocket::SocketState state) {
+            [this, socket, bytes, from, byteEveryMs](QAbstractSocket::SocketState state) {
                 if (state != QAbstractSocket::UnconnectedState || m_ending) {
                     return;
                 }
                 m_held.removeOne(socket);
                 socket->deleteLater();
                 ++m_reopened;
-                QTimer::singleShot(100, this, [this, bytes, from] { keepHolding(bytes, from); });
+                QTimer::singleShot(100, this, [this, bytes, from, byteEveryMs] {
+                    keepHolding(bytes, from, byteEveryMs);
+                });
             });
 }
 

@@ -41,10 +41,12 @@ public:
     // The same from an IPv4 address, the connection made and `bytes` written at once, before the
     // event loop runs again (as a client on a thread of its own does).
     int sendAtOnce(const QByteArray& bytes, const QHostAddress& from);
-    // Opens a connection that sends `bytes` and then keeps it open without sending more.
-    void hold(const QByteArray& bytes, const QHostAddress& from = QHostAddress::LocalHost);
+    // Opens a connection that sends `bytes` and then keeps it open without sending more, or with
+    // `byteEveryMs`, sending one more byte that often, never finishing its request.
+    void hold(const QByteArray& bytes, const QHostAddress& from = QHostAddress::LocalHost,
+              int byteEveryMs = 0);
     // The same, opened again each time the server closes it, until the object goes.
-    void keepHolding(const QByteArray& bytes, const QHostAddress& from);
+    void keepHolding(const QByteArray& bytes, const QHostAddress& from, int byteEveryMs = 0);
 
     // Runs the event loop until every sent request is answered or `milliseconds` passed; false
     // when some are still waiting.

@@ -1,5 +1,6 @@
 // The server program's slots under more connections than its bound: slow request bodies give
-// their slots to new connections as slow heads do, a burst of log-ins whose bytes wait to be
+// their slots to new connections as slow heads do, and so do heads and bodies that bring a byte
+// every few hundredths of a second, a burst of log-ins whose bytes wait to be
 // read is never taken for slow heads (each such log-in is answered, none loses its connection),
 // and nor is a far TLS client whose answer to the server's handshake is on its way.
 
@@ -86,6 +87,11 @@ struct TlsCheck {
     bool ended = false;
 };
 
+// A whole head that announces a body, and the body's first bytes.
+constexpr char kSlowBody[] =
+    "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    "Content-Type: application/soap+xml\r\nContent-Length: 4096\r\n\r\n<?xml";
+
 // Slow clients of many addresses, one connection each, send a whole head that announces a body
 // and then hold the body unfinished, connecting again whenever closed, more of them than the
 // server's bound of connections: a body below the least rate gives its slot to a new connection,
@@ -98,12 +104,9 @@ TEST(ServerSlotsTest, SlowBodiesOfManyAddressesLeaveTheUserServed) {
     const int idle = test::openSockets(server.processId());
 
     constexpr int kSlow = 60;
-    const QByteArray slowBody =
-        "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-        "Content-Type: application/soap+xml\r\nContent-Length: 4096\r\n\r\n<?xml";
     test::RawTraffic traffic(portOf(server));
     for (int i = 0; i < kSlow; ++i) {
-        traffic.keepHolding(slowBody, QHostAddress(QStringLiteral("127.0.5.%1").arg(10 + i)));
+        traffic.keepHolding(kSlowBody, QHostAddress(QStringLiteral("127.0.5.%1").arg(10 + i)));
     }
     int held = 0;
     EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
@@ -115,6 +118,32 @@ TEST(ServerSlotsTest, SlowBodiesOfManyAddressesLeaveTheUserServed) {
     EXPECT_LE(held, 24 + 1);
     EXPECT_GT(traffic.reopened(), 0);
     expectOperatorLog(server.stopAndReadLog(), {});
+}
+
+// Slow clients of many addresses, more than the server's bound, each sending a byte of its head,
+// or of its body after a whole head, every 50 ms, never idle for the tenth of a second after
+// which a head's slot is taken, and connecting again whenever closed: a head or body below its
+// least rate past its grace gives its slot to a new connection however lately it sent a byte, and
+// one in its grace does when there is none, so a user's requests are answered within 2 s.
+TEST(ServerSlotsTest, HeadsOrBodiesTricklingFromManyAddressesLeaveTheUserServed) {
+    for (const QByteArray& start : {QByteArray(kUnfinishedHead), QByteArray(kSlowBody)}) {
+        SCOPED_TRACE(start.endsWith("<?xml") ? "bodies" : "heads");
+        test::TempFolder folder;
+        test::SystemServerProcess server;
+        ASSERT_TRUE(startServer(server, folder, {QStringLiteral("maximumConnections = 24")}));
+        const int idle = test::openSockets(server.processId());
+        test::RawTraffic traffic(portOf(server));
+        for (int i = 0; i < 60; ++i) {
+            traffic.keepHolding(start, QHostAddress(QStringLiteral("127.0.7.%1").arg(10 + i)), 50);
+        }
+        int held = 0;
+        EXPECT_TRUE(passUntilHolding(traffic, server, idle, 24, held));
+        // Past the bodies' grace, so that the flood is as it goes on.
+        traffic.pass(3000);
+        userChecksDuringFlood(traffic, server, idle, held, 2000);
+        EXPECT_LE(held, 24 + 1);
+        expectOperatorLog(server.stopAndReadLog(), {});
+    }
 }
 
 // Right log-ins of one account at once from as many addresses, each written as soon as its

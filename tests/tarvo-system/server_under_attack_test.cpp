@@ -415,8 +415,8 @@ TEST(ServerUnderAttackTest, SlowClientsOfManyAddressesLeaveTheUserServed) {
     EXPECT_GT(traffic.reopened(), 0);
     const QString log = server.stopAndReadLog();
     EXPECT_TRUE(
-        log.contains(QStringLiteral("each new one takes the slot of the head that has been "
-                                    "idle longest")))
+        log.contains(QStringLiteral("each new one takes the slot of a head idle or below its "
+                                    "least rate")))
         << log.toStdString();
     expectOperatorLog(log, {});
 }
