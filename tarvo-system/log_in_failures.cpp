@@ -1,12 +1,10 @@
 #include "tarvo-system/log_in_failures.h"
 
 #include <QCryptographicHash>
-#include <QHostAddress>
 #include <QList>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 
 #include "tarvo-system/service_database.h"
 #include "tarvo-system/system_logging.h"
@@ -15,10 +13,9 @@ namespace tarvo::system {
 
 namespace {
 
-// The failures of an address, of a login and of a pair of a client and a login; the last success
-// of a pair (its address is known to the login); the time a login under attack next has a free
-// turn for a try of a client it does not know that failed for it, and for one that did not; the
-// time of the turn a pair booked.
+// The failures of an address, of a login and of a pair of the two; the last success of a pair
+// (its address is known to the login); the time a login under attack next has a free turn for a
+// try of a client it does not know; the time of the turn a pair booked.
 enum Scope : qint64 {
     kAddress = 0,
     kLogin = 1,
@@ -26,8 +23,7 @@ enum Scope : qint64 {
     kKnownPair = 3,
     kLoginTurn = 4,
     kBookedTurn = 5,
-    kFreshTurn = 6,
-    kScopes = 7
+    kScopes = 6
 };
 
 QString hashed(const QString& text) {
@@ -37,21 +33,6 @@ QString hashed(const QString& text) {
 
 QString pairName(const QString& address, const QString& loginKey) {
     return hashed(address + u'\n' + loginKey);
-}
-
-// The client whose failures of a login and turns at it are counted: an IPv4 address, or the /64
-// network of an IPv6 address (one subscriber's, who may use any address of it), so that a guesser
-// holds one booking and one count of failures however many of its addresses it tries from.
-QString turnClient(const QString& address) {
-    const QHostAddress host(address);
-    bool ipv4 = false;
-    host.toIPv4Address(&ipv4);
-    if (host.protocol() != QAbstractSocket::IPv6Protocol || ipv4) {
-        return address;
-    }
-    Q_IPV6ADDR network = host.toIPv6Address();
-    std::fill(std::begin(network.c) + 8, std::end(network.c), quint8(0));
-    return QHostAddress(network).toString() + QStringLiteral("/64");
 }
 
 // Stale rows are deleted now and then, on a failure, by whichever server notes it.
@@ -93,14 +74,13 @@ LogInFailures::Counts LogInFailures::read(const QString& address, const QString&
         m_now -
         std::chrono::duration_cast<std::chrono::milliseconds>(m_policy.knownAddressMemory).count();
     const QString login = hashed(loginKey);
-    const QString pair = pairName(turnClient(address), loginKey);
+    const QString pair = pairName(address, loginKey);
     const ServiceResult select = m_database.run(
         "SELECT Scope, Failures, LastFailureMS FROM tblLogInFailure WHERE "
         "(LastFailureMS >= ? AND ((Scope = 0 AND Name = ?) OR (Scope = 1 AND Name = ?) OR "
-        "(Scope = 2 AND Name = ?) OR (Scope = 4 AND Name = ?) OR (Scope = 5 AND Name = ?) OR "
-        "(Scope = 6 AND Name = ?))) OR (Scope = 3 AND Name = ? AND LastFailureMS >= ?)",
-        {since, hashed(address), login, pair, login, pair, login, pairName(address, loginKey),
-         knownSince});
+        "(Scope = 2 AND Name = ?) OR (Scope = 4 AND Name = ?) OR (Scope = 5 AND Name = ?))) OR "
+        "(Scope = 3 AND Name = ? AND LastFailureMS >= ?)",
+        {since, hashed(address), login, pair, login, pair, pair, knownSince});
     Counts found;
     for (const ServiceRow& row : select.rows) {
         const qint64 scope = row.integer(0);
@@ -145,7 +125,7 @@ LogInTurn LogInFailures::takeTurn(const QString& address, const QString& loginKe
         return {};
     }
     const qint64 apart = m_policy.waitAfter(int(attacks)).count();
-    const QString pair = pairName(turnClient(address), loginKey);
+    const QString pair = pairName(address, loginKey);
     const qint64 booked = found.times[kBookedTurn];
     if (booked > 0 && m_now <= booked + kBookedTurnKept.count()) {
         if (booked > m_now) {
@@ -160,18 +140,14 @@ LogInTurn LogInFailures::takeTurn(const QString& address, const QString& loginKe
     // turn goes to the client that asked first rather than to the one that asks most often (a
     // try past a bound of turns booked, booking none, lost each turn that came free to guessers
     // polling for it, and the owner never had his). Only one client takes it, whichever server
-    // it asks: the row moves on only from the time it was read at. A client that has not failed
-    // for the login takes its turn ahead of those that have, on turns of their own: the owner at
-    // a new address waits only for guessers that each spent an address of their own on such a
-    // turn, not for every guesser's next guess.
-    const Scope line = found.counts[kPair] == 0 ? kFreshTurn : kLoginTurn;
-    const qint64 last = found.times[line];
+    // it asks: the row moves on only from the time it was read at.
+    const qint64 last = found.times[kLoginTurn];
     const qint64 turn = std::max(last, m_now);
     const ServiceResult taken = m_database.run(
         "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, ?) "
         "ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS "
         "WHERE tblLogInFailure.LastFailureMS = ? OR tblLogInFailure.LastFailureMS <= ?",
-        {qint64(line), hashed(loginKey), turn + apart, last, last <= m_now ? m_now : -1});
+        {qint64(kLoginTurn), hashed(loginKey), turn + apart, last, last <= m_now ? m_now : -1});
     if (!taken.ok || taken.changedRows == 0) {
         return {std::chrono::milliseconds{apart}, true};
     }
@@ -190,7 +166,7 @@ void LogInFailures::noteFailure(const QString& address, const QString& loginKey)
         m_now - std::chrono::duration_cast<std::chrono::milliseconds>(m_policy.memory).count();
     const std::pair<Scope, QString> rows[] = {{kAddress, hashed(address)},
                                               {kLogin, hashed(loginKey)},
-                                              {kPair, pairName(turnClient(address), loginKey)}};
+                                              {kPair, pairName(address, loginKey)}};
     // The three counts are written together (one write to the disk, not three).
     ServiceTransaction transaction(m_database);
     for (const auto& [scope, name] : rows) {
@@ -219,13 +195,13 @@ void LogInFailures::noteFailure(const QString& address, const QString& loginKey)
 }
 
 void LogInFailures::noteSuccess(const QString& address, const QString& loginKey) {
+    const QString pair = pairName(address, loginKey);
     ServiceTransaction transaction(m_database);
-    m_database.run("DELETE FROM tblLogInFailure WHERE Scope = 2 AND Name = ?",
-                   {pairName(turnClient(address), loginKey)});
+    m_database.run("DELETE FROM tblLogInFailure WHERE Scope = 2 AND Name = ?", {pair});
     m_database.run(
         "INSERT INTO tblLogInFailure (Scope, Name, Failures, LastFailureMS) VALUES (?, ?, 0, ?) "
         "ON CONFLICT (Scope, Name) DO UPDATE SET LastFailureMS = excluded.LastFailureMS",
-        {qint64(kKnownPair), pairName(address, loginKey), m_now});
+        {qint64(kKnownPair), pair, m_now});
     if (transaction.isOpen()) {
         transaction.commit();
     }

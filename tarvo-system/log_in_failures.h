@@ -1,19 +1,17 @@
 // The failed log-ins every server of the service sees, kept in its database: per client address,
-// per login and per pair of a client and a login, the client being its address or, for IPv6, the
-// /64 network of it. An address over its budget of failures waits before any of its tries is
-// checked, for every login; a client that failed for a login waits for it (the longer, the more
-// failures the login has from everywhere). A login past its bound of failures is under attack: then
-// the tries of every client it does not know take turns, a wait apart, so that guesses spread over
-// many addresses are slowed as one guesser. Each such client books the next free turn, in the order
-// they come, however far ahead, and its try is checked when its turn comes; it holds one booking at
-// a time, so that no flood of tries keeps the login's owner from his turn: his try is checked after
-// one turn at most of each client that booked before it. A client that has not failed for the login
-// books on turns of its own, ahead of those that have: so the owner at a new address waits only for
-// the clients that each spent a new address (or /64) on a turn before him. A client is known by an
-// address that logged in to the login before, or by a device of the login's account; its tries keep
-// their own waits only. A success clears its pair and makes its address known. Each wait doubles
-// with the failures up to the longest. Addresses and logins are kept as hashes only, so the table
-// holds nothing typed by a user.
+// per login and per pair of the two. An address over its budget of failures waits before any of
+// its tries is checked, for every login; an address that failed for a login waits for it (the
+// longer, the more failures the login has from everywhere). A login past its bound of failures is
+// under attack: then the tries of every client it does not know take turns, one checked at a
+// time for all of them, a wait apart, so that guesses spread over many addresses are slowed as
+// one guesser. Each such client books the next free turn, in the order they come, however far
+// ahead, and its try is checked when its turn comes; it holds one booking at a time, so that no
+// flood of tries keeps the login's owner from his turn: his try is checked after one turn at
+// most of each client that booked before it. A client is known by an address that logged in to the
+// login before, or by a device of the login's account; its tries keep their own waits only. A
+// success clears its pair and makes its address known. Each wait doubles with the failures up to
+// the longest. Addresses and logins are kept as hashes only, so the table holds nothing typed by a
+// user.
 
 #pragma once
 

@@ -1,9 +1,8 @@
 // The server program's turns of a login under attack, against guessers that keep them booked:
 // guessers of many addresses try again as soon as each answer comes, and the owner at a new
-// address, without his device, comes back when he is told to. An address that has not failed for
-// the login takes its turn ahead of those that have, so his try is checked within a turn or two,
-// not behind a turn of each guessing address, and the guesses stay slowed to one check a turn
-// besides one for each address's first.
+// address, without his device, comes back when he is told to. His try keeps the place it took in
+// the order of the tries, so it is checked within one turn of each guessing address, and the
+// guesses stay slowed to one check a turn.
 
 #include <gtest/gtest.h>
 
@@ -35,8 +34,8 @@ int secondsToWait(const QStringList& fields) {
     return found.hasMatch() ? found.captured(1).toInt() : -1;
 }
 
-TEST(ServerLogInTurnsTest, TheOwnerAtANewAddressIsCheckedAheadOfTheGuessingAddresses) {
-    constexpr int kApartMilliseconds = 250;
+TEST(ServerLogInTurnsTest, TheOwnerIsCheckedWithinATurnOfEachGuessingAddress) {
+    constexpr int kApartMilliseconds = 200;
     test::TempFolder folder;
     test::SystemServerProcess server;
     ASSERT_TRUE(startServer(
@@ -93,9 +92,9 @@ TEST(ServerLogInTurnsTest, TheOwnerAtANewAddressIsCheckedAheadOfTheGuessingAddre
                      });
     };
     logIn();
-    // Each guessing address has failed: none holds a place before his but one taken as he
-    // came, and the server holds his try until his own turn.
-    constexpr qint64 kBound = 2 * kApartMilliseconds;
+    // Each guessing address holds one place before his, a turn apart, and the server holds his
+    // try until his own turn.
+    constexpr qint64 kBound = (kGuessers + 1) * kApartMilliseconds;
     traffic.passUntil([&] { return ownerIn; }, int(kBound) + 20'000);
     const qint64 ownerMilliseconds = owner_.elapsed();
     // The guesses under way are answered as their turns come.

@@ -655,15 +655,6 @@ TEST_F(SystemServiceTest, AClientWaitsAfterItsFailuresAndAnotherDoesNot) {
     waited.work.run();
     EXPECT_EQ(handled(aino.password, guesser, &waited.work).value(0), "SUCCESS");
     EXPECT_EQ(prepared(QStringLiteral("wrong-guess"), guesser).wait.count(), 0);
-
-    // An IPv6 client is its /64 network: another address of it waits for its failure, an address
-    // of another network does not.
-    RequestPreparation ipv6 = prepared(QStringLiteral("wrong-guess"), "2001:db8:7:1::5");
-    ipv6.work.run();
-    EXPECT_EQ(handled(QStringLiteral("wrong-guess"), "2001:db8:7:1::5", &ipv6.work).value(1),
-              kErrorLoginFailed);
-    EXPECT_EQ(prepared(aino.password, "2001:db8:7:1:ffff::9").wait, LogInPolicy{}.firstWait);
-    EXPECT_EQ(prepared(aino.password, "2001:db8:7:2::5").wait.count(), 0);
 }
 
 // One rule for a typed login: the spaces creation trims are trimmed at log-in too.
