@@ -15,6 +15,10 @@
 #if defined(Q_OS_UNIX)
 #include <pthread.h>
 #endif
+#if defined(Q_OS_LINUX)
+#include <sys/random.h>
+#include <cerrno>
+#endif
 #include <QByteArrayView>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -355,9 +359,25 @@ public:
 
 private:
     void refill() {
-        std::array<quint32, kBlockBytes / sizeof(quint32)> words;
-        QRandomGenerator::system()->fillRange(words.data(), words.size());
-        std::memcpy(m_block.data(), words.data(), m_block.size());
+        std::size_t filled = 0;
+#if defined(Q_OS_LINUX)
+        // One system call a block: Qt's system generator costs as much a block as it did a key.
+        while (filled < m_block.size()) {
+            const ssize_t got = getrandom(m_block.data() + filled, m_block.size() - filled, 0);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+        }
+#endif
+        if (filled < m_block.size()) {
+            std::array<quint32, kBlockBytes / sizeof(quint32)> words;
+            QRandomGenerator::system()->fillRange(words.data(), words.size());
+            std::memcpy(m_block.data() + filled, words.data(), m_block.size() - filled);
+        }
         m_used = 0;
     }
 
