@@ -1,5 +1,6 @@
 #include "kestrin/core/connection.h"
 
+#include "kestrin/core/soft_delete_undo.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/statement_cache.h"
 #include "kestrin/platform/logging.h"
@@ -97,6 +98,8 @@ int Connection::closeHandle(sqlite3* handle) {
         return SQLITE_OK;
     }
     statement_cache::finalizeStatementsOf(handle);
+    // A connection opened later may take this one's address: it must not find this one's undo.
+    soft_delete_undo::clear(handle);
     const int result = sqlite3_close(handle);
     if (result == SQLITE_OK) {
         return result;

@@ -3,6 +3,7 @@
 #include "kestrin/core/record.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +22,18 @@ struct Remembered {
     std::unordered_multimap<Record*, std::pair<sqlite3*, std::size_t>> places;
 };
 
+// One for the program, not one for each thread: a record soft-deleted on one thread may go away
+// on another (a job's records handed to the window that shows them), and its going away must
+// reach the entry that points at it, or the next transaction on a connection at the same address
+// reads a record that is gone.
 Remembered& remembered() {
-    thread_local Remembered state;
+    static Remembered state;
     return state;
+}
+
+std::recursive_mutex& rememberedMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 void dropPlaces(Remembered& state, Record* record, sqlite3* database, std::size_t from) {
@@ -46,6 +56,7 @@ void remember(sqlite3* database, Record& record, qint64 previousFlag) {
     if (!database || sqlite3_get_autocommit(database)) {
         return;  // written for good: nothing to undo
     }
+    const std::lock_guard<std::recursive_mutex> lock(rememberedMutex());
     Remembered& state = remembered();
     std::vector<Entry>& entries = state.byConnection[database];
     state.places.emplace(&record, std::make_pair(database, entries.size()));
@@ -54,6 +65,7 @@ void remember(sqlite3* database, Record& record, qint64 previousFlag) {
 }
 
 void forget(Record& record) {
+    const std::lock_guard<std::recursive_mutex> lock(rememberedMutex());
     Remembered& state = remembered();
     auto [first, last] = state.places.equal_range(&record);
     for (auto it = first; it != last; ++it) {
@@ -63,12 +75,14 @@ void forget(Record& record) {
 }
 
 std::size_t mark(sqlite3* database) {
+    const std::lock_guard<std::recursive_mutex> lock(rememberedMutex());
     Remembered& state = remembered();
     const auto found = state.byConnection.find(database);
     return found == state.byConnection.end() ? 0 : found->second.size();
 }
 
 void undoSince(sqlite3* database, std::size_t mark) {
+    const std::lock_guard<std::recursive_mutex> lock(rememberedMutex());
     Remembered& state = remembered();
     const auto found = state.byConnection.find(database);
     if (found == state.byConnection.end()) {
@@ -89,6 +103,7 @@ void undoSince(sqlite3* database, std::size_t mark) {
 }
 
 void clear(sqlite3* database) {
+    const std::lock_guard<std::recursive_mutex> lock(rememberedMutex());
     Remembered& state = remembered();
     const auto found = state.byConnection.find(database);
     if (found == state.byConnection.end()) {

@@ -1,6 +1,7 @@
 // Soft deletes written inside an open transaction, kept per connection until the outermost
 // transaction ends, so that a rollback marks the objects live again in memory as the rows are in
-// the file. A record that goes away is forgotten; everything stays on the thread of its connection.
+// the file. A record that goes away is forgotten, on whichever thread it goes; a connection that
+// closes takes its soft deletes with it.
 
 #pragma once
 

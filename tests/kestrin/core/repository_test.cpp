@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <string_view>
+#include <thread>
 
 namespace kestrin {
 namespace {
@@ -529,6 +530,24 @@ TEST_F(RepositoryTest, ARolledBackSoftDeleteLeavesItsObjectLive) {
         ASSERT_TRUE(b.deleteFromDatabaseWithGroupUUID(QStringLiteral("g")));
     }
     EXPECT_EQ(b.deletedFlag(), 0);
+    releaseRecords(*m_production, held, false);
+}
+
+// A record soft-deleted inside a transaction that goes away on another thread (a job's records
+// handed on) is forgotten there too: the rollback here neither reads nor marks it.
+TEST_F(RepositoryTest, ASoftDeletedRecordGoneOnAnotherThreadIsForgottenByTheRollback) {
+    RecordList<Sample> held;
+    retainRecords(*m_production, held, Query::built("SELECT SampleUUID FROM tblSample", {}));
+    ASSERT_FALSE(held.empty());
+    {
+        Transaction rolledBack(m_production->database());
+        auto passing = std::make_shared<Sample>();
+        passing->setSampleUUID(held[0]->key());
+        passing->setOwner(m_production.get());
+        ASSERT_TRUE(passing->deleteFromDatabaseWithGroupUUID(QStringLiteral("g")));
+        std::thread([gone = std::move(passing)]() mutable { gone.reset(); }).join();
+    }
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample WHERE DeletedFlag = 1"), 0);
     releaseRecords(*m_production, held, false);
 }
 
