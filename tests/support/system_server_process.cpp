@@ -9,6 +9,9 @@ namespace tarvo::test {
 namespace {
 
 constexpr int kStartMilliseconds = 15'000;
+// A stop waits for the work in flight, a storage wait of a container sweep among it (5 s at most
+// a deletion), which a machine of two processors under the sanitizers stretches.
+constexpr int kStopMilliseconds = 45'000;
 constexpr char kListeningPrefix[] = "Listening on ";
 
 }  // namespace
@@ -63,7 +66,7 @@ bool SystemServerProcess::waitUntilListening() {
 QString SystemServerProcess::stopAndReadLog() {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
-        if (!m_process.waitForFinished(kStartMilliseconds)) {
+        if (!m_process.waitForFinished(kStopMilliseconds)) {
             m_process.kill();
             m_process.waitForFinished();
         }
