@@ -47,14 +47,11 @@ QString ParticipantSharingFlows::lastAcceptedInvitationsCheck(const QString& pro
 }
 
 void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
-    if (!m_production || isRunning()) {
-        return;
-    }
-    kestrin::Production& production = *m_production;
-    const auto user = production.currentUser();
+    const auto user = userForANewRun();
     if (!user) {
         return;
     }
+    kestrin::Production& production = *m_production;
     if (!kestrin::anyInvitedNotAcceptedParticipants(production)) {
         if (fromButton) {
             m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Check Accepted Invitations"),

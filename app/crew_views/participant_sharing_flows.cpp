@@ -58,6 +58,13 @@ QString ParticipantSharingFlows::deviceID() const {
     return DeviceSecret::current();
 }
 
+std::shared_ptr<kestrin::Participant> ParticipantSharingFlows::userForANewRun() const {
+    if (!m_production || isRunning()) {
+        return nullptr;
+    }
+    return m_production->currentUser();
+}
+
 void ParticipantSharingFlows::startRun(const QString& title, std::function<void(Run&)> finish) {
     m_run = std::make_unique<Run>(m_transport);
     m_run->finish = std::move(finish);

@@ -133,6 +133,9 @@ public:
 private:
     struct Run;
     struct Invitee;
+    // The user a new run of requests goes for: none without a production or user, or while a run
+    // goes on.
+    std::shared_ptr<kestrin::Participant> userForANewRun() const;
     std::vector<Invitee> invitees(bool includeUnAccepted);
     // Sends the invitation; its answer updates the invitee's record. `last`: the invitee is the
     // list's last.

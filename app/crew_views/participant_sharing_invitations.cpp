@@ -171,14 +171,11 @@ std::vector<ParticipantSharingFlows::Invitee> ParticipantSharingFlows::invitees(
 }
 
 void ParticipantSharingFlows::inviteParticipants() {
-    if (!m_production || isRunning()) {
-        return;
-    }
-    kestrin::Production& production = *m_production;
-    const auto user = production.currentUser();
+    const auto user = userForANewRun();
     if (!user) {
         return;
     }
+    kestrin::Production& production = *m_production;
     if (user->emailAddress().isEmpty()) {
         m_ui.openOwnParticipantWithMissingEmailMessage();
         return;

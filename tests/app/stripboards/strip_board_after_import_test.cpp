@@ -10,7 +10,6 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
@@ -20,40 +19,10 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tarvo::test {
 namespace {
-
-// The radio-studio script, its first scene's action longer by `extraLines` lines of the same
-// paragraph, written into `folder` as `name`; its path.
-QString radioStudioDraft(const QString& folder, const QString& name, int extraLines) {
-    QFile fixture(
-        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/txt_radio-studio_numbered.txt"));
-    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(fixture.readAll());
-    const QString anchor = QStringLiteral("          Dave is at the coffee machine.\n");
-    QString added;
-    for (int line = 0; line < extraLines; ++line) {
-        added += QStringLiteral("          The announcer reads the weather, town by town.\n");
-    }
-    text.replace(anchor, anchor + QStringLiteral("\n") + added);
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile draft(path);
-    EXPECT_TRUE(draft.open(QIODevice::WriteOnly));
-    draft.write(text.toUtf8());
-    return path;
-}
-
-qint64 storedEighths(Document& document, const char* title) {
-    kestrin::Statement query(
-        document.currentProduction()->database(),
-        "SELECT StripEighths FROM tblStrip WHERE DeletedFlag = 0 AND Title = ?");
-    query.bindText(1, QString::fromLatin1(title));
-    return query.step() == SQLITE_ROW ? query.columnInteger(0) : -1;
-}
 
 TEST(StripBoardAfterImport, ANewDraftsEighthsShowOnTheOpenBoardOnceTheImportEnds) {
     ShellFixture shell;
@@ -63,7 +32,7 @@ TEST(StripBoardAfterImport, ANewDraftsEighthsShowOnTheOpenBoardOnceTheImportEnds
     const QString folder = QFileInfo(shell.pathFor(QStringLiteral("Drafts.tarvo"))).path();
     ASSERT_TRUE(importScriptThroughWindows(
         *document, radioStudioDraft(folder, QStringLiteral("first.txt"), 12), 2));
-    const qint64 firstEighths = storedEighths(*document, "1");
+    const qint64 firstEighths = storedStripEighths(*document, "1");
 
     // The board the first import made, opened from the script window's menu.
     ASSERT_TRUE(chooseFromMenuBar(document->mainWindow(), kProductionMenu,
@@ -93,9 +62,9 @@ TEST(StripBoardAfterImport, ANewDraftsEighthsShowOnTheOpenBoardOnceTheImportEnds
     // The second draft cuts the first scene back.
     ASSERT_TRUE(importScriptThroughWindows(
         *document, radioStudioDraft(folder, QStringLiteral("second.txt"), 0),
-        [&] { return storedEighths(*document, "1") < firstEighths; }));
-    const qint64 cut = storedEighths(*document, "1");
-    const qint64 day = cut + storedEighths(*document, "2");
+        [&] { return storedStripEighths(*document, "1") < firstEighths; }));
+    const qint64 cut = storedStripEighths(*document, "1");
+    const qint64 day = cut + storedStripEighths(*document, "2");
     EXPECT_TRUE(waitFor([&] {
         const int row = rowOfStrip("1");
         return row >= 0 && schedule.schedule().entities().stripAt(row)->stripEighths() == cut;

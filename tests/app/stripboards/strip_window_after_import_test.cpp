@@ -1,7 +1,6 @@
 // A new draft imported while a strip is open in the strip editor, offscreen through the real
-// windows: the editor shows the new draft's eighths once the import has ended (issue 133, item 1:
-// every open board, schedule and report reflects the import), and an edit made there afterwards
-// keeps them.
+// windows: the editor shows the new draft's eighths once the import has ended, as every open
+// board, schedule and report does, and an edit made there afterwards keeps them.
 
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
@@ -12,7 +11,6 @@
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/statement.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/script_import_walk.h"
@@ -21,9 +19,7 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
@@ -32,34 +28,6 @@
 namespace tarvo::test {
 namespace {
 
-// The radio-studio script, its first scene's action longer by `extraLines` lines of the same
-// paragraph, written into `folder` as `name`; its path.
-QString draftOfRadioStudio(const QString& folder, const QString& name, int extraLines) {
-    QFile fixture(
-        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/txt_radio-studio_numbered.txt"));
-    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(fixture.readAll());
-    const QString anchor = QStringLiteral("          Dave is at the coffee machine.\n");
-    QString added;
-    for (int line = 0; line < extraLines; ++line) {
-        added += QStringLiteral("          The announcer reads the weather, town by town.\n");
-    }
-    text.replace(anchor, anchor + QStringLiteral("\n") + added);
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile draft(path);
-    EXPECT_TRUE(draft.open(QIODevice::WriteOnly));
-    draft.write(text.toUtf8());
-    return path;
-}
-
-qint64 eighthsOfStrip(Document& document, const char* title) {
-    kestrin::Statement query(
-        document.currentProduction()->database(),
-        "SELECT StripEighths FROM tblStrip WHERE DeletedFlag = 0 AND Title = ?");
-    query.bindText(1, QString::fromLatin1(title));
-    return query.step() == SQLITE_ROW ? query.columnInteger(0) : -1;
-}
-
 TEST(StripWindowAfterImport, AnOpenStripEditorShowsTheNewDraftsEighths) {
     ShellFixture shell;
     Document* document =
@@ -67,8 +35,8 @@ TEST(StripWindowAfterImport, AnOpenStripEditorShowsTheNewDraftsEighths) {
     ASSERT_NE(document, nullptr);
     const QString folder = QFileInfo(shell.pathFor(QStringLiteral("Drafts.tarvo"))).path();
     ASSERT_TRUE(importScriptThroughWindows(
-        *document, draftOfRadioStudio(folder, QStringLiteral("first.txt"), 12), 2));
-    const qint64 firstEighths = eighthsOfStrip(*document, "1");
+        *document, radioStudioDraft(folder, QStringLiteral("first.txt"), 12), 2));
+    const qint64 firstEighths = storedStripEighths(*document, "1");
     ASSERT_TRUE(chooseFromMenuBar(document->mainWindow(), kProductionMenu,
                                   QStringLiteral("menuActiveStripboards")));
     StripBoardViewController* board = nullptr;
@@ -101,9 +69,9 @@ TEST(StripWindowAfterImport, AnOpenStripEditorShowsTheNewDraftsEighths) {
 
     // The second draft cuts the first scene back.
     ASSERT_TRUE(importScriptThroughWindows(
-        *document, draftOfRadioStudio(folder, QStringLiteral("second.txt"), 0),
-        [&] { return eighthsOfStrip(*document, "1") < firstEighths; }));
-    const qint64 cut = eighthsOfStrip(*document, "1");
+        *document, radioStudioDraft(folder, QStringLiteral("second.txt"), 0),
+        [&] { return storedStripEighths(*document, "1") < firstEighths; }));
+    const qint64 cut = storedStripEighths(*document, "1");
     EXPECT_TRUE(waitFor([&] { return strip->tfEighths()->text() == QString::number(cut); }))
         << "the strip editor still shows " << strip->tfEighths()->text().toStdString()
         << " eighths, the file " << cut;
@@ -114,7 +82,7 @@ TEST(StripWindowAfterImport, AnOpenStripEditorShowsTheNewDraftsEighths) {
     strip->tfDescription()->setText(QStringLiteral("Edited after the draft"));
     Q_EMIT strip->tfDescription()->editingFinished();
     QApplication::processEvents();
-    EXPECT_EQ(eighthsOfStrip(*document, "1"), cut);
+    EXPECT_EQ(storedStripEighths(*document, "1"), cut);
 }
 
 }  // namespace

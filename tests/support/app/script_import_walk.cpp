@@ -5,12 +5,16 @@
 #include "app/import/script_revisions_window.h"
 #include "app/scenes/scenes_window.h"
 #include "app/shell/document.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/widget_waiting.h"
 
+#include <sqlite3.h>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -104,6 +108,32 @@ bool importScriptThroughWindows(Document& document, const QString& scriptPath, i
 bool importScriptThroughWindows(Document& document, const QString& scriptPath,
                                 const std::function<bool()>& imported) {
     return walkImport(document, scriptPath, -1, {}, imported);
+}
+
+QString radioStudioDraft(const QString& folder, const QString& name, int extraLines) {
+    QFile fixture(
+        QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts/txt_radio-studio_numbered.txt"));
+    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(fixture.readAll());
+    const QString anchor = QStringLiteral("          Dave is at the coffee machine.\n");
+    QString added;
+    for (int line = 0; line < extraLines; ++line) {
+        added += QStringLiteral("          The announcer reads the weather, town by town.\n");
+    }
+    text.replace(anchor, anchor + QStringLiteral("\n") + added);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile draft(path);
+    EXPECT_TRUE(draft.open(QIODevice::WriteOnly));
+    draft.write(text.toUtf8());
+    return path;
+}
+
+qint64 storedStripEighths(Document& document, const char* title) {
+    kestrin::Statement query(
+        document.currentProduction()->database(),
+        "SELECT StripEighths FROM tblStrip WHERE DeletedFlag = 0 AND Title = ?");
+    query.bindText(1, QString::fromLatin1(title));
+    return query.step() == SQLITE_ROW ? query.columnInteger(0) : -1;
 }
 
 }  // namespace tarvo::test

@@ -36,4 +36,10 @@ bool importScriptThroughWindows(Document& document, const QString& scriptPath, i
 bool importScriptThroughWindows(Document& document, const QString& scriptPath,
                                 const std::function<bool()>& imported);
 
+// The radio-studio script, its first scene's action longer by `extraLines` lines of the same
+// paragraph, written into `folder` as `name`; its path. Drafts of it differ in their eighths.
+QString radioStudioDraft(const QString& folder, const QString& name, int extraLines);
+// The eighths the file holds for the live strip titled `title`; -1 when there is none.
+qint64 storedStripEighths(Document& document, const char* title);
+
 }  // namespace tarvo::test
